@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 

@@ -1,0 +1,18 @@
+#include "engine/core/Object.h"
+
+#include <atomic>
+
+namespace engine {
+namespace {
+std::atomic<int> g_nextId{1};
+}
+
+Object::Object() : life_(std::make_shared<ObjectLife>()), id_(g_nextId++) { life_->object = this; }
+Object::Object(const Object&) : Object() {}
+Object& Object::operator=(const Object&) { return *this; }
+Object::~Object() {
+    life_->alive = false;
+    life_->object = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "tests/support/Driver.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Time.h"
+
+namespace testsupport {
+namespace {
+std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> h;
+    return h;
+}
+}  // namespace
+
+void Driver::AddResetHook(std::function<void()> f) { ResetHooks().push_back(std::move(f)); }
+
+Driver::Driver(unsigned seed) {
+    engine::Runtime::Reset(seed);
+    engine::Input::Reset();
+    engine::Input::Install();
+    engine::Screen::Set(1080, 1920, 420);
+    engine::Tasks::SetInline(false);
+    char tmpl[] = "/tmp/gamehub-test-XXXXXX";
+    if (char* d = mkdtemp(tmpl)) dataDir_ = d;
+    for (auto& h : ResetHooks()) h();
+    frameSeconds = 1.0 / (engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 30);
+}
+
+Driver::~Driver() {
+    engine::World::Get().DestroyAll();
+    engine::Input::Reset();
+    engine::Time::timeScale = 1;
+    std::error_code ec;
+    if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+}
+
+void Driver::SetScreen(int w, int h, float dpi) { engine::Screen::Set(w, h, dpi); }
+void Driver::SetSafeArea(engine::Rect r) { engine::Screen::safeArea = r; }
+
+bool Driver::LoadScene(const std::string& name) {
+    if (!engine::SceneManager::LoadNow(name)) return false;
+    Step(1);
+    return true;
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Runtime::Frame(frameSeconds);
+}
+
+void Driver::StepSeconds(double seconds) {
+    int frames = static_cast<int>(seconds / frameSeconds + 0.5);
+    Step(frames < 1 ? 1 : frames);
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        Step(1);
+    }
+    return pred();
+}
+
+void Driver::TouchDown(int f, engine::Vector2 p) { engine::Input::FeedTouchDown(1000 + f, p); }
+void Driver::TouchMove(int f, engine::Vector2 p) { engine::Input::FeedTouchMove(1000 + f, p); }
+void Driver::TouchUp(int f, engine::Vector2 p) { engine::Input::FeedTouchUp(1000 + f, p); }
+
+void Driver::Tap(engine::Vector2 p, int f) {
+    TouchDown(f, p);
+    Step(1);
+    TouchUp(f, p);
+    Step(1);
+}
+
+void Driver::Hold(engine::Vector2 p, double seconds, int f) {
+    TouchDown(f, p);
+    StepSeconds(seconds);
+    TouchUp(f, p);
+    Step(1);
+}
+
+void Driver::Drag(engine::Vector2 from, engine::Vector2 to, int frames, int f) {
+    if (frames < 1) frames = 1;
+    TouchDown(f, from);
+    Step(1);
+    for (int i = 1; i <= frames; ++i) {
+        TouchMove(f, engine::Vector2::LerpUnclamped(from, to, static_cast<float>(i) / frames));
+        Step(1);
+    }
+    TouchUp(f, to);
+    Step(1);
+}
+
+engine::Vector2 Driver::WorldToScreen(engine::Vector3 w) const {
+    if (worldToScreen) return worldToScreen(w);
+    engine::Log::Error("Driver: no camera module linked to map world points to the screen");
+    return {w.x, w.y};
+}
+
+void Driver::TapWorld(engine::Vector3 w, int f) { Tap(WorldToScreen(w), f); }
+
+void Driver::MouseMove(engine::Vector2 p) { engine::Input::FeedMouseMove(p); }
+void Driver::MouseButton(int b, bool d) { engine::Input::FeedMouseButton(b, d); }
+void Driver::Click(engine::Vector2 p) {
+    MouseMove(p);
+    MouseButton(0, true);
+    Step(1);
+    MouseButton(0, false);
+    Step(1);
+}
+
+void Driver::KeyDown(engine::KeyCode k) { engine::Input::FeedKey(k, true); }
+void Driver::KeyUp(engine::KeyCode k) { engine::Input::FeedKey(k, false); }
+void Driver::PressKey(engine::KeyCode k) {
+    KeyDown(k);
+    Step(1);
+    KeyUp(k);
+    Step(1);
+}
+
+void Driver::PauseApp(double seconds) {
+    engine::Runtime::Pause();
+    engine::Runtime::Resume(seconds);
+}
+
+}  // namespace testsupport
