@@ -3,7 +3,8 @@
 # A module is a folder with its own CMakeLists.txt (engine/core, hub/widgets, games/board/reversi, ...).
 # Modules are found by walking the layer folders, so adding one never touches a shared file.
 
-set(GH_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# -Wrestrict: GCC 12 reports false positives inside std::string (GCC bug 105329)
+set(GH_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers -Wno-restrict)
 if(GH_WERROR)
   list(APPEND GH_WARNINGS -Werror)
 endif()

@@ -31,7 +31,10 @@ std::string Group(const std::string& fixed) {
         out.insert(out.begin(), *it);
         ++n;
     }
-    return (neg ? "-" : "") + out + fp;
+    std::string r = neg ? "-" : "";
+    r += out;
+    r += fp;
+    return r;
 }
 
 // Custom pattern: '0' = required digit, '#' = optional digit, one '.'.
@@ -52,9 +55,12 @@ std::string Custom(double v, std::string_view pat) {
     std::string i = s.substr(0, d), f = d == std::string::npos ? "" : s.substr(d + 1);
     while (static_cast<int>(f.size()) > minFrac && !f.empty() && f.back() == '0') f.pop_back();
     if (i == "0" && minInt == 0) i.clear();
-    while (static_cast<int>(i.size()) < minInt) i.insert(i.begin(), '0');
+    if (static_cast<int>(i.size()) < minInt) i = std::string(static_cast<size_t>(minInt) - i.size(), '0') + i;
     std::string out = i;
-    if (!f.empty()) out += "." + f;
+    if (!f.empty()) {
+        out += '.';
+        out += f;
+    }
     if (out.empty()) out = "0";
     if (neg && out.find_first_not_of("0.") != std::string::npos) out.insert(out.begin(), '-');
     return out;
@@ -87,7 +93,11 @@ std::string Number(double v, std::string_view f) {
     switch (k) {
         case 'F': case 'f': return Fixed(v, prec < 0 ? 2 : prec);
         case 'N': case 'n': return Group(Fixed(v, prec < 0 ? 2 : prec));
-        case 'P': case 'p': return Fixed(v * 100, prec < 0 ? 2 : prec) + " %";
+        case 'P': case 'p': {
+            std::string r = Fixed(v * 100, prec < 0 ? 2 : prec);
+            r += " %";
+            return r;
+        }
         case 'D': case 'd': return Number(static_cast<long long>(std::llround(v)), f);
         default: return Custom(v, f);
     }
@@ -100,7 +110,8 @@ std::string Number(long long v, std::string_view f) {
         int width = f.size() > 1 ? std::atoi(std::string(f.substr(1)).c_str()) : 0;
         std::string s = std::to_string(v < 0 ? -v : v);
         while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
-        return (v < 0 ? "-" : "") + s;
+        if (v < 0) s.insert(s.begin(), '-');
+        return s;
     }
     return Number(static_cast<double>(v), f);
 }

@@ -35,6 +35,11 @@ Routine Parent(std::vector<int>* out) {
     out->push_back(2);
 }
 
+Routine AwaitTask(Task<int> t, int* out) {
+    co_await t;
+    *out = t.Get();
+}
+
 Routine Throws() {
     co_await NextFrame{};
     throw std::runtime_error("routine failure");
@@ -204,12 +209,17 @@ TEST_F(Routines_, ParallelResultsReachTheMainThreadAtTheDrainPoint) {
     driver.Step(1);
     EXPECT_EQ(delivered, 42);
 
-    auto t = Tasks::Run([] { return 7; });
-    int got = 0;
-    host->StartCoroutine([&got, t]() -> Routine {
-        co_await t;
-        got = t.Get();
+    std::atomic<bool> release{false};
+    auto t = Tasks::Run([&release] {
+        while (!release) std::this_thread::yield();
+        return 7;
     });
-    driver.WaitUntil([&] { return got == 7; }, 100);
+    int got = 0;
+    host->StartCoroutine(AwaitTask(t, &got));
+    driver.Step(3);
+    EXPECT_EQ(got, 0) << "the routine waits for the task";
+    release = true;
+    t.Wait();
+    driver.Step(1);
     EXPECT_EQ(got, 7);
 }

@@ -1,0 +1,136 @@
+// The desktop program: parses options, registers every module, boots and runs the frame loop.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/Modules.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int frames = -1;
+    std::string scene;
+    std::string dataDir;
+    std::string settingsFile;
+    std::string resources;
+    std::string screenshot;
+    std::vector<std::string> overrides;
+};
+
+void Usage() {
+    std::puts(
+        "gamehub - games for two to four people on one screen\n"
+        "  --headless          run without a window\n"
+        "  --frames N          stop after N frames (headless default: 300)\n"
+        "  --scene NAME        start this scene instead of the home screen\n"
+        "  --data-dir DIR      where stored settings and balances live\n"
+        "  --settings FILE     settings file (key = value lines)\n"
+        "  --set key=value     override one setting\n"
+        "  --resources DIR     the resources folder\n"
+        "  --screenshot FILE   write the last frame to a PNG\n"
+        "  --help              this text");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", a.c_str());
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            Usage();
+            std::exit(0);
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            if (!next(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (!end || *end || n < 0) {
+                std::fprintf(stderr, "--frames takes a whole number, not '%s'\n", v.c_str());
+                return false;
+            }
+            o.frames = static_cast<int>(n);
+        } else if (a == "--scene") {
+            if (!next(o.scene)) return false;
+        } else if (a == "--data-dir") {
+            if (!next(o.dataDir)) return false;
+        } else if (a == "--settings") {
+            if (!next(o.settingsFile)) return false;
+        } else if (a == "--resources") {
+            if (!next(o.resources)) return false;
+        } else if (a == "--screenshot") {
+            if (!next(o.screenshot)) return false;
+        } else if (a == "--set") {
+            if (!next(v)) return false;
+            o.overrides.push_back("--set");
+            o.overrides.push_back(v);
+        } else {
+            std::fprintf(stderr, "unknown option '%s' (see --help)\n", a.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string StartScene(const Options& o) {
+    if (!o.scene.empty()) return o.scene;
+    if (engine::SceneRegistry::Has("HomeScreen")) return "HomeScreen";
+    std::string first = engine::SceneRegistry::NameOf(0);
+    engine::Log::Warning("The home screen is not part of this build; starting '" + first + "'");
+    return first;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!Parse(argc, argv, o)) return 2;
+
+    if (!o.dataDir.empty()) engine::Paths::SetDataDir(o.dataDir);
+    if (!o.resources.empty()) engine::Resources::SetRoot(o.resources);
+    if (!o.settingsFile.empty()) {
+        if (!engine::Settings::LoadFile(o.settingsFile)) return 2;
+    } else {
+        engine::Settings::LoadDefaultFile();
+    }
+    engine::Settings::ApplyOverrides(o.overrides);
+    engine::Paths::EnsureDir(engine::Paths::DataDir());
+    engine::Prefs::Open(engine::Prefs::DefaultFilePath().string());
+
+    engine::Runtime::Reset(static_cast<unsigned>(std::time(nullptr)));
+    gamehub::RegisterAllModules();
+
+    std::string scene = StartScene(o);
+    if (scene.empty()) {
+        engine::Log::Error("No scene is registered: nothing to run");
+        return 1;
+    }
+    if (!engine::SceneManager::LoadNow(scene)) return 1;
+
+    // Without the window module every run is headless.
+    int frames = o.frames >= 0 ? o.frames : 300;
+    double dt = 1.0 / (engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 30);
+    for (int i = 0; i < frames && !engine::Runtime::quitRequested; ++i) engine::Runtime::Frame(dt);
+    engine::Runtime::Quit();
+    engine::Tasks::Shutdown();
+    engine::Prefs::Close();
+    return 0;
+}

@@ -1,0 +1,482 @@
+#include "engine/platform/Prefs.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <mutex>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The type codes stored beside each value; they are part of the file format.
+enum class ValueType : int { Int = 0, Float = 1, String = 2 };
+
+using Value = std::variant<int, float, std::string>;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+    "CREATE TABLE IF NOT EXISTS install(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    void Finalize() {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+};
+
+struct Store {
+    bool open = false;
+    sqlite3* db = nullptr;
+    std::string path;
+    std::unordered_map<std::string, Value> values;
+    std::unordered_map<std::string, std::string> install;
+    Statement put, remove, removeAll, putInstall;
+};
+
+// Recursive: a log sink may read a setting while the store logs.
+std::recursive_mutex& StoreMutex() {
+    static std::recursive_mutex m;
+    return m;
+}
+
+Store& TheStore() {
+    static Store s;
+    return s;
+}
+
+std::string DbError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        error = message ? message : DbError(db);
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+bool Prepare(sqlite3* db, const char* sql, Statement& out, std::string& error) {
+    if (sqlite3_prepare_v2(db, sql, -1, &out.stmt, nullptr) != SQLITE_OK) {
+        error = DbError(db);
+        return false;
+    }
+    return true;
+}
+
+// A single-text-result pragma, such as quick_check or journal_mode.
+bool PragmaText(sqlite3* db, const char* sql, std::string& result, std::string& error) {
+    Statement s;
+    if (!Prepare(db, sql, s, error)) return false;
+    int rc = sqlite3_step(s.stmt);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(s.stmt, 0);
+        result = text ? reinterpret_cast<const char*>(text) : "";
+    } else if (rc != SQLITE_DONE) {
+        error = DbError(db);
+        s.Finalize();
+        return false;
+    }
+    s.Finalize();
+    return true;
+}
+
+bool TableExists(sqlite3* db, const char* name, bool& exists, std::string& error) {
+    Statement s;
+    if (!Prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", s, error)) return false;
+    sqlite3_bind_text(s.stmt, 1, name, -1, SQLITE_STATIC);
+    int rc = sqlite3_step(s.stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        error = DbError(db);
+        s.Finalize();
+        return false;
+    }
+    exists = rc == SQLITE_ROW;
+    s.Finalize();
+    return true;
+}
+
+std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
+    const void* data = sqlite3_column_blob(stmt, column);
+    int size = sqlite3_column_bytes(stmt, column);
+    return data ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string();
+}
+
+// Rows that cannot be read as their type are skipped with an error and left in the file, so a
+// hand-edited or newer file loses nothing.
+bool LoadValues(Store& store, std::vector<std::string>& problems, std::string& error) {
+    bool exists = false;
+    if (!TableExists(store.db, "prefs", exists, error)) return false;
+    if (exists) {
+        Statement s;
+        if (!Prepare(store.db, "SELECT key, type, value FROM prefs", s, error)) return false;
+        int rc;
+        while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+            std::string key = ColumnBytes(s.stmt, 0);
+            int64_t type = sqlite3_column_int64(s.stmt, 1);
+            int storage = sqlite3_column_type(s.stmt, 2);
+            if (type == static_cast<int>(ValueType::Int) && storage == SQLITE_INTEGER) {
+                int64_t v = sqlite3_column_int64(s.stmt, 2);
+                if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+                    store.values[key] = static_cast<int>(v);
+                    continue;
+                }
+            } else if (type == static_cast<int>(ValueType::Float) &&
+                       (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+                store.values[key] = static_cast<float>(sqlite3_column_double(s.stmt, 2));
+                continue;
+            } else if (type == static_cast<int>(ValueType::Float) && storage == SQLITE_NULL) {
+                // SQLite stores a NaN as NULL.
+                store.values[key] = std::numeric_limits<float>::quiet_NaN();
+                continue;
+            } else if (type == static_cast<int>(ValueType::String) &&
+                       (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
+                store.values[key] = ColumnBytes(s.stmt, 2);
+                continue;
+            }
+            problems.push_back("Prefs: the stored key \"" + key + "\" has no readable value of type " +
+                               std::to_string(type) + "; it is ignored and left in the file");
+        }
+        if (rc != SQLITE_DONE) {
+            error = DbError(store.db);
+            s.Finalize();
+            return false;
+        }
+        s.Finalize();
+    }
+    if (!TableExists(store.db, "install", exists, error)) return false;
+    if (exists) {
+        Statement s;
+        if (!Prepare(store.db, "SELECT key, value FROM install", s, error)) return false;
+        int rc;
+        while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+            store.install[ColumnBytes(s.stmt, 0)] = ColumnBytes(s.stmt, 1);
+        }
+        if (rc != SQLITE_DONE) {
+            error = DbError(store.db);
+            s.Finalize();
+            return false;
+        }
+        s.Finalize();
+    }
+    return true;
+}
+
+void CloseLocked(Store& store) {
+    store.put.Finalize();
+    store.remove.Finalize();
+    store.removeAll.Finalize();
+    store.putInstall.Finalize();
+    if (store.db) {
+        sqlite3_close(store.db);
+        store.db = nullptr;
+    }
+    store.open = false;
+    store.path.clear();
+    store.values.clear();
+    store.install.clear();
+}
+
+// Runs a prepared write; the statement's parameters are already bound.
+void RunWrite(Store& store, Statement& s, const std::string& what) {
+    if (!store.db || !s.stmt) return;
+    int rc = sqlite3_step(s.stmt);
+    if (rc != SQLITE_DONE) {
+        Log::Error("Prefs: could not store " + what + " in " + store.path + ": " + DbError(store.db) +
+                   "; the value is kept in memory for this run");
+    }
+    sqlite3_reset(s.stmt);
+    sqlite3_clear_bindings(s.stmt);
+}
+
+void BindKey(sqlite3_stmt* stmt, int index, const std::string& key) {
+    sqlite3_bind_text(stmt, index, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+Store& OpenedStore() {
+    Store& store = TheStore();
+    if (!store.open) {
+        Prefs::Open(Prefs::DefaultFilePath().string());
+    }
+    return store;
+}
+
+template <typename T>
+T GetTyped(const std::string& key, const T& defaultValue) {
+    std::lock_guard lock(StoreMutex());
+    Store& store = OpenedStore();
+    auto it = store.values.find(key);
+    if (it == store.values.end()) return defaultValue;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return defaultValue;
+}
+
+void PutValue(const std::string& key, Value value) {
+    std::lock_guard lock(StoreMutex());
+    Store& store = OpenedStore();
+    if (store.db && store.put.stmt) {
+        sqlite3_stmt* st = store.put.stmt;
+        BindKey(st, 1, key);
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(st, 2, static_cast<int>(ValueType::Int));
+            sqlite3_bind_int(st, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_int(st, 2, static_cast<int>(ValueType::Float));
+            sqlite3_bind_double(st, 3, static_cast<double>(*f));
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_int(st, 2, static_cast<int>(ValueType::String));
+            sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        RunWrite(store, store.put, "the key \"" + key + "\"");
+    }
+    store.values[key] = std::move(value);
+}
+
+// SQLite needs to write beside the file (its -wal and -shm files) as well as into it.
+bool CanWrite(const std::string& filePath) {
+    fs::path parent = fs::path(filePath).parent_path();
+    if (parent.empty()) parent = ".";
+    return access(filePath.c_str(), W_OK) == 0 && access(parent.c_str(), W_OK) == 0;
+}
+
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// A file we may not write: its values are loaded, and changes live in memory for this run.
+bool OpenReadOnly(Store& store, const std::string& filePath) {
+    const std::string fallback = "; it is left untouched and settings are kept in memory for this run";
+    sqlite3* db = nullptr;
+    std::string error;
+    bool loaded = false;
+    std::vector<std::string> problems;
+    if (sqlite3_open_v2(FileUri(filePath).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+        SQLITE_OK) {
+        store.db = db;
+        std::string check;
+        if (PragmaText(db, "PRAGMA quick_check", check, error)) {
+            if (check == "ok") {
+                loaded = LoadValues(store, problems, error);
+            } else {
+                error = "integrity check: " + check;
+            }
+        }
+        store.db = nullptr;
+    } else {
+        error = DbError(db);
+    }
+    sqlite3_close(db);
+    if (!loaded) {
+        store.values.clear();
+        store.install.clear();
+        Log::Error("Prefs: " + filePath + " is read-only and not a usable store (" + error + ")" + fallback);
+        return false;
+    }
+    for (const auto& p : problems) Log::Error(p);
+    Log::Error("Prefs: " + filePath + " is read-only; its values are loaded but changes are kept in memory for this run");
+    return false;
+}
+
+}  // namespace
+
+fs::path Prefs::DefaultFilePath() { return Paths::DataDir() / "prefs.db"; }
+
+bool Prefs::Open(const std::string& filePath) {
+    std::lock_guard lock(StoreMutex());
+    Store& store = TheStore();
+    CloseLocked(store);
+    // Whatever happens below, the store is usable afterwards (in memory at worst).
+    store.open = true;
+
+    const std::string fallback = "; it is left untouched and settings are kept in memory for this run";
+    if (filePath.empty()) {
+        Log::Error("Prefs: no file given; settings are kept in memory for this run");
+        return false;
+    }
+    fs::path parent = fs::path(filePath).parent_path();
+    if (!parent.empty() && !Paths::EnsureDir(parent)) {
+        Log::Error("Prefs: cannot use " + filePath + fallback);
+        return false;
+    }
+
+    std::error_code ec;
+    if (fs::exists(filePath, ec) && !fs::is_directory(filePath, ec) && !CanWrite(filePath)) {
+        return OpenReadOnly(store, filePath);
+    }
+
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string error;
+    if (rc != SQLITE_OK) {
+        error = DbError(db);
+        sqlite3_close(db);
+        Log::Error("Prefs: cannot open " + filePath + ": " + error + fallback);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    store.db = db;
+    store.path = filePath;
+
+    auto fail = [&](const std::string& why) {
+        sqlite3* keep = store.db;
+        store.db = nullptr;
+        store.put.Finalize();
+        store.remove.Finalize();
+        store.removeAll.Finalize();
+        store.putInstall.Finalize();
+        sqlite3_close(keep);
+        store.path.clear();
+        store.values.clear();
+        store.install.clear();
+        Log::Error("Prefs: " + filePath + " is not a usable store (" + why + ")" + fallback);
+        return false;
+    };
+
+    // Read-only checks come first, so nothing is written into a file we cannot read.
+    std::string check;
+    if (!PragmaText(db, "PRAGMA quick_check", check, error)) return fail(error);
+    if (check != "ok") return fail("integrity check: " + check);
+
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close(store.db);
+        store.db = nullptr;
+        store.path.clear();
+        return OpenReadOnly(store, filePath);
+    }
+
+    std::string mode;
+    if (!PragmaText(db, "PRAGMA journal_mode=WAL", mode, error)) return fail(error);
+    if (mode != "wal") {
+        Log::Warning("Prefs: " + filePath + " cannot use write-ahead logging (journal mode " + mode + ")");
+    }
+    // With WAL, NORMAL still commits each write before returning: a crash of the program loses
+    // nothing already set (only a power cut can lose the last commits).
+    if (!Exec(db, "PRAGMA synchronous=NORMAL", error)) return fail(error);
+    if (!Exec(db, kSchema, error)) return fail(error);
+
+    std::vector<std::string> problems;
+    if (!LoadValues(store, problems, error)) return fail(error);
+    for (const auto& p : problems) Log::Error(p);
+
+    if (!Prepare(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", store.put, error) ||
+        !Prepare(db, "DELETE FROM prefs WHERE key = ?1", store.remove, error) ||
+        !Prepare(db, "DELETE FROM prefs", store.removeAll, error) ||
+        !Prepare(db, "INSERT OR REPLACE INTO install(key, value) VALUES(?1, ?2)", store.putInstall, error)) {
+        return fail(error);
+    }
+    Log::Info("Prefs: using " + filePath);
+    return true;
+}
+
+bool Prefs::OpenInMemory() {
+    std::lock_guard lock(StoreMutex());
+    Store& store = TheStore();
+    CloseLocked(store);
+    store.open = true;
+    return true;
+}
+
+void Prefs::Close() {
+    std::lock_guard lock(StoreMutex());
+    CloseLocked(TheStore());
+}
+
+bool Prefs::IsOpen() {
+    std::lock_guard lock(StoreMutex());
+    return TheStore().open;
+}
+
+bool Prefs::IsPersistent() {
+    std::lock_guard lock(StoreMutex());
+    return TheStore().db != nullptr;
+}
+
+std::string Prefs::FilePath() {
+    std::lock_guard lock(StoreMutex());
+    return TheStore().path;
+}
+
+void Prefs::SetInt(const std::string& key, int value) { PutValue(key, value); }
+
+int Prefs::GetInt(const std::string& key, int defaultValue) { return GetTyped<int>(key, defaultValue); }
+
+void Prefs::SetFloat(const std::string& key, float value) { PutValue(key, value); }
+
+float Prefs::GetFloat(const std::string& key, float defaultValue) { return GetTyped<float>(key, defaultValue); }
+
+void Prefs::SetString(const std::string& key, const std::string& value) { PutValue(key, value); }
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return GetTyped<std::string>(key, defaultValue);
+}
+
+bool Prefs::HasKey(const std::string& key) {
+    std::lock_guard lock(StoreMutex());
+    return OpenedStore().values.count(key) > 0;
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+    std::lock_guard lock(StoreMutex());
+    Store& store = OpenedStore();
+    if (store.db && store.remove.stmt) {
+        BindKey(store.remove.stmt, 1, key);
+        RunWrite(store, store.remove, "the removal of the key \"" + key + "\"");
+    }
+    store.values.erase(key);
+}
+
+void Prefs::DeleteAll() {
+    std::lock_guard lock(StoreMutex());
+    Store& store = OpenedStore();
+    if (store.db && store.removeAll.stmt) {
+        RunWrite(store, store.removeAll, "the removal of all keys");
+    }
+    store.values.clear();
+}
+
+void Prefs::Save() {}
+
+std::optional<std::string> Prefs::GetInstallValue(const std::string& key) {
+    std::lock_guard lock(StoreMutex());
+    Store& store = OpenedStore();
+    auto it = store.install.find(key);
+    if (it == store.install.end()) return std::nullopt;
+    return it->second;
+}
+
+void Prefs::SetInstallValue(const std::string& key, const std::string& value) {
+    std::lock_guard lock(StoreMutex());
+    Store& store = OpenedStore();
+    if (store.db && store.putInstall.stmt) {
+        BindKey(store.putInstall.stmt, 1, key);
+        BindKey(store.putInstall.stmt, 2, value);
+        RunWrite(store, store.putInstall, "the installation value \"" + key + "\"");
+    }
+    store.install[key] = value;
+}
+
+}  // namespace engine

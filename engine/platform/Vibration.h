@@ -1,0 +1,2 @@
+#pragma once
+#include "engine/platform/Platform.h"

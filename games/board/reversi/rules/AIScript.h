@@ -1,0 +1,70 @@
+#pragma once
+// Reversi's interchangeable computer players. They run on the caller's thread and never change the
+// board they are given (they search on copies). The side to move in a searched position is taken
+// from its disc count: even is black, odd is white.
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "games/board/reversi/rules/BoardRules.h"
+
+namespace MultiplayerGames::Reversi {
+
+class AIScript {
+public:
+    virtual ~AIScript() = default;
+    // The chosen move among the side to move's legal moves, or (-1, -1) when there is none.
+    virtual Move makeMove(const std::vector<Move>& availableMoves, const Board& board) = 0;
+
+    // 1 for black, 2 for white; set by the board that creates the player.
+    int color = 0;
+};
+
+// Full-width negamax to maxDepth plies over a square-weight and mobility evaluation.
+class NegamaxAI : public AIScript {
+public:
+    // Ignores availableMoves and computes the same list from the board.
+    Move makeMove(const std::vector<Move>& availableMoves, const Board& board) override;
+
+    std::pair<float, Move> NegamaxFunction(const Board& board, int depth);
+    // From the point of view of the side turnNumber names: weighted squares minus 10 per legal
+    // reply of the other side.
+    float staticEvaluationFunction(const Board& board, int turnNumber) const;
+    // Puts the mover's disc on (row y, column x) of `board` and flips the captured discs.
+    static void SimulateMove(Board& board, int x, int y, int turnNumber);
+    static Board copyBoard(const Board& board) { return board; }
+
+    int maxDepth = 4;
+    static constexpr float spaceValues[8][8] = {
+        {999, 0, 100, 100, 100, 100, 0, 999},
+        {0, 0, 6, 6, 6, 6, 0, 0},
+        {100, 6, 2, 2, 2, 2, 6, 100},
+        {100, 6, 2, 1, 1, 2, 6, 100},
+        {100, 6, 2, 1, 1, 2, 6, 100},
+        {100, 6, 2, 2, 2, 2, 6, 100},
+        {0, 0, 6, 6, 6, 6, 0, 0},
+        {999, 0, 100, 100, 100, 100, 0, 999},
+    };
+};
+
+// The same evaluation, negamax with alpha-beta pruning to MaxDepth plies.
+class NegamaxABAI : public NegamaxAI {
+public:
+    Move makeMove(const std::vector<Move>& availableMoves, const Board& board) override;
+    std::pair<float, Move> NegamaxABFunction(const Board& board, int depth, float alpha, float beta);
+
+    static constexpr int MaxDepth = 5;
+};
+
+// A uniformly random legal move from the engine's shared random source (main thread only).
+class RandomAI : public AIScript {
+public:
+    Move makeMove(const std::vector<Move>& availableMoves, const Board& board) override;
+};
+
+// The board creates each computer side's player from the class name the scene gives:
+// "NegamaxAI", "NegamaxABAI" or "RandomAI". Unknown names give nothing (logged as an error).
+std::unique_ptr<AIScript> CreateAIScript(std::string_view className);
+
+}  // namespace MultiplayerGames::Reversi
