@@ -27,8 +27,8 @@ function(gh_add_modules layer)
   list(SORT lists)
   foreach(l ${lists})
     get_filename_component(d ${l} DIRECTORY)
-    # the runtime core and input are always built: the test driver needs them
-    if(d MATCHES "${GH_MODULES}" OR d STREQUAL "engine/core" OR d STREQUAL "engine/input")
+    # the runtime core, input and platform are always built: the test driver needs them
+    if(d MATCHES "${GH_MODULES}" OR d MATCHES "^engine/(core|input|platform)$")
       add_subdirectory(${CMAKE_SOURCE_DIR}/${d} ${CMAKE_BINARY_DIR}/${d})
     endif()
   endforeach()

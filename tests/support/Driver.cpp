@@ -10,6 +10,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Tasks.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Prefs.h"
 
 namespace testsupport {
 namespace {
@@ -27,8 +30,12 @@ Driver::Driver(unsigned seed) {
     engine::Input::Install();
     engine::Screen::Set(1080, 1920, 420);
     engine::Tasks::SetInline(false);
-    char tmpl[] = "/tmp/gamehub-test-XXXXXX";
-    if (char* d = mkdtemp(tmpl)) dataDir_ = d;
+    std::string tmpl = (std::filesystem::temp_directory_path() / "gamehub-test-XXXXXX").string();
+    if (char* d = mkdtemp(tmpl.data())) dataDir_ = d;
+    // each test gets its own store, never the user's
+    engine::Paths::SetDataDir(dataDir_);
+    engine::Prefs::Open((std::filesystem::path(dataDir_) / "prefs.db").string());
+    engine::Device::ResetOverrides();
     for (auto& h : ResetHooks()) h();
     frameSeconds = 1.0 / (engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 30);
 }
@@ -36,6 +43,7 @@ Driver::Driver(unsigned seed) {
 Driver::~Driver() {
     engine::World::Get().DestroyAll();
     engine::Input::Reset();
+    engine::Prefs::Close();
     engine::Time::timeScale = 1;
     std::error_code ec;
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
