@@ -1,0 +1,766 @@
+#include "engine/physics3d/Physics3D.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+btVector3 B(Vector3 v) { return {v.x, v.y, v.z}; }
+Vector3 V(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion B(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+Quaternion Q(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+constexpr int kBodyTag = 1, kColliderTag = 2;
+}  // namespace
+
+class Physics3DWorld : public btOverlapFilterCallback {
+public:
+    static Physics3DWorld& Get() {
+        static Physics3DWorld* w = new Physics3DWorld;  // never freed: outlives components at exit
+        return *w;
+    }
+    struct PairState {
+        Ref<Collider> a, b;
+        bool trigger = false;
+        std::vector<Vector3> points;
+        Vector3 normal;  // away from b, towards a
+    };
+    enum class Stage { Enter, Stay, Exit };
+    struct Event {
+        Stage stage;
+        PairState pair;
+    };
+    using Key = std::pair<int, int>;
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    unsigned long long epoch = 1;
+    unsigned matrix[32];
+    std::map<Key, PairState> pairs;
+    std::vector<Event> pending;
+    bool installed = false;
+
+    Physics3DWorld() {
+        for (auto& m : matrix) m = ~0u;
+        world.getPairCache()->setOverlapFilterCallback(this);
+        world.setGravity({0, 0, 0});
+    }
+
+    static Rigidbody* BodyOf(const btCollisionObject* o) {
+        return o->getUserIndex() == kBodyTag ? static_cast<Rigidbody*>(o->getUserPointer()) : nullptr;
+    }
+    static Collider* ColliderOf(const btCollisionObject* o) {
+        return o->getUserIndex() == kColliderTag ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+    }
+    static int LayerOf(const btCollisionObject* o) {
+        if (Rigidbody* rb = BodyOf(o)) return rb->gameObject()->layer() & 31;
+        if (Collider* c = ColliderOf(o)) return c->gameObject()->layer() & 31;
+        return 0;
+    }
+    static bool HasBody(const btCollisionObject* o) {
+        if (BodyOf(o)) return true;
+        Collider* c = ColliderOf(o);
+        return c && c->rb_;
+    }
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (!HasBody(a) && !HasBody(b)) return false;
+        return (matrix[LayerOf(a)] >> LayerOf(b)) & 1u;
+    }
+
+    // ---- membership
+    void AddBody(Rigidbody* rb) {
+        rb->shape_ = std::make_unique<btCompoundShape>();
+        btRigidBody::btRigidBodyConstructionInfo info(rb->kinematic_ ? 0 : rb->mass_, nullptr, rb->shape_.get());
+        rb->body_ = std::make_unique<btRigidBody>(info);
+        rb->body_->setUserIndex(kBodyTag);
+        rb->body_->setUserPointer(rb);
+        rb->body_->setFlags(rb->body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        Transform* t = rb->transform();
+        btTransform x(B(t->rotation()), B(t->position()));
+        rb->body_->setWorldTransform(x);
+        rb->body_->setInterpolationWorldTransform(x);
+        rb->syncedVersion_ = t->version();
+        rb->shapeDirty_ = true;
+        ApplySettings(rb);
+        rb->body_->setLinearVelocity(B(rb->velocity_));
+        rb->body_->setAngularVelocity(B(rb->angularVelocity_));
+        world.addRigidBody(rb->body_.get());
+        bodies.push_back(rb);
+        ++epoch;
+    }
+    void RemoveBody(Rigidbody* rb) {
+        if (!rb->body_) return;
+        rb->velocity_ = V(rb->body_->getLinearVelocity());
+        rb->angularVelocity_ = V(rb->body_->getAngularVelocity());
+        for (Collider* c : colliders)
+            if (c->rb_ == rb) Detach(c);
+        world.removeRigidBody(rb->body_.get());
+        rb->body_.reset();
+        rb->shape_.reset();
+        rb->parts_.clear();
+        bodies.erase(std::remove(bodies.begin(), bodies.end(), rb), bodies.end());
+        ++epoch;
+    }
+    void ApplySettings(Rigidbody* rb) {
+        btRigidBody* b = rb->body_.get();
+        if (!b) return;
+        bool inWorld = b->isInWorld();
+        if (inWorld) world.removeRigidBody(b);
+        int flags = b->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (rb->kinematic_) {
+            b->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+            b->setActivationState(DISABLE_DEACTIVATION);
+            b->setMassProps(0, {0, 0, 0});
+            b->setLinearVelocity({0, 0, 0});
+            b->setAngularVelocity({0, 0, 0});
+        } else {
+            b->setCollisionFlags(flags);
+            b->forceActivationState(ACTIVE_TAG);
+            btVector3 inertia(0, 0, 0);
+            if (rb->shape_->getNumChildShapes() > 0) rb->shape_->calculateLocalInertia(rb->mass_, inertia);
+            else inertia = {rb->mass_ * 0.1f, rb->mass_ * 0.1f, rb->mass_ * 0.1f};
+            b->setMassProps(rb->mass_, inertia);
+            b->updateInertiaTensor();
+        }
+        float dt = std::max(Time::fixedDeltaTime, 1e-4f);
+        auto damp = [dt](float d) { return std::clamp(1.f - std::pow(1.f + dt * d, -1.f / dt), 0.f, 1.f); };
+        b->setDamping(damp(rb->drag_), damp(rb->angularDrag_));
+        int c = rb->constraints_;
+        b->setLinearFactor({c & RigidbodyConstraints::FreezePositionX ? 0.f : 1.f, c & RigidbodyConstraints::FreezePositionY ? 0.f : 1.f,
+                            c & RigidbodyConstraints::FreezePositionZ ? 0.f : 1.f});
+        b->setAngularFactor({c & RigidbodyConstraints::FreezeRotationX ? 0.f : 1.f, c & RigidbodyConstraints::FreezeRotationY ? 0.f : 1.f,
+                             c & RigidbodyConstraints::FreezeRotationZ ? 0.f : 1.f});
+        float s = std::sqrt(2 * std::max(rb->sleepThreshold_, 0.f));
+        b->setSleepingThresholds(s, s);
+        if (rb->ccd_ != CollisionDetectionMode::Discrete) {
+            btVector3 mn, mx;
+            b->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
+            float r = std::max(0.01f, (mx - mn).length() * 0.25f);
+            b->setCcdMotionThreshold(r);
+            b->setCcdSweptSphereRadius(r);
+        } else {
+            b->setCcdMotionThreshold(0);
+        }
+        if (inWorld) world.addRigidBody(b);
+    }
+    void AddCollider(Collider* c) {
+        if (c->inWorld_) return;
+        c->inWorld_ = true;
+        c->syncedEpoch_ = ~0ull;
+        colliders.push_back(c);
+    }
+    void RemoveCollider(Collider* c, bool dispatch) {
+        if (!c->inWorld_) return;
+        Detach(c);
+        c->inWorld_ = false;
+        colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
+        std::vector<Event> exits;
+        for (auto it = pairs.begin(); it != pairs.end();) {
+            if (it->second.a.Raw() == c || it->second.b.Raw() == c) {
+                exits.push_back({Stage::Exit, it->second});
+                it = pairs.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (dispatch) pending.insert(pending.end(), exits.begin(), exits.end());
+    }
+    void FlushFor(Collider* c) {
+        std::vector<Event> now, later;
+        for (Event& e : pending) (e.pair.a.Raw() == c || e.pair.b.Raw() == c ? now : later).push_back(std::move(e));
+        pending.swap(later);
+        Dispatch(now);
+    }
+    void Detach(Collider* c) {
+        if (c->own_) {
+            world.removeCollisionObject(c->own_.get());
+            c->own_.reset();
+            c->ownShape_.reset();
+        }
+        if (c->rb_) c->rb_->shapeDirty_ = true;
+        c->rb_ = nullptr;
+        c->syncedEpoch_ = ~0ull;
+        c->syncedVersion_ = ~0ull;
+    }
+
+    // ---- shapes
+    static std::unique_ptr<btCollisionShape> MakeShape(const Collider* c) {
+        Vector3 s = Abs(c->transform()->lossyScale());
+        Vector3 h = c->LocalHalfExtents();
+        if (c->IsSphere()) return std::make_unique<btSphereShape>(std::max(1e-4f, h.x * std::max({s.x, s.y, s.z})));
+        return std::make_unique<btBoxShape>(btVector3(std::max(1e-4f, h.x * s.x), std::max(1e-4f, h.y * s.y), std::max(1e-4f, h.z * s.z)));
+    }
+    static btTransform WorldPose(const Collider* c) {
+        const Transform* t = c->transform();
+        return btTransform(B(t->rotation()), B(t->TransformPoint(c->center_)));
+    }
+    static Rigidbody* FindBody(const Collider* c) {
+        for (const Transform* t = c->transform(); t; t = t->parent())
+            for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
+                if (rb->body_) return rb;
+        return nullptr;
+    }
+
+    void Sync() {
+        for (Rigidbody* rb : bodies) {
+            Transform* t = rb->transform();
+            if (t->version() == rb->syncedVersion_) continue;
+            btTransform x(B(t->rotation()), B(t->position()));
+            rb->body_->setWorldTransform(x);
+            if (!rb->kinematic_) rb->body_->setInterpolationWorldTransform(x);
+            rb->body_->activate(true);
+            rb->syncedVersion_ = t->version();
+        }
+        for (Collider* c : colliders) SyncCollider(c);
+        for (Rigidbody* rb : bodies)
+            if (rb->shapeDirty_) RebuildCompound(rb);
+    }
+    void SyncCollider(Collider* c) {
+        unsigned long long v = c->transform()->version();
+        if (c->syncedEpoch_ != epoch || c->dirty_) {
+            Rigidbody* rb = FindBody(c);
+            if (rb != c->rb_ || c->dirty_) {
+                Detach(c);
+                c->rb_ = rb;
+                if (rb) rb->shapeDirty_ = true;
+            }
+            c->syncedEpoch_ = epoch;
+            if (!rb || c->isTrigger_) {
+                if (!c->own_) {
+                    c->ownShape_ = MakeShape(c);
+                    c->own_ = std::make_unique<btCollisionObject>();
+                    c->own_->setCollisionShape(c->ownShape_.get());
+                    c->own_->setUserIndex(kColliderTag);
+                    c->own_->setUserPointer(c);
+                    int flags = c->isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+                    if (rb) {
+                        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+                        c->own_->setActivationState(DISABLE_DEACTIVATION);
+                    } else {
+                        flags |= btCollisionObject::CF_STATIC_OBJECT;
+                    }
+                    c->own_->setCollisionFlags(flags);
+                    c->own_->setFriction(c->material_.dynamicFriction);
+                    c->own_->setRestitution(c->material_.bounciness);
+                    c->own_->setWorldTransform(WorldPose(c));
+                    world.addCollisionObject(c->own_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+                    c->syncedVersion_ = v;
+                }
+            }
+            c->dirty_ = false;
+        }
+        if (v == c->syncedVersion_) return;
+        c->syncedVersion_ = v;
+        if (c->own_) {
+            c->ownShape_ = MakeShape(c);
+            c->own_->setCollisionShape(c->ownShape_.get());
+            c->own_->setWorldTransform(WorldPose(c));
+            world.updateSingleAabb(c->own_.get());
+        } else if (c->rb_ && c->rb_->syncedVersion_ == c->rb_->transform()->version()) {
+            // a part moved relative to its body (a body's own write-back is not such a move)
+            if (c->transform() != c->rb_->transform()) c->rb_->shapeDirty_ = true;
+        }
+    }
+    void RebuildCompound(Rigidbody* rb) {
+        rb->shapeDirty_ = false;
+        while (rb->shape_->getNumChildShapes() > 0) rb->shape_->removeChildShapeByIndex(rb->shape_->getNumChildShapes() - 1);
+        for (Collider* c : rb->parts_) delete c->partShape_;
+        for (Collider* c : rb->parts_) c->partShape_ = nullptr;
+        rb->parts_.clear();
+        btTransform inv = rb->body_->getWorldTransform().inverse();
+        float friction = 0.6f, bounce = 0;
+        for (Collider* c : colliders) {
+            if (c->rb_ != rb || c->isTrigger_) continue;
+            c->partShape_ = MakeShape(c).release();
+            rb->shape_->addChildShape(inv * WorldPose(c), c->partShape_);
+            rb->parts_.push_back(c);
+            friction = c->material_.dynamicFriction;
+            bounce = c->material_.bounciness;
+        }
+        rb->shape_->recalculateLocalAabb();
+        rb->body_->setFriction(friction);
+        rb->body_->setRestitution(bounce);
+        world.removeRigidBody(rb->body_.get());
+        ApplySettings(rb);
+        world.addRigidBody(rb->body_.get());
+    }
+
+    // ---- step
+    void Step(float dt) {
+        Sync();
+        for (Rigidbody* rb : bodies) {
+            btRigidBody* b = rb->body_.get();
+            b->setGravity(rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0));
+            rb->preStepVelocity_ = V(b->getLinearVelocity());
+            if (rb->hasMove_ || rb->hasRotate_) {
+                btTransform x = b->getWorldTransform();
+                if (rb->kinematic_) {
+                    if (rb->hasMove_) x.setOrigin(B(rb->moveTarget_));
+                    if (rb->hasRotate_) x.setRotation(B(rb->rotateTarget_));
+                    b->setWorldTransform(x);
+                } else {
+                    if (rb->hasMove_) b->setLinearVelocity((B(rb->moveTarget_) - x.getOrigin()) / dt);
+                    b->activate(true);
+                }
+            }
+        }
+        world.stepSimulation(dt, 0);
+        for (Rigidbody* rb : bodies) {
+            rb->hasMove_ = rb->hasRotate_ = false;
+            if (rb->kinematic_) {
+                rb->syncedVersion_ = ~0ull;  // its transform follows the move below
+                const btTransform& x = rb->body_->getWorldTransform();
+                Transform* t = rb->transform();
+                if (V(x.getOrigin()) != t->position()) t->SetPosition(V(x.getOrigin()));
+                if (Q(x.getRotation()) != t->rotation()) t->SetRotation(Q(x.getRotation()));
+                rb->syncedVersion_ = t->version();
+                continue;
+            }
+            if (!rb->body_->isActive()) continue;
+            const btTransform& x = rb->body_->getWorldTransform();
+            Transform* t = rb->transform();
+            t->SetPosition(V(x.getOrigin()));
+            t->SetRotation(Q(x.getRotation()));
+            rb->syncedVersion_ = t->version();
+        }
+        Gather();
+    }
+
+    Collider* PartOf(const btCollisionObject* o, int index) {
+        if (Collider* c = ColliderOf(o)) return c;
+        Rigidbody* rb = BodyOf(o);
+        if (!rb || index < 0 || index >= static_cast<int>(rb->parts_.size())) return nullptr;
+        return rb->parts_[index];
+    }
+    static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
+
+    void Gather() {
+        std::map<Key, PairState> now;
+        int n = dispatcher.getNumManifolds();
+        for (int i = 0; i < n; ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            for (int j = 0; j < m->getNumContacts(); ++j) {
+                const btManifoldPoint& pt = m->getContactPoint(j);
+                if (pt.getDistance() > 0.01f) continue;
+                Collider* ca = PartOf(m->getBody0(), pt.m_index0);
+                Collider* cb = PartOf(m->getBody1(), pt.m_index1);
+                if (!ca || !cb || ca == cb) continue;
+                bool trigger = ca->isTrigger_ || cb->isTrigger_;
+                if (trigger ? !(ca->rb_ || cb->rb_) : !(Dynamic(ca) || Dynamic(cb))) continue;
+                bool flip = ca->GetInstanceID() > cb->GetInstanceID();
+                Key k = flip ? Key{cb->GetInstanceID(), ca->GetInstanceID()} : Key{ca->GetInstanceID(), cb->GetInstanceID()};
+                auto [it, fresh] = now.try_emplace(k);
+                PairState& ps = it->second;
+                if (fresh) {
+                    ps.a = flip ? cb : ca;
+                    ps.b = flip ? ca : cb;
+                    ps.trigger = trigger;
+                    // normal on body1 points towards body0: away from b when a is body0
+                    ps.normal = flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB);
+                }
+                if (!trigger) ps.points.push_back(V(pt.getPositionWorldOnB()));
+            }
+        }
+        std::vector<Event> events;
+        for (auto& [k, ps] : now) {
+            auto it = pairs.find(k);
+            if (it == pairs.end()) events.push_back({Stage::Enter, ps});
+            else if (it->second.trigger != ps.trigger) {
+                events.push_back({Stage::Exit, it->second});
+                events.push_back({Stage::Enter, ps});
+            } else events.push_back({Stage::Stay, ps});
+        }
+        for (auto& [k, ps] : pairs)
+            if (!now.count(k)) events.push_back({Stage::Exit, ps});
+        pairs = std::move(now);
+        pending.insert(pending.end(), events.begin(), events.end());
+    }
+
+    static Vector3 Vel(const Collider* c) { return c->rb_ && c->rb_->body_ ? c->rb_->preStepVelocity_ : Vector3{}; }
+
+    static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const PairState& ps, bool selfIsA) {
+        std::vector<GameObject*> receivers{self->gameObject()};
+        if (self->rb_ && self->rb_->gameObject() != self->gameObject()) receivers.push_back(self->rb_->gameObject());
+        Collision col;
+        if (!trigger) {
+            col.collider = other;
+            col.rigidbody = other->rb_;
+            col.gameObject = other->gameObject();
+            col.transform = other->transform();
+            col.relativeVelocity = Vel(other) - Vel(self);
+            if (st != Stage::Exit)
+                for (Vector3 p : ps.points) col.contacts.push_back({p, selfIsA ? ps.normal : -ps.normal, 0, self, other});
+        }
+        for (GameObject* g : receivers) {
+            if (!g || !g->IsAlive() || !g->activeInHierarchy()) continue;
+            std::vector<Ref<Component>> comps;
+            for (auto& c : g->components()) comps.emplace_back(c.get());
+            for (auto& r : comps) {
+                Component* c = r.get();
+                if (!c) continue;
+                try {
+                    if (trigger) {
+                        if (st == Stage::Enter) c->OnTriggerEnter(other);
+                        else if (st == Stage::Stay) c->OnTriggerStay(other);
+                        else c->OnTriggerExit(other);
+                    } else {
+                        if (st == Stage::Enter) c->OnCollisionEnter(col);
+                        else if (st == Stage::Stay) c->OnCollisionStay(col);
+                        else c->OnCollisionExit(col);
+                    }
+                } catch (const std::exception& e) {
+                    Log::Error(std::string("A contact callback failed: ") + e.what());
+                }
+            }
+        }
+    }
+    void Dispatch(const std::vector<Event>& events) {
+        for (const Event& ev : events) {
+            Collider* a = ev.pair.a.get();
+            Collider* b = ev.pair.b.get();
+            if (!a || !b) continue;
+            Deliver(ev.stage, ev.pair.trigger, a, b, ev.pair, true);
+            if (ev.pair.a && ev.pair.b) Deliver(ev.stage, ev.pair.trigger, b, a, ev.pair, false);
+        }
+    }
+    void DispatchPending() {
+        std::vector<Event> ev;
+        ev.swap(pending);
+        Dispatch(ev);
+    }
+
+    bool Accept(const Collider* c, int mask) const {
+        if (c->isTrigger_ && !Physics::queriesHitTriggers) return false;
+        return (mask >> (c->gameObject()->layer() & 31)) & 1;
+    }
+};
+
+// ---------------------------------------------------------------- Rigidbody
+
+Rigidbody::Rigidbody() = default;
+Rigidbody::Rigidbody(const Rigidbody& o)
+    : Component(o),
+      mass_(o.mass_),
+      drag_(o.drag_),
+      angularDrag_(o.angularDrag_),
+      sleepThreshold_(o.sleepThreshold_),
+      useGravity_(o.useGravity_),
+      kinematic_(o.kinematic_),
+      constraints_(o.constraints_),
+      ccd_(o.ccd_),
+      velocity_(o.velocity()),
+      angularVelocity_(o.angularVelocity()) {}
+Rigidbody::~Rigidbody() { Physics3DWorld::Get().RemoveBody(this); }
+void Rigidbody::OnEnable() {
+    if (!body_) Physics3DWorld::Get().AddBody(this);
+}
+void Rigidbody::OnDisable() { Physics3DWorld::Get().RemoveBody(this); }
+
+void Rigidbody::SetMass(float m) {
+    if (!(m > 0)) {
+        Log::Warning("A Rigidbody mass must be positive; kept the old mass");
+        return;
+    }
+    mass_ = m;
+    Physics3DWorld::Get().ApplySettings(this);
+}
+void Rigidbody::SetDrag(float d) { drag_ = std::max(0.f, d); Physics3DWorld::Get().ApplySettings(this); }
+void Rigidbody::SetAngularDrag(float d) { angularDrag_ = std::max(0.f, d); Physics3DWorld::Get().ApplySettings(this); }
+void Rigidbody::SetUseGravity(bool g) {
+    useGravity_ = g;
+    WakeUp();
+}
+void Rigidbody::SetIsKinematic(bool k) {
+    if (k == kinematic_) return;
+    kinematic_ = k;
+    Physics3DWorld::Get().ApplySettings(this);
+    ++Physics3DWorld::Get().epoch;  // contact rules depend on it
+}
+void Rigidbody::SetConstraints(int c) { constraints_ = c & RigidbodyConstraints::FreezeAll; Physics3DWorld::Get().ApplySettings(this); }
+void Rigidbody::SetFreezeRotation(bool f) {
+    SetConstraints(f ? constraints_ | RigidbodyConstraints::FreezeRotation : constraints_ & ~RigidbodyConstraints::FreezeRotation);
+}
+void Rigidbody::SetSleepThreshold(float t) { sleepThreshold_ = std::max(0.f, t); Physics3DWorld::Get().ApplySettings(this); }
+void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode m) { ccd_ = m; Physics3DWorld::Get().ApplySettings(this); }
+
+Vector3 Rigidbody::velocity() const {
+    if (!body_) return velocity_;
+    if (!body_->isActive()) return {};
+    return V(body_->getLinearVelocity());
+}
+void Rigidbody::SetVelocity(Vector3 v) {
+    velocity_ = v;
+    if (body_ && !kinematic_) {
+        body_->setLinearVelocity(B(v));
+        body_->activate(true);
+    }
+}
+Vector3 Rigidbody::angularVelocity() const {
+    if (!body_) return angularVelocity_;
+    if (!body_->isActive()) return {};
+    return V(body_->getAngularVelocity());
+}
+void Rigidbody::SetAngularVelocity(Vector3 w) {
+    angularVelocity_ = w;
+    if (body_ && !kinematic_) {
+        body_->setAngularVelocity(B(w));
+        body_->activate(true);
+    }
+}
+Vector3 Rigidbody::position() const { return body_ ? V(body_->getWorldTransform().getOrigin()) : transform()->position(); }
+void Rigidbody::SetPosition(Vector3 p) { transform()->SetPosition(p); }
+Quaternion Rigidbody::rotation() const { return body_ ? Q(body_->getWorldTransform().getRotation()) : transform()->rotation(); }
+void Rigidbody::SetRotation(Quaternion q) { transform()->SetRotation(q); }
+void Rigidbody::MovePosition(Vector3 p) { hasMove_ = true; moveTarget_ = p; }
+void Rigidbody::MoveRotation(Quaternion q) { hasRotate_ = true; rotateTarget_ = q; }
+void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
+    if (!body_ || kinematic_) return;
+    body_->activate(true);
+    switch (mode) {
+        case ForceMode::Force: body_->applyCentralForce(B(f)); break;
+        case ForceMode::Acceleration: body_->applyCentralForce(B(f * mass_)); break;
+        case ForceMode::Impulse: body_->setLinearVelocity(body_->getLinearVelocity() + B(f / mass_)); break;
+        case ForceMode::VelocityChange: body_->setLinearVelocity(body_->getLinearVelocity() + B(f)); break;
+    }
+}
+void Rigidbody::AddTorque(Vector3 t, ForceMode mode) {
+    if (!body_ || kinematic_) return;
+    body_->activate(true);
+    if (mode == ForceMode::Force || mode == ForceMode::Acceleration) body_->applyTorque(B(t));
+    else body_->applyTorqueImpulse(B(t));
+}
+bool Rigidbody::IsSleeping() const { return body_ && !body_->isActive(); }
+void Rigidbody::Sleep() {
+    if (body_ && !kinematic_) {
+        body_->setLinearVelocity({0, 0, 0});
+        body_->setAngularVelocity({0, 0, 0});
+        body_->setActivationState(ISLAND_SLEEPING);
+    }
+}
+void Rigidbody::WakeUp() {
+    if (body_) body_->activate(true);
+}
+
+// ---------------------------------------------------------------- Collider
+
+Collider::Collider() = default;
+Collider::Collider(const Collider& o) : Component(o), isTrigger_(o.isTrigger_), center_(o.center_), material_(o.material_) {}
+Collider::~Collider() {
+    Physics3DWorld::Get().RemoveCollider(this, false);
+    delete partShape_;
+}
+void Collider::OnEnable() { Physics3DWorld::Get().AddCollider(this); }
+void Collider::OnDisable() { Physics3DWorld::Get().RemoveCollider(this, true); }
+void Collider::OnDestroy() { Physics3DWorld::Get().FlushFor(this); }
+void Collider::MarkDirty() {
+    dirty_ = true;
+    if (rb_) rb_->shapeDirty_ = true;
+}
+void Collider::SetIsTrigger(bool t) {
+    if (t == isTrigger_) return;
+    isTrigger_ = t;
+    MarkDirty();
+}
+void Collider::SetCenter(Vector3 c) { center_ = c; MarkDirty(); }
+void Collider::SetSharedMaterial(const PhysicMaterial& m) { material_ = m; MarkDirty(); }
+Rigidbody* Collider::attachedRigidbody() const { return Physics3DWorld::FindBody(this); }
+
+namespace {
+struct Oriented {
+    Vector3 c;
+    Quaternion q;
+    Vector3 h;  // half extents (box) or radius in x (sphere)
+    bool sphere;
+};
+}  // namespace
+
+static Oriented Geometry(const Collider* c, bool sphere, Vector3 local) {
+    const Transform* t = c->transform();
+    Vector3 s = Abs(t->lossyScale());
+    Oriented o{t->TransformPoint(c->center()), t->rotation(), Vector3::Scale(local, s), sphere};
+    if (sphere) o.h = Vector3(local.x * std::max({s.x, s.y, s.z}), 0, 0);
+    return o;
+}
+
+Bounds Collider::bounds() const {
+    Oriented o = Geometry(this, IsSphere(), LocalHalfExtents());
+    if (o.sphere) return Bounds(o.c, Vector3::one() * (2 * o.h.x));
+    Vector3 ax = o.q * Vector3::right(), ay = o.q * Vector3::up(), az = o.q * Vector3::forward();
+    Vector3 e = Abs(ax) * o.h.x + Abs(ay) * o.h.y + Abs(az) * o.h.z;
+    return Bounds(o.c, e * 2);
+}
+
+bool Collider::ContainsPoint(Vector3 p) const {
+    Oriented o = Geometry(this, IsSphere(), LocalHalfExtents());
+    if (o.sphere) return (p - o.c).sqrMagnitude() < o.h.x * o.h.x;
+    Vector3 l = Quaternion::Inverse(o.q) * (p - o.c);
+    return std::fabs(l.x) < o.h.x && std::fabs(l.y) < o.h.y && std::fabs(l.z) < o.h.z;
+}
+
+bool Collider::OverlapsSphere(Vector3 c, float r) const {
+    Oriented o = Geometry(this, IsSphere(), LocalHalfExtents());
+    if (o.sphere) return (c - o.c).magnitude() <= r + o.h.x;
+    Vector3 l = Quaternion::Inverse(o.q) * (c - o.c);
+    Vector3 cl{std::clamp(l.x, -o.h.x, o.h.x), std::clamp(l.y, -o.h.y, o.h.y), std::clamp(l.z, -o.h.z, o.h.z)};
+    return (l - cl).sqrMagnitude() <= r * r;
+}
+
+bool Collider::Raycast(Vector3 origin, Vector3 dir, float maxDistance, float& distance, Vector3& normal) const {
+    dir = dir.normalized();
+    if (dir.sqrMagnitude() < 0.5f || ContainsPoint(origin)) return false;
+    Oriented o = Geometry(this, IsSphere(), LocalHalfExtents());
+    if (o.sphere) {
+        Vector3 m = origin - o.c;
+        float b = Vector3::Dot(m, dir), cc = m.sqrMagnitude() - o.h.x * o.h.x;
+        float disc = b * b - cc;
+        if (disc < 0) return false;
+        float t = -b - std::sqrt(disc);
+        if (t < 0 || t > maxDistance) return false;
+        distance = t;
+        normal = (origin + dir * t - o.c).normalized();
+        return true;
+    }
+    Quaternion inv = Quaternion::Inverse(o.q);
+    Vector3 lo = inv * (origin - o.c), ld = inv * dir;
+    float tmin = 0, tmax = maxDistance;
+    int axis = -1;
+    float sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(ld[i]) < 1e-9f) {
+            if (std::fabs(lo[i]) > o.h[i]) return false;
+            continue;
+        }
+        float t1 = (-o.h[i] - lo[i]) / ld[i], t2 = (o.h[i] - lo[i]) / ld[i];
+        float s = -1;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            s = 1;
+        }
+        if (t1 > tmin) {
+            tmin = t1;
+            axis = i;
+            sign = s;
+        }
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    if (axis < 0) return false;
+    Vector3 n;
+    n[axis] = sign;
+    distance = tmin;
+    normal = o.q * n;
+    return true;
+}
+
+// ---------------------------------------------------------------- queries and settings
+
+Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 dir, float maxDistance, int mask) {
+    std::vector<RaycastHit> out;
+    auto& w = Physics3DWorld::Get();
+    for (Collider* c : w.colliders) {
+        if (!w.Accept(c, mask)) continue;
+        RaycastHit h;
+        if (!c->Raycast(origin, dir, maxDistance, h.distance, h.normal)) continue;
+        h.collider = c;
+        h.point = origin + dir.normalized() * h.distance;
+        out.push_back(h);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return out;
+}
+bool Physics::Raycast(Vector3 origin, Vector3 dir, RaycastHit& hit, float maxDistance, int mask) {
+    auto all = RaycastAll(origin, dir, maxDistance, mask);
+    if (all.empty()) return false;
+    hit = all[0];
+    return true;
+}
+bool Physics::Raycast(Vector3 origin, Vector3 dir, float maxDistance, int mask) {
+    RaycastHit h;
+    return Raycast(origin, dir, h, maxDistance, mask);
+}
+std::vector<Collider*> Physics::OverlapSphere(Vector3 c, float r, int mask) {
+    std::vector<Collider*> out;
+    auto& w = Physics3DWorld::Get();
+    for (Collider* col : w.colliders)
+        if (w.Accept(col, mask) && col->OverlapsSphere(c, r)) out.push_back(col);
+    return out;
+}
+GameObject* Physics::PickRay(Vector3 origin, Vector3 dir, int mask) {
+    RaycastHit h;
+    return Raycast(origin, dir, h, Mathf::Infinity, mask) ? h.collider->gameObject() : nullptr;
+}
+
+namespace {
+void (*g_prevLayerHook)(GameObject*, int) = nullptr;
+void OnLayer(GameObject* g, int old) {
+    auto& w = Physics3DWorld::Get();
+    for (Collider* c : w.colliders)
+        if (c->gameObject() == g || (c->attachedRigidbody() && c->attachedRigidbody()->gameObject() == g)) c->SetCenter(c->center());
+    if (g_prevLayerHook) g_prevLayerHook(g, old);
+}
+}  // namespace
+
+void Physics::Install() {
+    auto& w = Physics3DWorld::Get();
+    if (w.installed) return;
+    w.installed = true;
+    Runtime::AddHook(Phase::FixedStep, [] { Physics3DWorld::Get().Step(Time::fixedDeltaTime); }, 1);
+    Runtime::AddHook(Phase::AfterFixed, [] { Physics3DWorld::Get().DispatchPending(); }, 1);
+    g_prevLayerHook = GameObject::onLayerChanged;
+    GameObject::onLayerChanged = &OnLayer;
+}
+void Physics::ResetSettings() {
+    gravity = {0, -9.81f, 0};
+    queriesHitTriggers = true;
+    auto& w = Physics3DWorld::Get();
+    for (auto& m : w.matrix) m = ~0u;
+    w.pending.clear();
+}
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::Warning("IgnoreLayerCollision: layers are 0..31");
+        return;
+    }
+    auto& w = Physics3DWorld::Get();
+    if (ignore) {
+        w.matrix[a] &= ~(1u << b);
+        w.matrix[b] &= ~(1u << a);
+    } else {
+        w.matrix[a] |= 1u << b;
+        w.matrix[b] |= 1u << a;
+    }
+    // existing broadphase pairs are re-filtered by re-adding the objects
+    for (Collider* c : w.colliders) c->SetCenter(c->center());
+}
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return !((Physics3DWorld::Get().matrix[a] >> b) & 1u);
+}
+void Physics::Simulate(float dt) {
+    if (!(dt > 0)) return;
+    auto& w = Physics3DWorld::Get();
+    w.Step(dt);
+    w.DispatchPending();
+}
+
+}  // namespace engine

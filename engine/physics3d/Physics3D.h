@@ -1,0 +1,239 @@
+#pragma once
+// 3D bodies, colliders, contacts and queries over Bullet.
+//
+// A Rigidbody carries the solid colliders on its object and below it (one compound shape,
+// filtered by the body object's layer); triggers and colliders without a body are objects of
+// their own that follow their transforms. Contact rule: collisions need a dynamic body on one
+// side; triggers need a Rigidbody (dynamic or kinematic) on one side.
+// Queries (rays, spheres) are exact geometry over the colliders, as of the current transforms.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics2d/LayerMask.h"
+
+class btRigidBody;
+class btCollisionObject;
+class btCompoundShape;
+class btCollisionShape;
+
+namespace engine {
+
+class Rigidbody;
+class Collider;
+
+struct PhysicMaterial {
+    float dynamicFriction = 0.6f;
+    float staticFriction = 0.6f;
+    float bounciness = 0;
+};
+
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic };
+
+struct RigidbodyConstraints {
+    static constexpr int None = 0;
+    static constexpr int FreezePositionX = 2;
+    static constexpr int FreezePositionY = 4;
+    static constexpr int FreezePositionZ = 8;
+    static constexpr int FreezePosition = 14;
+    static constexpr int FreezeRotationX = 16;
+    static constexpr int FreezeRotationY = 32;
+    static constexpr int FreezeRotationZ = 64;
+    static constexpr int FreezeRotation = 112;
+    static constexpr int FreezeAll = 126;
+};
+
+struct ContactPoint {
+    Vector3 point;
+    Vector3 normal;  // away from the other collider
+    float separation = 0;
+    Collider* thisCollider = nullptr;
+    Collider* otherCollider = nullptr;
+};
+
+class Collision {
+public:
+    Collider* collider = nullptr;  // the other one
+    Rigidbody* rigidbody = nullptr;
+    GameObject* gameObject = nullptr;
+    Transform* transform = nullptr;
+    Vector3 relativeVelocity;  // the other's velocity minus the receiver's, before the step
+    std::vector<ContactPoint> contacts;
+    int contactCount() const { return static_cast<int>(contacts.size()); }
+    ContactPoint GetContact(int i) const { return i >= 0 && i < contactCount() ? contacts[i] : ContactPoint{}; }
+};
+
+class Rigidbody : public Component {
+public:
+    Rigidbody();
+    Rigidbody(const Rigidbody& o);
+    ~Rigidbody() override;
+
+    float mass() const { return mass_; }
+    void SetMass(float m);
+    float drag() const { return drag_; }
+    void SetDrag(float d);
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float d);
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool g);
+    bool isKinematic() const { return kinematic_; }
+    void SetIsKinematic(bool k);
+    int constraints() const { return constraints_; }
+    void SetConstraints(int c);
+    bool freezeRotation() const { return (constraints_ & RigidbodyConstraints::FreezeRotation) == RigidbodyConstraints::FreezeRotation; }
+    void SetFreezeRotation(bool f);
+    // Mass-normalised kinetic energy below which the body may sleep.
+    float sleepThreshold() const { return sleepThreshold_; }
+    void SetSleepThreshold(float t);
+    CollisionDetectionMode collisionDetectionMode() const { return ccd_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode m);
+
+    Vector3 velocity() const;  // zero while asleep
+    void SetVelocity(Vector3 v);
+    Vector3 angularVelocity() const;  // radians per second
+    void SetAngularVelocity(Vector3 w);
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    void MovePosition(Vector3 p);
+    void MoveRotation(Quaternion q);
+    void AddForce(Vector3 f, ForceMode mode = ForceMode::Force);
+    void AddTorque(Vector3 t, ForceMode mode = ForceMode::Force);
+    bool IsSleeping() const;
+    void Sleep();
+    void WakeUp();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Physics3DWorld;
+    friend class Collider;
+    float mass_ = 1, drag_ = 0, angularDrag_ = 0.05f, sleepThreshold_ = 0.005f;
+    bool useGravity_ = true, kinematic_ = false;
+    int constraints_ = 0;
+    CollisionDetectionMode ccd_ = CollisionDetectionMode::Discrete;
+    Vector3 velocity_, angularVelocity_;
+    Vector3 preStepVelocity_;
+    std::unique_ptr<btRigidBody> body_;
+    std::unique_ptr<btCompoundShape> shape_;
+    std::vector<Collider*> parts_;  // compound children, in order
+    bool shapeDirty_ = true;
+    unsigned long long syncedVersion_ = ~0ull;
+    bool hasMove_ = false, hasRotate_ = false;
+    Vector3 moveTarget_;
+    Quaternion rotateTarget_;
+};
+
+class Collider : public Component {
+public:
+    Collider();
+    Collider(const Collider& o);
+    ~Collider() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool t);
+    Vector3 center() const { return center_; }
+    void SetCenter(Vector3 c);
+    const PhysicMaterial& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(const PhysicMaterial& m);
+    Rigidbody* attachedRigidbody() const;
+    Bounds bounds() const;
+
+    // Exact ray test against this collider (false when the origin is inside it).
+    bool Raycast(Vector3 origin, Vector3 dir, float maxDistance, float& distance, Vector3& normal) const;
+    bool ContainsPoint(Vector3 p) const;
+    bool OverlapsSphere(Vector3 c, float r) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    // Box half extents or sphere radius in the collider's local space (before scale).
+    virtual bool IsSphere() const = 0;
+    virtual Vector3 LocalHalfExtents() const = 0;  // sphere: (r, r, r)
+    void MarkDirty();
+
+private:
+    friend class Physics3DWorld;
+    bool isTrigger_ = false;
+    Vector3 center_;
+    PhysicMaterial material_;
+    bool inWorld_ = false;
+    Rigidbody* rb_ = nullptr;
+    std::unique_ptr<btCollisionObject> own_;  // when not a part of a body's compound
+    std::unique_ptr<btCollisionShape> ownShape_;
+    btCollisionShape* partShape_ = nullptr;  // owned: its shape inside the body's compound
+    unsigned long long syncedVersion_ = ~0ull;
+    unsigned long long syncedEpoch_ = ~0ull;
+    bool dirty_ = true;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vector3 size() const { return size_; }
+    void SetSize(Vector3 s) { size_ = s; MarkDirty(); }
+
+protected:
+    bool IsSphere() const override { return false; }
+    Vector3 LocalHalfExtents() const override { return size_ * 0.5f; }
+
+private:
+    Vector3 size_{1, 1, 1};
+};
+
+class SphereCollider : public Collider {
+public:
+    float radius() const { return radius_; }
+    void SetRadius(float r) { radius_ = r; MarkDirty(); }
+
+protected:
+    bool IsSphere() const override { return true; }
+    Vector3 LocalHalfExtents() const override { return {radius_, radius_, radius_}; }
+
+private:
+    float radius_ = 0.5f;
+};
+
+// Stands in for a mesh with its bounding box (set `size` to the mesh's extent).
+class MeshCollider : public BoxCollider {};
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0;
+    Transform* transform() const;
+    Rigidbody* rigidbody() const;
+};
+
+class Physics {
+public:
+    static inline Vector3 gravity{0, -9.81f, 0};  // read before every step
+    static inline bool queriesHitTriggers = true;
+
+    static void Install();
+    static void ResetSettings();
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int a, int b);
+
+    // Rays that start inside a collider do not hit it.
+    static bool Raycast(Vector3 origin, Vector3 dir, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+                        int layerMask = kDefaultRaycastLayers);
+    static bool Raycast(Vector3 origin, Vector3 dir, float maxDistance = Mathf::Infinity, int layerMask = kDefaultRaycastLayers);
+    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 dir, float maxDistance = Mathf::Infinity,
+                                              int layerMask = kDefaultRaycastLayers);
+    static std::vector<Collider*> OverlapSphere(Vector3 c, float r, int layerMask = kAllLayers);
+    // The object of the first collider along the ray, or null (for pointer events).
+    static GameObject* PickRay(Vector3 origin, Vector3 dir, int layerMask = kDefaultRaycastLayers);
+
+    // One step of `dt` with its contact callbacks.
+    static void Simulate(float dt);
+};
+
+}  // namespace engine
