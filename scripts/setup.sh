@@ -11,7 +11,7 @@ packages=(
   libbox2d-dev libbullet-dev librecast-dev
   nlohmann-json3-dev libpugixml-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libboost-dev
   libsqlite3-dev libtbb-dev libgtest-dev libgmock-dev libbenchmark-dev
-  nodejs npm
+  nodejs npm openssl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,10 @@
+# Links the online-service test fixture (OnlineService.h) into a test executable:
+#   include(${CMAKE_SOURCE_DIR}/tests/online-service/OnlineService.cmake)
+#   gh_use_online_service(tests_services_online)
+find_package(CURL REQUIRED)
+find_package(nlohmann_json REQUIRED)
+function(gh_use_online_service target)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/online-service/OnlineService.cpp)
+  target_link_libraries(${target} PRIVATE CURL::libcurl nlohmann_json::nlohmann_json)
+  target_compile_definitions(${target} PRIVATE GH_ONLINE_SERVICE_DIR="${CMAKE_SOURCE_DIR}/tests/online-service")
+endfunction()
