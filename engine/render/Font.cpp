@@ -1,0 +1,336 @@
+#include "engine/render/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::u32string DecodeUtf8(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp;
+        int n;
+        if (c < 0x80) { cp = c; n = 1; }
+        else if ((c >> 5) == 6) { cp = c & 0x1f; n = 2; }
+        else if ((c >> 4) == 14) { cp = c & 0x0f; n = 3; }
+        else if ((c >> 3) == 30) { cp = c & 0x07; n = 4; }
+        else { out.push_back(0xFFFD); ++i; continue; }
+        if (i + n > s.size()) { out.push_back(0xFFFD); break; }
+        bool ok = true;
+        for (int k = 1; k < n; ++k) {
+            unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d >> 6) != 2) { ok = false; break; }
+            cp = (cp << 6) | (d & 0x3f);
+        }
+        if (!ok) { out.push_back(0xFFFD); ++i; continue; }
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(const std::u32string& s) {
+    std::string o;
+    for (char32_t c : s) {
+        if (c < 0x80) o += static_cast<char>(c);
+        else if (c < 0x800) { o += static_cast<char>(0xC0 | (c >> 6)); o += static_cast<char>(0x80 | (c & 0x3f)); }
+        else if (c < 0x10000) { o += static_cast<char>(0xE0 | (c >> 12)); o += static_cast<char>(0x80 | ((c >> 6) & 0x3f)); o += static_cast<char>(0x80 | (c & 0x3f)); }
+        else { o += static_cast<char>(0xF0 | (c >> 18)); o += static_cast<char>(0x80 | ((c >> 12) & 0x3f)); o += static_cast<char>(0x80 | ((c >> 6) & 0x3f)); o += static_cast<char>(0x80 | (c & 0x3f)); }
+    }
+    return o;
+}
+
+namespace {
+struct FontState {
+    bool triedInit = false;
+    bool ok = false;
+    bool warned = false;
+    std::map<int, TTF_Font*> fonts;
+    std::map<std::pair<int, char32_t>, GlyphPicture> glyphs;
+};
+FontState& St() {
+    static FontState s;
+    return s;
+}
+constexpr int kMaxPixelSize = 512;
+}  // namespace
+
+std::string Fonts::Path() {
+    if (const char* e = std::getenv("GAMEHUB_FONT"); e && *e) return e;
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+bool Fonts::Available() {
+    auto& s = St();
+    if (!s.triedInit) {
+        s.triedInit = true;
+        if (!TTF_WasInit() && TTF_Init() != 0) {
+            Log::Error(std::string("Text: the font library failed to start: ") + TTF_GetError());
+        } else if (!std::filesystem::exists(Path())) {
+            Log::Error("Text: the font " + Path() + " is missing (install fonts-dejavu-core or set GAMEHUB_FONT); text is not drawn");
+        } else {
+            s.ok = true;
+        }
+    }
+    return s.ok;
+}
+
+void* Fonts::Get(int px) {
+    if (!Available()) return nullptr;
+    px = std::clamp(px, 1, kMaxPixelSize);
+    auto& s = St();
+    auto it = s.fonts.find(px);
+    if (it != s.fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(Path().c_str(), px);
+    if (!f && !s.warned) {
+        s.warned = true;
+        Log::Error(std::string("Text: cannot open the font: ") + TTF_GetError());
+    }
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    s.fonts[px] = f;
+    return f;
+}
+
+float Fonts::Ascent(int px) {
+    auto* f = static_cast<TTF_Font*>(Get(px));
+    return f ? static_cast<float>(TTF_FontAscent(f)) : px * 0.8f;
+}
+
+float Fonts::LineHeight(int px) {
+    auto* f = static_cast<TTF_Font*>(Get(px));
+    return f ? static_cast<float>(TTF_FontHeight(f)) : px * 1.2f;
+}
+
+float Fonts::Advance(int px, char32_t c) {
+    auto* f = static_cast<TTF_Font*>(Get(px));
+    if (!f) return px * 0.5f;
+    int minx, maxx, miny, maxy, adv;
+    if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) != 0) return px * 0.5f;
+    return static_cast<float>(adv);
+}
+
+const GlyphPicture* Fonts::Glyph(int px, char32_t c) {
+    px = std::clamp(px, 1, kMaxPixelSize);
+    auto& s = St();
+    auto key = std::make_pair(px, c);
+    auto it = s.glyphs.find(key);
+    if (it != s.glyphs.end()) return &it->second;
+    GlyphPicture g;
+    g.advance = Advance(px, c);
+    g.height = LineHeight(px);
+    if (c > 32) g.texture = RenderLine(EncodeUtf8(std::u32string(1, c)), px, Color::white());
+    return &s.glyphs.emplace(key, std::move(g)).first->second;
+}
+
+TexturePtr Fonts::RenderLine(const std::string& utf8, int px, Color color) {
+    auto* f = static_cast<TTF_Font*>(Get(px));
+    if (!f || utf8.empty()) return nullptr;
+    Color32 c(color);
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
+    if (!surf) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surf);
+    if (!rgba) return nullptr;
+    auto t = std::make_shared<Texture2D>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&t->pixels()[static_cast<size_t>(y) * rgba->w],
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(rgba->h - 1 - y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return t;
+}
+
+void Fonts::Shutdown() {
+    auto& s = St();
+    s.glyphs.clear();
+    for (auto& [k, f] : s.fonts)
+        if (f) TTF_CloseFont(f);
+    s.fonts.clear();
+}
+
+// ---- rich text and layout ----
+namespace {
+struct StyledChar {
+    char32_t c;
+    Color color;
+    float size;
+    float mspace;  // 0 = proportional
+    bool tagged;
+};
+
+bool ParseNamedColor(const std::string& v, Color& out) {
+    static const std::map<std::string, Color> names = {
+        {"black", Color::black()}, {"white", Color::white()}, {"red", Color::red()}, {"green", Color(0, 0.5f, 0)},
+        {"blue", Color::blue()}, {"yellow", Color::yellow()}, {"grey", Color::gray()}, {"gray", Color::gray()},
+        {"cyan", Color::cyan()}, {"magenta", Color::magenta()}, {"orange", Color(1, 0.647f, 0)}, {"lime", Color::green()},
+        {"purple", Color(0.5f, 0, 0.5f)}, {"brown", Color(0.647f, 0.165f, 0.165f)}};
+    std::string s = v;
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'')) s = s.substr(1, s.size() - 2);
+    if (!s.empty() && s[0] == '#') return Color::TryParseHtmlString(s, out);
+    auto it = names.find(s);
+    if (it == names.end()) return false;
+    out = it->second;
+    return true;
+}
+
+std::vector<StyledChar> Parse(const std::u32string& t, const TextSettings& st, bool rich) {
+    std::vector<StyledChar> out;
+    std::vector<Color> colors{st.color};
+    std::vector<float> sizes{static_cast<float>(st.fontSize)};
+    std::vector<float> mspaces{0};
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (rich && t[i] == '<') {
+            size_t close = t.find('>', i);
+            if (close != std::u32string::npos) {
+                std::string tag = EncodeUtf8(t.substr(i + 1, close - i - 1));
+                bool end = !tag.empty() && tag[0] == '/';
+                std::string nm = end ? tag.substr(1) : tag, val;
+                if (auto eq = nm.find('='); eq != std::string::npos) { val = nm.substr(eq + 1); nm = nm.substr(0, eq); }
+                bool known = true;
+                if (nm == "color") {
+                    Color c;
+                    if (end) { if (colors.size() > 1) colors.pop_back(); }
+                    else if (ParseNamedColor(val, c)) colors.push_back(c);
+                    else known = false;
+                } else if (nm == "size") {
+                    if (end) { if (sizes.size() > 1) sizes.pop_back(); }
+                    else {
+                        char* e = nullptr;
+                        float v = std::strtof(val.c_str(), &e);
+                        if (e == val.c_str() || v <= 0) known = false;
+                        else sizes.push_back(v);
+                    }
+                } else if (nm == "mspace") {
+                    if (end) { if (mspaces.size() > 1) mspaces.pop_back(); }
+                    else {
+                        char* e = nullptr;
+                        float v = std::strtof(val.c_str(), &e);
+                        if (e == val.c_str()) known = false;
+                        else mspaces.push_back(std::string(e) == "em" ? -v : v);  // negative: in em
+                    }
+                } else if (nm == "b" || nm == "i" || nm == "u") {
+                    known = val.empty();
+                } else {
+                    known = false;
+                }
+                if (known) { i = close; continue; }
+            }
+        }
+        out.push_back({t[i], colors.back(), sizes.back(), mspaces.back(), colors.size() > 1});
+    }
+    return out;
+}
+}  // namespace
+
+std::string TextLayout::StripTags(const std::string& text) {
+    TextSettings s;
+    auto chars = Parse(DecodeUtf8(text), s, true);
+    std::u32string o;
+    for (auto& c : chars) o.push_back(c.c);
+    return EncodeUtf8(o);
+}
+
+TextLayoutResult TextLayout::Build(const std::string& text, const TextSettings& st, float pixelScale) {
+    TextLayoutResult r;
+    if (pixelScale <= 0) pixelScale = 1;
+    auto chars = Parse(DecodeUtf8(text), st, st.richText);
+    for (auto& c : chars) r.plain.push_back(c.c);
+
+    struct Placed { size_t ci; float x, w; };
+    struct Line { std::vector<Placed> items; float width = 0, height = 0, ascent = 0; };
+    std::vector<Line> lines(1);
+    auto advanceOf = [&](const StyledChar& c) {
+        int px = std::max(1, static_cast<int>(std::lround(c.size * pixelScale)));
+        if (c.mspace != 0) return c.mspace < 0 ? -c.mspace * c.size : c.mspace;
+        return Fonts::Advance(px, c.c) / pixelScale;
+    };
+    float maxW = st.size.x;
+    float x = 0;
+    size_t lastBreak = SIZE_MAX;  // index in current line's items after a space
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const auto& c = chars[i];
+        Line& ln = lines.back();
+        if (c.c == '\n') { lines.emplace_back(); x = 0; lastBreak = SIZE_MAX; continue; }
+        float a = advanceOf(c);
+        if (st.wrap && maxW > 0 && x + a > maxW + 0.01f && !ln.items.empty() && c.c != ' ') {
+            Line next;
+            if (lastBreak != SIZE_MAX && lastBreak < ln.items.size()) {
+                float shift = ln.items[lastBreak].x;
+                for (size_t k = lastBreak; k < ln.items.size(); ++k) next.items.push_back({ln.items[k].ci, ln.items[k].x - shift, ln.items[k].w});
+                ln.items.resize(lastBreak);
+                x -= shift;
+            } else {
+                x = 0;
+            }
+            // drop trailing spaces of the broken line
+            while (!ln.items.empty() && chars[ln.items.back().ci].c == ' ') ln.items.pop_back();
+            lines.push_back(std::move(next));
+            lastBreak = SIZE_MAX;
+        }
+        Line& cur = lines.back();
+        cur.items.push_back({i, x, a});
+        x += a;
+        if (c.c == ' ') lastBreak = cur.items.size();
+    }
+    // line metrics
+    for (auto& ln : lines) {
+        float h = 0, asc = 0;
+        for (auto& it : ln.items) {
+            int px = std::max(1, static_cast<int>(std::lround(chars[it.ci].size * pixelScale)));
+            h = std::max(h, Fonts::LineHeight(px) / pixelScale);
+            asc = std::max(asc, Fonts::Ascent(px) / pixelScale);
+        }
+        if (ln.items.empty()) {
+            int px = std::max(1, static_cast<int>(std::lround(st.fontSize * pixelScale)));
+            h = Fonts::LineHeight(px) / pixelScale;
+            asc = Fonts::Ascent(px) / pixelScale;
+        }
+        ln.height = h * st.lineSpacing;
+        ln.ascent = asc;
+        ln.width = ln.items.empty() ? 0 : ln.items.back().x + ln.items.back().w;
+        r.width = std::max(r.width, ln.width);
+        r.height += ln.height;
+    }
+    int a = static_cast<int>(st.alignment);
+    int col = a % 3, row = a / 3;
+    float top;
+    if (row == 0) top = st.size.y;
+    else if (row == 1) top = (st.size.y + r.height) / 2;
+    else top = r.height;
+    float y = top;
+    for (auto& ln : lines) {
+        float baseline = y - ln.ascent;
+        float x0 = col == 0 ? 0 : col == 1 ? (st.size.x - ln.width) / 2 : st.size.x - ln.width;
+        for (auto& it : ln.items) {
+            const auto& c = chars[it.ci];
+            LaidGlyph g;
+            g.code = c.c;
+            g.index = static_cast<int>(it.ci);
+            g.pixelSize = std::max(1, static_cast<int>(std::lround(c.size * pixelScale)));
+            float gh = Fonts::LineHeight(g.pixelSize) / pixelScale;
+            float gasc = Fonts::Ascent(g.pixelSize) / pixelScale;
+            float rawAdv = Fonts::Advance(g.pixelSize, c.c) / pixelScale;
+            // monospaced runs centre each glyph in its cell
+            float cx = c.mspace != 0 ? (it.w - rawAdv) / 2 : 0;
+            g.position = {x0 + it.x + cx, baseline + gasc - gh};
+            g.size = {rawAdv, gh};
+            g.color = c.color;
+            g.tagged = c.tagged;
+            r.glyphs.push_back(g);
+        }
+        y -= ln.height;
+    }
+    return r;
+}
+
+}  // namespace engine

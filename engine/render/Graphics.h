@@ -1,0 +1,40 @@
+#pragma once
+// The drawing backend: triangles with texture and per-vertex colour into an SDL renderer
+// (a window's, or a software renderer on a surface for headless pictures). Positions are screen
+// pixels with y up. Without a target every draw is a no-op (tests).
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct DrawVertex {
+    Vector2 position;  // screen pixels, y up
+    Color color = Color::white();
+    Vector2 uv;        // 0..1, v up
+};
+
+class Graphics {
+public:
+    // `sdlRenderer` is an SDL_Renderer*; null detaches. Width/height are the output in pixels.
+    static void SetTarget(void* sdlRenderer, int width, int height);
+    static void* Target();
+    static bool HasTarget();
+    static int targetWidth();
+    static int targetHeight();
+
+    static void Clear(Rect pixelRect, Color c);
+    // Null texture: plain colour.
+    static void DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, const int* indices, int indexCount);
+    // Corners bottom-left, bottom-right, top-right, top-left; uv rect in 0..1.
+    static void DrawQuad(Texture2D* tex, const Vector2 corners[4], Rect uv, Color c);
+    // Axis-aligned clip in screen pixels (y up); null clears it.
+    static void SetClip(const Rect* r);
+    static void ForgetTexture(Texture2D* t);
+    static void ForgetAll();
+
+    // Counters for the frame (benchmarks).
+    static inline long long trianglesDrawn = 0;
+    static inline long long drawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "tests/support/Driver.h"
+
+using namespace engine;
+
+namespace {
+Camera* MakeCamera(bool ortho, Vector3 pos, Vector3 euler, Rect viewport = {0, 0, 1, 1}) {
+    GameObject* g = GameObject::Create("Cam");
+    g->SetTag("MainCamera");
+    g->transform()->SetPosition(pos);
+    g->transform()->SetEulerAngles(euler);
+    auto* c = g->AddComponent<Camera>();
+    c->orthographic = ortho;
+    c->orthographicSize = 5;
+    c->fieldOfView = 60;
+    c->rect = viewport;
+    return c;
+}
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+}  // namespace
+
+TEST(Camera, OrthographicMapsViewCentreAndEdges) {
+    testsupport::Driver d;
+    d.SetScreen(1080, 1920);
+    Camera* c = MakeCamera(true, {0, 0, -10}, {0, 0, 0});
+    ExpectNear(c->WorldToScreenPoint({0, 0, 0}), {540, 960, 10});
+    ExpectNear(c->WorldToScreenPoint({0, 5, 0}), {540, 1920, 10});
+    float halfW = 5 * 1080.f / 1920.f;
+    ExpectNear(c->WorldToScreenPoint({halfW, -5, 3}), {1080, 0, 13});
+}
+
+TEST(Camera, ScreenWorldRoundTrips) {
+    struct Case { const char* name; bool ortho; Vector3 pos; Vector3 euler; Rect viewport; };
+    const Case cases[] = {
+        {"ortho", true, {0, 0, -10}, {0, 0, 0}, {0, 0, 1, 1}},
+        {"ortho offset", true, {3, -2, -10}, {0, 0, 0}, {0, 0, 1, 1}},
+        {"ortho turned 180 for the top player", true, {0, 0, -10}, {0, 0, 180}, {0, 0, 1, 1}},
+        {"ortho bottom half", true, {0, 0, -10}, {0, 0, 0}, {0, 0, 1, 0.5f}},
+        {"ortho top half turned", true, {0, 0, -10}, {0, 0, 180}, {0, 0.5f, 1, 0.5f}},
+        {"perspective", false, {0, 0, -10}, {0, 0, 0}, {0, 0, 1, 1}},
+        {"perspective looking down", false, {0, 10, 0}, {90, 0, 0}, {0, 0, 1, 1}},
+        {"perspective left half", false, {1, 2, -8}, {10, 20, 0}, {0, 0, 0.5f, 1}},
+    };
+    const Vector3 points[] = {{0, 0, 0}, {1.5f, -2, 0}, {-3, 4, 2}, {0.25f, 0.5f, -1}};
+    for (const auto& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        testsupport::Driver d;
+        d.SetScreen(1080, 1920);
+        Camera* c = MakeCamera(cs.ortho, cs.pos, cs.euler, cs.viewport);
+        for (Vector3 p : points) {
+            Vector3 s = c->WorldToScreenPoint(p);
+            ExpectNear(c->ScreenToWorldPoint(s), p, 2e-3f);
+        }
+    }
+}
+
+TEST(Camera, SplitViewportsMapIntoTheirOwnHalves) {
+    testsupport::Driver d;
+    d.SetScreen(1000, 2000);
+    Camera* bottom = MakeCamera(true, {0, 0, -10}, {0, 0, 0}, {0, 0, 1, 0.5f});
+    Camera* top = MakeCamera(true, {0, 0, -10}, {0, 0, 180}, {0, 0.5f, 1, 0.5f});
+    ExpectNear(bottom->WorldToScreenPoint({0, 0, 0}), {500, 500, 10});
+    ExpectNear(top->WorldToScreenPoint({0, 0, 0}), {500, 1500, 10});
+    // the top camera is turned: world up is screen down within its half
+    EXPECT_LT(top->WorldToScreenPoint({0, 1, 0}).y, 1500);
+    EXPECT_GT(bottom->WorldToScreenPoint({0, 1, 0}).y, 500);
+    EXPECT_EQ(bottom->pixelRect(), Rect(0, 0, 1000, 1000));
+}
+
+TEST(Camera, PerspectiveRayPassesThroughTheWorldPoint) {
+    testsupport::Driver d;
+    d.SetScreen(800, 600);
+    Camera* c = MakeCamera(false, {0, 3, -10}, {15, 0, 0});
+    Vector3 target{1, 0.5f, 4};
+    Ray r = c->ScreenPointToRay(c->WorldToScreenPoint(target));
+    Vector3 toTarget = (target - r.origin).normalized();
+    ExpectNear(r.direction, toTarget, 1e-3f);
+}
+
+TEST(Camera, MainIsTheFirstEnabledTaggedCamera) {
+    testsupport::Driver d;
+    GameObject* other = GameObject::Create("Other");
+    other->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* a = MakeCamera(true, {}, {});
+    Camera* b = MakeCamera(true, {}, {});
+    EXPECT_EQ(Camera::main(), a);
+    a->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), b);
+    d.Step();
+    EXPECT_EQ(Camera::MainWorldToScreen({0, 0, 0}), Vector2(540, 960));
+}
