@@ -1,0 +1,222 @@
+#include "framework/layout/LayoutComponents.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/scheduling/Watchers.h"
+#include "framework/utils/Supporter.h"
+
+namespace Orvex {
+
+namespace {
+engine::Vector2 ScreenPixels() { return {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)}; }
+
+layout::Padding PaddingOf(const engine::LayoutGroup& g) {
+    return {static_cast<float>(g.padding.left), static_cast<float>(g.padding.right), static_cast<float>(g.padding.top),
+            static_cast<float>(g.padding.bottom)};
+}
+
+engine::Vector2 OwnSize(const engine::LayoutGroup& g) {
+    engine::Rect r = g.rectTransform()->rect();
+    return {r.width, r.height};
+}
+}  // namespace
+
+// --- SpriteStretcher
+
+void SpriteStretcher::Awake() {
+    if (order < 0) Stretch();
+}
+
+void SpriteStretcher::Start() {
+    if (order == 0) Stretch();
+    else if (order > 0) {
+        engine::Ref<SpriteStretcher> self(this);
+        LWatcher::ScheduleFrames([self] {
+            if (self) self->Stretch();
+        }, order);
+    }
+}
+
+void SpriteStretcher::Stretch() {
+    auto* sr = GetComponent<engine::SpriteRenderer>();
+    engine::Camera* cam = engine::Camera::main();
+    if (!sr || !cam) return;
+    engine::Vector3 e = sr->bounds().extents;
+    const engine::Vector2 screen = ScreenPixels();
+    const float h = 2 * cam->orthographicSize;
+    layout::StretchInput in;
+    in.halfExtents = {e.x, e.y};
+    in.view = {screen.y > 0 ? h * screen.x / screen.y : 0, h};
+    in.screenPixels = screen;
+    in.percentage = percentage;
+    in.preserveAspect = preserveAspect;
+    in.mode = preserveAspectMode;
+    in.widthPadding = widthPadding;
+    in.heightPadding = heightPadding;
+    auto f = layout::StretchFactors(in);
+    if (!f) return;
+    engine::Vector3 s = transform()->localScale();
+    transform()->SetLocalScale({s.x * f->x, s.y * f->y, s.z});
+}
+
+// --- BackGroundToPosition
+
+void BackGroundToPosition::Start() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || engine::Screen::height <= 0) return;
+    engine::Vector3 p = transform()->position();
+    p.x = cam->orthographicSize * static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+    transform()->SetPosition(p);
+}
+
+// --- VelocityLimiter
+
+void VelocityLimiter::Start() {
+    body = GetComponent<engine::Rigidbody2D>();
+    if (!body || !(maxVelocity > 0)) return;
+    engine::Ref<VelocityLimiter> self(this);
+    LWatcher::RunMeEveryNFrames([self] {
+        if (!self || !self->body) return;
+        self->body->SetVelocity(layout::LimitVelocity(self->body->velocity(), self->maxVelocity));
+    }, 1, true);
+}
+
+// --- SafeAreaSetter
+
+void SafeAreaSetter::Awake() {
+    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    if (!rt) return;
+    auto* scaler = transform()->root()->gameObject()->GetComponent<engine::CanvasScaler>();
+    if (!scaler) return;
+    auto [cw, ch] = Supporter::GetCanvasReferencedSize(scaler->referenceResolution.x, scaler->referenceResolution.y,
+                                                       scaler->matchWidthOrHeight);
+    rt->SetAnchors({0, 0}, {1, 1});
+    layout::Insets in = layout::SafeAreaInsets(engine::Screen::safeArea, ScreenPixels(), {cw, ch}, top, bottom, left, right);
+    // Insets as offsets from the stretched parent edges.
+    rt->SetOffsetMin({in.left, in.bottom});
+    rt->SetOffsetMax({-in.right, -in.top});
+}
+
+// --- ScrollingPositionCacher
+
+std::map<std::string, float>& ScrollingPositionCacher::vPs() {
+    static std::map<std::string, float> positions;
+    return positions;
+}
+
+float ScrollingPositionCacher::Restore(const std::string& name) {
+    auto it = vPs().find(name);
+    if (it == vPs().end() || std::isnan(it->second)) return vPs()[name] = 1;
+    return it->second;
+}
+
+void ScrollingPositionCacher::Remember(const std::string& name, float verticalNormalizedPosition) {
+    vPs()[name] = verticalNormalizedPosition;
+}
+
+// --- InvertPreferSize
+
+engine::RectTransform* InvertPreferSize::Own() {
+    if (!rect_) rect_ = dynamic_cast<engine::RectTransform*>(transform());
+    return rect_.get();
+}
+
+void InvertPreferSize::SetLayoutHorizontal() {
+    if (horizontalFitMode == FitMode::Unconstrained || !horizontalTarget || !Own()) return;
+    float p = engine::LayoutUtility::GetPreferredSize(Own(), 0);
+    horizontalTarget->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, p + widthSizeOffset);
+}
+
+void InvertPreferSize::SetLayoutVertical() {
+    if (verticalFitMode == FitMode::Unconstrained || !verticalTarget || !Own()) return;
+    float p = engine::LayoutUtility::GetPreferredSize(Own(), 1);
+    verticalTarget->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, p + heightSizeOffset);
+}
+
+// --- Responsive layouts
+
+void ResponsiveHorizontalLayout::CalculateLayoutInputVertical() {
+    layout::HorizontalInput in;
+    engine::Vector2 size = OwnSize(*this);
+    in.width = size.x;
+    in.height = size.y;
+    in.padding = PaddingOf(*this);
+    in.count = static_cast<int>(rectChildren().size());
+    in.cellRatio = cellRatio;
+    in.spacing = spacing;
+    in.maxSpacing = maxSpacing;
+    in.minSpacing = minSpacing;
+    in.isRelative = isRelative;
+    in.autoFitWidth = autoFitWidth;
+    in.adaptiveSpacing = adaptiveSpacing;
+    in.isCenter = isCenter;
+    layout::LayoutResult r = layout::Horizontal(in);
+    if (!r.applied) return;
+    spacing = r.spacing;
+    hS = r.hS;
+    const auto& children = rectChildren();
+    for (size_t i = 0; i < children.size(); ++i) {
+        SetChildAlongAxis(children[i], 0, r.cells[i].x, r.cells[i].w);
+        SetChildAlongAxis(children[i], 1, r.cells[i].y, r.cells[i].h);
+    }
+    if (r.width) rectTransform()->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, *r.width);
+}
+
+void ResponsiveVerticalLayout::CalculateLayoutInputVertical() {
+    layout::VerticalInput in;
+    engine::Vector2 size = OwnSize(*this);
+    in.width = size.x;
+    in.height = size.y;
+    in.padding = PaddingOf(*this);
+    in.count = static_cast<int>(rectChildren().size());
+    in.cellRatio = cellRatio;
+    in.spacing = spacing;
+    in.isRelative = isRelative;
+    in.autoFitHeight = autoFitHeight;
+    layout::LayoutResult r = layout::Vertical(in);
+    hS = r.hS;
+    const auto& children = rectChildren();
+    for (size_t i = 0; i < children.size() && i < r.cells.size(); ++i) {
+        SetChildAlongAxis(children[i], 0, r.cells[i].x, r.cells[i].w);
+        SetChildAlongAxis(children[i], 1, r.cells[i].y, r.cells[i].h);
+    }
+    if (r.height) rectTransform()->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, *r.height);
+}
+
+void ResponsiveGridLayout::CalculateLayoutInputVertical() {
+    layout::GridInput in;
+    engine::Vector2 size = OwnSize(*this);
+    in.width = size.x;
+    in.height = size.y;
+    in.padding = PaddingOf(*this);
+    in.count = static_cast<int>(rectChildren().size());
+    in.cellRatio = cellRatio;
+    in.hSpacing = hSpacing;
+    in.vSpacing = vSpacing;
+    in.columns = columns;
+    in.rows = rows;
+    in.isRelative = isRelative;
+    in.autoFitHeight = autoFitHeight;
+    in.dependHeight = dependHeight;
+    in.autoCenter = autoCenter;
+    layout::LayoutResult r = layout::Grid(in);
+    if (!r.applied) return;
+    hS = r.hS;
+    vS = r.vS;
+    const auto& children = rectChildren();
+    for (size_t i = 0; i < children.size(); ++i) {
+        SetChildAlongAxis(children[i], 0, r.cells[i].x, r.cells[i].w);
+        SetChildAlongAxis(children[i], 1, r.cells[i].y, r.cells[i].h);
+    }
+    if (r.width) rectTransform()->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, *r.width);
+    if (r.height) rectTransform()->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, *r.height);
+}
+
+}  // namespace Orvex
