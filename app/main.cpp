@@ -14,6 +14,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
+#include "engine/window/Window.h"
+#include "hub/catalogue/GameInfo.h"
 
 namespace {
 
@@ -93,9 +95,17 @@ bool Parse(int argc, char** argv, Options& o) {
 std::string StartScene(const Options& o) {
     if (!o.scene.empty()) return o.scene;
     if (engine::SceneRegistry::Has("HomeScreen")) return "HomeScreen";
-    std::string first = engine::SceneRegistry::NameOf(0);
-    engine::Log::Warning("The home screen is not part of this build; starting '" + first + "'");
-    return first;
+    // Until the home screen exists: the first game of the catalogue, else the runtime gallery.
+    std::string start = "RuntimeGallery";
+    for (int i = 0; i < MultiplayerGames::GameInfo::GetGameCount(); ++i) {
+        std::string name = MultiplayerGames::GameInfo::GetGameName(i);
+        if (engine::SceneRegistry::Has(name)) {
+            start = name;
+            break;
+        }
+    }
+    engine::Log::Warning("The home screen is not part of this build; starting '" + start + "'");
+    return start;
 }
 
 }  // namespace
@@ -125,12 +135,13 @@ int main(int argc, char** argv) {
     }
     if (!engine::SceneManager::LoadNow(scene)) return 1;
 
-    // Without the window module every run is headless.
-    int frames = o.frames >= 0 ? o.frames : 300;
-    double dt = 1.0 / (engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 30);
-    for (int i = 0; i < frames && !engine::Runtime::quitRequested; ++i) engine::Runtime::Frame(dt);
-    engine::Runtime::Quit();
+    engine::WindowOptions w;
+    w.headless = o.headless;
+    w.screenshot = o.screenshot;
+    // headless runs stop by themselves; a window runs until closed
+    w.frames = o.frames >= 0 ? o.frames : (o.headless ? 300 : 0);
+    int rc = engine::Window::Run(w);
     engine::Tasks::Shutdown();
     engine::Prefs::Close();
-    return 0;
+    return rc;
 }
