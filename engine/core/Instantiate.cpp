@@ -12,6 +12,21 @@ std::map<std::string, TemplateFactory>& Registry() {
     return r;
 }
 
+InstantiateOptions Under(Transform* parent, bool stays) {
+    InstantiateOptions o;
+    o.parent = parent;
+    o.worldPositionStays = stays;
+    return o;
+}
+
+InstantiateOptions Posed(Vector3 pos, Quaternion rot, Transform* parent) {
+    InstantiateOptions o = Under(parent, true);
+    o.hasPose = true;
+    o.position = pos;
+    o.rotation = rot;
+    return o;
+}
+
 void Place(GameObject* g, const InstantiateOptions& opt) {
     Transform* t = g->transform();
     if (opt.parent) t->SetParent(opt.parent, opt.worldPositionStays);
@@ -52,20 +67,11 @@ GameObject* Instantiate(const Prefab& prefab, const InstantiateOptions& opt) {
 }
 
 GameObject* Instantiate(const Prefab& p, Transform* parent, bool stays) {
-    InstantiateOptions o;
-    o.parent = parent;
-    o.worldPositionStays = stays;
-    return Instantiate(p, o);
+    return Instantiate(p, Under(parent, stays));
 }
 
 GameObject* Instantiate(const Prefab& p, Vector3 pos, Quaternion rot, Transform* parent) {
-    InstantiateOptions o;
-    o.parent = parent;
-    o.worldPositionStays = true;
-    o.hasPose = true;
-    o.position = pos;
-    o.rotation = rot;
-    return Instantiate(p, o);
+    return Instantiate(p, Posed(pos, rot, parent));
 }
 
 GameObject* Instantiate(const std::string& path, Transform* parent) { return Instantiate(Templates::Get(path), parent); }
@@ -123,20 +129,11 @@ GameObject* Instantiate(const GameObject* original, const InstantiateOptions& op
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool stays) {
-    InstantiateOptions o;
-    o.parent = parent;
-    o.worldPositionStays = stays;
-    return Instantiate(original, o);
+    return Instantiate(original, Under(parent, stays));
 }
 
 GameObject* Instantiate(const GameObject* original, Vector3 pos, Quaternion rot, Transform* parent) {
-    InstantiateOptions o;
-    o.parent = parent;
-    o.worldPositionStays = true;
-    o.hasPose = true;
-    o.position = pos;
-    o.rotation = rot;
-    return Instantiate(original, o);
+    return Instantiate(original, Posed(pos, rot, parent));
 }
 
 }  // namespace engine

@@ -31,6 +31,11 @@ World::World() {
     persistent.name_ = "DontDestroyOnLoad";
     persistent.handle_ = kPersistentHandle;
     persistent.loaded_ = true;
+    StartUntitledScene();
+}
+
+// The scene objects belong to before any scene is loaded.
+void World::StartUntitledScene() {
     auto first = std::make_unique<Scene>();
     first->name_ = "Untitled";
     first->handle_ = nextHandle++;
@@ -326,12 +331,7 @@ void World::DestroyAll() {
     endOfFrame_.clear();
     Routines::Clear();
     scenes.clear();
-    auto first = std::make_unique<Scene>();
-    first->name_ = "Untitled";
-    first->handle_ = nextHandle++;
-    first->loaded_ = true;
-    active = first.get();
-    scenes.push_back(std::move(first));
+    StartUntitledScene();
 }
 
 void World::ForEachInHierarchy(const std::function<bool(GameObject*)>& f, bool includeInactive) const {

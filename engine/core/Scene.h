@@ -129,6 +129,7 @@ public:
 
 private:
     World();
+    void StartUntitledScene();
     void DestroyTree(GameObject* go, bool notify);
     void DestroyComponent(Component* c);
     void CallActivate(Component* c);
