@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -30,19 +29,28 @@ public:
         return *w;
     }
 
+    // Both ids packed, lower first: ordered as the pair of ids.
+    using Key = unsigned long long;
+    // Fixed-size so that a step's bookkeeping allocates nothing once its buffers have grown.
     struct PairState {
         Ref<Collider2D> a, b;  // a has the lower instance id
+        Key key = 0;
         bool trigger = false;
-        std::vector<Vector2> points;
+        int count = 0;  // contact points
+        Vector2 points[b2_maxManifoldPoints];
+        float separations[b2_maxManifoldPoints] = {};
         Vector2 normal;  // from a towards b
-        std::vector<float> separations;
     };
     enum class Stage { Enter, Stay, Exit };
     struct Event {
         Stage stage;
         PairState pair;
     };
-    using Key = std::pair<int, int>;
+    // What one delivery builds, kept per nesting depth (a callback may cause another delivery).
+    struct Scratch {
+        Collision2D col;
+        std::vector<Ref<Component>> comps;
+    };
 
     std::unique_ptr<b2World> worldPtr = std::make_unique<b2World>(b2Vec2(0, -9.81f));
     b2World& W() { return *worldPtr; }
@@ -50,8 +58,14 @@ public:
     std::vector<Rigidbody2D*> bodies;
     unsigned long long epoch = 1;
     unsigned matrix[32];
-    std::map<Key, PairState> pairs;
+    std::vector<PairState> pairs;  // touching as of the last step, sorted by key
+    std::vector<PairState> raw;    // the step's pairs as found (a pair may come more than once)
+    std::vector<std::pair<Key, size_t>> order;
+    std::vector<PairState> found;  // the step's pairs, sorted
+    std::vector<b2Fixture*> queryHits;
     std::vector<Event> pending;
+    std::vector<std::unique_ptr<Scratch>> scratch;
+    size_t depth = 0;
     bool installed = false;
 
     Physics2DWorld() {
@@ -122,16 +136,11 @@ public:
         c->inWorld_ = false;
         colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
         RenewIfEmpty();
-        std::vector<Event> exits;
-        for (auto it = pairs.begin(); it != pairs.end();) {
-            if (it->second.a.Raw() == c || it->second.b.Raw() == c) {
-                exits.push_back({Stage::Exit, it->second});
-                it = pairs.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        if (dispatch) pending.insert(pending.end(), exits.begin(), exits.end());
+        auto involves = [c](const PairState& ps) { return ps.a.Raw() == c || ps.b.Raw() == c; };
+        if (dispatch)
+            for (const PairState& ps : pairs)
+                if (involves(ps)) pending.push_back({Stage::Exit, ps});
+        pairs.erase(std::remove_if(pairs.begin(), pairs.end(), involves), pairs.end());
     }
     // A collider being destroyed is gone before the next step: its exits go out now.
     void FlushFor(Collider2D* c) {
@@ -162,16 +171,18 @@ public:
         return nullptr;
     }
 
+    static void SyncBody(Rigidbody2D* rb) {
+        Transform* t = rb->transform();
+        if (t->version() == rb->syncedVersion_) return;
+        Vector3 p = t->position();
+        rb->syncedAngle_ = ZAngle(t);
+        rb->body_->SetTransform({p.x, p.y}, rb->syncedAngle_ * Mathf::Deg2Rad);
+        rb->body_->SetAwake(true);
+        rb->syncedVersion_ = t->version();
+    }
+
     void Sync() {
-        for (Rigidbody2D* rb : bodies) {
-            Transform* t = rb->transform();
-            if (t->version() == rb->syncedVersion_) continue;
-            Vector3 p = t->position();
-            rb->syncedAngle_ = ZAngle(t);
-            rb->body_->SetTransform({p.x, p.y}, rb->syncedAngle_ * Mathf::Deg2Rad);
-            rb->body_->SetAwake(true);
-            rb->syncedVersion_ = t->version();
-        }
+        for (Rigidbody2D* rb : bodies) SyncBody(rb);
         for (Collider2D* c : colliders) SyncCollider(c);
     }
 
@@ -194,17 +205,29 @@ public:
             }
             c->syncedEpoch_ = epoch;
         }
-        Vector3 p = t->position();
-        float ang = ZAngle(t);
+        // the body first, so the pose below is measured against where it is now
+        if (c->rb_) SyncBody(c->rb_);
+        // on the body's own transform (or its own static body) the relative pose is nil
+        bool ownPose = c->ownStatic_ || c->rb_->transform() == t;
         Vector3 s = t->lossyScale();
-        if (c->ownStatic_ && v != c->syncedVersion_) c->ownStatic_->SetTransform({p.x, p.y}, ang * Mathf::Deg2Rad);
+        float sig[8] = {0, 0, 0, s.x, s.y, s.z, 0, 0};
+        if (!ownPose || (c->ownStatic_ && v != c->syncedVersion_)) {
+            Vector3 p = t->position();
+            float ang = ZAngle(t);
+            if (c->ownStatic_) {
+                c->ownStatic_->SetTransform({p.x, p.y}, ang * Mathf::Deg2Rad);
+            } else {
+                b2Vec2 local = c->body_->GetLocalPoint({p.x, p.y});
+                sig[0] = local.x;
+                sig[1] = local.y;
+                sig[2] = Mathf::DeltaAngle(c->body_->GetAngle() * Mathf::Rad2Deg, ang);
+            }
+        }
         c->syncedVersion_ = v;
-        // pose relative to the body, and scale: the fixtures change only when these do
-        b2Vec2 local = c->body_->GetLocalPoint({p.x, p.y});
-        float rel = ang - c->body_->GetAngle() * Mathf::Rad2Deg;
-        float sig[8] = {local.x, local.y, rel, s.x, s.y, s.z, 0, 0};
-        bool same = !c->shapeDirty_;
-        for (int i = 0; i < 6 && same; ++i) same = std::fabs(sig[i] - c->sig_[i]) < 1e-5f;
+        // the fixtures change only when these do; the margins are above float noise
+        bool same = !c->shapeDirty_ && std::fabs(sig[0] - c->sig_[0]) < 1e-4f && std::fabs(sig[1] - c->sig_[1]) < 1e-4f &&
+                    std::fabs(Mathf::DeltaAngle(c->sig_[2], sig[2])) < 1e-3f;
+        for (int i = 3; i < 6 && same; ++i) same = std::fabs(sig[i] - c->sig_[i]) < 1e-5f;
         if (same) return;
         std::copy(sig, sig + 8, c->sig_);
         BuildFixtures(c);
@@ -332,7 +355,9 @@ public:
     // ---- contacts
     static Key KeyOf(const Collider2D* a, const Collider2D* b) {
         int ia = a->GetInstanceID(), ib = b->GetInstanceID();
-        return ia < ib ? Key{ia, ib} : Key{ib, ia};
+        if (ia > ib) std::swap(ia, ib);
+        // the sign bit flipped keeps the order of signed ids
+        return (Key(static_cast<unsigned>(ia) ^ 0x80000000u) << 32) | (static_cast<unsigned>(ib) ^ 0x80000000u);
     }
 
     static void FillPoints(PairState& ps, const b2Manifold& m, const b2Transform& xa, float ra, const b2Transform& xb,
@@ -341,78 +366,95 @@ public:
         b2WorldManifold wm;
         wm.Initialize(&m, xa, ra, xb, rb);
         ps.normal = flip ? -V(wm.normal) : V(wm.normal);
+        ps.count = m.pointCount;
         for (int i = 0; i < m.pointCount; ++i) {
-            ps.points.push_back(V(wm.points[i]));
-            ps.separations.push_back(wm.separations[i]);
+            ps.points[i] = V(wm.points[i]);
+            ps.separations[i] = wm.separations[i];
         }
     }
 
     static bool Kinematic(const Collider2D* c) { return c->rb_ && c->rb_->body_->GetType() == b2_kinematicBody; }
 
+    PairState& Found(Collider2D* ca, Collider2D* cb, bool trigger) {
+        bool flip = ca->GetInstanceID() > cb->GetInstanceID();
+        PairState& ps = raw.emplace_back();
+        ps.a = flip ? cb : ca;
+        ps.b = flip ? ca : cb;
+        ps.key = KeyOf(ca, cb);
+        ps.trigger = trigger;
+        return ps;
+    }
+
     void Gather() {
-        std::map<Key, PairState> now;
+        raw.clear();
         for (b2Contact* ct = W().GetContactList(); ct; ct = ct->GetNext()) {
             if (!ct->IsTouching() || !ct->IsEnabled()) continue;
             Collider2D* ca = Of(ct->GetFixtureA());
             Collider2D* cb = Of(ct->GetFixtureB());
             if (!ca || !cb || ca == cb) continue;
-            Key k = KeyOf(ca, cb);
-            if (now.count(k)) continue;
-            bool flip = ca->GetInstanceID() > cb->GetInstanceID();
-            PairState ps;
-            ps.a = flip ? cb : ca;
-            ps.b = flip ? ca : cb;
-            ps.trigger = ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor();
+            PairState& ps = Found(ca, cb, ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor());
             if (!ps.trigger) {
                 b2WorldManifold wm;
                 ct->GetWorldManifold(&wm);
+                bool flip = ps.a.Raw() != ca;
                 ps.normal = flip ? -V(wm.normal) : V(wm.normal);
-                for (int i = 0; i < ct->GetManifold()->pointCount; ++i) {
-                    ps.points.push_back(V(wm.points[i]));
-                    ps.separations.push_back(wm.separations[i]);
+                ps.count = ct->GetManifold()->pointCount;
+                for (int i = 0; i < ps.count; ++i) {
+                    ps.points[i] = V(wm.points[i]);
+                    ps.separations[i] = wm.separations[i];
                 }
             }
-            now.emplace(k, std::move(ps));
         }
-        OverlapPass(now);
-        std::vector<Event> events;
-        for (auto& [k, ps] : now) {
-            auto it = pairs.find(k);
-            if (it == pairs.end()) {
-                events.push_back({Stage::Enter, ps});
-            } else if (it->second.trigger != ps.trigger) {
-                events.push_back({Stage::Exit, it->second});
-                events.push_back({Stage::Enter, ps});
+        OverlapPass();
+        // sorted by key, and of a pair found twice the first one kept
+        order.clear();
+        for (size_t i = 0; i < raw.size(); ++i) order.emplace_back(raw[i].key, i);
+        std::sort(order.begin(), order.end());
+        found.clear();
+        for (size_t i = 0; i < order.size(); ++i)
+            if (i == 0 || order[i].first != order[i - 1].first) found.push_back(std::move(raw[order[i].second]));
+        // both lists are sorted: one walk finds enters, stays and trigger changes, another the exits
+        size_t j = 0;
+        for (const PairState& ps : found) {
+            while (j < pairs.size() && pairs[j].key < ps.key) ++j;
+            if (j == pairs.size() || pairs[j].key != ps.key) {
+                pending.push_back({Stage::Enter, ps});
+            } else if (pairs[j].trigger != ps.trigger) {
+                pending.push_back({Stage::Exit, pairs[j]});
+                pending.push_back({Stage::Enter, ps});
             } else {
-                events.push_back({Stage::Stay, ps});
+                pending.push_back({Stage::Stay, ps});
             }
         }
-        for (auto& [k, ps] : pairs)
-            if (!now.count(k)) events.push_back({Stage::Exit, ps});
-        pairs = std::move(now);
-        pending.insert(pending.end(), events.begin(), events.end());
+        j = 0;
+        for (PairState& old : pairs) {
+            while (j < found.size() && found[j].key < old.key) ++j;
+            if (j == found.size() || found[j].key != old.key) pending.push_back({Stage::Exit, std::move(old)});
+        }
+        pairs.swap(found);
     }
 
     // Pairs of two non-dynamic bodies with a kinematic side, which Box2D leaves out.
-    void OverlapPass(std::map<Key, PairState>& now) {
+    void OverlapPass() {
+        struct Q : b2QueryCallback {
+            std::vector<b2Fixture*>* hits = nullptr;
+            bool ReportFixture(b2Fixture* f) override {
+                hits->push_back(f);
+                return true;
+            }
+        } q;
+        q.hits = &queryHits;
         for (Collider2D* ca : colliders) {
             if (!Kinematic(ca) || !ca->body_->IsEnabled()) continue;
             for (b2Fixture* fa : ca->fixtures_) {
-                struct Q : b2QueryCallback {
-                    std::vector<b2Fixture*> hits;
-                    bool ReportFixture(b2Fixture* f) override {
-                        hits.push_back(f);
-                        return true;
-                    }
-                } q;
+                queryHits.clear();
                 W().QueryAABB(&q, fa->GetAABB(0));
-                for (b2Fixture* fb : q.hits) {
+                for (b2Fixture* fb : queryHits) {
                     Collider2D* cb = Of(fb);
                     if (!cb || cb == ca || fb->GetBody() == fa->GetBody()) continue;
                     if (fb->GetBody()->GetType() == b2_dynamicBody) continue;
                     if (Kinematic(cb) && cb->GetInstanceID() < ca->GetInstanceID()) continue;  // seen from cb
-                    Key k = KeyOf(ca, cb);
-                    if (now.count(k) || !LayersCollide(ca, cb)) continue;
+                    if (!LayersCollide(ca, cb)) continue;
                     bool trigger = fa->IsSensor() || fb->IsSensor();
                     if (!trigger) {
                         bool full = ca->rb_->useFullKinematicContacts || (Kinematic(cb) && cb->rb_->useFullKinematicContacts);
@@ -421,13 +463,8 @@ public:
                     const b2Transform& xa = fa->GetBody()->GetTransform();
                     const b2Transform& xb = fb->GetBody()->GetTransform();
                     if (!b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, xa, xb)) continue;
-                    bool flip = ca->GetInstanceID() > cb->GetInstanceID();
-                    PairState ps;
-                    ps.a = flip ? cb : ca;
-                    ps.b = flip ? ca : cb;
-                    ps.trigger = trigger;
-                    if (!trigger) Manifold(ps, fa, fb, flip);
-                    now.emplace(k, std::move(ps));
+                    PairState& ps = Found(ca, cb, trigger);
+                    if (!trigger) Manifold(ps, fa, fb, ps.a.Raw() != ca);
                 }
             }
         }
@@ -458,11 +495,36 @@ public:
     // As it was before the step, so an impact reads its closing speed.
     static Vector2 BodyVelocity(const Collider2D* c) { return c->rb_ && c->rb_->body_ ? c->rb_->preStepVelocity_ : Vector2{}; }
 
+    // A pair's points as one side sees them (a when `selfIsA`), as its callbacks get them.
+    static void AppendPoints(std::vector<ContactPoint2D>& out, const PairState& ps, bool selfIsA) {
+        Collider2D* self = selfIsA ? ps.a.get() : ps.b.get();
+        Collider2D* other = selfIsA ? ps.b.get() : ps.a.get();
+        Vector2 rel = BodyVelocity(other) - BodyVelocity(self);
+        for (int i = 0; i < ps.count; ++i) {
+            ContactPoint2D& cp = out.emplace_back();
+            cp.point = ps.points[i];
+            cp.normal = selfIsA ? -ps.normal : ps.normal;  // away from the other
+            cp.separation = ps.separations[i];
+            cp.relativeVelocity = rel;
+            cp.collider = other;
+            cp.otherCollider = self;
+            cp.rigidbody = other->rb_;
+            cp.otherRigidbody = self->rb_;
+        }
+    }
+
     // Sends one side of a pair to its collider's object and, when different, its body's object.
-    static void Deliver(Stage st, bool trigger, Collider2D* self, Collider2D* other, const PairState& ps, bool selfIsA) {
-        std::vector<GameObject*> receivers{self->gameObject()};
-        if (self->rb_ && self->rb_->gameObject() != self->gameObject()) receivers.push_back(self->rb_->gameObject());
-        Collision2D col;
+    void Deliver(Stage st, bool trigger, Collider2D* self, Collider2D* other, const PairState& ps, bool selfIsA) {
+        if (depth == scratch.size()) scratch.push_back(std::make_unique<Scratch>());
+        Scratch& sc = *scratch[depth];
+        struct Nest {
+            size_t& d;
+            explicit Nest(size_t& v) : d(v) { ++d; }
+            ~Nest() { --d; }
+        } nest(depth);
+        GameObject* receivers[2] = {self->gameObject(), nullptr};
+        if (self->rb_ && self->rb_->gameObject() != self->gameObject()) receivers[1] = self->rb_->gameObject();
+        Collision2D& col = sc.col;
         if (!trigger) {
             col.collider = other;
             col.otherCollider = self;
@@ -471,27 +533,15 @@ public:
             col.gameObject = other->gameObject();
             col.transform = other->transform();
             col.relativeVelocity = BodyVelocity(other) - BodyVelocity(self);
-            if (st != Stage::Exit) {
-                Vector2 n = selfIsA ? -ps.normal : ps.normal;  // away from the other
-                for (size_t i = 0; i < ps.points.size(); ++i) {
-                    ContactPoint2D cp;
-                    cp.point = ps.points[i];
-                    cp.normal = n;
-                    cp.separation = ps.separations[i];
-                    cp.relativeVelocity = col.relativeVelocity;
-                    cp.collider = other;
-                    cp.otherCollider = self;
-                    cp.rigidbody = other->rb_;
-                    cp.otherRigidbody = self->rb_;
-                    col.contacts.push_back(cp);
-                }
-            }
+            col.contacts.clear();
+            if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA);
         }
         for (GameObject* g : receivers) {
             if (!g || !g->IsAlive() || !g->activeInHierarchy()) continue;
-            std::vector<Ref<Component>> comps;
-            for (auto& c : g->components()) comps.emplace_back(c.get());
-            for (auto& r : comps) {
+            // a snapshot: callbacks may add or remove components
+            sc.comps.clear();
+            for (auto& c : g->components()) sc.comps.emplace_back(c.get());
+            for (auto& r : sc.comps) {
                 Component* c = r.get();
                 if (!c) continue;
                 try {
@@ -509,6 +559,7 @@ public:
                 }
             }
         }
+        sc.comps.clear();
     }
 
     void Dispatch(const std::vector<Event>& events) {
@@ -524,6 +575,9 @@ public:
         std::vector<Event> ev;
         ev.swap(pending);
         Dispatch(ev);
+        // hand the buffer back unless callbacks queued more meanwhile
+        ev.clear();
+        if (pending.empty()) pending.swap(ev);
     }
 
     void Refilter(GameObject* g) {
@@ -801,7 +855,7 @@ void Rigidbody2D::WakeUp() {
 
 int Rigidbody2D::GetContacts(std::vector<Collider2D*>& out) const {
     out.clear();
-    for (auto& [k, ps] : Physics2DWorld::Get().pairs) {
+    for (auto& ps : Physics2DWorld::Get().pairs) {
         Collider2D* a = ps.a.get();
         Collider2D* b = ps.b.get();
         if (!a || !b) continue;
@@ -812,22 +866,13 @@ int Rigidbody2D::GetContacts(std::vector<Collider2D*>& out) const {
 }
 int Rigidbody2D::GetContacts(std::vector<ContactPoint2D>& out) const {
     out.clear();
-    for (auto& [k, ps] : Physics2DWorld::Get().pairs) {
+    for (auto& ps : Physics2DWorld::Get().pairs) {
         Collider2D* a = ps.a.get();
         Collider2D* b = ps.b.get();
         if (!a || !b || ps.trigger) continue;
         bool selfA = a->rb_ == this;
         if (!selfA && b->rb_ != this) continue;
-        for (Vector2 p : ps.points) {
-            ContactPoint2D cp;
-            cp.point = p;
-            cp.normal = selfA ? -ps.normal : ps.normal;
-            cp.collider = selfA ? b : a;
-            cp.otherCollider = selfA ? a : b;
-            cp.rigidbody = cp.collider->rb_;
-            cp.otherRigidbody = cp.otherCollider->rb_;
-            out.push_back(cp);
-        }
+        Physics2DWorld::AppendPoints(out, ps, selfA);
     }
     return static_cast<int>(out.size());
 }
@@ -909,7 +954,7 @@ bool Collider2D::OverlapPoint(Vector2 p) const {
 
 int Collider2D::GetContacts(std::vector<Collider2D*>& out) const {
     out.clear();
-    for (auto& [k, ps] : Physics2DWorld::Get().pairs) {
+    for (auto& ps : Physics2DWorld::Get().pairs) {
         if (ps.a.get() == this && ps.b) out.push_back(ps.b.get());
         else if (ps.b.get() == this && ps.a) out.push_back(ps.a.get());
     }
@@ -917,19 +962,10 @@ int Collider2D::GetContacts(std::vector<Collider2D*>& out) const {
 }
 int Collider2D::GetContacts(std::vector<ContactPoint2D>& out) const {
     out.clear();
-    for (auto& [k, ps] : Physics2DWorld::Get().pairs) {
+    for (auto& ps : Physics2DWorld::Get().pairs) {
         bool selfA = ps.a.get() == this;
         if ((!selfA && ps.b.get() != this) || ps.trigger || !ps.a || !ps.b) continue;
-        for (Vector2 p : ps.points) {
-            ContactPoint2D cp;
-            cp.point = p;
-            cp.normal = selfA ? -ps.normal : ps.normal;
-            cp.collider = selfA ? ps.b.get() : ps.a.get();
-            cp.otherCollider = const_cast<Collider2D*>(this);
-            cp.rigidbody = cp.collider->rb_;
-            cp.otherRigidbody = rb_;
-            out.push_back(cp);
-        }
+        Physics2DWorld::AppendPoints(out, ps, selfA);
     }
     return static_cast<int>(out.size());
 }

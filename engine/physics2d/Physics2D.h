@@ -127,6 +127,7 @@ public:
 
     // Colliders (collisions and triggers) touching this body as of the last step.
     int GetContacts(std::vector<Collider2D*>& out) const;
+    // Points of its solid contacts as of the last step, as its collision callbacks got them.
     int GetContacts(std::vector<ContactPoint2D>& out) const;
     bool IsTouching(const Collider2D* other) const;
     bool IsTouchingLayers(int mask = kAllLayers) const;
@@ -183,6 +184,7 @@ public:
     Bounds bounds() const;
     bool OverlapPoint(Vector2 p) const;
 
+    // As the body's, for this collider alone.
     int GetContacts(std::vector<Collider2D*>& out) const;
     int GetContacts(std::vector<ContactPoint2D>& out) const;
     bool IsTouching(const Collider2D* other) const;

@@ -29,11 +29,15 @@ public:
         static Physics3DWorld* w = new Physics3DWorld;  // never freed: outlives components at exit
         return *w;
     }
+    struct PointState {
+        Vector3 point;
+        Vector3 normal;  // away from b, towards a
+        float separation = 0;
+    };
     struct PairState {
         Ref<Collider> a, b;
         bool trigger = false;
-        std::vector<Vector3> points;
-        Vector3 normal;  // away from b, towards a
+        std::vector<PointState> points;
     };
     enum class Stage { Enter, Stay, Exit };
     struct Event {
@@ -59,6 +63,35 @@ public:
         for (auto& m : matrix) m = ~0u;
         world.getPairCache()->setOverlapFilterCallback(this);
         world.setGravity({0, 0, 0});
+        gContactAddedCallback = &MixMaterials;
+    }
+
+    // ---- materials: each contact point mixes the two colliders' own materials
+    static float Combine(PhysicMaterialCombine ra, PhysicMaterialCombine rb, float a, float b) {
+        switch (std::max(ra, rb)) {
+            case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
+            case PhysicMaterialCombine::Minimum: return std::min(a, b);
+            case PhysicMaterialCombine::Multiply: return a * b;
+            case PhysicMaterialCombine::Maximum: return std::max(a, b);
+        }
+        return (a + b) * 0.5f;
+    }
+    static bool MixMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) {
+        const Collider* a = PartOf(w0->getCollisionObject(), index0);
+        const Collider* b = PartOf(w1->getCollisionObject(), index1);
+        if (!a || !b) return false;
+        const PhysicMaterial& ma = a->material_;
+        const PhysicMaterial& mb = b->material_;
+        cp.m_combinedFriction = Combine(ma.frictionCombine, mb.frictionCombine, ma.dynamicFriction, mb.dynamicFriction);
+        cp.m_combinedRestitution = Combine(ma.bounceCombine, mb.bounceCombine, ma.bounciness, mb.bounciness);
+        return true;
+    }
+    static Collider* PartOf(const btCollisionObject* o, int index) {
+        if (Collider* c = ColliderOf(o)) return c;
+        Rigidbody* rb = BodyOf(o);
+        if (!rb || index < 0 || index >= static_cast<int>(rb->parts_.size())) return nullptr;
+        return rb->parts_[index];
     }
 
     static Rigidbody* BodyOf(const btCollisionObject* o) {
@@ -72,15 +105,18 @@ public:
         if (Collider* c = ColliderOf(o)) return c->gameObject()->layer() & 31;
         return 0;
     }
-    static bool HasBody(const btCollisionObject* o) {
-        if (BodyOf(o)) return true;
+    static Rigidbody* OwnerOf(const btCollisionObject* o) {
+        if (Rigidbody* rb = BodyOf(o)) return rb;
         Collider* c = ColliderOf(o);
-        return c && c->rb_;
+        return c ? c->rb_ : nullptr;
     }
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        if (!HasBody(a) && !HasBody(b)) return false;
+        Rigidbody* ra = OwnerOf(a);
+        Rigidbody* rb = OwnerOf(b);
+        // a body's own triggers never touch its own parts
+        if ((!ra && !rb) || ra == rb) return false;
         return (matrix[LayerOf(a)] >> LayerOf(b)) & 1u;
     }
 
@@ -92,6 +128,7 @@ public:
         rb->body_->setUserIndex(kBodyTag);
         rb->body_->setUserPointer(rb);
         rb->body_->setFlags(rb->body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rb->body_->setCollisionFlags(rb->body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         Transform* t = rb->transform();
         btTransform x(B(t->rotation()), B(t->position()));
         rb->body_->setWorldTransform(x);
@@ -118,6 +155,11 @@ public:
         bodies.erase(std::remove(bodies.begin(), bodies.end(), rb), bodies.end());
         ++epoch;
     }
+    static void SetDamping(Rigidbody* rb) {
+        float dt = std::max(Time::fixedDeltaTime, 1e-4f);
+        auto damp = [dt](float d) { return std::clamp(1.f - std::pow(1.f + dt * d, -1.f / dt), 0.f, 1.f); };
+        rb->body_->setDamping(damp(rb->drag_), damp(rb->angularDrag_));
+    }
     void ApplySettings(Rigidbody* rb) {
         btRigidBody* b = rb->body_.get();
         if (!b) return;
@@ -139,9 +181,7 @@ public:
             b->setMassProps(rb->mass_, inertia);
             b->updateInertiaTensor();
         }
-        float dt = std::max(Time::fixedDeltaTime, 1e-4f);
-        auto damp = [dt](float d) { return std::clamp(1.f - std::pow(1.f + dt * d, -1.f / dt), 0.f, 1.f); };
-        b->setDamping(damp(rb->drag_), damp(rb->angularDrag_));
+        SetDamping(rb);
         int c = rb->constraints_;
         b->setLinearFactor({c & RigidbodyConstraints::FreezePositionX ? 0.f : 1.f, c & RigidbodyConstraints::FreezePositionY ? 0.f : 1.f,
                             c & RigidbodyConstraints::FreezePositionZ ? 0.f : 1.f});
@@ -249,7 +289,8 @@ public:
                     c->own_->setCollisionShape(c->ownShape_.get());
                     c->own_->setUserIndex(kColliderTag);
                     c->own_->setUserPointer(c);
-                    int flags = c->isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+                    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+                    if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
                     if (rb) {
                         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
                         c->own_->setActivationState(DISABLE_DEACTIVATION);
@@ -257,8 +298,6 @@ public:
                         flags |= btCollisionObject::CF_STATIC_OBJECT;
                     }
                     c->own_->setCollisionFlags(flags);
-                    c->own_->setFriction(c->material_.dynamicFriction);
-                    c->own_->setRestitution(c->material_.bounciness);
                     c->own_->setWorldTransform(WorldPose(c));
                     world.addCollisionObject(c->own_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
                     c->syncedVersion_ = v;
@@ -285,18 +324,13 @@ public:
         for (Collider* c : rb->parts_) c->partShape_ = nullptr;
         rb->parts_.clear();
         btTransform inv = rb->body_->getWorldTransform().inverse();
-        float friction = 0.6f, bounce = 0;
         for (Collider* c : colliders) {
             if (c->rb_ != rb || c->isTrigger_) continue;
             c->partShape_ = MakeShape(c).release();
             rb->shape_->addChildShape(inv * WorldPose(c), c->partShape_);
             rb->parts_.push_back(c);
-            friction = c->material_.dynamicFriction;
-            bounce = c->material_.bounciness;
         }
         rb->shape_->recalculateLocalAabb();
-        rb->body_->setFriction(friction);
-        rb->body_->setRestitution(bounce);
         world.removeRigidBody(rb->body_.get());
         ApplySettings(rb);
         world.addRigidBody(rb->body_.get());
@@ -316,13 +350,13 @@ public:
                     if (rb->hasRotate_) x.setRotation(B(rb->rotateTarget_));
                     b->setWorldTransform(x);
                 } else {
-                    if (rb->hasMove_) b->setLinearVelocity((B(rb->moveTarget_) - x.getOrigin()) / dt);
-                    b->activate(true);
+                    BeginMove(rb, dt);
                 }
             }
         }
         world.stepSimulation(dt, 0);
         for (Rigidbody* rb : bodies) {
+            if ((rb->hasMove_ || rb->hasRotate_) && !rb->kinematic_) EndMove(rb);
             rb->hasMove_ = rb->hasRotate_ = false;
             if (rb->kinematic_) {
                 rb->syncedVersion_ = ~0ull;  // its transform follows the move below
@@ -343,12 +377,42 @@ public:
         Gather();
     }
 
-    Collider* PartOf(const btCollisionObject* o, int index) {
-        if (Collider* c = ColliderOf(o)) return c;
-        Rigidbody* rb = BodyOf(o);
-        if (!rb || index < 0 || index >= static_cast<int>(rb->parts_.size())) return nullptr;
-        return rb->parts_[index];
+    // A dynamic body's move: the velocity that covers the distance in this one step, with
+    // nothing else acting on the body's own motion meanwhile.
+    static void BeginMove(Rigidbody* rb, float dt) {
+        btRigidBody* b = rb->body_.get();
+        btTransform x = b->getWorldTransform();
+        rb->savedVelocity_ = V(b->getLinearVelocity());
+        rb->savedAngular_ = V(b->getAngularVelocity());
+        if (rb->hasMove_) b->setLinearVelocity((B(rb->moveTarget_) - x.getOrigin()) / dt * b->getLinearFactor());
+        if (rb->hasRotate_) {
+            btQuaternion d = B(rb->rotateTarget_).normalized() * x.getRotation().inverse();
+            if (d.getW() < 0) d = -d;  // the short way round
+            btScalar angle = d.getAngle();
+            btVector3 w(0, 0, 0);
+            if (angle > 1e-6f) w = d.getAxis() * (angle / dt);
+            if (angle > btScalar(0.5) * SIMD_HALF_PI) {
+                // more than the solver turns in one step
+                x.setRotation(B(rb->rotateTarget_).normalized());
+                b->setWorldTransform(x);
+                b->setInterpolationWorldTransform(x);
+                w = {0, 0, 0};
+            }
+            b->setAngularVelocity(w * b->getAngularFactor());
+        }
+        if (rb->hasMove_) b->setGravity({0, 0, 0});
+        b->setDamping(rb->hasMove_ ? 0 : b->getLinearDamping(), rb->hasRotate_ ? 0 : b->getAngularDamping());
+        if (rb->hasRotate_) b->setFlags(b->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+        b->activate(true);
     }
+    static void EndMove(Rigidbody* rb) {
+        btRigidBody* b = rb->body_.get();
+        if (rb->hasMove_) b->setLinearVelocity(B(rb->savedVelocity_));
+        if (rb->hasRotate_) b->setAngularVelocity(B(rb->savedAngular_));
+        SetDamping(rb);
+        if (rb->hasRotate_) b->setFlags(b->getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    }
+
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
 
     void Gather() {
@@ -372,10 +436,10 @@ public:
                     ps.a = flip ? cb : ca;
                     ps.b = flip ? ca : cb;
                     ps.trigger = trigger;
-                    // normal on body1 points towards body0: away from b when a is body0
-                    ps.normal = flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB);
                 }
-                if (!trigger) ps.points.push_back(V(pt.getPositionWorldOnB()));
+                // the normal on body1 points towards body0: away from b when a is body0
+                if (!trigger)
+                    ps.points.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
             }
         }
         std::vector<Event> events;
@@ -393,6 +457,13 @@ public:
         pending.insert(pending.end(), events.begin(), events.end());
     }
 
+    // A pair's points as seen from one side (a when `selfIsA`).
+    static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA) {
+        Collider* self = selfIsA ? ps.a.get() : ps.b.get();
+        Collider* other = selfIsA ? ps.b.get() : ps.a.get();
+        for (const PointState& p : ps.points) out.push_back({p.point, selfIsA ? p.normal : -p.normal, p.separation, self, other});
+    }
+
     static Vector3 Vel(const Collider* c) { return c->rb_ && c->rb_->body_ ? c->rb_->preStepVelocity_ : Vector3{}; }
 
     static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const PairState& ps, bool selfIsA) {
@@ -405,8 +476,7 @@ public:
             col.gameObject = other->gameObject();
             col.transform = other->transform();
             col.relativeVelocity = Vel(other) - Vel(self);
-            if (st != Stage::Exit)
-                for (Vector3 p : ps.points) col.contacts.push_back({p, selfIsA ? ps.normal : -ps.normal, 0, self, other});
+            if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA);
         }
         for (GameObject* g : receivers) {
             if (!g || !g->IsAlive() || !g->activeInHierarchy()) continue;
@@ -508,7 +578,7 @@ Vector3 Rigidbody::velocity() const {
 void Rigidbody::SetVelocity(Vector3 v) {
     velocity_ = v;
     if (body_ && !kinematic_) {
-        body_->setLinearVelocity(B(v));
+        body_->setLinearVelocity(B(v) * body_->getLinearFactor());
         body_->activate(true);
     }
 }
@@ -520,7 +590,7 @@ Vector3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(Vector3 w) {
     angularVelocity_ = w;
     if (body_ && !kinematic_) {
-        body_->setAngularVelocity(B(w));
+        body_->setAngularVelocity(B(w) * body_->getAngularFactor());
         body_->activate(true);
     }
 }
@@ -533,18 +603,52 @@ void Rigidbody::MoveRotation(Quaternion q) { hasRotate_ = true; rotateTarget_ = 
 void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
     if (!body_ || kinematic_) return;
     body_->activate(true);
+    const btVector3& axes = body_->getLinearFactor();
     switch (mode) {
         case ForceMode::Force: body_->applyCentralForce(B(f)); break;
         case ForceMode::Acceleration: body_->applyCentralForce(B(f * mass_)); break;
-        case ForceMode::Impulse: body_->setLinearVelocity(body_->getLinearVelocity() + B(f / mass_)); break;
-        case ForceMode::VelocityChange: body_->setLinearVelocity(body_->getLinearVelocity() + B(f)); break;
+        case ForceMode::Impulse: body_->setLinearVelocity(body_->getLinearVelocity() + B(f / mass_) * axes); break;
+        case ForceMode::VelocityChange: body_->setLinearVelocity(body_->getLinearVelocity() + B(f) * axes); break;
     }
 }
 void Rigidbody::AddTorque(Vector3 t, ForceMode mode) {
     if (!body_ || kinematic_) return;
     body_->activate(true);
-    if (mode == ForceMode::Force || mode == ForceMode::Acceleration) body_->applyTorque(B(t));
-    else body_->applyTorqueImpulse(B(t));
+    switch (mode) {
+        case ForceMode::Force: body_->applyTorque(B(t)); break;
+        case ForceMode::Acceleration: {
+            // the torque that gives this angular acceleration: world inertia times it
+            Physics3DWorld::Get().Sync();  // the inertia of colliders added since the last step
+            btMatrix3x3 r = body_->getWorldTransform().getBasis();
+            btVector3 local = body_->getLocalInertia() * (r.transpose() * B(t));
+            body_->applyTorque(r * local);
+            break;
+        }
+        case ForceMode::Impulse:
+            Physics3DWorld::Get().Sync();
+            body_->applyTorqueImpulse(B(t));
+            break;
+        case ForceMode::VelocityChange:
+            body_->setAngularVelocity(body_->getAngularVelocity() + B(t) * body_->getAngularFactor());
+            break;
+    }
+}
+int Rigidbody::GetContacts(std::vector<ContactPoint>& out) const {
+    out.clear();
+    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+        if (!ps.a || !ps.b || ps.trigger) continue;
+        bool selfA = ps.a->rb_ == this;
+        if (selfA || ps.b->rb_ == this) Physics3DWorld::AppendPoints(out, ps, selfA);
+    }
+    return static_cast<int>(out.size());
+}
+bool Rigidbody::IsTouching(const Collider* other) const {
+    if (!other) return false;
+    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+        if (!ps.a || !ps.b) continue;
+        if ((ps.a->rb_ == this && ps.b.get() == other) || (ps.b->rb_ == this && ps.a.get() == other)) return true;
+    }
+    return false;
 }
 bool Rigidbody::IsSleeping() const { return body_ && !body_->isActive(); }
 void Rigidbody::Sleep() {
@@ -667,6 +771,30 @@ bool Collider::Raycast(Vector3 origin, Vector3 dir, float maxDistance, float& di
     distance = tmin;
     normal = o.q * n;
     return true;
+}
+
+int Collider::GetContacts(std::vector<Collider*>& out) const {
+    out.clear();
+    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+        if (!ps.a || !ps.b) continue;
+        if (ps.a.get() == this) out.push_back(ps.b.get());
+        else if (ps.b.get() == this) out.push_back(ps.a.get());
+    }
+    return static_cast<int>(out.size());
+}
+int Collider::GetContacts(std::vector<ContactPoint>& out) const {
+    out.clear();
+    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+        if (!ps.a || !ps.b || ps.trigger) continue;
+        if (ps.a.get() == this || ps.b.get() == this) Physics3DWorld::AppendPoints(out, ps, ps.a.get() == this);
+    }
+    return static_cast<int>(out.size());
+}
+bool Collider::IsTouching(const Collider* other) const {
+    if (!other) return false;
+    for (auto& [k, ps] : Physics3DWorld::Get().pairs)
+        if (ps.a && ps.b && ((ps.a.get() == this && ps.b.get() == other) || (ps.b.get() == this && ps.a.get() == other))) return true;
+    return false;
 }
 
 // ---------------------------------------------------------------- queries and settings

@@ -6,6 +6,7 @@
 // their own that follow their transforms. Contact rule: collisions need a dynamic body on one
 // side; triggers need a Rigidbody (dynamic or kinematic) on one side.
 // Queries (rays, spheres) are exact geometry over the colliders, as of the current transforms.
+// Each solid collider keeps its own material, also as a part of a body's compound shape.
 #include <memory>
 #include <vector>
 
@@ -23,10 +24,16 @@ namespace engine {
 class Rigidbody;
 class Collider;
 
+// How two colliders' values mix; of two different rules the later one listed wins.
+enum class PhysicMaterialCombine { Average, Minimum, Multiply, Maximum };
+
+// The solver has one friction: contacts use `dynamicFriction`.
 struct PhysicMaterial {
     float dynamicFriction = 0.6f;
     float staticFriction = 0.6f;
     float bounciness = 0;
+    PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
+    PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
 };
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
@@ -48,7 +55,7 @@ struct RigidbodyConstraints {
 struct ContactPoint {
     Vector3 point;
     Vector3 normal;  // away from the other collider
-    float separation = 0;
+    float separation = 0;  // negative while they overlap
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;
 };
@@ -99,13 +106,25 @@ public:
     void SetPosition(Vector3 p);
     Quaternion rotation() const;
     void SetRotation(Quaternion q);
+    // Reaches the pose at the end of the next step. A dynamic body moves there with velocity
+    // delta / dt for that step (without gravity or drag, so it arrives unless something blocks
+    // it) and then has its old velocity back; a turn beyond 45 degrees is made at once.
     void MovePosition(Vector3 p);
     void MoveRotation(Quaternion q);
+    // Force and Acceleration act over the next step; Impulse and VelocityChange at once.
+    // Frozen axes stay frozen.
     void AddForce(Vector3 f, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 t, ForceMode mode = ForceMode::Force);
+    // A sleeping body stays where it is until woken (by a call that moves it, or a contact
+    // with an awake body).
     bool IsSleeping() const;
     void Sleep();
     void WakeUp();
+
+    // Solid contacts of all its parts as of the last step; normals point away from the other.
+    int GetContacts(std::vector<ContactPoint>& out) const;
+    // Whether any of its colliders touches `other` (collision or trigger) as of the last step.
+    bool IsTouching(const Collider* other) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -127,6 +146,7 @@ private:
     bool hasMove_ = false, hasRotate_ = false;
     Vector3 moveTarget_;
     Quaternion rotateTarget_;
+    Vector3 savedVelocity_, savedAngular_;  // kept over a dynamic body's move step
 };
 
 class Collider : public Component {
@@ -149,6 +169,12 @@ public:
     bool ContainsPoint(Vector3 p) const;
     bool OverlapsSphere(Vector3 c, float r) const;
 
+    // Colliders touching this one (collisions and triggers) as of the last step.
+    int GetContacts(std::vector<Collider*>& out) const;
+    // Its solid contact points as of the last step; normals point away from the other.
+    int GetContacts(std::vector<ContactPoint>& out) const;
+    bool IsTouching(const Collider* other) const;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -161,6 +187,7 @@ protected:
 
 private:
     friend class Physics3DWorld;
+    friend class Rigidbody;
     bool isTrigger_ = false;
     Vector3 center_;
     PhysicMaterial material_;

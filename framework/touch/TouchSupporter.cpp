@@ -222,7 +222,8 @@ void TouchSupporter::StartUpdateFunction() {
 }
 
 void TouchSupporter::StopUpdateFunction() {
-    if (S().updateHandle) OrvexWatcher::StopAlwaysAliveCoroutine(S().updateHandle);
+    // with the scheduler gone its routines are gone too; asking for it would make a new one
+    if (S().updateHandle && OrvexWatcher::instance) OrvexWatcher::StopAlwaysAliveCoroutine(S().updateHandle);
     S().updateHandle = nullptr;
 }
 

@@ -421,6 +421,74 @@ TEST_F(Physics2DTest, LayerMatrixAndRunTimeLayerChange) {
     EXPECT_NEAR(rb->position().y, 0.25f, 0.03f);
 }
 
+TEST_F(Physics2DTest, ContactListsBetweenStepsMatchTheCallbacks) {
+    struct Last : Component {
+        Collision2D stay;
+        void OnCollisionStay2D(const Collision2D& c) override { stay = c; }
+    };
+    auto* ground = Ground(0, 40, {0, 0});
+    auto* rb = Ball("ball", {0, 0.5f}, 0.25f, {0, 0});
+    auto* last = rb->gameObject()->AddComponent<Last>();
+    auto* ballCol = rb->GetComponent<Collider2D>();
+    Steps(30);
+    rb->SetVelocity({2, 0});  // sliding, so the relative velocity is not nil
+    Steps(5);
+    ASSERT_GT(last->stay.contactCount(), 0);
+    struct Case { const char* what; std::vector<ContactPoint2D> got; };
+    std::vector<ContactPoint2D> fromCollider, fromBody;
+    ballCol->GetContacts(fromCollider);
+    rb->GetContacts(fromBody);
+    for (const Case& c : {Case{"collider", fromCollider}, Case{"body", fromBody}}) {
+        ASSERT_EQ(static_cast<int>(c.got.size()), last->stay.contactCount()) << c.what;
+        for (size_t i = 0; i < c.got.size(); ++i) {
+            const ContactPoint2D& want = last->stay.contacts[i];
+            EXPECT_EQ(c.got[i].point, want.point) << c.what;
+            EXPECT_EQ(c.got[i].normal, want.normal) << c.what;
+            EXPECT_FLOAT_EQ(c.got[i].separation, want.separation) << c.what;
+            EXPECT_EQ(c.got[i].relativeVelocity, want.relativeVelocity) << c.what;
+            EXPECT_EQ(c.got[i].collider, ground->GetComponent<Collider2D>()) << c.what;
+            EXPECT_EQ(c.got[i].otherCollider, ballCol) << c.what;
+        }
+    }
+    EXPECT_LT(fromCollider[0].separation, 0);  // resting contacts overlap by the solver's slop
+    EXPECT_NEAR(fromCollider[0].relativeVelocity.x, -2, 1e-3f);
+}
+
+TEST_F(Physics2DTest, ColliderReadBeforeTheStepFollowsItsMovedBody) {
+    Physics2D::gravity = {0, 0};
+    auto* rb = Ball("ball", {0, 0});
+    auto* col = rb->GetComponent<Collider2D>();
+    Steps(1);
+    rb->transform()->SetPosition({5, 0, 0});
+    EXPECT_NEAR(col->bounds().center.x, 5, 1e-4f);  // read before the body has been moved
+    Steps(1);
+    EXPECT_NEAR(col->bounds().center.x, 5, 1e-4f);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), col);
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), nullptr);
+}
+
+TEST_F(Physics2DTest, PileOfBallsComesToRest) {
+    auto wall = [](Vector2 at, Vector2 size) {
+        auto* g = GameObject::Create("wall");
+        g->transform()->SetPosition(at);
+        g->AddComponent<BoxCollider2D>()->SetSize(size);
+    };
+    wall({0, -10.5f}, {22, 1});
+    wall({-10.5f, 0}, {1, 22});
+    wall({10.5f, 0}, {1, 22});
+    std::vector<Rigidbody2D*> rbs;
+    for (int i = 0; i < 50; ++i) {
+        auto* rb = Ball("b" + std::to_string(i), {-9.f + (i % 25) * 0.75f, -9.f + (i / 25) * 0.9f}, 0.3f);
+        rb->SetVelocity({static_cast<float>(i % 7) - 3, 0});
+        rbs.push_back(rb);
+    }
+    // spinning bodies keep their shapes (and so their contacts' history) from step to step
+    Steps(600);
+    int awake = 0;
+    for (auto* rb : rbs) awake += rb->IsAwake();
+    EXPECT_EQ(awake, 0);
+}
+
 // ---------------------------------------------------------------- queries
 
 TEST_F(Physics2DTest, RaysAreOrderedAndSkipTheColliderTheyStartIn) {

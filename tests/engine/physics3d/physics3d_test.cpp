@@ -180,4 +180,297 @@ TEST_F(Physics3DTest, KinematicMovePositionAndScaledShapes) {
     EXPECT_FALSE(Physics::Raycast({2.1f, 10, 0}, {0, -1, 0}));
 }
 
+// ---------------------------------------------------------------- contacts outside callbacks
+
+TEST_F(Physics3DTest, ContactsAndTouchingAreReadableBetweenSteps) {
+    auto* floor = Floor();
+    auto* floorCol = floor->GetComponent<Collider>();
+    auto* g = GameObject::Create("ball");
+    g->transform()->SetPosition({0, 0.6f, 0});
+    auto* ballCol = g->AddComponent<SphereCollider>();
+    auto* rb = g->AddComponent<Rigidbody>();
+    auto* zone = GameObject::Create("zone");
+    auto* zc = zone->AddComponent<BoxCollider>();
+    zc->SetIsTrigger(true);
+    zc->SetSize({3, 3, 3});
+    Steps(30);
+    EXPECT_TRUE(ballCol->IsTouching(floorCol));
+    EXPECT_TRUE(floorCol->IsTouching(ballCol));
+    EXPECT_TRUE(rb->IsTouching(floorCol));
+    EXPECT_TRUE(ballCol->IsTouching(zc));  // triggers count as touching
+    std::vector<Collider*> cs;
+    EXPECT_EQ(ballCol->GetContacts(cs), 2);
+    std::vector<ContactPoint> pts;
+    ASSERT_GT(ballCol->GetContacts(pts), 0);  // the trigger gives no points
+    for (const ContactPoint& p : pts) {
+        EXPECT_EQ(p.thisCollider, ballCol);
+        EXPECT_EQ(p.otherCollider, floorCol);
+        EXPECT_NEAR(p.normal.y, 1, 0.05f);  // away from the floor
+        EXPECT_NEAR(p.point.y, 0, 0.05f);
+        EXPECT_LE(p.separation, 0.01f);
+        EXPECT_GT(p.separation, -0.05f);
+    }
+    ASSERT_GT(floorCol->GetContacts(pts), 0);
+    EXPECT_NEAR(pts[0].normal.y, -1, 0.05f);
+    EXPECT_EQ(pts[0].otherCollider, ballCol);
+    EXPECT_EQ(rb->GetContacts(pts), ballCol->GetContacts(cs) > 0 ? static_cast<int>(pts.size()) : 0);
+    // lifted clear: nothing touches after the next step
+    rb->SetUseGravity(false);
+    g->transform()->SetPosition({0, 8, 0});
+    Steps(1);
+    EXPECT_FALSE(ballCol->IsTouching(floorCol));
+    EXPECT_FALSE(rb->IsTouching(floorCol));
+    EXPECT_EQ(ballCol->GetContacts(cs), 0);
+    EXPECT_EQ(rb->GetContacts(pts), 0);
+    EXPECT_FALSE(ballCol->IsTouching(nullptr));
+}
+
+TEST_F(Physics3DTest, BodyContactsCoverEveryPartAndNotItsOwnTrigger) {
+    auto* floor = Floor();
+    auto* body = GameObject::Create("plank");
+    body->transform()->SetPosition({0, 0.6f, 0});
+    auto* rb = body->AddComponent<Rigidbody>();
+    std::vector<Collider*> parts;
+    for (float x : {-1.5f, 1.5f}) {
+        auto* part = GameObject::Create("part");
+        part->transform()->SetParent(body->transform());
+        part->transform()->SetLocalPosition({x, 0, 0});
+        parts.push_back(part->AddComponent<SphereCollider>());
+    }
+    auto* own = body->AddComponent<BoxCollider>();  // the body's own trigger, around both parts
+    own->SetIsTrigger(true);
+    own->SetSize({5, 2, 2});
+    Steps(40);
+    std::vector<ContactPoint> pts;
+    ASSERT_GT(rb->GetContacts(pts), 1);
+    bool seen[2] = {false, false};
+    for (const ContactPoint& p : pts) {
+        EXPECT_EQ(p.otherCollider, floor->GetComponent<Collider>());
+        for (int i = 0; i < 2; ++i) seen[i] = seen[i] || p.thisCollider == parts[i];
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+    EXPECT_FALSE(own->IsTouching(parts[0]));
+    EXPECT_FALSE(own->IsTouching(parts[1]));
+    EXPECT_TRUE(own->IsTouching(floor->GetComponent<Collider>()));
+}
+
+// ---------------------------------------------------------------- materials
+
+namespace {
+// The first upward speed after landing over the speed at impact.
+float Rebound(PhysicMaterial ball, PhysicMaterial floor) {
+    auto* f = GameObject::Create("Floor");
+    f->transform()->SetPosition({0, -0.5f, 0});
+    auto* fc = f->AddComponent<BoxCollider>();
+    fc->SetSize({20, 1, 20});
+    fc->SetSharedMaterial(floor);
+    auto* g = GameObject::Create("ball");
+    g->transform()->SetPosition({0, 3, 0});
+    g->AddComponent<SphereCollider>()->SetSharedMaterial(ball);
+    auto* rb = g->AddComponent<Rigidbody>();
+    float impact = 0, up = 0;
+    for (int i = 0; i < 150 && up <= 0; ++i) {
+        float before = rb->velocity().y;
+        Physics::Simulate(0.02f);
+        if (rb->velocity().y > 0) {
+            impact = -before;
+            up = rb->velocity().y;
+        }
+    }
+    DestroyImmediate(g);
+    DestroyImmediate(f);
+    return impact > 0 ? up / impact : 0;
+}
+}  // namespace
+
+TEST_F(Physics3DTest, BouncinessCombinesByTheStrongerRule) {
+    using C = PhysicMaterialCombine;
+    struct Case { C ballRule, floorRule; float expect; };
+    const Case cases[] = {
+        {C::Average, C::Average, 0.6f},   {C::Minimum, C::Average, 0.4f},  {C::Average, C::Multiply, 0.32f},
+        {C::Maximum, C::Average, 0.8f},   {C::Minimum, C::Maximum, 0.8f},  {C::Multiply, C::Minimum, 0.32f},
+    };
+    for (const Case& c : cases) {
+        PhysicMaterial ball, floor;
+        ball.bounciness = 0.8f;
+        ball.bounceCombine = c.ballRule;
+        floor.bounciness = 0.4f;
+        floor.bounceCombine = c.floorRule;
+        EXPECT_NEAR(Rebound(ball, floor), c.expect, 0.06f) << static_cast<int>(c.ballRule) << " " << static_cast<int>(c.floorRule);
+    }
+}
+
+TEST_F(Physics3DTest, FrictionCombinesAndSetsTheSlidingDistance) {
+    using C = PhysicMaterialCombine;
+    struct Case { C boxRule; float mu; };
+    const Case cases[] = {{C::Average, 0.4f}, {C::Minimum, 0.2f}, {C::Multiply, 0.12f}, {C::Maximum, 0.6f}};
+    for (const Case& c : cases) {
+        PhysicMaterial floorMat, boxMat;
+        floorMat.dynamicFriction = 0.6f;
+        boxMat.dynamicFriction = 0.2f;
+        boxMat.frictionCombine = c.boxRule;
+        auto* f = Floor();
+        f->GetComponent<Collider>()->SetSharedMaterial(floorMat);
+        auto* g = GameObject::Create("box");
+        g->transform()->SetPosition({-8, 0.5f, 0});
+        g->AddComponent<BoxCollider>()->SetSharedMaterial(boxMat);
+        auto* rb = g->AddComponent<Rigidbody>();
+        Steps(10);
+        float v0 = 3;
+        float x0 = rb->position().x;
+        rb->SetVelocity({v0, 0, 0});
+        Steps(150);
+        float expected = v0 * v0 / (2 * c.mu * 9.81f);
+        EXPECT_NEAR(rb->position().x - x0, expected, expected * 0.12f) << "mu " << c.mu;
+        DestroyImmediate(g);
+        DestroyImmediate(f);
+    }
+}
+
+TEST_F(Physics3DTest, EachPartOfACompoundKeepsItsOwnMaterial) {
+    // a bouncy foot under a body whose other part is dead: the foot decides, whatever the order
+    for (bool footFirst : {true, false}) {
+        PhysicMaterial bouncy, dead;
+        bouncy.bounciness = 1;
+        bouncy.bounceCombine = PhysicMaterialCombine::Maximum;
+        auto* f = Floor();
+        auto* body = GameObject::Create("body");
+        body->transform()->SetPosition({0, 3, 0});
+        auto* rb = body->AddComponent<Rigidbody>();
+        rb->SetFreezeRotation(true);
+        auto part = [&](const char* name, float y, const PhysicMaterial& m) {
+            auto* p = GameObject::Create(name);
+            p->transform()->SetParent(body->transform());
+            p->transform()->SetLocalPosition({0, y, 0});
+            p->AddComponent<SphereCollider>()->SetSharedMaterial(m);
+        };
+        if (footFirst) part("foot", 0, bouncy);
+        part("head", 2, dead);
+        if (!footFirst) part("foot", 0, bouncy);
+        float top = 0;
+        bool bounced = false;
+        for (int i = 0; i < 200; ++i) {
+            Steps(1);
+            if (rb->velocity().y > 0.5f) bounced = true;
+            if (bounced) top = std::max(top, rb->position().y);
+        }
+        EXPECT_TRUE(bounced) << footFirst;
+        EXPECT_GT(top, 2.f) << footFirst;
+        DestroyImmediate(body);
+        DestroyImmediate(f);
+    }
+}
+
+// ---------------------------------------------------------------- moves, sleep, forces
+
+TEST_F(Physics3DTest, DynamicMovesArriveInOneStepAndKeepTheOldVelocity) {
+    struct Case { Vector3 to; Quaternion turn; bool rotate; int constraints; Vector3 expect; };
+    const Case cases[] = {
+        {{1, 2, 3}, {}, false, RigidbodyConstraints::None, {1, 2, 3}},
+        {{0, 5, 0}, Quaternion::Euler(0, 30, 0), true, RigidbodyConstraints::None, {0, 5, 0}},
+        {{0, 5, 0}, Quaternion::Euler(0, 120, 0), true, RigidbodyConstraints::None, {0, 5, 0}},  // beyond a step's turn
+        {{-2, 5, 0}, Quaternion::Euler(0, 0, -40), true, RigidbodyConstraints::None, {-2, 5, 0}},
+        {{1, 7, 0}, {}, false, RigidbodyConstraints::FreezePositionY, {1, 5, 0}},  // frozen axes stay
+    };
+    for (const Case& c : cases) {
+        auto* g = GameObject::Create("mover");
+        g->transform()->SetPosition({0, 5, 0});
+        g->AddComponent<BoxCollider>()->SetSize({1, 2, 0.5f});
+        auto* rb = g->AddComponent<Rigidbody>();
+        rb->SetConstraints(c.constraints);
+        rb->SetVelocity({0.5f, 0, 0});
+        Steps(1);
+        Vector3 at = rb->position();
+        Vector3 v = rb->velocity();
+        rb->MovePosition(c.to + (at - Vector3(0, 5, 0)));
+        if (c.rotate) rb->MoveRotation(c.turn);
+        Steps(1);
+        Vector3 want = c.expect + (at - Vector3(0, 5, 0));
+        EXPECT_NEAR((rb->position() - want).magnitude(), 0, 1e-3f) << c.to.x << "," << c.to.y;
+        EXPECT_NEAR((g->transform()->position() - want).magnitude(), 0, 1e-3f);
+        if (c.rotate) {
+            EXPECT_LT(Quaternion::Angle(rb->rotation(), c.turn), 0.05f) << c.to.x;
+        }
+        EXPECT_NEAR((rb->velocity() - v).magnitude(), 0, 1e-4f);  // the move lasts one step
+        EXPECT_NEAR(rb->angularVelocity().magnitude(), 0, 1e-4f);
+        DestroyImmediate(g);
+    }
+}
+
+TEST_F(Physics3DTest, SleepingBodyStaysUntilWoken) {
+    auto* g = GameObject::Create("b");
+    g->transform()->SetPosition({0, 5, 0});
+    g->AddComponent<SphereCollider>();
+    auto* rb = g->AddComponent<Rigidbody>();
+    Steps(5);
+    EXPECT_FALSE(rb->IsSleeping());
+    rb->Sleep();
+    EXPECT_TRUE(rb->IsSleeping());
+    float y = rb->position().y;
+    Steps(20);
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_FLOAT_EQ(rb->position().y, y);
+    EXPECT_EQ(rb->velocity(), Vector3::zero());
+    rb->WakeUp();
+    EXPECT_FALSE(rb->IsSleeping());
+    Steps(10);
+    EXPECT_LT(rb->position().y, y - 0.1f);
+    // calls that move a body wake it
+    using Wake = void (*)(Rigidbody*);
+    const Wake wakers[] = {[](Rigidbody* r) { r->SetVelocity({1, 0, 0}); }, [](Rigidbody* r) { r->AddForce({0, 1, 0}); },
+                           [](Rigidbody* r) { r->MovePosition({0, 9, 0}); },
+                           [](Rigidbody* r) { r->transform()->SetPosition({3, 9, 0}); }};
+    for (Wake w : wakers) {
+        rb->Sleep();
+        w(rb);
+        Steps(1);
+        EXPECT_FALSE(rb->IsSleeping());
+    }
+}
+
+TEST_F(Physics3DTest, ForceModesAndFrozenAxes) {
+    Physics::gravity = Vector3::zero();
+    struct Case { ForceMode mode; int constraints; float expectVx; };
+    const float dt = 0.02f;
+    const Case cases[] = {
+        {ForceMode::Force, 0, 4 / 2.f * dt},        {ForceMode::Acceleration, 0, 4 * dt},
+        {ForceMode::Impulse, 0, 4 / 2.f},           {ForceMode::VelocityChange, 0, 4},
+        {ForceMode::Impulse, RigidbodyConstraints::FreezePositionX, 0},
+        {ForceMode::VelocityChange, RigidbodyConstraints::FreezePositionX, 0},
+        {ForceMode::Force, RigidbodyConstraints::FreezePositionX, 0},
+    };
+    for (const Case& c : cases) {
+        auto* g = GameObject::Create("b");
+        g->AddComponent<SphereCollider>();
+        auto* rb = g->AddComponent<Rigidbody>();
+        rb->SetMass(2);
+        rb->SetConstraints(c.constraints);
+        rb->AddForce({4, 0, 0}, c.mode);
+        Steps(1);
+        EXPECT_NEAR(rb->velocity().x, c.expectVx, 1e-4f) << static_cast<int>(c.mode) << " " << c.constraints;
+        EXPECT_NEAR(rb->position().x, c.expectVx * dt, 1e-4f);
+        DestroyImmediate(g);
+    }
+    // torque: Acceleration and VelocityChange ignore inertia, Force is Impulse spread over the step
+    auto spin = [](ForceMode mode, int constraints = 0) {
+        auto* g = GameObject::Create("s");
+        g->AddComponent<SphereCollider>();
+        auto* rb = g->AddComponent<Rigidbody>();
+        rb->SetMass(2);
+        rb->SetAngularDrag(0);
+        rb->SetConstraints(constraints);
+        rb->AddTorque({0, 3, 0}, mode);
+        Steps(1);
+        float w = rb->angularVelocity().y;
+        DestroyImmediate(g);
+        return w;
+    };
+    EXPECT_NEAR(spin(ForceMode::Acceleration), 3 * dt, 1e-4f);
+    EXPECT_NEAR(spin(ForceMode::VelocityChange), 3, 1e-4f);
+    float impulse = spin(ForceMode::Impulse);
+    EXPECT_GT(impulse, 0);
+    EXPECT_NEAR(spin(ForceMode::Force), impulse * dt, 1e-4f);
+    EXPECT_NEAR(spin(ForceMode::VelocityChange, RigidbodyConstraints::FreezeRotationY), 0, 1e-6f);
+}
+
 }  // namespace
