@@ -1,9 +1,16 @@
 #include "app/Modules.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/input/Input.h"
 #include "engine/tween/DOTween.h"
+#include "engine/physicsui/PointerRaycasters.h"
+#include "framework/resets/FrameworkResets.h"
+#include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
+#include "games/board/connect_four/scene.h"
+#include "games/board/reversi/scene.h"
+#include "hub/widgets/WidgetTemplates.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
 
@@ -13,7 +20,16 @@ void RegisterAllModules() {
     engine::Input::Install();
     engine::tween::Install();
     engine::RegisterGallery();  // also installs rendering, the canvas and the event system
+    Orvex::AudioAgent::Ops().play = engine::AudioSource::PlayFromAgent;
+    Orvex::AudioAgent::Ops().setMute = engine::AudioSource::SetMuteFromAgent;
     Orvex::RegisterSceneFlowTemplates();
+    Orvex::RegisterFrameworkResets();
+    engine::physics::RegisterPointerRaycasters();
+    MultiplayerGames::RegisterWidgetTemplates();
+
+    // games
+    MultiplayerGames::ConnectFour::RegisterConnectFour();
+    MultiplayerGames::Reversi::RegisterReversi();
     engine::Physics2D::Install();
     engine::Physics::Install();
 }

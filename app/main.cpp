@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Modules.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -125,8 +126,9 @@ int main(int argc, char** argv) {
     engine::Paths::EnsureDir(engine::Paths::DataDir());
     engine::Prefs::Open(engine::Prefs::DefaultFilePath().string());
 
-    engine::Runtime::Reset(static_cast<unsigned>(std::time(nullptr)));
+    // modules first, so the boot reset already runs the resets they register
     gamehub::RegisterAllModules();
+    engine::Runtime::Reset(static_cast<unsigned>(std::time(nullptr)));
 
     std::string scene = StartScene(o);
     if (scene.empty()) {
@@ -140,7 +142,9 @@ int main(int argc, char** argv) {
     w.screenshot = o.screenshot;
     // headless runs stop by themselves; a window runs until closed
     w.frames = o.frames >= 0 ? o.frames : (o.headless ? 300 : 0);
+    engine::Audio::Install(o.headless);  // headless runs are silent
     int rc = engine::Window::Run(w);
+    engine::Audio::Shutdown();
     engine::Tasks::Shutdown();
     engine::Prefs::Close();
     return rc;

@@ -28,6 +28,11 @@ std::map<Phase, std::vector<Hook>>& Hooks() {
 int g_nextHook = 1;
 double g_fixedAccumulator = 0;
 
+std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> h;
+    return h;
+}
+
 void RunHooks(Phase p) {
     auto it = Hooks().find(p);
     if (it == Hooks().end()) return;
@@ -117,9 +122,25 @@ void Runtime::Reset(unsigned seed) {
     Time::targetFrameRate = 30;
     g_fixedAccumulator = 0;
     quitRequested = false;
-    Random::InitState(seed);
     MainThread::BindToCurrentThread();
     MainThread::Drain();
+    // a copy: a hook may add another, which then runs from the next reset on
+    auto hooks = ResetHooks();
+    for (auto& h : hooks) {
+        try {
+            h();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("A reset hook failed: ") + e.what());
+        }
+    }
+    // a hook that reaches a service made on demand must not leave its object in the new world
+    if (!hooks.empty() && !World::Get().objects().empty()) World::Get().DestroyAll();
+    // last, so that no hook's draw shifts the sequence the seed promises
+    Random::InitState(seed);
+}
+
+void Runtime::AddResetHook(std::function<void()> fn) {
+    if (fn) ResetHooks().push_back(std::move(fn));
 }
 
 void Runtime::Pause() {

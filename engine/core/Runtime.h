@@ -31,7 +31,11 @@ public:
     // One frame that took `realSeconds` of real time.
     static void Frame(double realSeconds);
     // Boot state: clocks to zero, seeded random, no objects (used by the program and the tests).
+    // The reset hooks run in the order added, on the emptied world, before the seed is applied,
+    // so modules can clear their own static state; objects they make are removed again.
     static void Reset(unsigned seed = 1);
+    // Kept for the life of the program; a hook that throws is logged and the others still run.
+    static void AddResetHook(std::function<void()> fn);
     // Application pause / resume notices to every component, with the real time spent away.
     static void Pause();
     static void Resume(double secondsAway);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/ColorTarget.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ public:
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public IColorTarget {
 public:
     SpritePtr sprite;  // null draws nothing
     Color color = Color::white();
@@ -55,9 +56,9 @@ public:
     // Bounds in the object's own space (no transform).
     Bounds localBounds() const;
     void Draw(const Camera& cam) override;
-    // Fill colour hook for tweening.
-    Color GetColor() const { return color; }
-    void SetColor(Color c) { color = c; }
+    // The colour tweens fade and tint.
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
 
 private:
     Vector2 size_{1, 1};

@@ -77,6 +77,35 @@ GroupState GroupState::Of(const GameObject* go) {
     return s;
 }
 
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen, const Camera* cam,
+                                                              Vector2& local) {
+    if (!rect) return false;
+    if (!cam) {
+        local = Vector2(rect->worldToLocalMatrix().MultiplyPoint3x4({screen.x, screen.y, rect->position().z}));
+        return true;
+    }
+    Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
+    Vector3 n = rect->forward(), p = rect->position();
+    float den = Vector3::Dot(n, ray.direction);
+    if (std::fabs(den) < 1e-6f) return false;
+    float t = Vector3::Dot(p - ray.origin, n) / den;
+    if (t < 0) return false;
+    local = Vector2(rect->worldToLocalMatrix().MultiplyPoint3x4(ray.GetPoint(t)));
+    return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen, const Camera* cam) {
+    Vector2 l;
+    return ScreenPointToLocalPointInRectangle(rect, screen, cam, l) && rect->rect().Contains(l);
+}
+
+const Camera* RectTransformUtility::EventCamera(const GameObject* go) {
+    Canvas* c = go ? go->GetComponentInParent<Canvas>() : nullptr;
+    Canvas* root = c ? c->rootCanvas() : nullptr;
+    if (!root || root->renderMode != RenderMode::WorldSpace) return nullptr;
+    return root->worldCamera ? root->worldCamera.get() : Camera::main();
+}
+
 namespace {
 Camera* g_drawCam = nullptr;
 std::deque<Rect> g_clips;  // stable addresses for the frame's clip rects

@@ -74,6 +74,18 @@ struct GroupState {
     static GroupState Of(const GameObject* go);
 };
 
+// Screen points and UI rects. Screen-space canvases are laid out in screen pixels; a world-space
+// canvas is seen through `cam` (its world camera, else the main camera): the screen point's ray
+// meets the rect's plane.
+class RectTransformUtility {
+public:
+    // False when the ray misses the rect's plane (or there is no camera for a world canvas).
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen, const Camera* cam, Vector2& local);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen, const Camera* cam);
+    // The camera a UI element is seen through: null for screen-space canvases.
+    static const Camera* EventCamera(const GameObject* uiObject);
+};
+
 // One drawn UI element in draw order (bottom first).
 struct UIDrawEntry {
     Graphic* graphic;

@@ -166,10 +166,15 @@ RaycastResult EventSystem::RaycastUI(Vector2 screen) {
     auto list = UISystem::CollectDrawList();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (!it->blocksRaycasts || !it->graphic->raycastTarget) continue;
-        if (it->clip && !it->clip->Contains(screen)) continue;
         Canvas* root = it->canvas->rootCanvas();
-        if (root->renderMode == RenderMode::WorldSpace) continue;
-        if (!root->pixelRect().Contains(screen)) continue;
+        if (root->renderMode == RenderMode::WorldSpace) {
+            // seen through a camera, so only where that camera draws (masks clip screen canvases only)
+            const Camera* cam = RectTransformUtility::EventCamera(it->graphic->gameObject());
+            if (!cam || !cam->pixelRect().Contains(screen)) continue;
+        } else {
+            if (it->clip && !it->clip->Contains(screen)) continue;
+            if (!root->pixelRect().Contains(screen)) continue;
+        }
         if (it->graphic->Raycast(screen, it->canvas)) {
             r.gameObject = it->graphic->gameObject();
             r.screenPosition = screen;

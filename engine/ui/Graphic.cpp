@@ -44,9 +44,14 @@ void Graphic::DrawUI(const Matrix4x4& m, float alpha, Vector2 (*toScreen)(const 
     Graphics::DrawTriangles(mesh.texture, v.data(), static_cast<int>(v.size()), mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }
 
-bool Graphic::Raycast(Vector2 screen, const Canvas*) const {
+bool Graphic::Raycast(Vector2 screen, const Canvas* c) const {
     RectTransform* r = rectTransform();
     if (!r) return false;
+    Canvas* root = c ? c->rootCanvas() : nullptr;
+    if (root && root->renderMode == RenderMode::WorldSpace) {
+        const Camera* cam = RectTransformUtility::EventCamera(gameObject());
+        return cam && RectTransformUtility::RectangleContainsScreenPoint(r, screen, cam);
+    }
     return r->ContainsWorldPoint(Vector3(screen.x, screen.y, transform()->position().z));
 }
 

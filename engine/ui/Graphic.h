@@ -8,6 +8,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/ColorTarget.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ struct UIMesh {
     float Area() const;
 };
 
-class Graphic : public Component {
+class Graphic : public Component, public IColorTarget {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
@@ -39,8 +40,9 @@ public:
     Color tint = Color::white();
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
-    Color GetColor() const { return color; }
-    void SetColor(Color c) { color = c; }
+    // The colour tweens fade and tint.
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
     // Builds the element's triangles in local rect space.
     virtual void PopulateMesh(UIMesh& mesh, float pixelScale) const = 0;
     // Draws with `toScreen` taking a world point to screen pixels.

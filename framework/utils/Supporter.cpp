@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "framework/base/Blank.h"
 #include "framework/base/Contemplator.h"
 
@@ -33,6 +35,36 @@ std::pair<float, float> Supporter::GetCanvasReferencedSize(float referenceWidth,
 }
 
 bool Supporter::HasANotch() { return engine::Screen::safeArea.height < static_cast<float>(engine::Screen::height); }
+
+namespace {
+bool CameraPresent(const engine::Camera* camera, const char* operation) {
+    if (engine::IsAlive(camera)) return true;
+    engine::Log::Warning(std::string("Supporter: ") + operation + " has no camera to measure");
+    return false;
+}
+}  // namespace
+
+float Supporter::orthoWidth() { return GetCameraOrthographicSize().first; }
+float Supporter::orthoHeight() { return GetCameraOrthographicSize().second; }
+
+std::pair<float, float> Supporter::GetCameraOrthographicSize(const engine::Camera* camera) {
+    if (!CameraPresent(camera, "GetCameraOrthographicSize")) return {0.0f, 0.0f};
+    float size = camera->orthographicSize;
+    return {2.0f * size * camera->aspect(), 2.0f * size};
+}
+
+std::pair<float, float> Supporter::GetCameraOrthographicSize() { return GetCameraOrthographicSize(engine::Camera::main()); }
+
+Supporter::ScreenCorners Supporter::GetScreenBoundsInWorldUnit(float distance, const engine::Camera* camera) {
+    if (!CameraPresent(camera, "GetScreenBoundsInWorldUnit")) return {};
+    float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+    return {camera->ScreenToWorldPoint({0, 0, distance}), camera->ScreenToWorldPoint({w, 0, distance}),
+            camera->ScreenToWorldPoint({0, h, distance}), camera->ScreenToWorldPoint({w, h, distance})};
+}
+
+Supporter::ScreenCorners Supporter::GetScreenBoundsInWorldUnit(float distance) {
+    return GetScreenBoundsInWorldUnit(distance, engine::Camera::main());
+}
 
 float Supporter::DegtoRad(float d) {
     float r = d / 360.0f;

@@ -8,12 +8,17 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace Orvex {
 
@@ -33,6 +38,18 @@ public:
     static std::pair<float, float> GetCanvasReferencedSize(float referenceWidth, float referenceHeight, float match);
     // The safe area is lower than the screen (widths are not compared).
     static bool HasANotch();
+
+    // Visible width (2 x size x aspect) and height (2 x size) of the main camera in world units.
+    // Without a camera (absent or destroyed) the sizes are 0 and a warning is logged.
+    static float orthoWidth();
+    static float orthoHeight();
+    static std::pair<float, float> GetCameraOrthographicSize(const engine::Camera* camera);
+    static std::pair<float, float> GetCameraOrthographicSize();
+    // The screen's corners, each `distance` world units in front of the camera: bottom-left,
+    // bottom-right, top-left, top-right. Zero vectors, with a warning, without a camera.
+    using ScreenCorners = std::tuple<engine::Vector3, engine::Vector3, engine::Vector3, engine::Vector3>;
+    static ScreenCorners GetScreenBoundsInWorldUnit(float distance, const engine::Camera* camera);
+    static ScreenCorners GetScreenBoundsInWorldUnit(float distance);
 
     static float DegtoRad(float d);
     static float RadtoDeg(float r);

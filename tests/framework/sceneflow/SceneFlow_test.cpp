@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/base/MessageQueue.h"
+#include "framework/resets/FrameworkResets.h"
 #include "framework/sceneflow/LoadingIndicator.h"
 #include "framework/sceneflow/LoadingNewConcept.h"
 #include "framework/sceneflow/SceneConfiguration.h"
@@ -31,6 +32,7 @@ constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 class SceneFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Orvex::RegisterFrameworkResets();
         LoadingNewConcept::Clear();
         Orvex::MessageQueue::Clear();
         UIManager::Clear();

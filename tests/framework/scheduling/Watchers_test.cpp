@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "framework/resets/FrameworkResets.h"
 #include "framework/scheduling/FrameCounter.h"
 #include "framework/scheduling/SchedulerHooks.h"
 #include "tests/support/Driver.h"
@@ -40,6 +41,7 @@ struct Probe : engine::Component {
 class WatchersTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Orvex::RegisterFrameworkResets();
         engine::SceneRegistry::Register("WatchersA", [](engine::Scene&) {});
         engine::SceneRegistry::Register("WatchersB", [](engine::Scene&) {});
         ASSERT_TRUE(driver.LoadScene("WatchersA"));

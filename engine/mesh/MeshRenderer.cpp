@@ -1,0 +1,197 @@
+#include "engine/mesh/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Projector.h"
+
+namespace engine {
+
+// ---- MeshFilter ----
+Mesh* MeshFilter::mesh() {
+    if (!ownsMesh_) {
+        sharedMesh = sharedMesh ? std::make_shared<Mesh>(*sharedMesh) : std::make_shared<Mesh>();
+        ownsMesh_ = true;
+    }
+    return sharedMesh.get();
+}
+
+void MeshFilter::SetMesh(MeshPtr m) {
+    sharedMesh = std::move(m);
+    ownsMesh_ = sharedMesh != nullptr;
+}
+
+// ---- Light ----
+namespace {
+std::vector<Light*>& Lights() {
+    static std::vector<Light*> l;
+    return l;
+}
+}  // namespace
+
+Light::Light() { Lights().push_back(this); }
+Light::Light(const Light& o) : Component(o), type(o.type), color(o.color), intensity(o.intensity) { Lights().push_back(this); }
+Light::~Light() {
+    auto& l = Lights();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
+Light* Light::Active() {
+    for (Light* l : Lights())
+        if (l->IsAlive() && l->gameObject() && l->isActiveAndEnabled()) return l;
+    return nullptr;
+}
+
+Vector3 RenderSettings::DefaultLightDirection() { return Quaternion::Euler(50, -30, 0) * Vector3::forward(); }
+
+// ---- MeshRenderer ----
+Material* MeshRenderer::material() {
+    if (!ownsMaterial_) {
+        sharedMaterial = std::make_shared<Material>(sharedMaterial ? *sharedMaterial : *Material::Default());
+        ownsMaterial_ = true;
+    }
+    return sharedMaterial.get();
+}
+
+void MeshRenderer::SetMaterial(MaterialPtr m) {
+    sharedMaterial = std::move(m);
+    ownsMaterial_ = sharedMaterial != nullptr;
+}
+
+const Material& MeshRenderer::UsedMaterial() const { return sharedMaterial ? *sharedMaterial : *Material::Default(); }
+
+Color MeshRenderer::GetColor() const { return UsedMaterial().color; }
+void MeshRenderer::SetColor(Color c) { material()->color = c; }
+
+Bounds MeshRenderer::bounds() const {
+    auto* mf = GetComponent<MeshFilter>();
+    if (!mf || !mf->sharedMesh || mf->sharedMesh->vertices.empty()) return Bounds(transform()->position(), Vector3::zero());
+    Matrix4x4 m = transform()->localToWorldMatrix();
+    Vector3 mn = mf->sharedMesh->bounds.min(), mx = mf->sharedMesh->bounds.max();
+    Bounds b(m.MultiplyPoint3x4(mn), Vector3::zero());
+    for (int i = 1; i < 8; ++i) b.Encapsulate(m.MultiplyPoint3x4({i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z}));
+    return b;
+}
+
+namespace {
+struct CamVertex {
+    Vector3 p;  // camera space
+    Color c;
+};
+
+// Keeps the part of a triangle at or beyond the near plane (0, 1 or 2 triangles' worth).
+int ClipNear(const CamVertex in[3], float nearZ, CamVertex out[4]) {
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        const CamVertex& a = in[i];
+        const CamVertex& b = in[(i + 1) % 3];
+        bool ain = a.p.z >= nearZ, bin = b.p.z >= nearZ;
+        if (ain) out[n++] = a;
+        if (ain != bin) {
+            float t = (nearZ - a.p.z) / (b.p.z - a.p.z);
+            out[n++] = {Vector3::LerpUnclamped(a.p, b.p, t), Color::LerpUnclamped(a.c, b.c, t)};
+        }
+    }
+    return n;
+}
+
+struct Tri {
+    DrawVertex v[3];
+    float depth;
+};
+}  // namespace
+
+void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out) const {
+    out.clear();
+    auto* mf = GetComponent<MeshFilter>();
+    if (!mf || !mf->sharedMesh) return;
+    const Mesh& mesh = *mf->sharedMesh;
+    std::string why;
+    if (!mesh.IsValid(&why)) {
+        if (!warned_) Log::Error("MeshRenderer on " + name() + ": the mesh is not drawn, " + why);
+        warned_ = true;
+        return;
+    }
+    Projector pj(cam);
+    Matrix4x4 m = transform()->localToWorldMatrix();
+    Vector3 s = transform()->lossyScale();
+    bool mirrored = s.x * s.y * s.z < 0;  // a mirror turns the winding round
+    const Material& mat = UsedMaterial();
+    Vector3 lightDir = RenderSettings::DefaultLightDirection();
+    Color lightColor = Color::white();
+    if (Light* l = Light::Active()) {
+        lightDir = l->transform()->forward();
+        lightColor = l->color * l->intensity;
+    }
+    Color amb = RenderSettings::ambientLight;
+
+    std::vector<Vector3> world(mesh.vertices.size()), camPts(mesh.vertices.size());
+    for (size_t i = 0; i < world.size(); ++i) {
+        world[i] = m.MultiplyPoint3x4(mesh.vertices[i]);
+        camPts[i] = pj.ToCamera(world[i]);
+    }
+    std::vector<Tri> tris;
+    tris.reserve(mesh.triangles.size() / 3);
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        int idx[3] = {mesh.triangles[t], mesh.triangles[t + 1], mesh.triangles[t + 2]};
+        Vector3 n = Vector3::Cross(world[idx[1]] - world[idx[0]], world[idx[2]] - world[idx[0]]);
+        if (mirrored) n = -n;
+        if (n.sqrMagnitude() < 1e-20f) continue;
+        Vector3 nc = pj.DirectionToCamera(n);
+        float facing = pj.orthographic() ? nc.z : Vector3::Dot(nc, camPts[idx[0]]);
+        if (facing >= 0) continue;  // seen from behind
+        Color shade = Color::white();
+        if (mat.lit) {
+            float ndl = std::max(0.f, Vector3::Dot(n.normalized(), -lightDir));
+            shade = amb + (Color::white() - amb) * lightColor * ndl;
+            shade.a = 1;
+        }
+        CamVertex cv[3];
+        for (int k = 0; k < 3; ++k) {
+            Color c = mat.color * shade;
+            if (!mesh.colors.empty()) c = c * mesh.colors[static_cast<size_t>(idx[k])];
+            cv[k] = {camPts[idx[k]], c};
+        }
+        CamVertex poly[4];
+        int np = 3;
+        if (pj.orthographic()) std::copy(cv, cv + 3, poly);
+        else np = ClipNear(cv, pj.nearClipPlane(), poly);
+        for (int k = 1; k + 1 < np; ++k) {
+            Tri tr;
+            const CamVertex* f[3] = {&poly[0], &poly[k], &poly[k + 1]};
+            for (int j = 0; j < 3; ++j) tr.v[j] = {pj.ToScreen(f[j]->p), f[j]->c, {0, 0}};
+            tr.depth = (f[0]->p.z + f[1]->p.z + f[2]->p.z) / 3;
+            tris.push_back(tr);
+        }
+    }
+    std::stable_sort(tris.begin(), tris.end(), [](const Tri& a, const Tri& b) { return a.depth > b.depth; });
+    out.reserve(tris.size() * 3);
+    for (const auto& tr : tris) out.insert(out.end(), tr.v, tr.v + 3);
+}
+
+void MeshRenderer::Draw(const Camera& cam) {
+    static std::vector<DrawVertex> scratch;
+    BuildTriangles(cam, scratch);
+    if (!scratch.empty()) Graphics::DrawTriangles(nullptr, scratch.data(), static_cast<int>(scratch.size()), nullptr, 0);
+}
+
+// ---- primitives ----
+const MeshPtr& PrimitiveMesh(PrimitiveType type) {
+    static MeshPtr cache[6];
+    auto& m = cache[static_cast<int>(type)];
+    if (!m) m = Mesh::CreatePrimitive(type);
+    return m;
+}
+
+GameObject* CreatePrimitive(PrimitiveType type, Transform* parent) {
+    const MeshPtr& mesh = PrimitiveMesh(type);
+    GameObject* go = GameObject::Create(mesh->name, parent);
+    go->AddComponent<MeshFilter>()->sharedMesh = mesh;
+    go->AddComponent<MeshRenderer>();
+    return go;
+}
+
+}  // namespace engine

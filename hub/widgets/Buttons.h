@@ -1,0 +1,56 @@
+#pragma once
+// The buttons every game scene shares: pause and resume the game state, close the dialog that
+// holds the button, and a tap button that springs when pressed.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace MultiplayerGames {
+
+// The tap sound of every button: the profile holder's tap sound, when there is a holder.
+void PlayTapSound();
+
+// Tap sound, then GameManager::PauseGame, on the first button on or under it. The pause panel,
+// if any, is the scene's.
+class UIPauseButton : public engine::Component {
+public:
+    void Start() override;
+};
+
+// GameManager::ResumeGame on its button.
+class ResumeButton : public engine::Component {
+public:
+    void Start() override;
+};
+
+// Tap sound, then the topmost ancestor of its button is destroyed (the dialog holding it).
+class CloseButton : public engine::Component {
+public:
+    void Start() override;
+};
+
+// On each click the first child springs to 140 x 140 and back (unless it is already springing),
+// then every handler added to `onClick` runs:
+//   button->onClick.AddListener([this] { Jump(); });
+class TapButton : public engine::Component {
+public:
+    using OnClickFunction = engine::UIEvent<>;
+    static constexpr float kPressedSize = 140;
+    static constexpr float kPressTime = 0.1f;
+    static constexpr float kReleaseTime = 0.15f;
+
+    engine::Ref<engine::RectTransform> handle;
+    OnClickFunction onClick;
+
+    void Start() override;
+    // What a click of its button does.
+    void Click();
+};
+
+}  // namespace MultiplayerGames

@@ -1,0 +1,248 @@
+#include "hub/widgets/WidgetTemplates.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
+#include "hub/theme/Theme.h"
+#include "hub/widgets/Widgets.h"
+
+namespace MultiplayerGames {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+// The phone portrait screen the layout was made for; half width, half height matching keeps
+// the widgets' size on wider and taller windows alike.
+constexpr Vector2 kReferenceResolution{1080, 1920};
+constexpr float kMatchWidthOrHeight = 0.5f;
+// Above the game's own canvases, below every dialog (those start at 24575).
+constexpr int kPlayingCanvasOrder = 10;
+constexpr int kCountDownOrder = 100;
+
+// Dark ink and outlines: readable on the light seat colours and on any tinted background.
+constexpr Color kInk{0.09f, 0.1f, 0.14f, 1};
+constexpr Color kPanel{0.08f, 0.09f, 0.13f, 0.85f};
+// The count-down pictures: a warm disc for the numbers, a green one for the start.
+constexpr Color kCountColor{1, 0.76f, 0.22f, 1};
+constexpr Color kGoColor{0.45f, 0.86f, 0.4f, 1};
+// Half the short side of the reference screen: large enough to read from either end.
+constexpr float kCounterSize = 520;
+// The numbers one second each, as a count-down is read; "GO" fades out as play begins.
+constexpr float kStepTime = 1;
+constexpr float kStepVisible = 0.7f;
+constexpr float kGoTime = 0.5f;
+constexpr float kGoVisible = 0.5f;
+
+// Seat widgets keep clear of the screen edges and of each other.
+constexpr Vector2 kScoreSize{210, 140};
+constexpr Vector2 kScoreInset{150, 120};
+constexpr int kScoreFont = 96;
+// A dark banner stands out on the background tinted in the seat's colour; its rim is the seat's.
+constexpr Color kBannerFill{0.09f, 0.1f, 0.14f, 1};
+constexpr Vector2 kBannerSize{860, 200};
+constexpr float kBannerInset = 390;
+// The size the banner pictures draw their own text at, so all four banners read alike.
+constexpr int kBannerFont = 64;
+constexpr Vector2 kTimeSize{170, 100};
+constexpr float kTimeInset = 110;
+constexpr int kTimeFont = 64;
+constexpr Vector2 kShootoutSize{460, 100};
+constexpr float kShootoutInset = 120;
+constexpr int kShootoutFont = 56;
+constexpr Vector2 kPauseSize{120, 120};
+constexpr float kPauseInset = 90;
+
+engine::RectTransform* UiChild(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size,
+                               Vector2 pos = {}) {
+    engine::GameObject* g = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+    auto* rt = static_cast<engine::RectTransform*>(g->transform());
+    rt->SetAnchors(anchor, anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* rt = UiChild(name, parent, {0, 0}, {0, 0});
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    return rt;
+}
+
+void FaceTop(engine::Transform* t) { t->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180)); }
+
+engine::GameObject* ScreenCanvas(const std::string& name, int order) {
+    engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
+    root->AddComponent<engine::Canvas>()->sortingOrder = order;
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = kReferenceResolution;
+    scaler->matchWidthOrHeight = kMatchWidthOrHeight;
+    return root;
+}
+
+// A rounded plate of `size` with an edge (none when clear); `label` drawn into the picture when given.
+engine::SpritePtr Plate(Color fill, Vector2 size, const std::string& label = "", Color outline = kInk) {
+    engine::ShapeSpec s;
+    s.kind = engine::ShapeKind::RoundedRectangle;
+    s.color = fill;
+    s.aspect = size.x / size.y;
+    s.pixels = static_cast<int>(size.y);
+    s.label = label;
+    s.outline = outline;
+    return engine::Sprites::Shape(s);
+}
+
+engine::Image* AddImage(engine::RectTransform* rt, engine::SpritePtr sprite, Color color = Color::white()) {
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int size, Color color) {
+    auto* t = rt->gameObject()->AddComponent<engine::Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = color;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    t->verticalOverflow = engine::VerticalWrapMode::Overflow;
+    t->supportRichText = false;
+    t->raycastTarget = false;
+    return t;
+}
+
+engine::SpritePtr CounterPicture(const std::string& label, Color color) {
+    engine::ShapeSpec s;
+    s.kind = engine::ShapeKind::Circle;
+    s.color = color;
+    s.label = label;
+    s.pixels = 256;
+    s.outline = kInk;
+    return engine::Sprites::Load(std::string(UICountDown::kTemplatePath) + "/" + label, s);
+}
+
+engine::GameObject* BuildCountDown() {
+    engine::GameObject* root = ScreenCanvas("CountDown", kCountDownOrder);
+    engine::RectTransform* counter = UiChild("counter", root->transform(), {0.5f, 0.5f}, {kCounterSize, kCounterSize});
+    auto* image = AddImage(counter, nullptr, Color(1, 1, 1, 0));  // shows nothing before its first step
+    image->preserveAspect = true;
+    auto* cd = root->AddComponent<UICountDown>();
+    for (const char* n : {"3", "2", "1"}) cd->counterDefinitions.push_back({CounterPicture(n, kCountColor), kStepTime, kStepVisible});
+    cd->counterDefinitions.push_back({CounterPicture("GO", kGoColor), kGoTime, kGoVisible});
+    return root;
+}
+
+engine::GameObject* BuildViewFader() {
+    // the canvas order is set when the tint starts, above the dialogs opened before it
+    engine::GameObject* root = ScreenCanvas("ViewFader", 0);
+    AddImage(Stretch("Tint", root->transform()), nullptr, Color(0, 0, 0, 0));
+    root->AddComponent<UIViewFader>();
+    return root;
+}
+
+const char* TurnText(int seat) {
+    static const char* texts[] = {"BLUE'S TURN", "RED'S TURN", "YELLOW'S TURN", "GREEN'S TURN"};
+    return texts[seat];
+}
+
+}  // namespace
+
+void RegisterWidgetTemplates() {
+    engine::Templates::Register(UICountDown::kTemplatePath, BuildCountDown);
+    engine::Templates::Register(UIViewFader::path, BuildViewFader);
+}
+
+namespace WidgetScene {
+
+engine::GameObject* CreatePlayingCanvas() {
+    engine::GameObject* root = ScreenCanvas("PlayingCanvas", kPlayingCanvasOrder);
+    root->AddComponent<PlayingCanvas>();
+    return root;
+}
+
+UIScoreboard* AddScoreboard(engine::Transform* canvas, int seats) {
+    seats = std::clamp(seats, 2, 4);
+    engine::RectTransform* board = Stretch("Scoreboard", canvas);
+    for (int seat = 0; seat < seats; ++seat) {
+        const bool top = seat % 2 == 1;
+        // two seats face each other from opposite corners; four take a corner each
+        const bool right = seats == 2 ? top : seat >= 2;
+        Vector2 anchor{right ? 1.f : 0.f, top ? 1.f : 0.f};
+        Vector2 pos{right ? -kScoreInset.x : kScoreInset.x, top ? -kScoreInset.y : kScoreInset.y};
+        engine::RectTransform* chip = UiChild("player" + std::to_string(seat + 1) + "Score", board, anchor, kScoreSize, pos);
+        if (top) FaceTop(chip);
+        AddImage(chip, Plate(Theme::GetColor(static_cast<Player>(seat)), kScoreSize));
+        AddText(Stretch("Text", chip), "0", kScoreFont, kInk);
+    }
+    return board->gameObject()->AddComponent<UIScoreboard>();
+}
+
+UIPlayersTurn* AddPlayersTurn(engine::Transform* canvas) {
+    engine::RectTransform* root = Stretch("PlayersTurn", canvas);
+    for (int seat = 0; seat < 4; ++seat) {
+        const bool top = seat % 2 == 1;
+        Vector2 anchor{0.5f, top ? 1.f : 0.f};
+        engine::RectTransform* banner =
+            UiChild("player" + std::to_string(seat + 1) + "Turn", root, anchor, kBannerSize, {0, top ? -kBannerInset : kBannerInset});
+        if (top) FaceTop(banner);
+        const Color rim = Theme::GetColor(static_cast<Player>(seat));
+        if (seat < 2) {
+            // seats 1 and 2 fade a label of their own with the banner
+            AddImage(banner, Plate(kBannerFill, kBannerSize, "", rim));
+            AddText(Stretch("Label", banner), TurnText(seat), kBannerFont, Color::white());
+        } else {
+            // the others' labels do not fade, so their text is part of the picture
+            AddImage(banner, Plate(kBannerFill, kBannerSize, TurnText(seat), rim));
+        }
+    }
+    return root->gameObject()->AddComponent<UIPlayersTurn>();
+}
+
+UITime* AddTime(engine::Transform* canvas) {
+    engine::RectTransform* chip = UiChild("Time", canvas, {0, 0.5f}, kTimeSize, {kTimeInset, 0});
+    AddImage(chip, Plate(kPanel, kTimeSize, "", Color::clear()));
+    auto* label = AddText(Stretch("time", chip), "0", kTimeFont, Color::white());
+    auto* time = chip->gameObject()->AddComponent<UITime>();
+    time->time = label;
+    return time;
+}
+
+UIShootout* AddShootout(engine::Transform* canvas) {
+    engine::RectTransform* root = Stretch("Shootout", canvas);
+    auto* shootout = root->gameObject()->AddComponent<UIShootout>();
+    for (int side = 0; side < 2; ++side) {
+        const bool top = side == 1;
+        engine::RectTransform* plate = UiChild(top ? "ShootoutRed" : "ShootoutBlue", root, {0.5f, top ? 1.f : 0.f}, kShootoutSize,
+                                               {0, top ? -kShootoutInset : kShootoutInset});
+        if (top) FaceTop(plate);
+        AddImage(plate, Plate(kPanel, kShootoutSize, "", Color::clear()));
+        auto* label = AddText(Stretch(top ? "shootoutTxtRed" : "shootoutTxtBlue", plate),
+                              std::string(UIShootout::kPrefix) + std::to_string(UIShootout::kKicks), kShootoutFont,
+                              Theme::GetColor(top ? Player::PLAYER_2 : Player::PLAYER_1));
+        (top ? shootout->shootoutTxtRed : shootout->shootoutTxtBlue) = label;
+    }
+    return shootout;
+}
+
+UIPauseButton* AddPauseButton(engine::Transform* canvas) {
+    engine::RectTransform* rt = UiChild("PauseButton", canvas, {1, 0.5f}, kPauseSize, {-kPauseInset, 0});
+    auto* image = AddImage(rt, Plate(kPanel, kPauseSize, "II", Color::clear()));
+    image->raycastTarget = true;
+    auto* button = rt->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    return rt->gameObject()->AddComponent<UIPauseButton>();
+}
+
+}  // namespace WidgetScene
+}  // namespace MultiplayerGames

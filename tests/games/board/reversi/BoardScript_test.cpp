@@ -1,0 +1,485 @@
+// The reversi scene, driven headless through taps and clicks and observed through the hub's
+// game contract, the scoreboard labels, the discs and the camera.
+#include "games/board/reversi/BoardScript.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "framework/settings/AudioAgent.h"
+#include "framework/utils/TransformUtility.h"
+#include "games/board/reversi/Disc.h"
+#include "games/board/reversi/SceneValues.h"
+#include "games/board/reversi/scene.h"
+#include "hub/game/GameManager.h"
+#include "hub/theme/Theme.h"
+#include "hub/widgets/WidgetTemplates.h"
+#include "hub/widgets/Widgets.h"
+#include "tests/support/Driver.h"
+
+using namespace MultiplayerGames;
+using namespace MultiplayerGames::Reversi;
+
+namespace {
+
+bool SameColor(engine::Color a, engine::Color b, float eps = 0.01f) {
+    return std::fabs(a.r - b.r) < eps && std::fabs(a.g - b.g) < eps && std::fabs(a.b - b.b) < eps &&
+           std::fabs(a.a - b.a) < eps;
+}
+
+std::string Show(const std::vector<Move>& moves) {
+    std::string s;
+    for (const Move& m : moves) s += "(" + std::to_string(m.row) + "," + std::to_string(m.column) + ")";
+    return s;
+}
+
+class ReversiSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
+        GameManager::Reset();
+        UICountDown::ResetCache();
+        RegisterWidgetTemplates();
+        RegisterReversi();
+    }
+    void TearDown() override {
+        GameManager::Reset();
+        Orvex::AudioAgent::Ops() = {};
+    }
+
+    void Load(LevelMode mode) {
+        GameManager::levelMode = mode;
+        GameManager::levelName = SceneValues::kSceneName;
+        ASSERT_TRUE(driver.LoadScene(SceneValues::kSceneName));
+        board = engine::FindObjectOfType<BoardScript>();
+        ASSERT_NE(board, nullptr);
+    }
+    void LoadAndStart(LevelMode mode) {
+        ASSERT_NO_FATAL_FAILURE(Load(mode));
+        ASSERT_TRUE(driver.WaitUntil([] { return GameManager::IsPlaying(); }, 200));
+        driver.Step(1);
+    }
+
+    engine::Vector3 SquareWorld(Move m) const {
+        return board->transform()->position() + BoardScript::SquarePosition(m.row, m.column);
+    }
+    void TapSquare(Move m) { driver.TapWorld(SquareWorld(m)); }
+    void ClickSquare(Move m) { driver.Click(driver.WorldToScreen(SquareWorld(m))); }
+
+    // Waits for a person's turn with its markers, checks that `m` is legal there and taps it.
+    void PlayPersonMove(Move m) {
+        ASSERT_TRUE(driver.WaitUntil([&] { return board->gameEnded || (!board->IsComputerTurn() && board->posMovesShown); }, 200));
+        ASSERT_FALSE(board->gameEnded);
+        const auto& legal = board->currentValidMoves;
+        ASSERT_NE(std::find(legal.begin(), legal.end(), m), legal.end()) << Show({m}) << " not in " << Show(legal);
+        const int before = board->turnNumber;
+        TapSquare(m);
+        ASSERT_EQ(board->turnNumber, before + 1) << "the tap on " << Show({m}) << " placed nothing";
+    }
+
+    std::string ScoreText(const std::string& seatLabel) {
+        engine::GameObject* hud = engine::GameObject::Find("Scoreboard");
+        if (!hud) return "<no scoreboard>";
+        engine::Transform* t = Orvex::TransformUtility::FindFirstChildWithName(hud->transform(), seatLabel);
+        if (!t) return "<no " + seatLabel + ">";
+        auto* text = t->gameObject()->GetComponentInChildren<engine::Text>();
+        return text ? text->text : "<no label>";
+    }
+
+    engine::SpritePtr PictureAt(int row, int column) {
+        auto& go = board->boardGameObjects[row][column];
+        if (!go) return nullptr;
+        auto* d = go->GetComponent<Disc>();
+        return d ? d->picture() : nullptr;
+    }
+
+    testsupport::Driver driver;
+    BoardScript* board = nullptr;
+};
+
+// ---- the set-up ----
+
+TEST_F(ReversiSceneTest, SetUpShowsTheStartAndBlacksMarkers) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::TWO_PLAYER));
+    EXPECT_EQ(board->turnNumber, 4);
+    EXPECT_TRUE(board->gameStarted);
+    EXPECT_FALSE(board->gameEnded);
+    struct Square { int row, column; BoardSpace space; size_t picture; };
+    const Square start[] = {{3, 3, BoardSpace::BLACK, 0}, {4, 4, BoardSpace::BLACK, 0},
+                            {4, 3, BoardSpace::WHITE, 1}, {3, 4, BoardSpace::WHITE, 1}};
+    for (const auto& s : start) {
+        SCOPED_TRACE(Show({{s.row, s.column}}));
+        EXPECT_EQ(board->board[s.row][s.column], s.space);
+        ASSERT_TRUE(board->boardGameObjects[s.row][s.column]);
+        EXPECT_EQ(PictureAt(s.row, s.column), board->listColor[s.picture]);
+        const engine::Vector3 p = board->boardGameObjects[s.row][s.column]->transform()->localPosition();
+        EXPECT_FLOAT_EQ(p.x, s.column - 3.5f);
+        EXPECT_FLOAT_EQ(p.y, s.row - 3.5f);
+    }
+    EXPECT_EQ(BoardRules::CountDiscs(board->board, BoardSpace::EMPTY), 60);
+
+    // the markers: black's legal moves in row order, tinted and shrunk
+    const std::vector<Move> first = {{2, 4}, {3, 5}, {4, 2}, {5, 3}};
+    EXPECT_EQ(board->currentValidMoves, first);
+    ASSERT_TRUE(board->posMovesShown);
+    ASSERT_EQ(board->possibleMovesArray.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* marker = board->possibleMovesArray[i].get();
+        ASSERT_NE(marker, nullptr);
+        const engine::Vector3 p = marker->transform()->localPosition();
+        EXPECT_FLOAT_EQ(p.x, first[i].column - 3.5f);
+        EXPECT_FLOAT_EQ(p.y, first[i].row - 3.5f);
+        const engine::Vector3 s = marker->transform()->localScale();
+        EXPECT_FLOAT_EQ(s.x, 0.4f);
+        EXPECT_FLOAT_EQ(s.y, 0.4f);
+        EXPECT_FLOAT_EQ(s.z, 0);
+        auto* sr = marker->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(sr, nullptr);
+        EXPECT_EQ(sr->sprite, board->listColor[2]);
+        EXPECT_TRUE(SameColor(sr->color, engine::Color(1, 235 / 255.f, 4 / 255.f, 1)));
+    }
+
+    // the count-down opens the game; then both seats show 2 and nobody is a computer
+    EXPECT_FALSE(GameManager::IsPlaying());
+    ASSERT_TRUE(driver.WaitUntil([] { return GameManager::IsPlaying(); }, 200));
+    EXPECT_GT(engine::Time::time, 1.0);  // the hub's count-down takes its seconds
+    driver.Step(2);
+    EXPECT_EQ(ScoreText("player1Score"), "2");
+    EXPECT_EQ(ScoreText("player2Score"), "2");
+    EXPECT_FALSE(board->isPlayerTwoAI);
+    EXPECT_FALSE(board->playWithBot);
+    EXPECT_EQ(board->playerOneScript, nullptr);
+    EXPECT_EQ(board->playerTwoScript, nullptr);
+}
+
+TEST_F(ReversiSceneTest, ModeDecidesTheComputerSide) {
+    struct Case { LevelMode mode; bool computerWhite; };
+    const Case cases[] = {{LevelMode::VS_COMPUTER, true}, {LevelMode::TWO_PLAYER, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        GameManager::Reset();
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(c.mode));
+        EXPECT_EQ(board->isPlayerTwoAI, c.computerWhite);
+        EXPECT_EQ(board->playWithBot, c.computerWhite);
+        EXPECT_FALSE(board->isPlayerOneAI);
+        EXPECT_EQ(board->playerOneScript, nullptr);
+        ASSERT_EQ(board->playerTwoScript != nullptr, c.computerWhite);
+        if (c.computerWhite) {
+            EXPECT_EQ(board->playerTwoScript->color, 2);
+            EXPECT_NE(dynamic_cast<NegamaxABAI*>(board->playerTwoScript.get()), nullptr);
+        }
+    }
+}
+
+// ---- taps ----
+
+TEST_F(ReversiSceneTest, TapsOffTheBoardOrOnIllegalSquaresDoNothing) {
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    const std::vector<engine::Ref<engine::GameObject>> markers = board->possibleMovesArray;
+    const Board before = board->board;
+    struct Case { const char* what; engine::Vector3 world; };
+    const Case cases[] = {
+        {"right of the board", {4.3f, 0.2f, 0}},
+        {"above the board", {0.2f, 4.4f, 0}},
+        {"below the left corner", {-4.2f, -4.2f, 0}},
+        {"far away", {0, 7.5f, 0}},
+        {"an empty corner", SquareWorld({0, 0})},
+        {"a black disc", SquareWorld({3, 3})},
+        {"a white disc", SquareWorld({3, 4})},
+        {"an empty square next to the discs", SquareWorld({2, 3})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        driver.TapWorld(c.world);
+        driver.Step(2);
+        EXPECT_EQ(board->turnNumber, 4);
+        EXPECT_EQ(board->board, before);
+        ASSERT_EQ(board->possibleMovesArray.size(), markers.size());
+        for (size_t i = 0; i < markers.size(); ++i) {
+            EXPECT_TRUE(markers[i]);
+            EXPECT_EQ(board->possibleMovesArray[i], markers[i]);
+        }
+    }
+}
+
+TEST_F(ReversiSceneTest, TapAndClickBothPlace) {
+    struct Case { const char* input; bool click; };
+    const Case cases[] = {{"tap", false}, {"click", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        GameManager::Reset();
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+        const std::vector<engine::Ref<engine::GameObject>> markers = board->possibleMovesArray;
+        if (c.click)
+            ClickSquare({2, 4});
+        else
+            TapSquare({2, 4});
+        EXPECT_EQ(board->turnNumber, 5);
+        EXPECT_EQ(board->board[2][4], BoardSpace::BLACK);
+        EXPECT_EQ(board->board[3][4], BoardSpace::BLACK);
+        driver.Step(1);
+        for (const auto& m : markers) EXPECT_FALSE(m) << "a marker of black's turn survived";
+        // white's markers are up for white's turn
+        EXPECT_TRUE(board->posMovesShown);
+        EXPECT_EQ(board->possibleMovesArray.size(), board->currentValidMoves.size());
+    }
+}
+
+// ---- placing and flipping ----
+
+TEST_F(ReversiSceneTest, CapturedDiscsCountAtOnceAndTurnLater) {
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    const engine::SpritePtr black = board->listColor[0];
+    const engine::SpritePtr white = board->listColor[1];
+    TapSquare({2, 4});
+    const double placedAt = engine::Time::time;
+    // the board, the scores and the next legal moves already use the new colour
+    EXPECT_EQ(board->board[3][4], BoardSpace::BLACK);
+    EXPECT_EQ(board->blueScore, 4);
+    EXPECT_EQ(board->redScore, 1);
+    EXPECT_EQ(board->currentValidMoves, BoardRules::GetValidMoves(board->board, 5));
+    EXPECT_EQ(ScoreText("player1Score"), "4");
+    EXPECT_EQ(ScoreText("player2Score"), "1");
+    EXPECT_EQ(PictureAt(2, 4), black);
+    // the picture turns later: edge-on after 0.25 + 0.1 s, flat again 0.1 s after that
+    EXPECT_EQ(PictureAt(3, 4), white);
+    engine::Transform* flipped = board->boardGameObjects[3][4]->transform();
+    ASSERT_TRUE(driver.WaitUntil([&] { return PictureAt(3, 4) == black; }, 60));
+    const double turnedAfter = engine::Time::time - placedAt;
+    EXPECT_GT(turnedAfter, 0.3);
+    EXPECT_LT(turnedAfter, 0.35 + 3 * driver.frameSeconds);
+    driver.StepSeconds(0.2);
+    EXPECT_EQ(PictureAt(3, 4), black);
+    EXPECT_NEAR(std::fabs(flipped->localEulerAngles().y), 0, 0.5f);
+    // an unflipped white disc keeps its picture
+    EXPECT_EQ(PictureAt(4, 3), white);
+}
+
+TEST_F(ReversiSceneTest, PlacementAndFlipSounds) {
+    std::vector<engine::Component*> played;
+    Orvex::AudioAgent::Ops().play = [&](engine::Component* c) { played.push_back(c); };
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    ASSERT_TRUE(board->tap);
+    ASSERT_TRUE(board->eat);
+    EXPECT_TRUE(played.empty()) << "the set-up discs are placed silently";
+    auto count = [&](const engine::Ref<engine::Component>& sound) {
+        return static_cast<int>(std::count(played.begin(), played.end(), sound.get()));
+    };
+    // the placement sound at once, one flip sound per captured disc when the discs turn
+    const Move moves[] = {{2, 4}, {2, 3}, {2, 2}, {1, 3}, {4, 2}};  // the last two capture two discs each
+    for (const Move& m : moves) {
+        SCOPED_TRACE(Show({m}));
+        played.clear();
+        const BoardSpace mover = MoverOf(board->turnNumber);
+        const Board before = board->board;
+        ASSERT_NO_FATAL_FAILURE(PlayPersonMove(m));
+        int captured = 0;
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column)
+                captured += before[row][column] != BoardSpace::EMPTY && board->board[row][column] == mover &&
+                            before[row][column] != mover;
+        ASSERT_GT(captured, 0);
+        EXPECT_EQ(count(board->tap), 1);
+        EXPECT_EQ(count(board->eat), 0);
+        driver.StepSeconds(BoardScript::kFlipDelay + 0.05);
+        EXPECT_EQ(count(board->eat), captured);
+        EXPECT_EQ(count(board->tap), 1);
+    }
+}
+
+TEST_F(ReversiSceneTest, TheCameraTakesTheColourOfTheSideToMove) {
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_TRUE(SameColor(cam->backgroundColor, Theme::GetColor(Player::PLAYER_1)));
+    struct Case { Move move; Player next; };
+    const Case cases[] = {{{2, 4}, Player::PLAYER_2}, {{2, 3}, Player::PLAYER_1}, {{2, 2}, Player::PLAYER_2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Show({c.move}));
+        ASSERT_NO_FATAL_FAILURE(PlayPersonMove(c.move));
+        // the banner of the side to move shows; the board's tint and the banner's both end on
+        // the side's colour
+        ASSERT_TRUE(UIPlayersTurn::instance);
+        engine::Image* shown = c.next == Player::PLAYER_1 ? UIPlayersTurn::instance->player1Turn.get()
+                                                          : UIPlayersTurn::instance->player2Turn.get();
+        engine::Image* hidden = c.next == Player::PLAYER_1 ? UIPlayersTurn::instance->player2Turn.get()
+                                                           : UIPlayersTurn::instance->player1Turn.get();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_TRUE(shown->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(hidden->gameObject()->activeInHierarchy());
+        driver.StepSeconds(std::max(BoardScript::kCameraTintTime, UIPlayersTurn::kCameraTintTime) + 0.1);
+        EXPECT_TRUE(SameColor(cam->backgroundColor, Theme::GetColor(c.next)));
+    }
+    EXPECT_TRUE(SameColor(BoardScript::HexToColor("6DB6F0"), Theme::GetColor(Player::PLAYER_1)));
+    EXPECT_TRUE(SameColor(BoardScript::HexToColor("F07F6D"), Theme::GetColor(Player::PLAYER_2)));
+}
+
+TEST_F(ReversiSceneTest, HexToColor) {
+    struct Case { const char* hex; engine::Color color; };
+    const Case cases[] = {
+        {"000000", {0, 0, 0, 1}},
+        {"FFFFFF", {1, 1, 1, 1}},
+        {"F07F6D", {240 / 255.f, 127 / 255.f, 109 / 255.f, 1}},
+        {"6db6f0", {109 / 255.f, 182 / 255.f, 240 / 255.f, 1}},
+        {"12345", {1, 1, 1, 1}},      // too short: white
+        {"00000000", {1, 1, 1, 1}},   // eight digits are no six-digit colour
+        {"GG0000", {1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        EXPECT_TRUE(SameColor(BoardScript::HexToColor(c.hex), c.color, 0.002f));
+    }
+}
+
+// ---- whole games between two persons ----
+
+struct ScriptedGame {
+    const char* name;
+    std::vector<Move> moves;
+    bool draw;
+    Player winner;
+    int black, white;
+    bool otherSideCouldMove;  // the game ends although the side not to move still has moves
+};
+
+TEST_F(ReversiSceneTest, ScriptedGamesEndWithTheirKnownResult) {
+    const ScriptedGame games[] = {
+        {"black wins 8-4, stuck while white could still move",
+         {{2, 4}, {2, 5}, {2, 6}, {1, 6}, {4, 2}, {2, 7}, {0, 7}, {0, 5}}, false, Player::PLAYER_1, 8, 4, true},
+        {"white wipes black out 14-0",
+         {{2, 4}, {2, 3}, {1, 2}, {2, 5}, {2, 2}, {2, 1}, {3, 5}, {4, 5}, {1, 3}, {0, 3}}, false, Player::PLAYER_2, 0,
+         14, false},
+        {"a draw at 7-7",
+         {{2, 4}, {4, 5}, {5, 6}, {4, 6}, {3, 6}, {2, 7}, {5, 2}, {4, 7}, {5, 4}, {6, 7}}, true, Player::PLAYER_5, 7, 7,
+         true},
+    };
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.name);
+        GameManager::Reset();
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+        for (const Move& m : g.moves) ASSERT_NO_FATAL_FAILURE(PlayPersonMove(m));
+        // the side to move has nothing: the game ends in the next frame
+        EXPECT_TRUE(board->currentValidMoves.empty());
+        EXPECT_EQ(!BoardRules::GetValidMoves(board->board, board->turnNumber + 1).empty(), g.otherSideCouldMove);
+        driver.Step(1);
+        EXPECT_TRUE(board->gameEnded);
+        ASSERT_EQ(GameManager::declarations().size(), 1u);
+        ASSERT_TRUE(GameManager::lastResult().has_value());
+        const GameResult& r = *GameManager::lastResult();
+        EXPECT_EQ(r.isDraw, g.draw);
+        if (!g.draw) {
+            EXPECT_EQ(r.winner, g.winner);
+        }
+        EXPECT_EQ(r.scores, (std::array<int, 4>{g.black, g.white, 0, 0}));
+        EXPECT_FLOAT_EQ(r.delay, 1.5f);
+        EXPECT_FALSE(r.force4Player);
+        EXPECT_EQ(board->blueScore, g.black);
+        EXPECT_EQ(board->redScore, g.white);
+        EXPECT_EQ(ScoreText("player1Score"), std::to_string(g.black));
+        EXPECT_EQ(ScoreText("player2Score"), std::to_string(g.white));
+        // the dialog step comes 1.5 s later
+        EXPECT_EQ(GameManager::presentedCount(), 0);
+        driver.StepSeconds(1.4);
+        EXPECT_EQ(GameManager::presentedCount(), 0);
+        driver.StepSeconds(0.2);
+        EXPECT_EQ(GameManager::presentedCount(), 1);
+        // nothing moves any more; every disc shows its square's colour
+        const int turn = board->turnNumber;
+        if (!g.otherSideCouldMove) {
+            driver.StepSeconds(1);
+        } else {
+            const Move legal = BoardRules::GetValidMoves(board->board, turn + 1).front();
+            TapSquare(legal);
+        }
+        EXPECT_EQ(board->turnNumber, turn);
+        EXPECT_EQ(GameManager::declarations().size(), 1u);
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column) {
+                const BoardSpace s = board->board[row][column];
+                if (s == BoardSpace::EMPTY) {
+                    EXPECT_FALSE(board->boardGameObjects[row][column]);
+                } else {
+                    EXPECT_EQ(PictureAt(row, column), board->listColor[s == BoardSpace::BLACK ? 0 : 1])
+                        << Show({{row, column}});
+                }
+            }
+    }
+}
+
+// ---- against the computer ----
+
+TEST_F(ReversiSceneTest, PersonAgainstTheComputerToTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::VS_COMPUTER));
+    // a person's tap counts during the count-down; the computer waits for its player
+    ASSERT_FALSE(GameManager::IsPlaying());
+    ASSERT_NO_FATAL_FAILURE(PlayPersonMove({2, 4}));
+    double lastPlacement = engine::Time::time;
+    EXPECT_EQ(board->playerTwoScript, nullptr);
+    while (!GameManager::IsPlaying()) {
+        ASSERT_EQ(board->turnNumber, 5) << "the computer moved before its player existed";
+        ASSERT_LT(engine::Time::time, 10.0);
+        driver.Step(1);
+    }
+    ASSERT_NE(board->playerTwoScript, nullptr);
+    // the scores show the discs as they stand, not the 2 and 2 of the start
+    EXPECT_EQ(ScoreText("player1Score"), "4");
+    EXPECT_EQ(ScoreText("player2Score"), "1");
+
+    // the person always takes the first legal move; every placement is timed
+    int lastTurn = board->turnNumber;
+    int computerMoves = 0;
+    for (int frame = 0; frame < 6000 && !board->gameEnded; ++frame) {
+        if (board->turnNumber != lastTurn) {
+            const bool computerPlaced = board->turnNumber % 2 == 0;
+            if (computerPlaced) {
+                ++computerMoves;
+                EXPECT_GE(engine::Time::time - lastPlacement, BoardScript::kComputerWait - 1e-6) << "turn " << lastTurn;
+            }
+            lastPlacement = engine::Time::time;
+            lastTurn = board->turnNumber;
+        }
+        if (!board->IsComputerTurn() && board->posMovesShown) {
+            TapSquare(board->currentValidMoves.front());
+            continue;
+        }
+        if (board->IsComputerTurn() && computerMoves == 0 && frame == 2) {
+            // a tap in the computer's turn is ignored
+            const std::vector<Move> whites = board->currentValidMoves;
+            ASSERT_FALSE(whites.empty());
+            const int turn = board->turnNumber;
+            TapSquare(whites.front());
+            EXPECT_EQ(board->turnNumber, turn);
+            continue;
+        }
+        driver.Step(1);
+    }
+    ASSERT_TRUE(board->gameEnded);
+    EXPECT_GT(computerMoves, 5);
+    ASSERT_EQ(GameManager::declarations().size(), 1u);
+    ASSERT_TRUE(GameManager::lastResult().has_value());
+    const GameResult& r = *GameManager::lastResult();
+    const int black = BoardRules::CountDiscs(board->board, BoardSpace::BLACK);
+    const int white = BoardRules::CountDiscs(board->board, BoardSpace::WHITE);
+    EXPECT_EQ(r.scores, (std::array<int, 4>{black, white, 0, 0}));
+    EXPECT_EQ(r.isDraw, black == white);
+    if (black != white) {
+        EXPECT_EQ(r.winner, black > white ? Player::PLAYER_1 : Player::PLAYER_2);
+    }
+    EXPECT_EQ(r.levelMode, LevelMode::VS_COMPUTER);
+    EXPECT_TRUE(board->currentValidMoves.empty());
+}
+
+}  // namespace
