@@ -1,6 +1,8 @@
 #include "app/Modules.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/input/Input.h"
 #include "engine/tween/DOTween.h"
@@ -32,6 +34,8 @@ void RegisterAllModules() {
     MultiplayerGames::Reversi::RegisterReversi();
     engine::Physics2D::Install();
     engine::Physics::Install();
+    engine::Runtime::AddResetHook(engine::Audio::Reset);
+    engine::Runtime::AddResetHook(engine::tween::Reset);
 }
 
 }  // namespace gamehub

@@ -17,6 +17,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/window/Window.h"
 #include "hub/catalogue/GameInfo.h"
+#include "hub/game/GameManager.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Options {
     std::string settingsFile;
     std::string resources;
     std::string screenshot;
+    std::string mode;
     std::vector<std::string> overrides;
 };
 
@@ -37,6 +39,7 @@ void Usage() {
         "  --headless          run without a window\n"
         "  --frames N          stop after N frames (headless default: 300)\n"
         "  --scene NAME        start this scene instead of the home screen\n"
+        "  --mode MODE         computer, two, three, four (until the mode screen exists)\n"
         "  --data-dir DIR      where stored settings and balances live\n"
         "  --settings FILE     settings file (key = value lines)\n"
         "  --set key=value     override one setting\n"
@@ -73,6 +76,12 @@ bool Parse(int argc, char** argv, Options& o) {
             o.frames = static_cast<int>(n);
         } else if (a == "--scene") {
             if (!next(o.scene)) return false;
+        } else if (a == "--mode") {
+            if (!next(o.mode)) return false;
+            if (o.mode != "computer" && o.mode != "two" && o.mode != "three" && o.mode != "four") {
+                std::fprintf(stderr, "--mode takes computer, two, three or four, not '%s'\n", o.mode.c_str());
+                return false;
+            }
         } else if (a == "--data-dir") {
             if (!next(o.dataDir)) return false;
         } else if (a == "--settings") {
@@ -135,6 +144,15 @@ int main(int argc, char** argv) {
         engine::Log::Error("No scene is registered: nothing to run");
         return 1;
     }
+    using MultiplayerGames::LevelMode;
+    if (!o.mode.empty()) {
+        LevelMode m = o.mode == "computer" ? LevelMode::VS_COMPUTER
+                      : o.mode == "two"    ? LevelMode::TWO_PLAYER
+                      : o.mode == "three"  ? LevelMode::THREE_PLAYER
+                                           : LevelMode::FOUR_PLAYER;
+        MultiplayerGames::GameManager::ChangeLevelMode(m);
+    }
+    MultiplayerGames::GameManager::ChangeLevelName(scene);
     if (!engine::SceneManager::LoadNow(scene)) return 1;
 
     engine::WindowOptions w;
