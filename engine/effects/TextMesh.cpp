@@ -44,16 +44,7 @@ Bounds TextMesh::localBounds() const {
     return Bounds(Vector3(mn.x + r.width / 2, mn.y + r.height / 2, 0), Vector3(r.width, r.height, 0));
 }
 
-Bounds TextMesh::bounds() const {
-    Bounds lb = localBounds();
-    Matrix4x4 m = transform()->localToWorldMatrix();
-    Vector3 mn = lb.min(), mx = lb.max();
-    Bounds b(m.MultiplyPoint3x4(mn), Vector3::zero());
-    b.Encapsulate(m.MultiplyPoint3x4({mx.x, mn.y, 0}));
-    b.Encapsulate(m.MultiplyPoint3x4({mx.x, mx.y, 0}));
-    b.Encapsulate(m.MultiplyPoint3x4({mn.x, mx.y, 0}));
-    return b;
-}
+Bounds TextMesh::bounds() const { return FlatWorldBounds(transform()->localToWorldMatrix(), localBounds()); }
 
 void TextMesh::Draw(const Camera& cam) {
     if (text.empty()) return;

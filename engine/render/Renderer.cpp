@@ -60,8 +60,11 @@ Bounds SpriteRenderer::localBounds() const {
 Bounds SpriteRenderer::bounds() const {
     Bounds lb = localBounds();
     if (!sprite) return Bounds(transform()->position(), Vector3::zero());
-    Matrix4x4 m = transform()->localToWorldMatrix();
-    Vector3 mn = lb.min(), mx = lb.max();
+    return FlatWorldBounds(transform()->localToWorldMatrix(), lb);
+}
+
+Bounds FlatWorldBounds(const Matrix4x4& m, const Bounds& local) {
+    Vector3 mn = local.min(), mx = local.max();
     Bounds b(m.MultiplyPoint3x4(mn), Vector3::zero());
     b.Encapsulate(m.MultiplyPoint3x4({mx.x, mn.y, 0}));
     b.Encapsulate(m.MultiplyPoint3x4({mx.x, mx.y, 0}));

@@ -65,6 +65,10 @@ private:
     bool hasSize_ = false;
 };
 
+// World bounds of a flat (z = 0) local box under localToWorld, from its four corners. Shared by
+// sprite-like renderers.
+Bounds FlatWorldBounds(const Matrix4x4& localToWorld, const Bounds& local);
+
 // Projects local-space points of a transform to the screen and draws one textured quad (or a
 // 9-sliced grid). Shared by sprite-like renderers.
 void DrawWorldSprite(const Camera& cam, const Matrix4x4& localToWorld, const Sprite& sprite, Vector2 size, Color color,

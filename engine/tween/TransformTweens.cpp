@@ -165,12 +165,26 @@ private:
     Quaternion start_, end_;
 };
 
+// ---- tweens of a Vector3 read and written through a getter and a setter
+
+class AccessorTween : public Tween {
+protected:
+    AccessorTween(V3Get g, V3Set s) : get_(std::move(g)), set_(std::move(s)) {}
+    void ReleaseCallables() override {
+        Tween::ReleaseCallables();
+        get_ = nullptr;
+        set_ = nullptr;
+    }
+    V3Get get_;
+    V3Set set_;
+};
+
 // ---- punches and shakes: a polyline of offsets from the start value, walked by the ease
 
-class OffsetTween : public Tween {
+class OffsetTween : public AccessorTween {
 public:
     OffsetTween(V3Get g, V3Set s, std::vector<Vector3> points, float duration, bool snapping)
-        : get_(std::move(g)), set_(std::move(s)), points_(std::move(points)), snapping_(snapping) {
+        : AccessorTween(std::move(g), std::move(s)), points_(std::move(points)), snapping_(snapping) {
         SetDuration(duration);
     }
 
@@ -190,15 +204,8 @@ protected:
         Vector3 v = start_ + off;
         set_(snapping_ ? Round(v) : v);
     }
-    void ReleaseCallables() override {
-        Tween::ReleaseCallables();
-        get_ = nullptr;
-        set_ = nullptr;
-    }
 
 private:
-    V3Get get_;
-    V3Set set_;
     std::vector<Vector3> points_;
     bool snapping_;
     Vector3 start_;
@@ -271,12 +278,27 @@ V3Set ScaleSet(Transform* t) {
     return [t](Vector3 v) { t->SetLocalScale(v); };
 }
 
+// The points are made only for a usable target: a missing one draws no random numbers.
+TweenPtr Punch(const char* what, Transform* t, V3Get get, V3Set set, Vector3 punch, float d, int vibrato, float elasticity,
+               bool snapping) {
+    if (!Usable(t)) return tween::MissingTarget(what);
+    return Start(std::make_shared<OffsetTween>(std::move(get), std::move(set), PunchPoints(punch, d, vibrato, elasticity), d, snapping),
+                 t);
+}
+TweenPtr Shake(const char* what, Transform* t, V3Get get, V3Set set, Vector3 strength, bool planar, float d, int vibrato,
+               float randomness, bool fadeOut, bool snapping) {
+    if (!Usable(t)) return tween::MissingTarget(what);
+    return Start(std::make_shared<OffsetTween>(std::move(get), std::move(set),
+                                               ShakePoints(strength, planar, d, vibrato, randomness, fadeOut), d, snapping),
+                 t);
+}
+
 // ---- jumps
 
-class JumpTween : public Tween {
+class JumpTween : public AccessorTween {
 public:
     JumpTween(V3Get g, V3Set s, Vector3 end, float power, int jumps, float duration, bool snapping)
-        : get_(std::move(g)), set_(std::move(s)), end_(end), power_(power), jumps_(std::max(1, jumps)), snapping_(snapping) {
+        : AccessorTween(std::move(g), std::move(s)), end_(end), power_(power), jumps_(std::max(1, jumps)), snapping_(snapping) {
         SetDuration(duration);
     }
 
@@ -293,15 +315,8 @@ protected:
         v.y += power_ * 4 * hop * (1 - hop);
         set_(snapping_ ? Round(v) : v);
     }
-    void ReleaseCallables() override {
-        Tween::ReleaseCallables();
-        get_ = nullptr;
-        set_ = nullptr;
-    }
 
 private:
-    V3Get get_;
-    V3Set set_;
     Vector3 end_;
     float power_;
     int jumps_;
@@ -311,10 +326,10 @@ private:
 
 // ---- paths
 
-class PathTween : public Tween {
+class PathTween : public AccessorTween {
 public:
     PathTween(V3Get g, V3Set s, std::vector<Vector3> waypoints, float duration, PathType type, int resolution)
-        : get_(std::move(g)), set_(std::move(s)), waypoints_(std::move(waypoints)), type_(type),
+        : AccessorTween(std::move(g), std::move(s)), waypoints_(std::move(waypoints)), type_(type),
           resolution_(std::clamp(resolution, 1, 1000)) {
         SetDuration(duration);
     }
@@ -358,15 +373,8 @@ protected:
         float f = seg > 0 ? (d - lengths_[i - 1]) / seg : 1.f;
         set_(Vector3::LerpUnclamped(samples_[i - 1], samples_[i], f));
     }
-    void ReleaseCallables() override {
-        Tween::ReleaseCallables();
-        get_ = nullptr;
-        set_ = nullptr;
-    }
 
 private:
-    V3Get get_;
-    V3Set set_;
     std::vector<Vector3> waypoints_;
     PathType type_;
     int resolution_;
@@ -419,50 +427,34 @@ TweenPtr DOScaleX(Transform* t, float to, float d) { return ScaleAxis("DOScaleX"
 TweenPtr DOScaleY(Transform* t, float to, float d) { return ScaleAxis("DOScaleY", t, 1, to, d); }
 
 TweenPtr DOPunchPosition(Transform* t, Vector3 punch, float d, int vibrato, float elasticity, bool snapping) {
-    if (!Usable(t)) return tween::MissingTarget("DOPunchPosition");
-    return Start(std::make_shared<OffsetTween>(PositionGet(t, true), PositionSet(t, true),
-                                               PunchPoints(punch, d, vibrato, elasticity), d, snapping),
-                 t);
+    return Punch("DOPunchPosition", t, PositionGet(t, true), PositionSet(t, true), punch, d, vibrato, elasticity, snapping);
 }
 TweenPtr DOPunchScale(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
-    if (!Usable(t)) return tween::MissingTarget("DOPunchScale");
-    return Start(std::make_shared<OffsetTween>(ScaleGet(t), ScaleSet(t), PunchPoints(punch, d, vibrato, elasticity), d, false), t);
+    return Punch("DOPunchScale", t, ScaleGet(t), ScaleSet(t), punch, d, vibrato, elasticity, false);
 }
 TweenPtr DOPunchRotation(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
-    if (!Usable(t)) return tween::MissingTarget("DOPunchRotation");
-    return Start(std::make_shared<OffsetTween>(EulerGet(t), EulerSet(t), PunchPoints(punch, d, vibrato, elasticity), d, false), t);
+    return Punch("DOPunchRotation", t, EulerGet(t), EulerSet(t), punch, d, vibrato, elasticity, false);
 }
 
 TweenPtr DOShakePosition(Transform* t, float d, float strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
-    if (!Usable(t)) return tween::MissingTarget("DOShakePosition");
-    return Start(std::make_shared<OffsetTween>(PositionGet(t, true), PositionSet(t, true),
-                                               ShakePoints({strength, strength, strength}, true, d, vibrato, randomness, fadeOut),
-                                               d, snapping),
-                 t);
+    return Shake("DOShakePosition", t, PositionGet(t, true), PositionSet(t, true), {strength, strength, strength}, true, d, vibrato,
+                 randomness, fadeOut, snapping);
 }
 TweenPtr DOShakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
-    if (!Usable(t)) return tween::MissingTarget("DOShakePosition");
-    return Start(std::make_shared<OffsetTween>(PositionGet(t, true), PositionSet(t, true),
-                                               ShakePoints(strength, false, d, vibrato, randomness, fadeOut), d, snapping),
-                 t);
+    return Shake("DOShakePosition", t, PositionGet(t, true), PositionSet(t, true), strength, false, d, vibrato, randomness, fadeOut,
+                 snapping);
 }
 TweenPtr DOShakeRotation(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
     return DOShakeRotation(t, d, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
 TweenPtr DOShakeRotation(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    if (!Usable(t)) return tween::MissingTarget("DOShakeRotation");
-    return Start(std::make_shared<OffsetTween>(EulerGet(t), EulerSet(t), ShakePoints(strength, false, d, vibrato, randomness, fadeOut),
-                                               d, false),
-                 t);
+    return Shake("DOShakeRotation", t, EulerGet(t), EulerSet(t), strength, false, d, vibrato, randomness, fadeOut, false);
 }
 TweenPtr DOShakeScale(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
     return DOShakeScale(t, d, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
 TweenPtr DOShakeScale(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    if (!Usable(t)) return tween::MissingTarget("DOShakeScale");
-    return Start(std::make_shared<OffsetTween>(ScaleGet(t), ScaleSet(t), ShakePoints(strength, false, d, vibrato, randomness, fadeOut),
-                                               d, false),
-                 t);
+    return Shake("DOShakeScale", t, ScaleGet(t), ScaleSet(t), strength, false, d, vibrato, randomness, fadeOut, false);
 }
 
 TweenPtr DOJump(Transform* t, Vector3 to, float power, int jumps, float d, bool snapping) {

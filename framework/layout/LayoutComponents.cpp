@@ -22,9 +22,18 @@ layout::Padding PaddingOf(const engine::LayoutGroup& g) {
             static_cast<float>(g.padding.bottom)};
 }
 
-engine::Vector2 OwnSize(const engine::LayoutGroup& g) {
-    engine::Rect r = g.rectTransform()->rect();
-    return {r.width, r.height};
+// The inputs every responsive group passes the same way.
+template <class Input, class Group>
+Input GroupInput(const Group& g) {
+    Input in;
+    engine::Rect own = g.rectTransform()->rect();
+    in.width = own.width;
+    in.height = own.height;
+    in.padding = PaddingOf(g);
+    in.count = static_cast<int>(g.rectChildren().size());
+    in.cellRatio = g.cellRatio;
+    in.isRelative = g.isRelative;
+    return in;
 }
 }  // namespace
 
@@ -142,18 +151,21 @@ void InvertPreferSize::SetLayoutVertical() {
 
 // --- Responsive layouts
 
+void ResponsiveLayoutGroup::ApplyLayout(const layout::LayoutResult& r) {
+    const auto& children = rectChildren();
+    for (size_t i = 0; i < children.size() && i < r.cells.size(); ++i) {
+        SetChildAlongAxis(children[i], 0, r.cells[i].x, r.cells[i].w);
+        SetChildAlongAxis(children[i], 1, r.cells[i].y, r.cells[i].h);
+    }
+    if (r.width) rectTransform()->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, *r.width);
+    if (r.height) rectTransform()->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, *r.height);
+}
+
 void ResponsiveHorizontalLayout::CalculateLayoutInputVertical() {
-    layout::HorizontalInput in;
-    engine::Vector2 size = OwnSize(*this);
-    in.width = size.x;
-    in.height = size.y;
-    in.padding = PaddingOf(*this);
-    in.count = static_cast<int>(rectChildren().size());
-    in.cellRatio = cellRatio;
+    auto in = GroupInput<layout::HorizontalInput>(*this);
     in.spacing = spacing;
     in.maxSpacing = maxSpacing;
     in.minSpacing = minSpacing;
-    in.isRelative = isRelative;
     in.autoFitWidth = autoFitWidth;
     in.adaptiveSpacing = adaptiveSpacing;
     in.isCenter = isCenter;
@@ -161,48 +173,25 @@ void ResponsiveHorizontalLayout::CalculateLayoutInputVertical() {
     if (!r.applied) return;
     spacing = r.spacing;
     hS = r.hS;
-    const auto& children = rectChildren();
-    for (size_t i = 0; i < children.size(); ++i) {
-        SetChildAlongAxis(children[i], 0, r.cells[i].x, r.cells[i].w);
-        SetChildAlongAxis(children[i], 1, r.cells[i].y, r.cells[i].h);
-    }
-    if (r.width) rectTransform()->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, *r.width);
+    ApplyLayout(r);
 }
 
 void ResponsiveVerticalLayout::CalculateLayoutInputVertical() {
-    layout::VerticalInput in;
-    engine::Vector2 size = OwnSize(*this);
-    in.width = size.x;
-    in.height = size.y;
-    in.padding = PaddingOf(*this);
-    in.count = static_cast<int>(rectChildren().size());
-    in.cellRatio = cellRatio;
+    auto in = GroupInput<layout::VerticalInput>(*this);
     in.spacing = spacing;
-    in.isRelative = isRelative;
     in.autoFitHeight = autoFitHeight;
+    // Applied or not: with no cells it only takes on the fitted height.
     layout::LayoutResult r = layout::Vertical(in);
     hS = r.hS;
-    const auto& children = rectChildren();
-    for (size_t i = 0; i < children.size() && i < r.cells.size(); ++i) {
-        SetChildAlongAxis(children[i], 0, r.cells[i].x, r.cells[i].w);
-        SetChildAlongAxis(children[i], 1, r.cells[i].y, r.cells[i].h);
-    }
-    if (r.height) rectTransform()->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, *r.height);
+    ApplyLayout(r);
 }
 
 void ResponsiveGridLayout::CalculateLayoutInputVertical() {
-    layout::GridInput in;
-    engine::Vector2 size = OwnSize(*this);
-    in.width = size.x;
-    in.height = size.y;
-    in.padding = PaddingOf(*this);
-    in.count = static_cast<int>(rectChildren().size());
-    in.cellRatio = cellRatio;
+    auto in = GroupInput<layout::GridInput>(*this);
     in.hSpacing = hSpacing;
     in.vSpacing = vSpacing;
     in.columns = columns;
     in.rows = rows;
-    in.isRelative = isRelative;
     in.autoFitHeight = autoFitHeight;
     in.dependHeight = dependHeight;
     in.autoCenter = autoCenter;
@@ -210,13 +199,7 @@ void ResponsiveGridLayout::CalculateLayoutInputVertical() {
     if (!r.applied) return;
     hS = r.hS;
     vS = r.vS;
-    const auto& children = rectChildren();
-    for (size_t i = 0; i < children.size(); ++i) {
-        SetChildAlongAxis(children[i], 0, r.cells[i].x, r.cells[i].w);
-        SetChildAlongAxis(children[i], 1, r.cells[i].y, r.cells[i].h);
-    }
-    if (r.width) rectTransform()->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, *r.width);
-    if (r.height) rectTransform()->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, *r.height);
+    ApplyLayout(r);
 }
 
 }  // namespace Orvex

@@ -77,35 +77,39 @@ private:
 
 // Layout groups that size their children by a fixed aspect ratio; all placing happens in the
 // vertical input step.
-class ResponsiveHorizontalLayout : public engine::LayoutGroup {
+class ResponsiveLayoutGroup : public engine::LayoutGroup {
+public:
+    void SetLayoutHorizontal() override {}
+    void SetLayoutVertical() override {}
+
+protected:
+    // Places the children in the computed cells and takes on the group's own fitted size.
+    void ApplyLayout(const layout::LayoutResult& r);
+};
+
+class ResponsiveHorizontalLayout : public ResponsiveLayoutGroup {
 public:
     float cellRatio = 1, spacing = 0, hS = 0;
     bool isRelative = false, autoFitWidth = false, adaptiveSpacing = false;
     float maxSpacing = 100, minSpacing = 0;
     bool isCenter = false;
     void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override {}
-    void SetLayoutVertical() override {}
 };
 
-class ResponsiveVerticalLayout : public engine::LayoutGroup {
+class ResponsiveVerticalLayout : public ResponsiveLayoutGroup {
 public:
     float cellRatio = 1, spacing = 0, hS = 0;
     bool isRelative = false, autoFitHeight = false;
     void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override {}
-    void SetLayoutVertical() override {}
 };
 
-class ResponsiveGridLayout : public engine::LayoutGroup {
+class ResponsiveGridLayout : public ResponsiveLayoutGroup {
 public:
     float cellRatio = 1, hSpacing = 0, vSpacing = 0, hS = 0, vS = 0;
     bool isRelative = false, autoFitHeight = true;
     int columns = 1, rows = 1;
     bool dependHeight = false, autoCenter = false;
     void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override {}
-    void SetLayoutVertical() override {}
 };
 
 }  // namespace Orvex

@@ -111,6 +111,61 @@ bool AcceptSecondsInterval(float secondsInterval) {
 
 }  // namespace watchers
 
+// ---------------------------------------------------------------- shared operations
+
+template <class Self>
+engine::Coroutine Watcher<Self>::Schedule(Action action, float waitTime) {
+    Self* w = Self::Get();
+    if (!w || !watchers::AcceptWaitTime(waitTime)) return nullptr;
+    return w->StartCoroutine(watchers::WaitAndDo(std::move(action), waitTime));
+}
+
+template <class Self>
+engine::Coroutine Watcher<Self>::ScheduleFrames(Action action, int waitFrames) {
+    Self* w = Self::Get();
+    return w ? w->StartCoroutine(watchers::WaitFramesAndDo(std::move(action), waitFrames)) : nullptr;
+}
+
+template <class Self>
+engine::Coroutine Watcher<Self>::ScheduleEndOfFrame(Action action) {
+    Self* w = Self::Get();
+    return w ? w->StartCoroutine(watchers::WaitToEndOfFrameAndDo(std::move(action))) : nullptr;
+}
+
+template <class Self>
+engine::Coroutine Watcher<Self>::RunMeEveryNFrames(Action action, int frameInterval, bool runNow) {
+    Self* w = Self::Get();
+    if (!w || !watchers::AcceptFrameInterval(frameInterval)) return nullptr;
+    return w->StartCoroutine(watchers::RunEveryNFrames(std::move(action), frameInterval, runNow));
+}
+
+template <class Self>
+engine::Coroutine Watcher<Self>::RunMeEveryNSeconds(Action action, float secondsInterval, bool runNow) {
+    Self* w = Self::Get();
+    if (!w || !watchers::AcceptSecondsInterval(secondsInterval)) return nullptr;
+    return w->StartCoroutine(watchers::RunEveryNSeconds(std::move(action), secondsInterval, runNow));
+}
+
+template <class Self>
+engine::Coroutine Watcher<Self>::StartRoutine(engine::Routine routine) {
+    Self* w = Self::Get();
+    return w ? w->StartCoroutine(std::move(routine)) : nullptr;
+}
+
+template <class Self>
+void Watcher<Self>::StopRoutine(const engine::Coroutine& handle) {
+    Self* w = Self::Get();
+    if (w && handle && handle->owner == w) w->StopCoroutine(handle);
+}
+
+template <class Self>
+void Watcher<Self>::StopAllRoutines() {
+    if (Self* w = Self::Get()) w->StopAllCoroutines();
+}
+
+template class Watcher<LWatcher>;
+template class Watcher<OrvexWatcher>;
+
 // ---------------------------------------------------------------- LWatcher
 
 LWatcher* LWatcher::Get() {
@@ -132,48 +187,6 @@ void LWatcher::Awake() {
     }
     instance = this;
     SchedulerHooks::Wake();
-}
-
-engine::Coroutine LWatcher::Schedule(Action action, float waitTime) {
-    LWatcher* w = Get();
-    if (!w || !watchers::AcceptWaitTime(waitTime)) return nullptr;
-    return w->StartCoroutine(watchers::WaitAndDo(std::move(action), waitTime));
-}
-
-engine::Coroutine LWatcher::ScheduleFrames(Action action, int waitFrames) {
-    LWatcher* w = Get();
-    return w ? w->StartCoroutine(watchers::WaitFramesAndDo(std::move(action), waitFrames)) : nullptr;
-}
-
-engine::Coroutine LWatcher::ScheduleEndOfFrame(Action action) {
-    LWatcher* w = Get();
-    return w ? w->StartCoroutine(watchers::WaitToEndOfFrameAndDo(std::move(action))) : nullptr;
-}
-
-engine::Coroutine LWatcher::RunMeEveryNFrames(Action action, int frameInterval, bool runNow) {
-    LWatcher* w = Get();
-    if (!w || !watchers::AcceptFrameInterval(frameInterval)) return nullptr;
-    return w->StartCoroutine(watchers::RunEveryNFrames(std::move(action), frameInterval, runNow));
-}
-
-engine::Coroutine LWatcher::RunMeEveryNSeconds(Action action, float secondsInterval, bool runNow) {
-    LWatcher* w = Get();
-    if (!w || !watchers::AcceptSecondsInterval(secondsInterval)) return nullptr;
-    return w->StartCoroutine(watchers::RunEveryNSeconds(std::move(action), secondsInterval, runNow));
-}
-
-engine::Coroutine LWatcher::StartLocalCoroutine(engine::Routine routine) {
-    LWatcher* w = Get();
-    return w ? w->StartCoroutine(std::move(routine)) : nullptr;
-}
-
-void LWatcher::StopLocalCoroutine(const engine::Coroutine& handle) {
-    LWatcher* w = Get();
-    if (w && handle && handle->owner == w) w->StopCoroutine(handle);
-}
-
-void LWatcher::StopAllLocalCoroutines() {
-    if (LWatcher* w = Get()) w->StopAllCoroutines();
 }
 
 // ---------------------------------------------------------------- OrvexWatcher
@@ -200,48 +213,6 @@ void OrvexWatcher::Awake() {
     }
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
-}
-
-engine::Coroutine OrvexWatcher::Schedule(Action action, float waitTime) {
-    OrvexWatcher* w = Get();
-    if (!w || !watchers::AcceptWaitTime(waitTime)) return nullptr;
-    return w->StartCoroutine(watchers::WaitAndDo(std::move(action), waitTime));
-}
-
-engine::Coroutine OrvexWatcher::ScheduleFrames(Action action, int waitFrames) {
-    OrvexWatcher* w = Get();
-    return w ? w->StartCoroutine(watchers::WaitFramesAndDo(std::move(action), waitFrames)) : nullptr;
-}
-
-engine::Coroutine OrvexWatcher::ScheduleEndOfFrame(Action action) {
-    OrvexWatcher* w = Get();
-    return w ? w->StartCoroutine(watchers::WaitToEndOfFrameAndDo(std::move(action))) : nullptr;
-}
-
-engine::Coroutine OrvexWatcher::RunMeEveryNFrames(Action action, int frameInterval, bool runNow) {
-    OrvexWatcher* w = Get();
-    if (!w || !watchers::AcceptFrameInterval(frameInterval)) return nullptr;
-    return w->StartCoroutine(watchers::RunEveryNFrames(std::move(action), frameInterval, runNow));
-}
-
-engine::Coroutine OrvexWatcher::RunMeEveryNSeconds(Action action, float secondsInterval, bool runNow) {
-    OrvexWatcher* w = Get();
-    if (!w || !watchers::AcceptSecondsInterval(secondsInterval)) return nullptr;
-    return w->StartCoroutine(watchers::RunEveryNSeconds(std::move(action), secondsInterval, runNow));
-}
-
-engine::Coroutine OrvexWatcher::StartAlwaysAliveCoroutine(engine::Routine routine) {
-    OrvexWatcher* w = Get();
-    return w ? w->StartCoroutine(std::move(routine)) : nullptr;
-}
-
-void OrvexWatcher::StopAlwaysAliveCoroutine(const engine::Coroutine& handle) {
-    OrvexWatcher* w = Get();
-    if (w && handle && handle->owner == w) w->StopCoroutine(handle);
-}
-
-void OrvexWatcher::StopAllAlwaysAliveCoroutines() {
-    if (OrvexWatcher* w = Get()) w->StopAllCoroutines();
 }
 
 namespace {

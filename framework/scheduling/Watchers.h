@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -32,25 +33,41 @@ bool AcceptFrameInterval(int frameInterval);
 bool AcceptSecondsInterval(float secondsInterval);
 }  // namespace watchers
 
-class LWatcher : public engine::Component {
+// The operations both schedulers offer, on the component Self::Get() returns. Self derives from
+// Watcher<Self>; the two instantiations are made in Watchers.cpp.
+template <class Self>
+class Watcher : public engine::Component {
 public:
-    static inline engine::Ref<LWatcher> instance;
-
     static engine::Coroutine Schedule(Action action, float waitTime);
     static engine::Coroutine ScheduleFrames(Action action, int waitFrames);
     static engine::Coroutine ScheduleNextFrame(Action action) { return ScheduleFrames(std::move(action), 1); }
     static engine::Coroutine ScheduleEndOfFrame(Action action);
     static engine::Coroutine RunMeEveryNFrames(Action action, int frameInterval, bool runNow = true);
     static engine::Coroutine RunMeEveryNSeconds(Action action, float secondsInterval, bool runNow = true);
-    static engine::Coroutine StartLocalCoroutine(engine::Routine routine);
+
+protected:
+    static engine::Coroutine StartRoutine(engine::Routine routine);
     // A callable that returns a routine; it is kept alive as long as the routine (captures stay valid).
-    template <typename F, typename = std::enable_if_t<std::is_invocable_r_v<engine::Routine, F&>>>
-    static engine::Coroutine StartLocalCoroutine(F&& f) {
-        LWatcher* w = Get();
+    template <typename F>
+    static engine::Coroutine StartRoutine(F&& f) {
+        Self* w = Self::Get();
         return w ? w->StartCoroutine(std::forward<F>(f)) : nullptr;
     }
-    static void StopLocalCoroutine(const engine::Coroutine& handle);
-    static void StopAllLocalCoroutines();
+    static void StopRoutine(const engine::Coroutine& handle);
+    static void StopAllRoutines();
+};
+
+class LWatcher : public Watcher<LWatcher> {
+public:
+    static inline engine::Ref<LWatcher> instance;
+
+    static engine::Coroutine StartLocalCoroutine(engine::Routine routine) { return StartRoutine(std::move(routine)); }
+    template <typename F, typename = std::enable_if_t<std::is_invocable_r_v<engine::Routine, F&>>>
+    static engine::Coroutine StartLocalCoroutine(F&& f) {
+        return StartRoutine(std::forward<F>(f));
+    }
+    static void StopLocalCoroutine(const engine::Coroutine& handle) { StopRoutine(handle); }
+    static void StopAllLocalCoroutines() { StopAllRoutines(); }
 
     // The scheduler of the active scene, created when absent; null when it cannot be made.
     static LWatcher* Get();
@@ -61,24 +78,17 @@ private:
     bool duplicate_ = false;
 };
 
-class OrvexWatcher : public engine::Component {
+class OrvexWatcher : public Watcher<OrvexWatcher> {
 public:
     static inline engine::Ref<OrvexWatcher> instance;
 
-    static engine::Coroutine Schedule(Action action, float waitTime);
-    static engine::Coroutine ScheduleFrames(Action action, int waitFrames);
-    static engine::Coroutine ScheduleNextFrame(Action action) { return ScheduleFrames(std::move(action), 1); }
-    static engine::Coroutine ScheduleEndOfFrame(Action action);
-    static engine::Coroutine RunMeEveryNFrames(Action action, int frameInterval, bool runNow = true);
-    static engine::Coroutine RunMeEveryNSeconds(Action action, float secondsInterval, bool runNow = true);
-    static engine::Coroutine StartAlwaysAliveCoroutine(engine::Routine routine);
+    static engine::Coroutine StartAlwaysAliveCoroutine(engine::Routine routine) { return StartRoutine(std::move(routine)); }
     template <typename F, typename = std::enable_if_t<std::is_invocable_r_v<engine::Routine, F&>>>
     static engine::Coroutine StartAlwaysAliveCoroutine(F&& f) {
-        OrvexWatcher* w = Get();
-        return w ? w->StartCoroutine(std::forward<F>(f)) : nullptr;
+        return StartRoutine(std::forward<F>(f));
     }
-    static void StopAlwaysAliveCoroutine(const engine::Coroutine& handle);
-    static void StopAllAlwaysAliveCoroutines();
+    static void StopAlwaysAliveCoroutine(const engine::Coroutine& handle) { StopRoutine(handle); }
+    static void StopAllAlwaysAliveCoroutines() { StopAllRoutines(); }
 
     // One object per key kept across scene loads: the first offered wins ...
     static bool CarryOrDestroyMe(const std::string& key, engine::Transform* t);

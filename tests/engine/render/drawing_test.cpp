@@ -15,40 +15,14 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/Window.h"
+#include "tests/engine/render/Offscreen.h"
 #include "tests/support/Driver.h"
 
 using namespace engine;
 
 namespace {
-// Renders the current scene into a small software surface and reads pixels back.
-struct Offscreen {
-    SDL_Surface* surf;
-    SDL_Renderer* ren;
-    Offscreen(int w, int h) {
-        surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        ren = SDL_CreateSoftwareRenderer(surf);
-        Screen::Set(w, h);
-        Graphics::SetTarget(ren, w, h);
-        RenderPipeline::Install();
-    }
-    ~Offscreen() {
-        Graphics::SetTarget(nullptr, 0, 0);
-        SDL_DestroyRenderer(ren);
-        SDL_FreeSurface(surf);
-    }
-    Color32 At(int x, int yUp) const {
-        const uint8_t* p = static_cast<const uint8_t*>(surf->pixels) + (surf->h - 1 - yUp) * surf->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
-Camera* Cam() {
-    GameObject* g = GameObject::Create("Cam");
-    g->SetTag("MainCamera");
-    g->transform()->SetPosition({0, 0, -10});
-    auto* c = g->AddComponent<Camera>();
-    c->backgroundColor = Color::black();
-    return c;
-}
+using rendertest::Offscreen;
+using rendertest::MainCamera;
 SpriteRenderer* Square(Vector3 pos, Color c, int order = 0) {
     GameObject* g = GameObject::Create("Sq");
     g->transform()->SetPosition(pos);
@@ -109,7 +83,7 @@ TEST(Sprite, ShapesCoverExpectedArea) {
 TEST(Drawing, SortingOrderThenDepthDecidesWhatIsOnTop) {
     testsupport::Driver d;
     Offscreen off(100, 100);
-    Cam();
+    MainCamera();
     Square({0, 0, 0}, Color::red(), 1);
     Square({0, 0, -1}, Color::blue(), 0);  // nearer but lower order
     d.Step();
@@ -121,7 +95,7 @@ TEST(Drawing, SortingOrderThenDepthDecidesWhatIsOnTop) {
 TEST(Drawing, NearerWinsAtEqualOrderAndNullSpriteDrawsNothing) {
     testsupport::Driver d;
     Offscreen off(100, 100);
-    Cam();
+    MainCamera();
     Square({0, 0, 0}, Color::red());
     Square({0, 0, -1}, Color::green());
     Square({0, 0, -2}, Color::blue())->sprite = nullptr;
@@ -135,7 +109,7 @@ TEST(Drawing, NearerWinsAtEqualOrderAndNullSpriteDrawsNothing) {
 TEST(Drawing, CardTurnedPastNinetyShowsItsBack) {
     testsupport::Driver d;
     Offscreen off(100, 100);
-    Cam();
+    MainCamera();
     auto* sr = Square({0, 0, 0}, Color::white());
     auto front = Sprites::Shape(ShapeKind::Rectangle, Color::red());
     front = std::make_shared<Sprite>(*front);

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "tests/engine/ui/UiParts.h"
 #include "tests/support/Driver.h"
 
 using namespace engine;
@@ -22,10 +23,7 @@ RectTransform* Rt(const std::string& name, Transform* parent, Vector2 pos, Vecto
 RectTransform* Screen1000(testsupport::Driver& d) {
     d.SetScreen(1000, 1000);
     EventSystem::Install();
-    GameObject* cg = GameObject::CreateWith<RectTransform>("Canvas");
-    cg->AddComponent<Canvas>();
-    Canvas::ForceUpdateCanvases();
-    return static_cast<RectTransform*>(cg->transform());
+    return uitest::Canvas0();
 }
 // A field 400 x 80 in the middle of the screen.
 InputField* Field(RectTransform* root) {

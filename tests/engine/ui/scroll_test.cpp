@@ -5,20 +5,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
+#include "tests/engine/ui/UiParts.h"
 #include "tests/support/Driver.h"
 
 using namespace engine;
 
 namespace {
-RectTransform* Rt(const std::string& name, Transform* parent, Vector2 amin, Vector2 amax, Vector2 pivot, Vector2 pos, Vector2 size) {
-    GameObject* g = GameObject::CreateWith<RectTransform>(name, parent);
-    auto* r = static_cast<RectTransform*>(g->transform());
-    r->SetAnchors(amin, amax);
-    r->SetPivot(pivot);
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(pos);
-    return r;
-}
+using uitest::Canvas0;
+using uitest::Rt;
 
 // A 400 x 400 view in the middle of a 1000 x 1000 screen over a list 1200 high (12 rows of 100),
 // pinned at the top: the content's y runs from 0 (top shown) to 800 (bottom shown).
@@ -28,15 +22,12 @@ struct List {
     explicit List(testsupport::Driver& d, ScrollRect::MovementType type = ScrollRect::MovementType::Elastic) {
         d.SetScreen(1000, 1000);
         EventSystem::Install();
-        GameObject* cg = GameObject::CreateWith<RectTransform>("Canvas");
-        cg->AddComponent<Canvas>();
-        Canvas::ForceUpdateCanvases();
-        RectTransform* view = Rt("Scroll View", cg->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+        RectTransform* view = Rt(Canvas0(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}, "Scroll View");
         view->gameObject()->AddComponent<Image>()->color = Color::gray();
         view->gameObject()->AddComponent<RectMask2D>();
-        content = Rt("Content", view, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1200});
+        content = Rt(view, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1200}, "Content");
         for (int i = 0; i < 12; ++i)
-            Rt("Row" + std::to_string(i), content, {0, 1}, {1, 1}, {0.5f, 1}, {0, -100.f * static_cast<float>(i)}, {0, 100})
+            Rt(content, {0, 1}, {1, 1}, {0.5f, 1}, {0, -100.f * static_cast<float>(i)}, {0, 100}, "Row" + std::to_string(i))
                 ->gameObject()->AddComponent<Image>();
         scroll = view->gameObject()->AddComponent<ScrollRect>();
         scroll->content = content;
@@ -117,10 +108,10 @@ TEST(ScrollRect, NormalizedPositionRoundTrips) {
 TEST(ScrollRect, ScrollbarFollowsAndDrivesTheList) {
     testsupport::Driver d;
     List l(d);
-    RectTransform* bar = Rt("Scrollbar", l.scroll->transform(), {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {20, 0});
+    RectTransform* bar = Rt(l.scroll->transform(), {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {20, 0}, "Scrollbar");
     bar->gameObject()->AddComponent<Image>();
-    RectTransform* area = Rt("Sliding Area", bar, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    RectTransform* handle = Rt("Handle", area, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* area = Rt(bar, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, "Sliding Area");
+    RectTransform* handle = Rt(area, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, "Handle");
     handle->gameObject()->AddComponent<Image>();
     auto* sb = bar->gameObject()->AddComponent<Scrollbar>();
     sb->handleRect = handle;
@@ -152,13 +143,11 @@ TEST(Scrollbar, ValueStepsAndHandleDrag) {
     testsupport::Driver d;
     d.SetScreen(1000, 1000);
     EventSystem::Install();
-    GameObject* cg = GameObject::CreateWith<RectTransform>("Canvas");
-    cg->AddComponent<Canvas>();
-    Canvas::ForceUpdateCanvases();
+    RectTransform* canvas = Canvas0();
     // a horizontal track 500 wide from x 250 to 750 at y 500
-    RectTransform* bar = Rt("Scrollbar", cg->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 40});
+    RectTransform* bar = Rt(canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 40}, "Scrollbar");
     bar->gameObject()->AddComponent<Image>();
-    RectTransform* handle = Rt("Handle", bar, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* handle = Rt(bar, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, "Handle");
     handle->gameObject()->AddComponent<Image>();
     auto* sb = bar->gameObject()->AddComponent<Scrollbar>();
     sb->handleRect = handle;

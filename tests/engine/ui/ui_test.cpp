@@ -9,26 +9,15 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
+#include "tests/engine/ui/UiParts.h"
 #include "tests/support/Driver.h"
 
 using namespace engine;
 
 namespace {
-RectTransform* Canvas0(int order = 0) {
-    GameObject* g = GameObject::CreateWith<RectTransform>("Canvas");
-    g->AddComponent<Canvas>()->sortingOrder = order;
-    Canvas::ForceUpdateCanvases();
-    return static_cast<RectTransform*>(g->transform());
-}
-RectTransform* Rt(Transform* parent, Vector2 amin, Vector2 amax, Vector2 pivot, Vector2 pos, Vector2 size, const std::string& name = "R") {
-    GameObject* g = GameObject::CreateWith<RectTransform>(name, parent);
-    auto* r = static_cast<RectTransform*>(g->transform());
-    r->SetAnchors(amin, amax);
-    r->SetPivot(pivot);
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(pos);
-    return r;
-}
+using uitest::Canvas0;
+using uitest::Rt;
+
 Rect WorldRect(RectTransform* r) {
     Vector3 c[4];
     r->GetWorldCorners(c);

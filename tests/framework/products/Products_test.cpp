@@ -12,6 +12,7 @@
 #include "framework/products/WalletManager.h"
 #include "framework/settings/GameSettingManager.h"
 #include "framework/settings/InventoryManager.h"
+#include "tests/framework/settings/SettingsFixture.h"
 
 using namespace Orvex;
 using PC = Configuration::ProductConfiguration;
@@ -19,19 +20,11 @@ using RC = DataTypes::ReturnCode;
 
 namespace {
 
-struct Listener : IMessageReceiver {
-    std::vector<std::string> got;
-    void MessageArrives(const std::string& channel, const std::string& message) override { got.push_back(channel + "|" + message); }
-};
+using settingstest::Listener;
 
 class ProductsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Prefs::OpenInMemory();
-        engine::Prefs::DeleteAll();
-        GameSettingManager::ResetSession();
-        MessageQueue::Clear();
-    }
+    void SetUp() override { settingstest::FreshStart(); }
     void TearDown() override {
         PC::Reset();
         MessageQueue::Clear();

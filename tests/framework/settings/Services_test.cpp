@@ -11,16 +11,14 @@
 #include "framework/settings/InventoryManager.h"
 #include "framework/settings/RatingRequestTracker.h"
 #include "framework/settings/Statistics.h"
+#include "tests/framework/settings/SettingsFixture.h"
 #include "tests/support/Driver.h"
 
 using namespace Orvex;
 
 namespace {
 
-struct Listener : IMessageReceiver {
-    std::vector<std::string> got;
-    void MessageArrives(const std::string& channel, const std::string& message) override { got.push_back(channel + "|" + message); }
-};
+using settingstest::Listener;
 
 // Stands in for the runtime's audio source.
 struct FakeSource : engine::Component {
@@ -31,10 +29,7 @@ struct FakeSource : engine::Component {
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Prefs::OpenInMemory();
-        engine::Prefs::DeleteAll();
-        GameSettingManager::ResetSession();
-        MessageQueue::Clear();
+        settingstest::FreshStart();
         engine::Vibration::ResetRecord();
         AudioAgent::Ops().play = [](engine::Component* c) { ++static_cast<FakeSource*>(c)->plays; };
         AudioAgent::Ops().setMute = [](engine::Component* c, bool m) { static_cast<FakeSource*>(c)->muted = m; };
