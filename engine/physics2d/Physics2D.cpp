@@ -10,6 +10,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physicscommon/Contacts.h"
+#include "engine/physicscommon/LayerMatrix.h"
 
 namespace engine {
 
@@ -17,6 +19,9 @@ namespace {
 b2Vec2 B(Vector2 v) { return {v.x, v.y}; }
 Vector2 V(b2Vec2 v) { return {v.x, v.y}; }
 float ZAngle(const Transform* t) { return t->rotation().eulerAngles().z; }
+constexpr physics::ContactCallbacks<Collider2D, Collision2D> kCallbacks{
+    {&Component::OnTriggerEnter2D, &Component::OnTriggerStay2D, &Component::OnTriggerExit2D},
+    {&Component::OnCollisionEnter2D, &Component::OnCollisionStay2D, &Component::OnCollisionExit2D}};
 }  // namespace
 
 // ---------------------------------------------------------------- world
@@ -41,11 +46,8 @@ public:
         float separations[b2_maxManifoldPoints] = {};
         Vector2 normal;  // from a towards b
     };
-    enum class Stage { Enter, Stay, Exit };
-    struct Event {
-        Stage stage;
-        PairState pair;
-    };
+    using Stage = physics::Stage;
+    using Event = physics::ContactEvent<PairState>;
     // What one delivery builds, kept per nesting depth (a callback may cause another delivery).
     struct Scratch {
         Collision2D col;
@@ -57,7 +59,7 @@ public:
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody2D*> bodies;
     unsigned long long epoch = 1;
-    unsigned matrix[32];
+    physics::LayerMatrix matrix;
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
     std::vector<PairState> raw;    // the step's pairs as found (a pair may come more than once)
     std::vector<std::pair<Key, size_t>> order;
@@ -68,25 +70,18 @@ public:
     size_t depth = 0;
     bool installed = false;
 
-    Physics2DWorld() {
-        ResetMatrix();
-        W().SetContactFilter(this);
-    }
+    Physics2DWorld() { W().SetContactFilter(this); }
     // A fresh world once the last body is gone, so a reloaded scene replays exactly.
     void RenewIfEmpty() {
         if (W().GetBodyCount() != 0 || !colliders.empty() || !bodies.empty()) return;
         worldPtr = std::make_unique<b2World>(B(Physics2D::gravity));
         W().SetContactFilter(this);
     }
-    void ResetMatrix() {
-        for (auto& m : matrix) m = ~0u;
-    }
 
     static Collider2D* Of(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
 
     bool LayersCollide(const Collider2D* a, const Collider2D* b) const {
-        int la = a->gameObject()->layer() & 31, lb = b->gameObject()->layer() & 31;
-        return (matrix[la] >> lb) & 1u;
+        return matrix.Collide(a->gameObject()->layer() & 31, b->gameObject()->layer() & 31);
     }
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         Collider2D* a = Of(fa);
@@ -136,19 +131,14 @@ public:
         c->inWorld_ = false;
         colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
         RenewIfEmpty();
-        auto involves = [c](const PairState& ps) { return ps.a.Raw() == c || ps.b.Raw() == c; };
+        auto involves = [c](const PairState& ps) { return physics::Involves(ps, c); };
         if (dispatch)
             for (const PairState& ps : pairs)
                 if (involves(ps)) pending.push_back({Stage::Exit, ps});
         pairs.erase(std::remove_if(pairs.begin(), pairs.end(), involves), pairs.end());
     }
     // A collider being destroyed is gone before the next step: its exits go out now.
-    void FlushFor(Collider2D* c) {
-        std::vector<Event> now, later;
-        for (Event& e : pending) (e.pair.a.Raw() == c || e.pair.b.Raw() == c ? now : later).push_back(std::move(e));
-        pending.swap(later);
-        Dispatch(now);
-    }
+    void FlushFor(Collider2D* c) { Dispatch(physics::TakeEventsOf(pending, c)); }
     void DropFixtures(Collider2D* c) {
         if (c->body_)
             for (b2Fixture* f : c->fixtures_) c->body_->DestroyFixture(f);
@@ -413,24 +403,7 @@ public:
         found.clear();
         for (size_t i = 0; i < order.size(); ++i)
             if (i == 0 || order[i].first != order[i - 1].first) found.push_back(std::move(raw[order[i].second]));
-        // both lists are sorted: one walk finds enters, stays and trigger changes, another the exits
-        size_t j = 0;
-        for (const PairState& ps : found) {
-            while (j < pairs.size() && pairs[j].key < ps.key) ++j;
-            if (j == pairs.size() || pairs[j].key != ps.key) {
-                pending.push_back({Stage::Enter, ps});
-            } else if (pairs[j].trigger != ps.trigger) {
-                pending.push_back({Stage::Exit, pairs[j]});
-                pending.push_back({Stage::Enter, ps});
-            } else {
-                pending.push_back({Stage::Stay, ps});
-            }
-        }
-        j = 0;
-        for (PairState& old : pairs) {
-            while (j < found.size() && found[j].key < old.key) ++j;
-            if (j == found.size() || found[j].key != old.key) pending.push_back({Stage::Exit, std::move(old)});
-        }
+        physics::QueueChanges(found, pairs, pending);
         pairs.swap(found);
     }
 
@@ -522,8 +495,6 @@ public:
             explicit Nest(size_t& v) : d(v) { ++d; }
             ~Nest() { --d; }
         } nest(depth);
-        GameObject* receivers[2] = {self->gameObject(), nullptr};
-        if (self->rb_ && self->rb_->gameObject() != self->gameObject()) receivers[1] = self->rb_->gameObject();
         Collision2D& col = sc.col;
         if (!trigger) {
             col.collider = other;
@@ -536,48 +507,15 @@ public:
             col.contacts.clear();
             if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA);
         }
-        for (GameObject* g : receivers) {
-            if (!g || !g->IsAlive() || !g->activeInHierarchy()) continue;
-            // a snapshot: callbacks may add or remove components
-            sc.comps.clear();
-            for (auto& c : g->components()) sc.comps.emplace_back(c.get());
-            for (auto& r : sc.comps) {
-                Component* c = r.get();
-                if (!c) continue;
-                try {
-                    if (trigger) {
-                        if (st == Stage::Enter) c->OnTriggerEnter2D(other);
-                        else if (st == Stage::Stay) c->OnTriggerStay2D(other);
-                        else c->OnTriggerExit2D(other);
-                    } else {
-                        if (st == Stage::Enter) c->OnCollisionEnter2D(col);
-                        else if (st == Stage::Stay) c->OnCollisionStay2D(col);
-                        else c->OnCollisionExit2D(col);
-                    }
-                } catch (const std::exception& e) {
-                    Log::Error(std::string("A contact callback failed: ") + e.what());
-                }
-            }
-        }
-        sc.comps.clear();
+        physics::Notify<kCallbacks>(st, trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr, other, col,
+                                    sc.comps);
     }
 
     void Dispatch(const std::vector<Event>& events) {
-        for (const Event& ev : events) {
-            Collider2D* a = ev.pair.a.get();
-            Collider2D* b = ev.pair.b.get();
-            if (!a || !b) continue;
-            Deliver(ev.stage, ev.pair.trigger, a, b, ev.pair, true);
-            if (ev.pair.a && ev.pair.b) Deliver(ev.stage, ev.pair.trigger, b, a, ev.pair, false);
-        }
+        physics::DispatchEach(events, [this](auto&&... args) { Deliver(args...); });
     }
     void DispatchPending() {
-        std::vector<Event> ev;
-        ev.swap(pending);
-        Dispatch(ev);
-        // hand the buffer back unless callbacks queued more meanwhile
-        ev.clear();
-        if (pending.empty()) pending.swap(ev);
+        physics::DispatchPending(pending, [this](const std::vector<Event>& ev) { Dispatch(ev); });
     }
 
     void Refilter(GameObject* g) {
@@ -876,16 +814,24 @@ int Rigidbody2D::GetContacts(std::vector<ContactPoint2D>& out) const {
     }
     return static_cast<int>(out.size());
 }
-bool Rigidbody2D::IsTouching(const Collider2D* other) const {
+namespace {
+// A body's or a collider's touching queries, from the colliders it touches.
+template <typename Self>
+bool TouchesCollider(const Self& self, const Collider2D* other) {
     std::vector<Collider2D*> cs;
-    GetContacts(cs);
+    self.GetContacts(cs);
     return std::find(cs.begin(), cs.end(), other) != cs.end();
 }
-bool Rigidbody2D::IsTouchingLayers(int mask) const {
+template <typename Self>
+bool TouchesLayers(const Self& self, int mask) {
     std::vector<Collider2D*> cs;
-    GetContacts(cs);
+    self.GetContacts(cs);
     return std::any_of(cs.begin(), cs.end(), [mask](Collider2D* c) { return (mask >> (c->gameObject()->layer() & 31)) & 1; });
 }
+}  // namespace
+
+bool Rigidbody2D::IsTouching(const Collider2D* other) const { return TouchesCollider(*this, other); }
+bool Rigidbody2D::IsTouchingLayers(int mask) const { return TouchesLayers(*this, mask); }
 
 // ---------------------------------------------------------------- Collider2D
 
@@ -969,16 +915,8 @@ int Collider2D::GetContacts(std::vector<ContactPoint2D>& out) const {
     }
     return static_cast<int>(out.size());
 }
-bool Collider2D::IsTouching(const Collider2D* other) const {
-    std::vector<Collider2D*> cs;
-    GetContacts(cs);
-    return std::find(cs.begin(), cs.end(), other) != cs.end();
-}
-bool Collider2D::IsTouchingLayers(int mask) const {
-    std::vector<Collider2D*> cs;
-    GetContacts(cs);
-    return std::any_of(cs.begin(), cs.end(), [mask](Collider2D* c) { return (mask >> (c->gameObject()->layer() & 31)) & 1; });
-}
+bool Collider2D::IsTouching(const Collider2D* other) const { return TouchesCollider(*this, other); }
+bool Collider2D::IsTouchingLayers(int mask) const { return TouchesLayers(*this, mask); }
 
 std::vector<Collider2D::Shape> BoxCollider2D::LocalShapes() const {
     Shape s;
@@ -1088,33 +1026,17 @@ void Physics2D::ResetSettings() {
     velocityIterations = 8;
     positionIterations = 3;
     auto& w = Physics2DWorld::Get();
-    w.ResetMatrix();
+    w.matrix.Reset();
     w.RefilterAll();
     w.pending.clear();
 }
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (a < 0 || a > 31 || b < 0 || b > 31) {
-        Log::Warning("IgnoreLayerCollision: layers are 0..31");
-        return;
-    }
     auto& w = Physics2DWorld::Get();
-    if (ignore) {
-        w.matrix[a] &= ~(1u << b);
-        w.matrix[b] &= ~(1u << a);
-    } else {
-        w.matrix[a] |= 1u << b;
-        w.matrix[b] |= 1u << a;
-    }
-    w.RefilterAll();
+    if (w.matrix.SetIgnore(a, b, ignore)) w.RefilterAll();
 }
-bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
-    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
-    return !((Physics2DWorld::Get().matrix[a] >> b) & 1u);
-}
-int Physics2D::GetLayerCollisionMask(int l) {
-    return l < 0 || l > 31 ? 0 : static_cast<int>(Physics2DWorld::Get().matrix[l]);
-}
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return Physics2DWorld::Get().matrix.Ignored(a, b); }
+int Physics2D::GetLayerCollisionMask(int l) { return Physics2DWorld::Get().matrix.Mask(l); }
 
 RaycastHit2D Physics2D::Raycast(Vector2 o, Vector2 d, float dist, int mask) {
     auto v = Physics2DWorld::Get().Ray(o, d, dist, mask, false);

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ranges>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physicscommon/Contacts.h"
+#include "engine/physicscommon/LayerMatrix.h"
 
 namespace engine {
 
@@ -21,6 +24,9 @@ btQuaternion B(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 Quaternion Q(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 constexpr int kBodyTag = 1, kColliderTag = 2;
+constexpr physics::ContactCallbacks<Collider, Collision> kCallbacks{
+    {&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit},
+    {&Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit}};
 }  // namespace
 
 class Physics3DWorld : public btOverlapFilterCallback {
@@ -34,17 +40,15 @@ public:
         Vector3 normal;  // away from b, towards a
         float separation = 0;
     };
+    using Key = std::pair<int, int>;
     struct PairState {
         Ref<Collider> a, b;
+        Key key;
         bool trigger = false;
         std::vector<PointState> points;
     };
-    enum class Stage { Enter, Stay, Exit };
-    struct Event {
-        Stage stage;
-        PairState pair;
-    };
-    using Key = std::pair<int, int>;
+    using Stage = physics::Stage;
+    using Event = physics::ContactEvent<PairState>;
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -54,13 +58,12 @@ public:
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     unsigned long long epoch = 1;
-    unsigned matrix[32];
+    physics::LayerMatrix matrix;
     std::map<Key, PairState> pairs;
     std::vector<Event> pending;
     bool installed = false;
 
     Physics3DWorld() {
-        for (auto& m : matrix) m = ~0u;
         world.getPairCache()->setOverlapFilterCallback(this);
         world.setGravity({0, 0, 0});
         gContactAddedCallback = &MixMaterials;
@@ -117,7 +120,7 @@ public:
         Rigidbody* rb = OwnerOf(b);
         // a body's own triggers never touch its own parts
         if ((!ra && !rb) || ra == rb) return false;
-        return (matrix[LayerOf(a)] >> LayerOf(b)) & 1u;
+        return matrix.Collide(LayerOf(a), LayerOf(b));
     }
 
     // ---- membership
@@ -213,7 +216,7 @@ public:
         colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
         std::vector<Event> exits;
         for (auto it = pairs.begin(); it != pairs.end();) {
-            if (it->second.a.Raw() == c || it->second.b.Raw() == c) {
+            if (physics::Involves(it->second, c)) {
                 exits.push_back({Stage::Exit, it->second});
                 it = pairs.erase(it);
             } else {
@@ -222,12 +225,7 @@ public:
         }
         if (dispatch) pending.insert(pending.end(), exits.begin(), exits.end());
     }
-    void FlushFor(Collider* c) {
-        std::vector<Event> now, later;
-        for (Event& e : pending) (e.pair.a.Raw() == c || e.pair.b.Raw() == c ? now : later).push_back(std::move(e));
-        pending.swap(later);
-        Dispatch(now);
-    }
+    void FlushFor(Collider* c) { Dispatch(physics::TakeEventsOf(pending, c)); }
     void Detach(Collider* c) {
         if (c->own_) {
             world.removeCollisionObject(c->own_.get());
@@ -435,6 +433,7 @@ public:
                 if (fresh) {
                     ps.a = flip ? cb : ca;
                     ps.b = flip ? ca : cb;
+                    ps.key = k;
                     ps.trigger = trigger;
                 }
                 // the normal on body1 points towards body0: away from b when a is body0
@@ -442,19 +441,8 @@ public:
                     ps.points.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
             }
         }
-        std::vector<Event> events;
-        for (auto& [k, ps] : now) {
-            auto it = pairs.find(k);
-            if (it == pairs.end()) events.push_back({Stage::Enter, ps});
-            else if (it->second.trigger != ps.trigger) {
-                events.push_back({Stage::Exit, it->second});
-                events.push_back({Stage::Enter, ps});
-            } else events.push_back({Stage::Stay, ps});
-        }
-        for (auto& [k, ps] : pairs)
-            if (!now.count(k)) events.push_back({Stage::Exit, ps});
+        physics::QueueChanges(std::views::values(now), std::views::values(pairs), pending);
         pairs = std::move(now);
-        pending.insert(pending.end(), events.begin(), events.end());
     }
 
     // A pair's points as seen from one side (a when `selfIsA`).
@@ -467,8 +455,6 @@ public:
     static Vector3 Vel(const Collider* c) { return c->rb_ && c->rb_->body_ ? c->rb_->preStepVelocity_ : Vector3{}; }
 
     static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const PairState& ps, bool selfIsA) {
-        std::vector<GameObject*> receivers{self->gameObject()};
-        if (self->rb_ && self->rb_->gameObject() != self->gameObject()) receivers.push_back(self->rb_->gameObject());
         Collision col;
         if (!trigger) {
             col.collider = other;
@@ -478,42 +464,15 @@ public:
             col.relativeVelocity = Vel(other) - Vel(self);
             if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA);
         }
-        for (GameObject* g : receivers) {
-            if (!g || !g->IsAlive() || !g->activeInHierarchy()) continue;
-            std::vector<Ref<Component>> comps;
-            for (auto& c : g->components()) comps.emplace_back(c.get());
-            for (auto& r : comps) {
-                Component* c = r.get();
-                if (!c) continue;
-                try {
-                    if (trigger) {
-                        if (st == Stage::Enter) c->OnTriggerEnter(other);
-                        else if (st == Stage::Stay) c->OnTriggerStay(other);
-                        else c->OnTriggerExit(other);
-                    } else {
-                        if (st == Stage::Enter) c->OnCollisionEnter(col);
-                        else if (st == Stage::Stay) c->OnCollisionStay(col);
-                        else c->OnCollisionExit(col);
-                    }
-                } catch (const std::exception& e) {
-                    Log::Error(std::string("A contact callback failed: ") + e.what());
-                }
-            }
-        }
+        std::vector<Ref<Component>> comps;
+        physics::Notify<kCallbacks>(st, trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr, other, col,
+                                    comps);
     }
     void Dispatch(const std::vector<Event>& events) {
-        for (const Event& ev : events) {
-            Collider* a = ev.pair.a.get();
-            Collider* b = ev.pair.b.get();
-            if (!a || !b) continue;
-            Deliver(ev.stage, ev.pair.trigger, a, b, ev.pair, true);
-            if (ev.pair.a && ev.pair.b) Deliver(ev.stage, ev.pair.trigger, b, a, ev.pair, false);
-        }
+        physics::DispatchEach(events, [](auto&&... args) { Deliver(args...); });
     }
     void DispatchPending() {
-        std::vector<Event> ev;
-        ev.swap(pending);
-        Dispatch(ev);
+        physics::DispatchPending(pending, [this](const std::vector<Event>& ev) { Dispatch(ev); });
     }
 
     bool Accept(const Collider* c, int mask) const {
@@ -861,29 +820,16 @@ void Physics::ResetSettings() {
     gravity = {0, -9.81f, 0};
     queriesHitTriggers = true;
     auto& w = Physics3DWorld::Get();
-    for (auto& m : w.matrix) m = ~0u;
+    w.matrix.Reset();
     w.pending.clear();
 }
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (a < 0 || a > 31 || b < 0 || b > 31) {
-        Log::Warning("IgnoreLayerCollision: layers are 0..31");
-        return;
-    }
     auto& w = Physics3DWorld::Get();
-    if (ignore) {
-        w.matrix[a] &= ~(1u << b);
-        w.matrix[b] &= ~(1u << a);
-    } else {
-        w.matrix[a] |= 1u << b;
-        w.matrix[b] |= 1u << a;
-    }
+    if (!w.matrix.SetIgnore(a, b, ignore)) return;
     // existing broadphase pairs are re-filtered by re-adding the objects
     for (Collider* c : w.colliders) c->SetCenter(c->center());
 }
-bool Physics::GetIgnoreLayerCollision(int a, int b) {
-    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
-    return !((Physics3DWorld::Get().matrix[a] >> b) & 1u);
-}
+bool Physics::GetIgnoreLayerCollision(int a, int b) { return Physics3DWorld::Get().matrix.Ignored(a, b); }
 void Physics::Simulate(float dt) {
     if (!(dt > 0)) return;
     auto& w = Physics3DWorld::Get();
