@@ -4,36 +4,34 @@
 
 namespace engine {
 
-Vector2 Vector2::MoveTowards(Vector2 cur, Vector2 target, float maxDelta) {
-    Vector2 d = target - cur;
+namespace {
+// Shared by Vector2 and Vector3.
+template <typename V>
+V MoveTowardsImpl(V cur, V target, float maxDelta) {
+    V d = target - cur;
     float m = d.magnitude();
     if (m <= maxDelta || m == 0) return target;
     return cur + d / m * maxDelta;
 }
 
-float Vector2::Angle(Vector2 a, Vector2 b) {
+template <typename V>
+float AngleImpl(V a, V b) {
     float den = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
     if (den < 1e-15f) return 0;
-    return std::acos(Mathf::Clamp(Dot(a, b) / den, -1.f, 1.f)) * Mathf::Rad2Deg;
+    return std::acos(Mathf::Clamp(V::Dot(a, b) / den, -1.f, 1.f)) * Mathf::Rad2Deg;
 }
+}  // namespace
+
+Vector2 Vector2::MoveTowards(Vector2 cur, Vector2 target, float maxDelta) { return MoveTowardsImpl(cur, target, maxDelta); }
+float Vector2::Angle(Vector2 a, Vector2 b) { return AngleImpl(a, b); }
 
 float Vector2::SignedAngle(Vector2 a, Vector2 b) {
     float s = a.x * b.y - a.y * b.x;
     return Angle(a, b) * (s >= 0 ? 1.f : -1.f);
 }
 
-Vector3 Vector3::MoveTowards(Vector3 cur, Vector3 target, float maxDelta) {
-    Vector3 d = target - cur;
-    float m = d.magnitude();
-    if (m <= maxDelta || m == 0) return target;
-    return cur + d / m * maxDelta;
-}
-
-float Vector3::Angle(Vector3 a, Vector3 b) {
-    float den = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
-    if (den < 1e-15f) return 0;
-    return std::acos(Mathf::Clamp(Dot(a, b) / den, -1.f, 1.f)) * Mathf::Rad2Deg;
-}
+Vector3 Vector3::MoveTowards(Vector3 cur, Vector3 target, float maxDelta) { return MoveTowardsImpl(cur, target, maxDelta); }
+float Vector3::Angle(Vector3 a, Vector3 b) { return AngleImpl(a, b); }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
     Vector3 u{x, y, z};
