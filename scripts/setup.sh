@@ -32,7 +32,13 @@ if [ -f "$here/tests/online-service/package-lock.json" ] && [ ! -d "$here/tests/
   (cd "$here/tests/online-service" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
+# ccache, when present, lets several checkouts share compiled objects
+launcher=""
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$here")}" CCACHE_NOHASHDIR=1
+  launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
+fi
 werror=OFF; [ "${CI:-}" = "true" ] && werror=ON
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGH_WERROR="$werror" \
-  -DGH_MODULES=".*" ${GAMEHUB_CMAKE_ARGS:-} >/dev/null
-ninja -C "$build" -j"$(nproc)"
+  -DGH_MODULES="${GH_MODULES:-.*}" $launcher ${GAMEHUB_CMAKE_ARGS:-} >/dev/null
+ninja -C "$build" -j"${GAMEHUB_JOBS:-$(nproc)}"
