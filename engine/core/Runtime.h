@@ -47,7 +47,11 @@ public:
 struct Application {
     static inline bool isPlaying = true;
     static inline bool isFocused = true;
+#ifdef GH_DEVELOPMENT_BUILD
+    static inline bool isDevelopmentBuild = true;  // the debug keys work only then
+#else
     static inline bool isDevelopmentBuild = false;  // the debug keys work only then
+#endif
     static inline bool sleepTimeoutNever = false;   // keep the screen awake
     static inline std::string version = "1.0.0";
     static inline std::string identifier = "gamehub";
