@@ -18,6 +18,7 @@
 #include "engine/window/Window.h"
 #include "hub/catalogue/GameInfo.h"
 #include "hub/game/GameManager.h"
+#include "services/profile/ProfileHolder.h"
 
 namespace {
 
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
         engine::Settings::LoadDefaultFile();
     }
     engine::Settings::ApplyOverrides(o.overrides);
+    // The debug keys also work in a shipped build when its settings ask for them.
+    if (engine::Settings::GetBool("development_build", false)) engine::Application::isDevelopmentBuild = true;
     engine::Paths::EnsureDir(engine::Paths::DataDir());
     engine::Prefs::Open(engine::Prefs::DefaultFilePath().string());
 
@@ -154,6 +157,8 @@ int main(int argc, char** argv) {
     }
     MultiplayerGames::GameManager::ChangeLevelName(scene);
     if (!engine::SceneManager::LoadNow(scene)) return 1;
+    // Until the boot scene places it: the profile holder, whose start logs the device in.
+    MultiplayerGames::CreateProfileHolder();
 
     engine::WindowOptions w;
     w.headless = o.headless;

@@ -1,10 +1,24 @@
 #include "services/profile/GameHManager.h"
 
 #include <exception>
+#include <limits>
 
-#include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "framework/base/Contemplator.h"
+#include "framework/settings/AudioAgent.h"
 
 namespace MultiplayerGames {
+
+using Orvex::Contemplator;
+using Orvex::LogTypes;
+
+// ---- main-thread queue --------------------------------------------------------------------------
 
 void GameHManager::ExecuteOnMainThread(std::function<void()> action) {
     if (!action) return;
@@ -25,10 +39,10 @@ void GameHManager::DrainMainThreadQueue() {
         try {
             action();
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string("GameHManager: a main-thread action failed: ") + e.what());
+            Contemplator::Log(std::string("GameHManager: a main-thread action failed: ") + e.what(), LogTypes::ERROR);
             return;
         } catch (...) {
-            engine::Log::Error("GameHManager: a main-thread action failed");
+            Contemplator::Log("GameHManager: a main-thread action failed", LogTypes::ERROR);
             return;
         }
     }
@@ -37,6 +51,190 @@ void GameHManager::DrainMainThreadQueue() {
 void GameHManager::ClearMainThreadQueue() {
     std::lock_guard<std::mutex> guard(queueLock_);
     executeQueue_.clear();
+}
+
+// ---- life ---------------------------------------------------------------------------------------
+
+void GameHManager::Start() {
+    if (GameHManager* live = Instances.get(); live && live != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    Instances = this;
+    engine::DontDestroyOnLoad(gameObject());
+    sceneLoadedListener_ = engine::SceneManager::AddSceneLoaded(
+        [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene.name()); });
+    ClearMainThreadQueue();
+    if (!engine::Prefs::HasKey(COIN_KEY)) {
+        engine::Prefs::SetInt(COIN_KEY, 0);
+        engine::Prefs::Save();
+    }
+    InitializeDefaults();
+    StartCoroutine([this]() -> engine::Routine {
+        co_await engine::WaitUntil{[] { return !online.loginAttemptEnded || online.loginAttemptEnded(); }};
+        RegionStep();
+    });
+}
+
+void GameHManager::OnDestroy() {
+    if (sceneLoadedListener_ >= 0) engine::SceneManager::RemoveListener(sceneLoadedListener_);
+    sceneLoadedListener_ = -1;
+}
+
+void GameHManager::Update() {
+    DrainMainThreadQueue();
+    // Scaffolding: free coins for trying the shop.
+    if (engine::Application::isDevelopmentBuild && engine::Input::GetKeyDown(engine::KeyCode::M)) AddCoin(5000);
+}
+
+bool GameHManager::IsMenuScene(const std::string& sceneName) {
+    static const char* const kMenus[] = {"HomeScreen", "ChooseModeScreen", "TournamentDifficulty",
+                                         "TournamentEnd", "TournamentIntroduction", "TournamentProgress"};
+    for (const char* m : kMenus)
+        if (sceneName == m) return true;
+    return false;
+}
+
+void GameHManager::OnSceneLoaded(const std::string& sceneName) {
+    timerPlayGame = 0;
+    if (timerRoutine_) StopCoroutine(timerRoutine_);
+    timerRoutine_ = StartCoroutine([this]() -> engine::Routine {
+        for (;;) {
+            co_await engine::NextFrame{};
+            timerPlayGame += engine::Time::deltaTime;
+        }
+    });
+    Contemplator::Log("Scene " + sceneName + " đã được tải. Bộ đếm thời gian bắt đầu lại.");
+    if (IsMenuScene(sceneName)) Orvex::AudioAgent::UnmuteMusicIfAllowed(themeAudio);
+    else Orvex::AudioAgent::MuteSound(themeAudio);
+}
+
+// ---- region -------------------------------------------------------------------------------------
+
+void GameHManager::RegionStep() {
+    std::string region = engine::Device::RegionName();
+    if (engine::Prefs::HasKey(RegionNameKey)) {
+        region = engine::Prefs::GetString(RegionNameKey, "");
+        if (region.empty()) {
+            region = engine::Device::RegionName();
+            engine::Prefs::SetString(RegionNameKey, region);
+            engine::Prefs::Save();
+        }
+        UpdateRegionUser(region);
+        return;
+    }
+    engine::Prefs::SetString(RegionNameKey, region);
+    engine::Prefs::Save();
+    if (spriteBluePlayer) return;  // the login reply gave the service's region
+    spriteBluePlayer = GetFlagSprite(region);
+    if (spriteBluePlayer) {
+        UpdateRegionUser(region);
+    } else {
+        spriteBluePlayer = GetFlagSprite("Unknow");
+        UpdateRegionUser("Unknow");
+    }
+}
+
+engine::SpritePtr GameHManager::GetFlagSprite(const std::string& regionCode) const {
+    for (const auto& c : dataFlag.countries)
+        if (c.regionCode == regionCode) return c.flagSprite;
+    Contemplator::Log("Flag sprite not found for region code: " + regionCode, LogTypes::WARNING);
+    return nullptr;
+}
+
+void GameHManager::UpdateRegionUser(const std::string& region) {
+    if (online.updateUser) online.updateUser(this, "lang", region);
+}
+
+void GameHManager::UpdatePlayerNameUser(const std::string& name) {
+    if (online.updateUser) online.updateUser(this, "name", name);
+}
+
+// ---- coins --------------------------------------------------------------------------------------
+
+int GameHManager::GetCoin() { return engine::Prefs::GetInt(COIN_KEY, 0); }
+
+void GameHManager::AddCoin(int amount) {
+    // Clamped rather than wrapped: a huge reward must not turn the balance negative.
+    const long long sum = static_cast<long long>(GetCoin()) + amount;
+    const int balance = static_cast<int>(std::min<long long>(std::max<long long>(sum, std::numeric_limits<int>::min()),
+                                                            std::numeric_limits<int>::max()));
+    engine::Prefs::SetInt(COIN_KEY, balance);
+    engine::Prefs::Save();
+    const std::string text = std::to_string(balance);
+    if (shopCoinLabel) shopCoinLabel(text);
+    if (gameOverCoinLabel) gameOverCoinLabel(text);
+}
+
+bool GameHManager::SubtractCoin(int amount) {
+    const int balance = GetCoin();
+    if (balance < amount) {
+        Contemplator::Log("Không đủ coin để trừ.");
+        return false;
+    }
+    const long long rest = static_cast<long long>(balance) - amount;
+    const int left = static_cast<int>(std::min<long long>(rest, std::numeric_limits<int>::max()));
+    engine::Prefs::SetInt(COIN_KEY, left);
+    engine::Prefs::Save();
+    if (shopCoinLabel) shopCoinLabel(std::to_string(left));
+    return true;
+}
+
+void GameHManager::ResetCoin() {
+    engine::Prefs::SetInt(COIN_KEY, 0);
+    engine::Prefs::Save();
+}
+
+// ---- rate-us keys -------------------------------------------------------------------------------
+
+void GameHManager::OpenRateUsDialog() {
+    const int count = engine::Prefs::GetInt(CountOpenRateUsKey, 0) + 1;
+    engine::Prefs::SetInt(CountOpenRateUsKey, count);
+    engine::Prefs::Save();
+    Contemplator::Log("RateUsDialog đã mở " + std::to_string(count) + " lần.");
+}
+
+int GameHManager::GetOpenRateUsCount() { return engine::Prefs::GetInt(CountOpenRateUsKey, 0); }
+
+bool GameHManager::GetIsShowDialog() { return engine::Prefs::GetInt(IsShowDialogKey, 0) == 1; }
+
+void GameHManager::SetIsShowDialogTrue() {
+    if (engine::Prefs::GetInt(IsShowDialogKey, 0) != 0) {
+        Contemplator::Log("isShowDialog đã là true, không cần thay đổi.");
+        return;
+    }
+    engine::Prefs::SetInt(IsShowDialogKey, 1);
+    engine::Prefs::Save();
+    Contemplator::Log("isShowDialog đã được chuyển thành true.");
+}
+
+void GameHManager::SetShowRateUsDialog(int value) {
+    engine::Prefs::SetInt(IsShowDialogKey, value);
+    engine::Prefs::Save();
+}
+
+void GameHManager::InitializeDefaults() {
+    if (!engine::Prefs::HasKey(IsShowDialogKey)) {
+        engine::Prefs::SetInt(IsShowDialogKey, 0);
+        engine::Prefs::Save();
+    }
+    if (!engine::Prefs::HasKey(CountOpenRateUsKey)) {
+        engine::Prefs::SetInt(CountOpenRateUsKey, 0);
+        engine::Prefs::Save();
+    }
+}
+
+// ---- feedback cool-down -------------------------------------------------------------------------
+
+void GameHManager::ResetCooldown(int seconds) {
+    StartCoroutine([this, seconds]() -> engine::Routine {
+        int remaining = seconds;
+        while (remaining > 0) {
+            co_await engine::WaitForSeconds{1.0f};
+            remaining -= 1;
+            timeSendFeedback = remaining;
+        }
+    });
 }
 
 }  // namespace MultiplayerGames

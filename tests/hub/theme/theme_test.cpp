@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
-#include "hub/theme/DataFlag.h"
+#include "services/profile/DataFlag.h"
 #include "hub/theme/SceneSetters.h"
 #include "tests/support/Driver.h"
 
