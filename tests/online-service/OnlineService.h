@@ -63,6 +63,12 @@ public:
     void SetFaults(const nlohmann::json& faults) { Control("POST", "/__control/faults", faults); }
     void ClearFaults() { Control("POST", "/__control/reset-faults", nlohmann::json::object()); }
     nlohmann::json State() { return Control("GET", "/__control/state"); }
+    // The requests the service got (method, path, query, token present, whose), oldest first.
+    nlohmann::json Requests() {
+        nlohmann::json r = Control("GET", "/__control/requests");
+        return r.is_object() ? r["requests"] : nlohmann::json::array();
+    }
+    void ClearRequests() { Control("POST", "/__control/reset-requests", nlohmann::json::object()); }
 
     // A request to the service's API with the token (none when empty), as a test would make it
     // by hand. Returns {"status": n, "body": parsed JSON or the text}.

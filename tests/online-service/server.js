@@ -161,6 +161,24 @@ function leaveMatchmaking(userId) {
 const app = express();
 app.disable('x-powered-by');
 
+// Every request but the control ones is recorded (method, path, query, whose token), so tests can
+// tell what the client sent and when. The token itself is not kept.
+let received = [];
+app.use((req, res, next) => {
+  if (req.path.startsWith('/__control')) return next();
+  const token = req.get('AuthorizationApi');
+  const whose = token ? state.tokens.get(token) : undefined;
+  received.push({
+    method: req.method,
+    path: req.path,
+    query: req.query,
+    token: !!token,
+    userId: whose === undefined ? null : whose,
+  });
+  if (received.length > 10000) received.shift();
+  next();
+});
+
 // Scripted faults come first, so they apply to every route, the login included.
 app.use((req, res, next) => {
   if (req.path.startsWith('/__control')) return next();
@@ -180,6 +198,8 @@ app.use((req, res, next) => {
       return res.status(200).type('text/html').send(rule.body || '<html><body>Service unavailable</body></html>');
     case 'noData':
       return res.status(200).json({ message: 'ok' });
+    case 'reply':
+      return res.status(rule.status || 200).json(rule.body === undefined ? {} : rule.body);
     case 'delay':
       return setTimeout(next, rule.delayMs || 1000);
     case 'drop':
@@ -339,6 +359,13 @@ control.post('/faults', (req, res) => {
 
 control.post('/reset-faults', (req, res) => {
   faults = { http: [], socket: {} };
+  res.json({ ok: true });
+});
+
+control.get('/requests', (req, res) => res.json({ requests: received }));
+
+control.post('/reset-requests', (req, res) => {
+  received = [];
   res.json({ ok: true });
 });
 
