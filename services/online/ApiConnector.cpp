@@ -328,12 +328,12 @@ void ApiConnector::UpdateUser(engine::Component* runner, const json& body) {
     APICenter::Request(runner ? runner : this, std::move(data));
 }
 
-void ApiConnector::HandleApiCancelMatching() {
+void ApiConnector::HandleApiCancelMatching(engine::Component* runner) {
     json body = json::object();
     body["status"] = 0;
     body["matching"] = 0;
     body["timezone"] = nameTimeZone;
-    UpdateUser(this, body);
+    UpdateUser(runner ? runner : this, body);
 }
 
 void ApiConnector::HandleOutRoom() {

@@ -58,7 +58,9 @@ public:
     void HandleGetServerApi();
     // The report request.
     void HandleGetServerApi(const std::string& report);
-    void HandleApiCancelMatching();
+    // The matching reset, run on `runner` (an online game's own component, so that it ends with
+    // the scene) or on this client.
+    void HandleApiCancelMatching(engine::Component* runner = nullptr);
     // "game:out" for the room, then the matching reset; nothing at all without a socket client.
     void HandleOutRoom();
     bool CanCallApi() const;

@@ -111,6 +111,22 @@ TEST_F(ConnectorTest, AKnownUserTakesNameAndFlagFromTheReply) {
     EXPECT_TRUE(RequestsTo("PUT", "/api/v1/users/").empty());
 }
 
+TEST_F(ConnectorTest, AFailedLoginSendsNoUserUpdate) {
+    service.SetFaults({{"http", json::array({{{"path", "/api/v1/users/device"}, {"action", "status"}, {"status", 401}}})}});
+    ApiConnector* client = Boot();
+    ASSERT_TRUE(LoginEnds(client));
+    PumpFor(300ms);  // the region step runs once the attempt has ended
+    EXPECT_FALSE(client->accessTokenApi.has_value());
+    EXPECT_EQ(SocketManagerVexa::_instance.get(), nullptr);
+    client->HandleApiCancelMatching();
+    profile->UpdatePlayerNameUser("Bob");
+    PumpFor(200ms);
+    EXPECT_EQ(log.Count("User update skipped: no user id yet"), 3u);  // region, matching, name
+    const json requests = service.Requests();
+    ASSERT_EQ(requests.size(), 1u) << requests.dump();
+    EXPECT_EQ(requests[0]["path"], "/api/v1/users/device");
+}
+
 TEST_F(ConnectorTest, TwoLoginsLeaveOneClient) {
     ApiConnector* client = Boot();
     ASSERT_TRUE(LoginEnds(client));
