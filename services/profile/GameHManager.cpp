@@ -65,6 +65,8 @@ void GameHManager::Start() {
     sceneLoadedListener_ = engine::SceneManager::AddSceneLoaded(
         [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene.name()); });
     ClearMainThreadQueue();
+    // The scene the holder starts in gets the music rule too (its timer starts with the next load).
+    ApplyThemeMusic(engine::SceneManager::GetActiveScene().name());
     if (!engine::Prefs::HasKey(COIN_KEY)) {
         engine::Prefs::SetInt(COIN_KEY, 0);
         engine::Prefs::Save();
@@ -105,6 +107,10 @@ void GameHManager::OnSceneLoaded(const std::string& sceneName) {
         }
     });
     Contemplator::Log("Scene " + sceneName + " đã được tải. Bộ đếm thời gian bắt đầu lại.");
+    ApplyThemeMusic(sceneName);
+}
+
+void GameHManager::ApplyThemeMusic(const std::string& sceneName) {
     if (IsMenuScene(sceneName)) Orvex::AudioAgent::UnmuteMusicIfAllowed(themeAudio);
     else Orvex::AudioAgent::MuteSound(themeAudio);
 }

@@ -112,6 +112,7 @@ public:
 private:
     void RegionStep();
     void OnSceneLoaded(const std::string& sceneName);
+    void ApplyThemeMusic(const std::string& sceneName);
 
     int sceneLoadedListener_ = -1;
     engine::Coroutine timerRoutine_;

@@ -76,11 +76,15 @@ GameHManager* CreateProfileHolder() {
     // No stand-in loop for the theme: music plays only when a file is shipped.
     for (const char* file : {"Audio/Theme.ogg", "Audio/Theme.wav"}) {
         if (!engine::Resources::PathOf(file)) continue;
-        auto* theme = engine::GameObject::Create("ThemeAudio", go->transform())->AddComponent<engine::AudioSource>();
+        // Set up while inactive, so that it starts playing with its clip once switched on.
+        engine::GameObject* themeObject = engine::GameObject::Create("ThemeAudio", go->transform());
+        themeObject->SetActive(false);
+        auto* theme = themeObject->AddComponent<engine::AudioSource>();
         theme->SetClip(engine::AudioClip::Load("Audio/Theme"));
         theme->loop = true;
         theme->playOnAwake = true;
         holder->themeAudio = theme;
+        themeObject->SetActive(true);
         break;
     }
     return holder;

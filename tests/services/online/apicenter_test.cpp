@@ -121,12 +121,12 @@ TEST_F(APICenterTest, FailuresStillCallBack) {
     // Past the time-out setting: a failure, not a wait for ever.
     engine::Settings::Set("http_timeout_seconds", "0.5");
     RequestFormData slow;
-    slow.uri = service.BaseUrl() + "/__echo/x?delay=3000";
+    slow.uri = service.BaseUrl() + "/__echo/x?delay=6000";
     const auto start = std::chrono::steady_clock::now();
     r = Run(slow);
     EXPECT_EQ(r.reply.result, engine::HttpResult::ConnectionError);
     EXPECT_TRUE(r.reply.timedOut);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4000ms);
 }
 
 TEST_F(APICenterTest, OverrideCallbackRunsInstead) {

@@ -169,11 +169,14 @@ TEST_F(ProfileTest, FlagCatalogue) {
 }
 
 TEST_F(ProfileTest, SceneLoadsRestartThePlayTimerAndSetTheMusic) {
-    GameHManager* p = Start();
+    ASSERT_TRUE(driver.LoadScene("HomeScreen"));
+    GameHManager* p = CreateProfileHolder();
     auto* theme = engine::GameObject::Create("Theme", p->transform())->AddComponent<engine::Image>();  // stands for the source
     p->themeAudio = theme;
     std::vector<bool> mutes;
     Orvex::AudioAgent::Ops().setMute = [&mutes](engine::Component*, bool mute) { mutes.push_back(mute); };
+    driver.Step();  // the start: the home screen's music plays
+    EXPECT_EQ(mutes, std::vector<bool>{false});
 
     ASSERT_TRUE(driver.LoadScene("ConnectFour"));
     EXPECT_TRUE(log.Contains("Scene ConnectFour đã được tải. Bộ đếm thời gian bắt đầu lại."));
@@ -188,7 +191,7 @@ TEST_F(ProfileTest, SceneLoadsRestartThePlayTimerAndSetTheMusic) {
     EXPECT_LT(p->timerPlayGame, 2 * driver.frameSeconds);
     ASSERT_TRUE(driver.LoadScene("HomeScreen"));
     ASSERT_TRUE(driver.LoadScene("ConnectFour"));
-    EXPECT_EQ(mutes, (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(mutes, (std::vector<bool>{false, true, false, false, true}));
     EXPECT_TRUE(engine::Ref<GameHManager>(p));  // kept across the loads
 }
 
