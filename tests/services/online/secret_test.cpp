@@ -5,6 +5,7 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Prefs.h"
 #include "framework/encoder/ByteEncoder.h"
 #include "tests/online-service/OnlineService.h"
@@ -180,4 +181,18 @@ TEST_F(SecretTest, IsOnlineModeIsPerScene) {
     EXPECT_TRUE(IsOnlineMode::Instances()->isOnlineMode);
     ASSERT_TRUE(driver.LoadScene("PlainScene"));
     EXPECT_FALSE(IsOnlineMode::Instances()->isOnlineMode);
+}
+
+TEST_F(SecretTest, TheLoginKeyWorksOnlyInADevelopmentBuild) {
+    engine::LogCapture log;
+    ApiConnector::Instance();
+    EXPECT_EQ(log.Count("running offline"), 1u);
+    const bool saved = engine::Application::isDevelopmentBuild;
+    engine::Application::isDevelopmentBuild = false;
+    driver.PressKey(engine::KeyCode::A);
+    EXPECT_EQ(log.Count("running offline"), 1u);
+    engine::Application::isDevelopmentBuild = true;
+    driver.PressKey(engine::KeyCode::A);
+    EXPECT_EQ(log.Count("running offline"), 2u);
+    engine::Application::isDevelopmentBuild = saved;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -369,4 +370,16 @@ TEST_F(ProfileTest, MainThreadQueueLosesAndDoublesNothing) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "boom"));
     driver.Step();
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(ProfileTest, TheCoinKeyWorksOnlyInADevelopmentBuild) {
+    Start();
+    const bool saved = engine::Application::isDevelopmentBuild;
+    engine::Application::isDevelopmentBuild = false;
+    driver.PressKey(engine::KeyCode::M);
+    EXPECT_EQ(GameHManager::GetCoin(), 0);
+    engine::Application::isDevelopmentBuild = true;
+    driver.PressKey(engine::KeyCode::M);
+    EXPECT_EQ(GameHManager::GetCoin(), 5000);
+    engine::Application::isDevelopmentBuild = saved;
 }
