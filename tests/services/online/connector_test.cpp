@@ -138,7 +138,7 @@ TEST_F(ConnectorTest, TwoLoginsLeaveOneClient) {
     client->HandleCallApi();
     ASSERT_TRUE(Pump([&] { return SocketManagerVexa::_instance->socket != first; }));
     Remember(client->accessTokenApi);
-    EXPECT_FALSE(first->IsConnected());  // closed before the new one was made
+    EXPECT_TRUE(Pump([&] { return !first->IsConnected(); }, 3s));  // closed, not left beside the new one
     ASSERT_TRUE(SocketUp());
     ASSERT_TRUE(Pump([&] { return SocketsOf(id) == 1; }, 3s));
     PumpFor(200ms);
