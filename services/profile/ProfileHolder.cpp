@@ -22,23 +22,23 @@ const std::vector<std::string>& FlagRegionCodes() {
 }
 
 engine::SpritePtr MakeFlagSprite(const std::string& regionCode) {
-    engine::ShapeSpec spec;
-    spec.kind = engine::ShapeKind::Rectangle;
-    spec.aspect = 1.5f;
-    spec.pixels = 64;
+    engine::ShapeSpec shape;
+    shape.kind = engine::ShapeKind::Rectangle;
+    shape.aspect = 1.5f;
+    shape.pixels = 64;
     if (regionCode == kUnknownRegion) {
-        spec.color = engine::Color(0.55f, 0.55f, 0.55f, 1);
-        spec.label = "?";
+        shape.color = engine::Color(0.55f, 0.55f, 0.55f, 1);
+        shape.label = "?";
     } else {
         // A stable colour per code, so the same region always looks the same.
         unsigned h = 2166136261u;
         for (unsigned char c : regionCode) h = (h ^ c) * 16777619u;
-        spec.color = engine::Color(0.25f + static_cast<float>(h & 0xFF) / 425.0f, 0.25f + static_cast<float>((h >> 8) & 0xFF) / 425.0f,
+        shape.color = engine::Color(0.25f + static_cast<float>(h & 0xFF) / 425.0f, 0.25f + static_cast<float>((h >> 8) & 0xFF) / 425.0f,
                                    0.25f + static_cast<float>((h >> 16) & 0xFF) / 425.0f, 1);
-        spec.label = regionCode;
+        shape.label = regionCode;
     }
-    spec.outline = engine::Color(0, 0, 0, 0.6f);
-    auto sprite = engine::Sprites::Load("Flags/" + regionCode, spec);
+    shape.outline = engine::Color(0, 0, 0, 0.6f);
+    auto sprite = engine::Sprites::Load("Flags/" + regionCode, shape);
     return sprite;
 }
 
