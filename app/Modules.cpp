@@ -12,6 +12,9 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/board/connect_four/scene.h"
 #include "games/board/reversi/scene.h"
+#include "games/board/snake_and_ladder/scene.h"
+#include "games/board/tic_tac_toe_minimax/scene.h"
+#include "games/board/yacht_dice/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -34,6 +37,9 @@ void RegisterAllModules() {
     // games
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
+    MultiplayerGames::YachtDice::RegisterYachtDice();
+    SnakeAndLadder::RegisterSnakeAndLadder();
+    MultiplayerGames::TicTacToeMinimax::RegisterTicTacToeMinimax();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);

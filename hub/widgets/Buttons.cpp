@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "engine/ui/Widgets.h"
+#include "framework/base/Contemplator.h"
+#include "framework/sceneflow/SceneManager.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/utils/TransformUtility.h"
 #include "hub/game/GameManager.h"
@@ -42,6 +44,25 @@ void CloseButton::Start() {
         if (engine::Transform* top = Orvex::TransformUtility::GetLowestAncestor(self->transform()))
             engine::Destroy(top->gameObject());
     });
+}
+
+void GoHomeButton::Start() {
+    auto* button = GetComponent<engine::Button>();
+    if (!button) {
+        Orvex::Contemplator::W("Could not find Button component to attach to GoHomeButton. Service denied");
+        return;
+    }
+    engine::Ref<GoHomeButton> self(this);
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self] {
+        if (self) self->OnClick();
+    });
+}
+
+void GoHomeButton::OnClick() {
+    PlayTapSound();
+    Orvex::SceneManager::LoadHomeScene(showLoadingScreen, destroyIndicatorAfterDone, delayBefore, delayAfter,
+                                       estimatedTime, minimumTime);
 }
 
 void TapButton::Start() {

@@ -35,6 +35,25 @@ public:
     void Start() override;
 };
 
+// The home button: tap sound, then the home scene. For now only what the stand-alone scenes use;
+// the shell completes it (leaving online rooms, the tournament's confirmation, the coin claim and
+// the interstitial).
+class GoHomeButton : public engine::Component {
+public:
+    bool showLoadingScreen = false;
+    bool showInterstitial = false;
+    float delayBefore = 0;
+    float delayAfter = 0;
+    float estimatedTime = 1.5f;
+    float minimumTime = 1.5f;
+    bool destroyIndicatorAfterDone = true;
+    bool destroyLowestAncestor = true;
+    bool checkTournamentMode = true;
+
+    void Start() override;
+    void OnClick();
+};
+
 // On each click the first child springs to 140 x 140 and back (unless it is already springing),
 // then every handler added to `onClick` runs:
 //   button->onClick.AddListener([this] { Jump(); });

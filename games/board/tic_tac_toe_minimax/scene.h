@@ -1,0 +1,8 @@
+#pragma once
+
+namespace MultiplayerGames::TicTacToeMinimax {
+
+// Registers the "TicTacToeMinimax" scene.
+void RegisterTicTacToeMinimax();
+
+}  // namespace MultiplayerGames::TicTacToeMinimax
