@@ -103,3 +103,15 @@ TEST(ChessMoveOrdering, EqualScoresKeepGenerationOrder) {
     ordering.OrderMoves(b, ordered, false);
     for (int i = 0; i < generated.Count(); i++) EXPECT_EQ(ordered[i], generated[i]);
 }
+
+TEST(ChessMoveOrdering, TheLargestListFitsTheScoreArray) {
+    // the position with the most legal moves known
+    Board b = FromFen("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1");
+    MoveGenerator gen;
+    TranspositionTable tt(b, 1000);
+    MoveOrdering ordering(gen, tt);
+    MoveList moves = gen.GenerateMoves(b);
+    ASSERT_EQ(moves.Count(), MoveOrdering::maxMoveCount);
+    ordering.OrderMoves(b, moves, true);
+    for (int i = 0; i + 1 < moves.Count(); i++) EXPECT_GE(ordering.moveScores[i], ordering.moveScores[i + 1]);
+}
