@@ -13,15 +13,16 @@ namespace Chess {
 
 namespace {
 
+// Fields between runs of white space, so pasted text with a line break or double spaces reads too.
 std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = text.find(' ', start);
-        const size_t stop = end == std::string_view::npos ? text.size() : end;
-        parts.push_back(text.substr(start, stop - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isSpace(text[i])) i++;
+        const size_t start = i;
+        while (i < text.size() && !isSpace(text[i])) i++;
+        if (i > start) parts.push_back(text.substr(start, i - start));
     }
     return parts;
 }

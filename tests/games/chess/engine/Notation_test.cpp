@@ -26,7 +26,7 @@ TEST(ChessFen, WritesAndReadsBack) {
     EXPECT_TRUE(info->whiteCastleKingside && info->blackCastleQueenside);
     EXPECT_EQ(info->plyCount, 1);
     EXPECT_EQ(info->fiftyMovePlyCount, 0);
-    const auto counted = FenUtility::PositionFromFen("4k3/8/8/8/8/8/8/4K3 b - - 12 30");
+    const auto counted = FenUtility::PositionFromFen("  4k3/8/8/8/8/8/8/4K3  b - -  12 30\r\n");
     EXPECT_EQ(counted->plyCount, 59);
     EXPECT_EQ(counted->fiftyMovePlyCount, 12);
 }
