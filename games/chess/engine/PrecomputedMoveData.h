@@ -1,6 +1,7 @@
 #pragma once
 // Geometry tables shared by the move generators and the evaluation, computed at compile time.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace Chess {
