@@ -10,6 +10,7 @@
 #include "framework/resets/FrameworkResets.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
+#include "games/board/checkers/scene.h"
 #include "games/board/connect_four/scene.h"
 #include "games/board/reversi/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
@@ -30,6 +31,7 @@ void RegisterAllModules() {
     MultiplayerGames::RegisterWidgetTemplates();
 
     // games
+    MultiplayerGames::Checkers::RegisterCheckers();
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
     engine::Physics2D::Install();
