@@ -81,7 +81,7 @@ void PawnsGenerator::GeneratePawn(engine::GameObject* tile, PawnColor color) {
 
 TileIndex PawnProperties::GetTileIndex() const {
     for (const engine::Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* tile = t->gameObject()->GetComponent<TileProperties>()) return tile->GetTileIndex();
+        if (TileProperties* tile = TileOf(t->gameObject())) return tile->GetTileIndex();
     return {-1, -1};
 }
 

@@ -1,5 +1,7 @@
 #include "games/board/checkers/rules/Board.h"
 
+#include <unordered_map>
+
 #include "engine/core/Transform.h"
 #include "games/board/checkers/rules/CheckersSettings.h"
 
@@ -7,21 +9,54 @@ namespace MultiplayerGames::Checkers {
 
 std::string UpperName(PawnColor c) { return c == PawnColor::White ? "WHITE" : "BLACK"; }
 
+namespace {
+
+// The search asks for pawns thousands of times per move, and a type test on every component is
+// the costly part: found pawn interfaces are remembered by object while their component lives.
+struct KnownPawn {
+    engine::Ref<engine::Component> component;
+    IPawnProperties* pawn = nullptr;
+};
+std::unordered_map<const engine::GameObject*, KnownPawn>& KnownPawns() {
+    static std::unordered_map<const engine::GameObject*, KnownPawn> known;
+    return known;
+}
+
+}  // namespace
+
 IPawnProperties* PawnOf(const engine::GameObject* pawn) {
     if (!pawn) return nullptr;
-    // the search asks this thousands of times per move: look at the components directly
+    auto& known = KnownPawns();
+    if (auto it = known.find(pawn); it != known.end()) {
+        if (it->second.component && it->second.component->gameObject() == pawn) return it->second.pawn;
+        known.erase(it);
+    }
     for (const auto& c : pawn->components())
-        if (auto* p = dynamic_cast<IPawnProperties*>(c.get()); p && c->IsAlive()) return p;
+        if (auto* p = dynamic_cast<IPawnProperties*>(c.get()); p && c->IsAlive()) {
+            if (known.size() > 4096) known.clear();
+            known[pawn] = {engine::Ref<engine::Component>(c.get()), p};
+            return p;
+        }
+    return nullptr;
+}
+
+TileProperties* TileOf(const engine::GameObject* tile) {
+    if (!tile) return nullptr;
+    static std::unordered_map<const engine::GameObject*, engine::Ref<TileProperties>> known;
+    if (auto it = known.find(tile); it != known.end()) {
+        if (it->second && it->second->gameObject() == tile) return it->second.get();
+        known.erase(it);
+    }
+    for (const auto& c : tile->components())
+        if (auto* p = dynamic_cast<TileProperties*>(c.get()); p && c->IsAlive()) {
+            if (known.size() > 4096) known.clear();
+            known[tile] = p;
+            return p;
+        }
     return nullptr;
 }
 
 namespace {
-
-TileProperties* TileOf(const engine::Transform* t) {
-    for (const auto& c : t->gameObject()->components())
-        if (auto* p = dynamic_cast<TileProperties*>(c.get()); p && c->IsAlive()) return p;
-    return nullptr;
-}
 
 bool HoldsActivePawn(const engine::Transform* t) {
     for (const engine::Transform* child : t->children()) {
@@ -47,17 +82,32 @@ engine::GameObject* ActivePawnUnder(const engine::Transform* t) {
 TileIndex TileProperties::GetTileIndex() const {
     const engine::Transform* t = transform();
     const engine::Transform* column = t->parent();
-    return {column ? column->GetSiblingIndex() : 0, t->GetSiblingIndex()};
+    if (indexParent_ && indexParent_ == column) return index_;
+    index_ = {column ? column->GetSiblingIndex() : 0, t->GetSiblingIndex()};
+    indexParent_ = column;
+    return index_;
 }
 
-bool TileProperties::IsOccupied() const {
-    if (PawnOf(gameObject())) return true;
-    return HoldsActivePawn(transform());
-}
+bool TileProperties::IsOccupied() const { return HoldsActivePawn(transform()); }
 
-engine::GameObject* TileProperties::GetPawn() const {
-    if (PawnOf(gameObject())) return gameObject();
-    return ActivePawnUnder(transform());
+engine::GameObject* TileProperties::GetPawn() const { return ActivePawnUnder(transform()); }
+
+TileProperties* TileGetter::GetTileProperties(TileIndex index) const {
+    const engine::Transform* root = transform();
+    const int columns = root->childCount();
+    if (index.Column < 0 || index.Column >= columns || index.Row < 0) return nullptr;
+    const engine::Transform* column = root->GetChild(index.Column);
+    if (index.Row >= column->childCount()) return nullptr;
+    const int rows = column->childCount();
+    if (cacheColumns_ != columns || static_cast<int>(cache_.size()) < columns * rows) {
+        cache_.assign(static_cast<size_t>(columns * rows), nullptr);
+        cacheColumns_ = columns;
+    }
+    engine::Ref<TileProperties>& slot = cache_[static_cast<size_t>(index.Column * rows + index.Row)];
+    const engine::Transform* tile = column->GetChild(index.Row);
+    if (slot && slot->transform() == tile) return slot.get();
+    slot = TileOf(tile->gameObject());
+    return slot.get();
 }
 
 engine::GameObject* TileGetter::GetTile(TileIndex index) const {
@@ -70,7 +120,7 @@ engine::GameObject* TileGetter::GetTile(TileIndex index) const {
 
 TileIndex AIPawnProperties::GetTileIndex() const {
     for (const engine::Transform* t = transform()->parent(); t; t = t->parent())
-        if (TileProperties* tile = TileOf(t)) return tile->GetTileIndex();
+        if (TileProperties* tile = TileOf(t->gameObject())) return tile->GetTileIndex();
     return {-1, -1};
 }
 

@@ -6,11 +6,13 @@
 // ITilesGenerator, so they run the same on the visible board and on the computer's shadow board.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace MultiplayerGames::Checkers {
 
@@ -49,6 +51,9 @@ public:
 
 // The pawn interface of an object, or null.
 IPawnProperties* PawnOf(const engine::GameObject* pawn);
+class TileProperties;
+// The tile component of an object, or null.
+TileProperties* TileOf(const engine::GameObject* tile);
 
 class ITilesGenerator {
 public:
@@ -60,10 +65,15 @@ class TileProperties : public engine::Component {
 public:
     // Column: the parent's place among its siblings; Row: the tile's place among its siblings.
     TileIndex GetTileIndex() const;
-    // The tile or an active descendant carries a pawn.
+    // An active descendant of the tile carries a pawn.
     bool IsOccupied() const;
     // That pawn's object, or null.
     engine::GameObject* GetPawn() const;
+
+private:
+    // The search asks thousands of times per move; tiles never change places once built.
+    mutable const engine::Transform* indexParent_ = nullptr;
+    mutable TileIndex index_{-1, -1};
 };
 
 class TileGetter : public engine::Component {
@@ -71,6 +81,12 @@ public:
     // The root's child `Column`, then its child `Row`; null off the board.
     engine::GameObject* GetTile(TileIndex index) const;
     engine::GameObject* GetTile(int column, int row) const { return GetTile({column, row}); }
+    // That tile's TileProperties, or null.
+    TileProperties* GetTileProperties(TileIndex index) const;
+
+private:
+    mutable std::vector<engine::Ref<TileProperties>> cache_;
+    mutable int cacheColumns_ = 0;
 };
 
 // Steps shared by both boards' generators, so they always build the same shape.

@@ -19,7 +19,7 @@ inline constexpr StoredSetting kVolume{"Volume", 100, 0, 100};
 inline constexpr StoredSetting kBoardSize{"BoardSize", 8, 6, 10};
 // The top of this range is lowered to PawnRowsLimit of the board size when read.
 inline constexpr StoredSetting kPawnRows{"PawnRows", 3, 1, 4};
-// Plies of the computer's search; the top depth still answers inside one frame on 10 x 10.
+// Plies of the computer's search; the top depth answers well inside one frame on 10 x 10.
 inline constexpr StoredSetting kDifficulty{"Difficulty", 3, 1, 5};
 // Stored by the title screen; nothing reads it.
 inline constexpr const char* kVsCpuKey = "VsCPU";

@@ -12,12 +12,7 @@ constexpr TileIndex kDirections[2] = {{1, 1}, {-1, 1}};
 
 int RowDirection(PawnColor c) { return c == PawnColor::White ? 1 : -1; }
 
-TileProperties* TileComponent(const engine::GameObject* tile) {
-    if (!tile) return nullptr;
-    for (const auto& c : tile->components())
-        if (auto* p = dynamic_cast<TileProperties*>(c.get()); p && c->IsAlive()) return p;
-    return nullptr;
-}
+TileProperties* TileComponent(const engine::GameObject* tile) { return TileOf(tile); }
 
 }  // namespace
 
@@ -39,7 +34,7 @@ void PawnMoveValidator::SetValues(engine::GameObject* pawnObject, engine::GameOb
 
 bool PawnMoveValidator::IsEmpty(TileIndex index) const {
     if (!tileGetter_) return false;
-    TileProperties* t = TileComponent(tileGetter_->GetTile(index));
+    TileProperties* t = tileGetter_->GetTileProperties(index);
     return t && !t->IsOccupied();
 }
 
@@ -73,7 +68,7 @@ bool PawnMoveValidator::IsCapturingMove(engine::GameObject* pawnObject, engine::
     if (std::abs(dc) != std::abs(dr)) return false;
     if (target->IsOccupied()) return false;
     if (p->GetIsKing() ? std::abs(dr) != 2 : RowDirection(p->GetPawnColor()) * dr != 2) return false;
-    TileProperties* middle = TileComponent(tileGetter_->GetTile(targetTileIndex - UnitStep()));
+    TileProperties* middle = tileGetter_->GetTileProperties(targetTileIndex - UnitStep());
     if (!middle || !middle->IsOccupied()) return false;
     engine::GameObject* jumped = middle->GetPawn();
     IPawnProperties* other = PawnOf(jumped);

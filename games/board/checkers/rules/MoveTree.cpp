@@ -21,12 +21,7 @@ void ShuffleByKeys(std::vector<T>& items) {
 
 namespace {
 
-TileProperties* TileComponent(const engine::GameObject* tile) {
-    if (!tile) return nullptr;
-    for (const auto& c : tile->components())
-        if (auto* p = dynamic_cast<TileProperties*>(c.get()); p && c->IsAlive()) return p;
-    return nullptr;
-}
+TileProperties* TileComponent(const engine::GameObject* tile) { return TileOf(tile); }
 
 void PutOnTile(engine::GameObject* pawn, engine::GameObject* tile) {
     pawn->transform()->SetParent(tile->transform(), false);
@@ -46,7 +41,7 @@ void AIPawnMover::Awake() {
 
 void AIPawnMover::DoMove(Move& move) {
     if (!tileGetter_ || !validator_ || !moveChecker_ || !promotionChecker_) return;
-    TileProperties* from = TileComponent(tileGetter_->GetTile(move.From));
+    TileProperties* from = tileGetter_->GetTileProperties(move.From);
     lastSelectedPawn_ = from ? from->GetPawn() : nullptr;
     lastSelectedTile_ = tileGetter_->GetTile(move.To);
     IPawnProperties* pawn = PawnOf(lastSelectedPawn_);
@@ -70,7 +65,7 @@ void AIPawnMover::DoMove(Move& move) {
 
 void AIPawnMover::UndoMove(Move& move) {
     if (!tileGetter_) return;
-    TileProperties* to = TileComponent(tileGetter_->GetTile(move.To));
+    TileProperties* to = tileGetter_->GetTileProperties(move.To);
     engine::GameObject* pawnObject = to ? to->GetPawn() : nullptr;
     engine::GameObject* from = tileGetter_->GetTile(move.From);
     if (!pawnObject || !from) return;
@@ -104,7 +99,7 @@ void MoveTreeBuilder::GatherPawns() {
 }
 
 engine::GameObject* MoveTreeBuilder::PawnOn(TileIndex index) const {
-    TileProperties* tile = TileComponent(tileGetter_ ? tileGetter_->GetTile(index) : nullptr);
+    TileProperties* tile = tileGetter_ ? tileGetter_->GetTileProperties(index) : nullptr;
     return tile ? tile->GetPawn() : nullptr;
 }
 
