@@ -21,8 +21,6 @@ void ShuffleByKeys(std::vector<T>& items) {
 
 namespace {
 
-TileProperties* TileComponent(const engine::GameObject* tile) { return TileOf(tile); }
-
 void PutOnTile(engine::GameObject* pawn, engine::GameObject* tile) {
     pawn->transform()->SetParent(tile->transform(), false);
     pawn->transform()->SetLocalPosition(engine::Vector3::zero());

@@ -3,11 +3,16 @@
 // helpers to store settings, load a scene in a mode and press tiles on the visible board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Physics3D.h"
@@ -101,6 +106,72 @@ protected:
         Press(tc, tr);
         ASSERT_TRUE(Mover().isPawnMoving || !Turns().isAllowClick) << "no move to " << tc << "," << tr;
         ASSERT_TRUE(Settle());
+    }
+
+    struct Piece {
+        int c, r;
+        PawnColor color;
+        bool king = false;
+    };
+
+    // Only these pieces on both boards, made from the scene's own pawn template; the rules' lists
+    // and the counts are gathered again.
+    static void Arrange(const std::vector<Piece>& pieces) {
+        engine::GameObject* root = VisibleRoot();
+        for (IPawnProperties* p : root->GetComponentsInChildren<IPawnProperties>(true)) engine::DestroyImmediate(p->pawnObject());
+        auto* generator = root->GetComponent<PawnsGenerator>();
+        int white = 0, black = 0;
+        for (const Piece& piece : pieces) {
+            engine::GameObject* tile = Tile(root, piece.c, piece.r);
+            engine::GameObject* go = engine::Instantiate(generator->Pawn, tile->transform());
+            go->transform()->SetPosition(tile->transform()->position());
+            go->transform()->SetRotation(engine::Quaternion::identity());
+            go->GetComponent<engine::SpriteRenderer>()->sprite =
+                piece.color == PawnColor::White ? generator->WhiteMaterial : generator->BlackMaterial;
+            auto* pawn = go->GetComponent<PawnProperties>();
+            pawn->pawnColor = piece.color;
+            if (piece.king) pawn->PromoteToKing();
+            ++(piece.color == PawnColor::White ? white : black);
+        }
+        Checker(root).GatherPawns();
+        Turns().whitePawnCount = white;
+        Turns().blackPawnCount = black;
+        engine::GameObject* shadow = ShadowRoot();
+        if (!shadow || !shadow->activeInHierarchy()) return;
+        for (IPawnProperties* p : shadow->GetComponentsInChildren<IPawnProperties>(true)) engine::DestroyImmediate(p->pawnObject());
+        for (const Piece& piece : pieces) {
+            engine::GameObject* go = engine::GameObject::Create("Pawn", Tile(shadow, piece.c, piece.r)->transform());
+            auto* pawn = go->AddComponent<AIPawnProperties>();
+            pawn->pawnColor = piece.color;
+            pawn->IsKing = piece.king;
+        }
+        Checker(shadow).GatherPawns();
+        shadow->GetComponent<MoveTreeBuilder>()->GatherPawns();
+    }
+
+    // (column, row, colour, king) of every pawn in play on a board, sorted.
+    static std::vector<std::tuple<int, int, int, bool>> Snapshot(engine::GameObject* root) {
+        std::vector<std::tuple<int, int, int, bool>> out;
+        for (IPawnProperties* p : root->GetComponentsInChildren<IPawnProperties>(false)) {
+            if (p->pawnObject()->IsDestroyPending()) continue;
+            const TileIndex i = p->GetTileIndex();
+            out.emplace_back(i.Column, i.Row, static_cast<int>(p->GetPawnColor()), p->GetIsKing());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    static bool Selected(int c, int r) {
+        engine::GameObject* pawn = PawnAt(VisibleRoot(), c, r);
+        return pawn && Mover().lastClickedPawn.get() == pawn;
+    }
+    static bool Marked(int c, int r) {
+        engine::GameObject* pawn = PawnAt(VisibleRoot(), c, r);
+        return pawn && static_cast<bool>(pawn->GetComponent<PawnProperties>()->activePawnSelection);
+    }
+    static bool Result(Player winner, std::array<int, 4> scores, float delay) {
+        const auto& r = GameManager::lastResult();
+        return r && !r->isDraw && r->winner == winner && r->scores == scores && r->delay == delay;
     }
 
     std::optional<testsupport::Driver> driver;

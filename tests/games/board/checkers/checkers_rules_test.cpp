@@ -276,8 +276,9 @@ TEST_F(CheckersRules, AtDepthThreeTheComputerNeverHangsAPawnThatDepthOneMay) {
             builder->CreateMoveTree(white);
             builder->DoMove(white);
             ASSERT_TRUE(builder->HasNextMove());
-            for (const auto& child : builder->moveTree->Children()) {
-                if (depth == 1) EXPECT_EQ(child->Value().Score, 1);  // the plain count: nothing is taken yet
+            if (depth == 1) {
+                // the plain count: nothing is taken yet
+                for (const auto& child : builder->moveTree->Children()) EXPECT_EQ(child->Value().Score, 1);
             }
             const Move reply = builder->ChooseNextCPUMove();
             (depth == 1 ? depthOne : depthThree).insert(reply.To.Column);
