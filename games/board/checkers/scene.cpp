@@ -50,8 +50,14 @@ engine::SpritePtr Shape(const std::string& path, engine::ShapeKind kind, Color c
     return engine::Sprites::Load(path, s);
 }
 
-engine::SpritePtr DarkSquare() { return Shape("Checkers/DarkSquare", engine::ShapeKind::Rectangle, SceneValues::kDarkSquareColor, 1); }
-engine::SpritePtr LightSquare() { return Shape("Checkers/LightSquare", engine::ShapeKind::Rectangle, SceneValues::kLightSquareColor, 1); }
+// a hair over one unit, so neighbouring squares meet without a seam
+constexpr float kSquareUnits = 1.02f;
+engine::SpritePtr DarkSquare() {
+    return Shape("Checkers/DarkSquare", engine::ShapeKind::Rectangle, SceneValues::kDarkSquareColor, kSquareUnits);
+}
+engine::SpritePtr LightSquare() {
+    return Shape("Checkers/LightSquare", engine::ShapeKind::Rectangle, SceneValues::kLightSquareColor, kSquareUnits);
+}
 engine::SpritePtr WhitePawn() {
     return Shape("Checkers/WhitePawn", engine::ShapeKind::Circle, SceneValues::kWhitePawnColor, SceneValues::kPawnDiameter,
                  SceneValues::kWhitePawnEdge);
@@ -114,7 +120,7 @@ engine::GameObject* BuildFramePiece(const std::string& name, Color color) {
     engine::GameObject* go = engine::GameObject::Create(name);
     engine::GameObject* face = engine::GameObject::Create("Face", go->transform());
     face->transform()->SetLocalEulerAngles({90, 0, 0});
-    AddSprite(face, Shape("Checkers/" + name, engine::ShapeKind::Rectangle, color, 1), SceneValues::kTileOrder);
+    AddSprite(face, Shape("Checkers/" + name, engine::ShapeKind::Rectangle, color, kSquareUnits), SceneValues::kTileOrder);
     return go;
 }
 
@@ -338,13 +344,13 @@ void BuildMainScene(engine::Scene&) {
         if (audioRef) audioRef->PlayPromotionSound();
     });
 
-    // the clock at the left edge, the turn text at the right, both clear of the corner counters
-    engine::RectTransform* clockRt = UiRect("Timer", canvas, {0, 0.5f}, {300, 90}, {170, 0});
+    // the clock above the board, the turn text below it, both clear of the board and the counters
+    engine::RectTransform* clockRt = UiRect("Timer", canvas, {0.5f, 1}, {300, 90}, {0, -330});
     auto* timer = clockRt->gameObject()->AddComponent<Timer>();
     timer->label = Label(clockRt, "", 56, kPaper, true);
     timer->DigitsSpacing = SceneValues::kDigitsSpacing;
 
-    engine::RectTransform* turnRt = UiRect("TurnText", canvas, {1, 0.5f}, {420, 90}, {-230, 0});
+    engine::RectTransform* turnRt = UiRect("TurnText", canvas, {0.5f, 0}, {520, 90}, {0, 330});
     auto* turnText = turnRt->gameObject()->AddComponent<TurnTextChanger>();
     turnText->label = Label(turnRt, "WHITE'S TURN", 48, kPaper);
     {
