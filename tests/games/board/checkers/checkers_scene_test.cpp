@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 
 namespace checkers_test {
 namespace {
@@ -31,6 +32,7 @@ namespace checkers_test {
 namespace {
 
 using W = PawnColor;
+
 
 TEST_F(CheckersTest, PressesCountOnlyOnceTheCountDownHasEnded) {
     GameManager::ChangeLevelMode(LevelMode::TWO_PLAYER);
@@ -215,6 +217,51 @@ TEST_F(CheckersTest, TheDeveloperKeyWorksOnlyInDevelopmentBuilds) {
         EXPECT_TRUE(GameManager::lastResult() && GameManager::lastResult()->winner == Player::PLAYER_1);
     else
         EXPECT_FALSE(GameManager::lastResult().has_value());
+}
+
+TEST_F(CheckersTest, TheMousePlaysAndItsRightButtonAndWheelMoveTheCamera) {
+    Start(LevelMode::TWO_PLAYER);
+    engine::Camera* cam = engine::Camera::main();
+    auto screenOf = [cam](int c, int r) {
+        return engine::Vector2(cam->WorldToScreenPoint(Tile(VisibleRoot(), c, r)->transform()->position()));
+    };
+    driver->Click(screenOf(2, 2));
+    EXPECT_TRUE(Selected(2, 2));
+    driver->Click(screenOf(3, 3));
+    EXPECT_TRUE(Mover().isPawnMoving);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Turns().turn, W::Black);
+
+    auto* mover = cam->GetComponent<CameraMover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_FLOAT_EQ(mover->pitch, 180);
+    EXPECT_NEAR(mover->maxDistance, 8 * 1.4142135f, 1e-4);
+    driver->MouseMove({270, 480});
+    driver->Step(1);
+    driver->MouseButton(1, true);
+    for (int i = 1; i <= 20; ++i) {
+        driver->MouseMove({270.0f + 10.0f * i, 480.0f + 20.0f * i});
+        driver->Step(1);
+    }
+    driver->MouseButton(1, false);
+    driver->Step(30);
+    EXPECT_GT(mover->yaw, 0);
+    EXPECT_FLOAT_EQ(mover->pitch, mover->MinViewingAngle);  // a long drag stops at the limit
+    auto scroll = [this](float notches) {
+        for (int i = 0; i < 100; ++i) {
+            engine::Input::FeedScroll({0, notches});
+            driver->Step(1);
+        }
+        driver->Step(60);
+    };
+    scroll(1);
+    EXPECT_FLOAT_EQ(mover->distance, mover->minDistance);
+    EXPECT_NEAR(cam->transform()->localPosition().z, -mover->minDistance, 0.05f);
+    scroll(-1);
+    EXPECT_FLOAT_EQ(mover->distance, mover->maxDistance);
+    // the board still takes presses from the turned view
+    driver->Click(screenOf(5, 5));
+    EXPECT_TRUE(Selected(5, 5));
 }
 
 // ---- against the computer ----
