@@ -1,6 +1,7 @@
 #include "games/board/checkers/TurnHandler.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -137,12 +138,14 @@ void PawnMover::RemoveCapturedPawn(engine::GameObject* captured) {
     if (!captured) return;
     if (turnHandler_) turnHandler_->DecrementPawnCount(captured);
     engine::Ref<engine::GameObject> ref(captured);
-    auto* sr = captured->GetComponent<engine::SpriteRenderer>();
-    if (!sr) {
+    // the pawn fades with its crown and marker
+    std::vector<engine::SpriteRenderer*> sprites = captured->GetComponentsInChildren<engine::SpriteRenderer>();
+    if (sprites.empty()) {
         engine::Destroy(captured);
         return;
     }
-    engine::DOFade(sr, 0, kFadeTime)->OnComplete([ref] {
+    for (size_t i = 1; i < sprites.size(); ++i) engine::DOFade(sprites[i], 0, kFadeTime);
+    engine::DOFade(sprites.front(), 0, kFadeTime)->OnComplete([ref] {
         if (ref) engine::Destroy(ref);
     });
 }
@@ -229,7 +232,8 @@ void TurnHandler::NextTurn() {
     isAllowClick = true;
     turn = Opposite(turn);
     SetBackground(turn);
-    onTurnChanged.Invoke(turn);
+    // a turn passed after the result is announced to nobody
+    if (GameManager::IsPlaying()) onTurnChanged.Invoke(turn);
     if (ForfeitWhenStuck()) return;
     if (isGameVsCPU && turn == PawnColor::Black && GameManager::IsPlaying()) {
         if (cpuPlayer) cpuPlayer->DoCPUMove();

@@ -137,7 +137,7 @@ engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, c
 constexpr Color kInk{0.09f, 0.1f, 0.14f, 1};
 constexpr Color kPaper{0.97f, 0.95f, 0.9f, 1};
 constexpr Color kButtonColor{0.93f, 0.85f, 0.68f, 1};
-constexpr Color kPanelColor{0.16f, 0.09f, 0.05f, 0.96f};
+constexpr Color kPanelColor{0.16f, 0.09f, 0.05f, 1};
 
 engine::RectTransform* UiRect(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos = {}) {
     engine::GameObject* g = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
