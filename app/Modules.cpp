@@ -10,6 +10,7 @@
 #include "framework/resets/FrameworkResets.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
+#include "games/board/checkers/scene.h"
 #include "games/board/connect_four/scene.h"
 #include "games/board/reversi/scene.h"
 #include "games/board/snake_and_ladder/scene.h"
@@ -35,6 +36,7 @@ void RegisterAllModules() {
     MultiplayerGames::RegisterOnlineServices();
 
     // games
+    MultiplayerGames::Checkers::RegisterCheckers();
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::YachtDice::RegisterYachtDice();

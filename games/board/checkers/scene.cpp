@@ -1,0 +1,528 @@
+#include "games/board/checkers/scene.h"
+
+#include <string>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics3d/Physics3D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
+#include "framework/scheduling/Commons.h"
+#include "framework/sceneflow/SceneManager.h"
+#include "games/board/checkers/BoardVisuals.h"
+#include "games/board/checkers/CPUPlayer.h"
+#include "games/board/checkers/Menus.h"
+#include "games/board/checkers/SceneValues.h"
+#include "games/board/checkers/TurnHandler.h"
+#include "games/board/checkers/rules/CheckersSettings.h"
+#include "games/board/checkers/rules/MoveTree.h"
+#include "hub/widgets/WidgetTemplates.h"
+#include "hub/widgets/Widgets.h"
+
+namespace MultiplayerGames::Checkers {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+// ---- pictures and templates ----
+
+engine::SpritePtr Shape(const std::string& path, engine::ShapeKind kind, Color color, float units,
+                        Color outline = Color(0, 0, 0, 0), int sides = 5) {
+    engine::ShapeSpec s;
+    s.kind = kind;
+    s.color = color;
+    s.unitsHigh = units;
+    s.outline = outline;
+    s.sides = sides;
+    return engine::Sprites::Load(path, s);
+}
+
+// a hair over one unit, so neighbouring squares meet without a seam
+constexpr float kSquareUnits = 1.02f;
+engine::SpritePtr DarkSquare() {
+    return Shape("Checkers/DarkSquare", engine::ShapeKind::Rectangle, SceneValues::kDarkSquareColor, kSquareUnits);
+}
+engine::SpritePtr LightSquare() {
+    return Shape("Checkers/LightSquare", engine::ShapeKind::Rectangle, SceneValues::kLightSquareColor, kSquareUnits);
+}
+engine::SpritePtr WhitePawn() {
+    return Shape("Checkers/WhitePawn", engine::ShapeKind::Circle, SceneValues::kWhitePawnColor, SceneValues::kPawnDiameter,
+                 SceneValues::kWhitePawnEdge);
+}
+engine::SpritePtr BlackPawn() {
+    return Shape("Checkers/BlackPawn", engine::ShapeKind::Circle, SceneValues::kBlackPawnColor, SceneValues::kPawnDiameter,
+                 SceneValues::kBlackPawnEdge);
+}
+
+engine::SpriteRenderer* AddSprite(engine::GameObject* go, engine::SpritePtr sprite, int order) {
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = std::move(sprite);
+    sr->sortingOrder = order;
+    return sr;
+}
+
+engine::GameObject* BuildTile() {
+    engine::GameObject* go = engine::GameObject::Create("Tile");
+    AddSprite(go, nullptr, SceneValues::kTileOrder);
+    go->AddComponent<TileProperties>();
+    go->AddComponent<TileClickDetector>();
+    go->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 0.05f});
+    return go;
+}
+
+engine::GameObject* BuildPawn() {
+    engine::GameObject* go = engine::GameObject::Create("Pawn");
+    AddSprite(go, nullptr, SceneValues::kPawnOrder);
+    auto* pawn = go->AddComponent<PawnProperties>();
+    pawn->Crown = engine::Templates::Get(SceneValues::kCrownTemplate);
+    pawn->PawnSelection = engine::Templates::Get(SceneValues::kSelectionTemplate);
+    // black's picture: its crown is turned to face the top player
+    pawn->blue = BlackPawn();
+    go->AddComponent<PawnClickDetector>();
+    go->AddComponent<engine::BoxCollider>()->SetSize({SceneValues::kPawnDiameter, SceneValues::kPawnDiameter, 0.05f});
+    return go;
+}
+
+// Seen from behind the board, world up reads as screen down: the star inside the crown points
+// down in the crown's own frame, so an unturned crown stands upright for the bottom player.
+engine::GameObject* BuildCrown() {
+    engine::GameObject* go = engine::GameObject::Create("Crown");
+    engine::GameObject* star = engine::GameObject::Create("Star", go->transform());
+    star->transform()->SetLocalEulerAngles({0, 0, 180});
+    AddSprite(star, Shape("Checkers/Crown", engine::ShapeKind::Star, SceneValues::kCrownColor, SceneValues::kCrownSize,
+                          Color(0.45f, 0.3f, 0, 1)),
+              SceneValues::kCrownOrder);
+    return go;
+}
+
+engine::GameObject* BuildSelection() {
+    engine::GameObject* go = engine::GameObject::Create("PawnSelection");
+    AddSprite(go, Shape("Checkers/Selection", engine::ShapeKind::Ring, SceneValues::kSelectionColor, SceneValues::kSelectionSize),
+              SceneValues::kSelectionOrder);
+    return go;
+}
+
+// A frame piece lies flat like the tiles in the first layout (its picture turned onto x-z).
+engine::GameObject* BuildFramePiece(const std::string& name, Color color) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    engine::GameObject* face = engine::GameObject::Create("Face", go->transform());
+    face->transform()->SetLocalEulerAngles({90, 0, 0});
+    AddSprite(face, Shape("Checkers/" + name, engine::ShapeKind::Rectangle, color, kSquareUnits), SceneValues::kTileOrder);
+    return go;
+}
+
+engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, const std::string& clip, bool loop = false) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* source = go->AddComponent<engine::AudioSource>();
+    source->SetClip(engine::AudioClip::Load(clip));
+    source->loop = loop;
+    return source;
+}
+
+// ---- UI ----
+
+constexpr Color kInk{0.09f, 0.1f, 0.14f, 1};
+constexpr Color kPaper{0.97f, 0.95f, 0.9f, 1};
+constexpr Color kButtonColor{0.93f, 0.85f, 0.68f, 1};
+constexpr Color kPanelColor{0.16f, 0.09f, 0.05f, 1};
+
+engine::RectTransform* UiRect(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos = {}) {
+    engine::GameObject* g = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+    auto* rt = static_cast<engine::RectTransform*>(g->transform());
+    rt->SetAnchors(anchor, anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* rt = UiRect(name, parent, {0, 0}, {0, 0});
+    rt->SetAnchors({0, 0}, {1, 1});
+    return rt;
+}
+
+engine::Text* Label(engine::RectTransform* rt, const std::string& text, int size, Color color, bool rich = false) {
+    auto* t = rt->gameObject()->AddComponent<engine::Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = color;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    t->verticalOverflow = engine::VerticalWrapMode::Overflow;
+    t->supportRichText = rich;
+    t->raycastTarget = false;
+    return t;
+}
+
+engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& text, Vector2 anchor,
+                           Vector2 pos, Vector2 size = {640, 120}) {
+    engine::RectTransform* rt = UiRect(name, parent, anchor, size, pos);
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    engine::ShapeSpec s;
+    s.kind = engine::ShapeKind::RoundedRectangle;
+    s.color = kButtonColor;
+    s.aspect = size.x / size.y;
+    s.pixels = static_cast<int>(size.y);
+    s.outline = kInk;
+    image->sprite = engine::Sprites::Shape(s);
+    Label(Stretch("Text", rt), text, static_cast<int>(size.y * 0.42f), kInk);
+    return rt->gameObject()->AddComponent<engine::Button>();
+}
+
+engine::Slider* MakeSlider(engine::Transform* parent, const std::string& name, Vector2 pos, float min, float max) {
+    engine::RectTransform* s = UiRect(name, parent, {0.5f, 0.5f}, {560, 50}, pos);
+    s->gameObject()->AddComponent<engine::Image>()->color = Color(0.75f, 0.68f, 0.55f, 1);
+    engine::RectTransform* fill = UiRect("Fill", s, {0, 0}, {0, 0});
+    fill->gameObject()->AddComponent<engine::Image>()->color = Color(0.95f, 0.75f, 0.2f, 1);
+    engine::RectTransform* area = Stretch("Handle Slide Area", s);
+    engine::RectTransform* handle = UiRect("Handle", area, {0, 0}, {70, 0});
+    handle->gameObject()->AddComponent<engine::Image>()->sprite =
+        engine::Sprites::Shape(engine::ShapeKind::Circle, Color(0.98f, 0.96f, 0.9f, 1));
+    auto* slider = s->gameObject()->AddComponent<engine::Slider>();
+    slider->fillRect = fill;
+    slider->handleRect = handle;
+    slider->SetMinValue(min);
+    slider->SetMaxValue(max);
+    return slider;
+}
+
+// A state with a one-pass clip: the object shrinks away, with `events` at its start and end.
+engine::AnimationClipPtr LeaveClip(const std::string& name, std::function<void()> atStart, std::function<void()> atEnd) {
+    auto clip = engine::AnimationClip::Create(name);
+    const float t = SceneValues::kLeaveAnimationSeconds;
+    clip->SetLocalScale("", {{0, {1, 1, 1}}, {t, {0.01f, 0.01f, 1}}});
+    engine::AnimationEvent start;
+    start.time = 0;
+    start.callback = std::move(atStart);
+    clip->AddEvent(start);
+    engine::AnimationEvent end;
+    end.time = t;
+    end.callback = std::move(atEnd);
+    clip->AddEvent(end);
+    return clip;
+}
+
+engine::Animator* LeaveAnimator(engine::GameObject* go, const std::string& trigger, engine::AnimationClipPtr clip) {
+    auto controller = std::make_shared<engine::AnimatorController>("Leave");
+    controller->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+    controller->AddState("Shown");
+    controller->AddState("Leaving", std::move(clip));
+    controller->AddTransition("Shown", "Leaving").AddCondition(engine::AnimatorConditionMode::If, 0, trigger);
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    return animator;
+}
+
+// ---- the board ----
+
+struct BoardParts {
+    engine::GameObject* root = nullptr;
+    TurnHandler* turns = nullptr;
+    PawnMover* mover = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::Transform* canvas = nullptr;
+};
+
+BoardParts BuildBoard() {
+    BoardParts parts;
+    const int n = CheckersSettings::BoardSize();
+    const float half = static_cast<float>(n) * 0.5f - 0.5f;
+
+    // the camera orbits a pivot at the tiles' centre
+    engine::GameObject* pivot = engine::GameObject::Create("CameraPivot");
+    engine::GameObject* camGo = engine::GameObject::Create("Main Camera", pivot->transform());
+    camGo->SetTag("MainCamera");
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->orthographic = false;
+    cam->fieldOfView = SceneValues::kFieldOfView;
+    cam->backgroundColor = TurnHandler::kWhiteBackground;
+    parts.camera = cam;
+
+    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+    parts.canvas = canvas->transform();
+    UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
+
+    // Placed so that, once the columns have turned, the tiles' centre is the pivot's point.
+    engine::GameObject* boardGo = engine::GameObject::Create("Board");
+    boardGo->transform()->SetPosition({0, half, half});
+    parts.root = boardGo;
+    auto* tiles = boardGo->AddComponent<TilesGenerator>();
+    tiles->Tile = engine::Templates::Get(SceneValues::kTileTemplate);
+    tiles->RedMaterial = DarkSquare();
+    tiles->BlueMaterial = LightSquare();
+    auto* pawns = boardGo->AddComponent<PawnsGenerator>();
+    pawns->Pawn = engine::Templates::Get(SceneValues::kPawnTemplate);
+    pawns->WhiteMaterial = WhitePawn();
+    pawns->BlackMaterial = BlackPawn();
+    auto* border = boardGo->AddComponent<BorderGenerator>();
+    border->Border = engine::Templates::Get(SceneValues::kBorderTemplate);
+    border->Corner = engine::Templates::Get(SceneValues::kCornerTemplate);
+    boardGo->AddComponent<TileGetter>();
+    boardGo->AddComponent<PawnMoveValidator>();
+    boardGo->AddComponent<MoveChecker>();
+    boardGo->AddComponent<PromotionChecker>();
+    auto* mover = boardGo->AddComponent<PawnMover>();
+    // not under the board root, whose first n children must be the columns
+    engine::GameObject* sounds = engine::GameObject::Create("BoardSounds");
+    mover->move = Sound(sounds->transform(), "MoveSound", SceneValues::kMoveSound);
+    mover->pickupCoin = Sound(sounds->transform(), "CaptureSound", SceneValues::kCaptureSound);
+    parts.mover = mover;
+    auto* turns = boardGo->AddComponent<TurnHandler>();
+    turns->camera = cam;
+    if (engine::Transform* blue = scoreboard->transform()->Find("player1Score/Text"))
+        turns->bluetxt = blue->gameObject()->GetComponent<engine::Text>();
+    if (engine::Transform* red = scoreboard->transform()->Find("player2Score/Text"))
+        turns->redtxt = red->gameObject()->GetComponent<engine::Text>();
+    parts.turns = turns;
+    auto* cpu = boardGo->AddComponent<CPUPlayer>();
+
+    pivot->AddComponent<CameraPivotSetter>()->Board = boardGo;
+    auto* camMover = camGo->AddComponent<CameraMover>();
+    camMover->Board = boardGo;
+    camMover->InitialRotation = SceneValues::kInitialRotation;
+    camMover->MinViewingAngle = SceneValues::kMinViewingAngle;
+    camMover->MaxViewingAngle = SceneValues::kMaxViewingAngle;
+    camMover->MouseSensitivity = SceneValues::kMouseSensitivity;
+    camMover->ScrollSensitivity = SceneValues::kScrollSensitivity;
+    camMover->RotationSmoothing = SceneValues::kRotationSmoothing;
+    camMover->ScrollSmoothing = SceneValues::kScrollSmoothing;
+
+    // The shadow board, outside the visible one: the rules gather the pawns of their own subtree.
+    engine::GameObject* ai = engine::GameObject::Create("AIManager");
+    ai->transform()->SetPosition(boardGo->transform()->position());
+    ai->AddComponent<AIManager>()->cpuPlayer = cpu;
+    engine::GameObject* shadow = engine::GameObject::Create("AIBoard", ai->transform());
+    shadow->AddComponent<AITilesGenerator>();
+    shadow->AddComponent<AIPawnsGenerator>();
+    shadow->AddComponent<TileGetter>();
+    shadow->AddComponent<PawnMoveValidator>();
+    shadow->AddComponent<MoveChecker>();
+    shadow->AddComponent<PromotionChecker>();
+    shadow->AddComponent<AIPawnMover>();
+    cpu->MoveTreeBuilder = shadow->AddComponent<MoveTreeBuilder>();
+    return parts;
+}
+
+void BuildCheckersScene(engine::Scene&) {
+    BoardParts parts = BuildBoard();
+    // the way to the stand-alone menu, where the board's settings are chosen
+    engine::Button* options =
+        MakeButton(parts.canvas, "OptionsButton", "OPTIONS", {0, 1}, {190, -120}, {300, 110});
+    options->onClick.AddListener([] { Orvex::SceneManager::LoadScene(SceneValues::kMenuSceneName, false); });
+}
+
+void BuildMainScene(engine::Scene&) {
+    BoardParts parts = BuildBoard();
+    engine::Transform* canvas = parts.canvas;
+
+    engine::GameObject* audioGo = engine::GameObject::Create("GameAudio");
+    auto* audio = audioGo->AddComponent<GameAudio>();
+    audio->GameMusic = Sound(audioGo->transform(), "GameMusic", SceneValues::kGameMusic, true);
+    audio->GameMusic->playOnAwake = true;
+    audio->PawnSound = Sound(audioGo->transform(), "PawnSound", SceneValues::kMoveSound);
+    audio->ButtonClick = Sound(audioGo->transform(), "ButtonClick", SceneValues::kButtonSound);
+    audio->PromotionSound = Sound(audioGo->transform(), "PromotionSound", SceneValues::kPromotionSound);
+    audio->MusicFadeDurationInSeconds = SceneValues::kMusicFadeDurationInSeconds;
+    audio->MusicFadeSteps = SceneValues::kMusicFadeSteps;
+    parts.mover->move = audio->PawnSound.get();
+    parts.mover->pickupCoin = audio->PawnSound.get();
+    engine::Ref<GameAudio> audioRef(audio);
+    parts.mover->onPromotion.AddListener([audioRef] {
+        if (audioRef) audioRef->PlayPromotionSound();
+    });
+
+    // the clock above the board, the turn text below it, both clear of the board and the counters
+    engine::RectTransform* clockRt = UiRect("Timer", canvas, {0.5f, 1}, {300, 90}, {0, -330});
+    auto* timer = clockRt->gameObject()->AddComponent<Timer>();
+    timer->label = Label(clockRt, "", 56, kPaper, true);
+    timer->DigitsSpacing = SceneValues::kDigitsSpacing;
+
+    engine::RectTransform* turnRt = UiRect("TurnText", canvas, {0.5f, 0}, {520, 90}, {0, 330});
+    auto* turnText = turnRt->gameObject()->AddComponent<TurnTextChanger>();
+    turnText->label = Label(turnRt, "WHITE'S TURN", 48, kPaper);
+    {
+        auto controller = std::make_shared<engine::AnimatorController>("TurnText");
+        controller->AddParameter("NextTurn", engine::AnimatorControllerParameterType::Trigger);
+        controller->AddState("Idle");
+        auto pulse = engine::AnimationClip::Create("Pulse");
+        pulse->SetLocalScale("", {{0, {1.25f, 1.25f, 1}}, {0.3f, {1, 1, 1}}});
+        controller->AddState("Pulse", pulse);
+        controller->AddAnyStateTransition("Pulse").AddCondition(engine::AnimatorConditionMode::If, 0, "NextTurn");
+        turnText->animator = turnRt->gameObject()->AddComponent<engine::Animator>();
+        turnText->animator->SetController(controller);
+    }
+    engine::Ref<TurnTextChanger> turnRef(turnText);
+    parts.turns->onTurnChanged.AddListener([turnRef](PawnColor side) {
+        if (turnRef) turnRef->ChangeTurnText(side);
+    });
+
+    // the game-over panel, shown once the result's delay has passed
+    engine::RectTransform* panelRt = UiRect("GameOverPanel", canvas, {0.5f, 0.5f}, {820, 620});
+    panelRt->gameObject()->AddComponent<engine::Image>()->color = kPanelColor;
+    auto* panel = panelRt->gameObject()->AddComponent<GameOverPanel>();
+    panel->WinnerText = Label(UiRect("WinnerText", panelRt, {0.5f, 1}, {760, 140}, {0, -130}), "", 96, kPaper);
+    panel->Board = parts.root;
+    panel->gameAudio = audio;
+    engine::Ref<GameOverPanel> panelRef(panel);
+    panel->animator = LeaveAnimator(
+        panelRt->gameObject(), "ReturnToMenu", LeaveClip("GameOverLeave", [panelRef] {
+            if (panelRef) panelRef->FadeGameMusic();
+        }, [panelRef] {
+            if (panelRef) panelRef->LoadMenuScene();
+        }));
+    MakeButton(panelRt, "MenuButton", "MENU", {0.5f, 0.5f}, {0, -40}, {520, 120})->onClick.AddListener([panelRef, audioRef] {
+        if (audioRef) audioRef->PlayButtonClickSound();
+        if (panelRef) panelRef->ReturnToMenu();
+    });
+    MakeButton(panelRt, "ExitButton", "EXIT", {0.5f, 0.5f}, {0, -200}, {520, 120})->onClick.AddListener([panelRef] {
+        if (panelRef) panelRef->ExitGame();
+    });
+    panelRt->gameObject()->SetActive(false);
+    engine::Ref<TurnHandler> turnsRef(parts.turns);
+    parts.turns->onGameWon.AddListener([turnsRef, panelRef](PawnColor winner) {
+        if (!turnsRef) return;
+        Orvex::Commons::SetTimeout(
+            turnsRef.get(),
+            [panelRef, winner] {
+                if (!panelRef) return;
+                panelRef->gameObject()->SetActive(true);
+                panelRef->SetWinnerText(winner);
+                panelRef->DisableBoard();
+            },
+            TurnHandler::kResultDelay);
+    });
+
+    engine::RectTransform* fadeRt = Stretch("FadingPanel", canvas);
+    auto* fadeImage = fadeRt->gameObject()->AddComponent<engine::Image>();
+    fadeImage->color = Color(0, 0, 0, 1);
+    fadeImage->raycastTarget = false;
+    auto* fading = fadeRt->gameObject()->AddComponent<FadingPanel>();
+    fading->image = fadeImage;
+    fading->fadeSeconds = SceneValues::kFadingPanelSeconds;
+}
+
+void BuildMenuScene(engine::Scene&) {
+    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->backgroundColor = Color(0.24f, 0.13f, 0.07f, 1);
+
+    engine::GameObject* audioGo = engine::GameObject::Create("MenuAudio");
+    auto* audio = audioGo->AddComponent<MenuAudio>();
+    audio->MenuMusic = Sound(audioGo->transform(), "MenuMusic", SceneValues::kMenuMusic, true);
+    audio->MenuMusic->playOnAwake = true;
+    audio->ButtonClick = Sound(audioGo->transform(), "ButtonClick", SceneValues::kButtonSound);
+    audio->SliderValueChange = Sound(audioGo->transform(), "SliderValueChange", SceneValues::kSliderSound);
+    audio->MusicFadeDurationInSeconds = SceneValues::kMusicFadeDurationInSeconds;
+    audio->MusicFadeSteps = SceneValues::kMusicFadeSteps;
+    engine::Ref<MenuAudio> audioRef(audio);
+
+    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+    engine::Transform* root = canvas->transform();
+    auto* menu = canvas->AddComponent<MainMenu>();
+    auto* loader = canvas->AddComponent<PlaySceneLoader>();
+    loader->menuAudio = audio;
+    engine::Ref<MainMenu> menuRef(menu);
+    engine::Ref<PlaySceneLoader> loaderRef(loader);
+
+    engine::RectTransform* title = UiRect("Title", root, {0.5f, 0.5f}, {900, 200}, {0, 560});
+    Label(title, "CHECKERS", 150, kPaper);
+    menu->TitleScreenAnimator = LeaveAnimator(title->gameObject(), "PlayGame", LeaveClip("TitleLeave", [loaderRef] {
+        if (loaderRef) loaderRef->FadeMenuMusic();
+    }, [loaderRef] {
+        if (loaderRef) loaderRef->LoadPlayScene();
+    }));
+
+    auto click = [audioRef](std::function<void()> then) {
+        return [audioRef, then] {
+            if (audioRef) audioRef->PlayButtonClickSound();
+            then();
+        };
+    };
+    MakeButton(root, "PlayVsCpuButton", "PLAY VS COMPUTER", {0.5f, 0.5f}, {0, 200})->onClick.AddListener(click([menuRef] {
+        if (menuRef) menuRef->Play(1);
+    }));
+    MakeButton(root, "TwoPlayersButton", "TWO PLAYERS", {0.5f, 0.5f}, {0, 40})->onClick.AddListener(click([menuRef] {
+        if (menuRef) menuRef->Play(0);
+    }));
+
+    // the options panel, closed at first; closing it stores the four settings
+    engine::RectTransform* panel = Stretch("OptionsPanel", root);
+    panel->gameObject()->AddComponent<engine::Image>()->color = kPanelColor;
+    Label(UiRect("OptionsTitle", panel, {0.5f, 0.5f}, {800, 140}, {0, 620}), "OPTIONS", 110, kPaper);
+    auto* options = panel->gameObject()->AddComponent<Options>();
+    struct Row {
+        const char* name;
+        const char* text;
+        StoredSetting setting;
+        engine::Ref<engine::Slider>* slot;
+    };
+    const Row rows[] = {
+        {"Volume", "VOLUME", CheckersSettings::kVolume, &options->VolumeSlider},
+        {"BoardSize", "BOARD SIZE", CheckersSettings::kBoardSize, &options->BoardSizeSlider},
+        {"PawnRows", "PAWN ROWS", CheckersSettings::kPawnRows, &options->PawnRowsSlider},
+        {"Difficulty", "DIFFICULTY", CheckersSettings::kDifficulty, &options->DifficultySlider},
+    };
+    float y = 400;
+    for (const Row& row : rows) {
+        Label(UiRect(std::string(row.name) + "Label", panel, {0.5f, 0.5f}, {800, 80}, {0, y}), row.text, 56, kPaper);
+        engine::Slider* slider = MakeSlider(panel, std::string(row.name) + "Slider", {-60, y - 90},
+                                            static_cast<float>(row.setting.min), static_cast<float>(row.setting.max));
+        auto* value = slider->gameObject()->AddComponent<SliderValueTextChanger>();
+        value->ValueText = Label(UiRect("Value", slider->transform(), {1, 0.5f}, {120, 80}, {100, 0}), "", 56, kPaper);
+        slider->onValueChanged.AddListener([audioRef](float) {
+            if (audioRef) audioRef->PlaySliderValueChange();
+        });
+        *row.slot = slider;
+        y -= 220;
+    }
+    options->VolumeSlider->gameObject()->AddComponent<VolumeSlider>()->menuAudio = audio;
+    options->PawnRowsSlider->gameObject()->AddComponent<PawnRowsLimiter>()->BoardSizeSlider = options->BoardSizeSlider;
+    engine::Ref<engine::GameObject> panelRef(panel->gameObject());
+    MakeButton(panel, "BackButton", "BACK", {0.5f, 0.5f}, {0, -560})->onClick.AddListener(click([panelRef] {
+        if (panelRef) panelRef->SetActive(false);
+    }));
+    panel->gameObject()->SetActive(false);
+
+    MakeButton(root, "OptionsButton", "OPTIONS", {0.5f, 0.5f}, {0, -120})->onClick.AddListener(click([panelRef] {
+        if (panelRef) panelRef->SetActive(true);
+    }));
+    MakeButton(root, "HomeButton", "HOME", {0.5f, 0.5f}, {0, -280})->onClick.AddListener(click([menuRef] {
+        if (menuRef) menuRef->GoHome();
+    }));
+    MakeButton(root, "ExitButton", "EXIT", {0.5f, 0.5f}, {0, -440})->onClick.AddListener(click([menuRef] {
+        if (menuRef) menuRef->ExitGame();
+    }));
+    // the options panel draws over the title screen's buttons
+    panel->SetAsLastSibling();
+}
+
+}  // namespace
+
+void RegisterCheckers() {
+    engine::Templates::Register(SceneValues::kCrownTemplate, BuildCrown);
+    engine::Templates::Register(SceneValues::kSelectionTemplate, BuildSelection);
+    engine::Templates::Register(SceneValues::kTileTemplate, BuildTile);
+    engine::Templates::Register(SceneValues::kPawnTemplate, BuildPawn);
+    engine::Templates::Register(SceneValues::kBorderTemplate, [] { return BuildFramePiece("Border", SceneValues::kBorderColor); });
+    engine::Templates::Register(SceneValues::kCornerTemplate, [] { return BuildFramePiece("Corner", SceneValues::kCornerColor); });
+    engine::SceneRegistry::Register(SceneValues::kSceneName, BuildCheckersScene);
+    engine::SceneRegistry::Register(SceneValues::kMainSceneName, BuildMainScene);
+    engine::SceneRegistry::Register(SceneValues::kMenuSceneName, BuildMenuScene);
+}
+
+}  // namespace MultiplayerGames::Checkers

@@ -1,0 +1,151 @@
+// The stand-alone pair of scenes: the options that store the board's settings, the music fade,
+// the clock, the turn text and the way from "Menu" into "Main".
+#include "tests/games/board/checkers/CheckersFixture.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Widgets.h"
+#include "games/board/checkers/Menus.h"
+#include "games/board/checkers/rules/CheckersSettings.h"
+
+namespace checkers_test {
+namespace {
+
+engine::GameObject* Find(const std::string& name) { return engine::GameObject::Find(name); }
+
+class CheckersMenus : public CheckersTest {
+protected:
+    void LoadMenu() {
+        ASSERT_TRUE(driver->LoadScene("Menu"));
+        driver->Step(2);
+    }
+    Options* OpenOptions() {
+        engine::Transform* canvas = engine::GameObject::Find("PlayingCanvas")->transform();
+        engine::GameObject* panel = canvas->Find("OptionsPanel")->gameObject();
+        panel->SetActive(true);
+        driver->Step(1);
+        return panel->GetComponent<Options>();
+    }
+    static void Close(Options* options) { options->gameObject()->SetActive(false); }
+};
+
+TEST_F(CheckersMenus, ClosingTheOptionsWritesAllFourKeysEvenUntouched) {
+    LoadMenu();
+    for (const char* key : {"Volume", "BoardSize", "PawnRows", "Difficulty"}) EXPECT_FALSE(engine::Prefs::HasKey(key));
+    Options* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    Close(options);
+    EXPECT_EQ(engine::Prefs::GetInt("Volume", -1), 100);
+    EXPECT_EQ(engine::Prefs::GetInt("BoardSize", -1), 8);
+    EXPECT_EQ(engine::Prefs::GetInt("PawnRows", -1), 3);
+    EXPECT_EQ(engine::Prefs::GetInt("Difficulty", -1), 3);
+}
+
+TEST_F(CheckersMenus, ThePawnRowsLimitFollowsTheBoardSize) {
+    Store("BoardSize", 10);
+    Store("PawnRows", 4);
+    LoadMenu();
+    Options* options = OpenOptions();
+    EXPECT_EQ(options->PawnRowsSlider->value(), 4);
+    struct Case {
+        float size;
+        float limit;
+    };
+    for (const Case& c : {Case{9, 4}, Case{10, 4}, Case{8, 3}, Case{6, 2}}) {
+        SCOPED_TRACE(c.size);
+        options->BoardSizeSlider->SetValue(c.size);
+        EXPECT_EQ(options->PawnRowsSlider->maxValue(), c.limit);
+        EXPECT_LE(options->PawnRowsSlider->value(), c.limit);
+    }
+    EXPECT_EQ(options->PawnRowsSlider->value(), 2);  // lowered with the limit
+}
+
+TEST_F(CheckersMenus, SliderValuesRoundHalvesToTheEvenNeighbour) {
+    EXPECT_EQ(CheckersSettings::RoundSliderValue(2.5f), 2);
+    EXPECT_EQ(CheckersSettings::RoundSliderValue(3.5f), 4);
+    EXPECT_EQ(CheckersSettings::RoundSliderValue(3.4f), 3);
+    LoadMenu();
+    Options* options = OpenOptions();
+    options->DifficultySlider->SetValue(2.5f);
+    engine::Text* shown = options->DifficultySlider->transform()->Find("Value")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(shown->text, "2");
+    options->DifficultySlider->SetValue(3.5f);
+    EXPECT_EQ(shown->text, "4");
+    Close(options);
+    EXPECT_EQ(engine::Prefs::GetInt("Difficulty", -1), 4);
+}
+
+TEST_F(CheckersMenus, TheClockReadsHoursMinutesAndSecondsInMonospaceTags) {
+    EXPECT_EQ(Timer::Format(3725, 0.6f),
+              "<mspace=0.60em>01</mspace>:<mspace=0.60em>02</mspace>:<mspace=0.60em>05</mspace>");
+    EXPECT_EQ(Timer::Format(65.9, 1), "<mspace=1.00em>01</mspace>:<mspace=1.00em>05</mspace>");
+}
+
+TEST_F(CheckersMenus, AFadeOfFourStepsGoesThrough75_37_9And0) {
+    EXPECT_EQ(AudioVolumeBase::FadeSteps(100, 4), (std::vector<int>{75, 37, 9, 0}));
+    LoadMenu();
+    auto* audio = Find("MenuAudio")->GetComponent<MenuAudio>();
+    ASSERT_NE(audio, nullptr);
+    audio->MusicFadeSteps = 4;
+    audio->MusicFadeDurationInSeconds = 0.4f;
+    audio->FadeMenuMusic();
+    std::vector<int> seen{audio->volume};
+    for (int i = 0; i < 30; ++i) {
+        driver->Step(1);
+        if (audio->volume != seen.back()) seen.push_back(audio->volume);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{75, 37, 9, 0}));
+    EXPECT_FLOAT_EQ(audio->MenuMusic->volume(), 0);
+    EXPECT_FALSE(engine::Prefs::HasKey("Volume"));
+}
+
+TEST_F(CheckersMenus, TheStoredVolumeScalesEverySource) {
+    Store("Volume", 40);
+    LoadMenu();
+    auto* audio = Find("MenuAudio")->GetComponent<MenuAudio>();
+    EXPECT_NEAR(audio->ButtonClick->volume(), 0.4f, 1e-4);
+    Options* options = OpenOptions();
+    options->VolumeSlider->SetValue(80);
+    EXPECT_NEAR(audio->ButtonClick->volume(), 0.8f, 1e-4);
+}
+
+TEST_F(CheckersMenus, TheTurnTextAndTheGameOverPanelOfTheStandAloneGame) {
+    Start(LevelMode::TWO_PLAYER, "Main");
+    engine::Text* turn = Find("TurnText")->GetComponent<engine::Text>();
+    EXPECT_EQ(turn->text, "WHITE'S TURN");
+    Play(2, 2, 3, 3);
+    EXPECT_EQ(turn->text, "BLACK'S TURN");
+    Arrange({{2, 2, PawnColor::White}, {3, 3, PawnColor::Black}});
+    Turns().turn = PawnColor::White;
+    Play(2, 2, 4, 4);
+    driver->StepSeconds(1.2);
+    engine::GameObject* panel = engine::GameObject::Find("GameOverPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetComponent<GameOverPanel>()->WinnerText->text, "WHITE WINS");
+    EXPECT_FALSE(VisibleRoot()->activeInHierarchy());
+    // back to the menu through the panel's leaving animation
+    panel->GetComponent<GameOverPanel>()->ReturnToMenu();
+    ASSERT_TRUE(driver->WaitUntil([] { return engine::GameObject::Find("OptionsButton") && engine::SceneManager::GetActiveScene().name() == "Menu"; }, 200));
+}
+
+TEST_F(CheckersMenus, SettingsChosenInTheMenuReachTheNextGame) {
+    LoadMenu();
+    Options* options = OpenOptions();
+    options->BoardSizeSlider->SetValue(10);
+    options->PawnRowsSlider->SetValue(4);
+    options->DifficultySlider->SetValue(1);
+    Close(options);
+    engine::GameObject* play = engine::GameObject::Find("TwoPlayersButton");
+    ASSERT_NE(play, nullptr);
+    play->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(engine::Prefs::GetInt("VsCPU", -1), 0);
+    EXPECT_EQ(GameManager::levelMode, LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(driver->WaitUntil([] { return TurnHandler::Instances.get() != nullptr; }, 200));
+    ASSERT_TRUE(driver->WaitUntil([] { return GameManager::IsPlaying(); }, 400));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
+    EXPECT_EQ(VisibleRoot()->transform()->GetChild(9)->gameObject()->name(), "TileColumn9");
+    EXPECT_EQ(Checker(VisibleRoot()).whitePawns.size(), 20u);
+    EXPECT_EQ(Turns().startingPawnCount, 20);
+}
+
+}  // namespace
+}  // namespace checkers_test
