@@ -12,6 +12,7 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/board/connect_four/scene.h"
 #include "games/board/hare_and_hounds/scene.h"
+#include "games/board/orbito/scene.h"
 #include "games/board/reversi/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "engine/physics2d/Physics2D.h"
@@ -34,6 +35,7 @@ void RegisterAllModules() {
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::HareAndHounds::RegisterHareAndHounds();
+    MultiplayerGames::Orbito::RegisterOrbito();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
