@@ -14,6 +14,7 @@
 #include "games/board/hare_and_hounds/scene.h"
 #include "games/board/orbito/scene.h"
 #include "games/board/reversi/scene.h"
+#include "games/board/tic_tac_stack/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
@@ -36,6 +37,7 @@ void RegisterAllModules() {
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::HareAndHounds::RegisterHareAndHounds();
     MultiplayerGames::Orbito::RegisterOrbito();
+    MultiplayerGames::TicTacStack::RegisterTicTacStack();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
