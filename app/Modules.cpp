@@ -10,6 +10,7 @@
 #include "framework/resets/FrameworkResets.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
+#include "games/board/color_pawn/scene.h"
 #include "games/board/connect_four/scene.h"
 #include "games/board/hare_and_hounds/scene.h"
 #include "games/board/orbito/scene.h"
@@ -38,6 +39,7 @@ void RegisterAllModules() {
     MultiplayerGames::HareAndHounds::RegisterHareAndHounds();
     MultiplayerGames::Orbito::RegisterOrbito();
     MultiplayerGames::TicTacStack::RegisterTicTacStack();
+    MultiplayerGames::ColorPawnScene::RegisterColorPawn();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
