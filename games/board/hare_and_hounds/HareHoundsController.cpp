@@ -121,9 +121,10 @@ void HareHoundsController::OnClickTab(int id) {
         engine::DOFade(panel.get(), 0, kPanelFadeTime)->OnComplete([panel] {
             if (panel) panel->gameObject()->SetActive(false);
         });
-        // the buttons on the panel go with it
+        // the buttons on the panel go with it, and the board answers at once
         if (auto* group = panel->GetComponent<engine::CanvasGroup>()) {
             group->interactable = false;
+            group->blocksRaycasts = false;
             engine::DOFade(group, 0, kPanelFadeTime);
         }
     }

@@ -175,6 +175,26 @@ TEST_F(ColorPawnSceneTest, TwoPeopleDrawOnEqualScores) {
     EXPECT_TRUE(drawn);
 }
 
+TEST_F(ColorPawnSceneTest, NothingAnswersDuringTheCountDownAndTheMousePlays) {
+    GameManager::ChangeLevelMode(LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(driver->LoadScene(ColorPawnScene::kSceneName));
+    driver->Step(5);
+    EXPECT_FALSE(M()->diceBlue->activeSelf());
+    EXPECT_FALSE(M()->diceRed->activeSelf());
+    M()->isCanClickPawn = true;  // even then, a pick before the start is refused
+    TapPawn(0);
+    EXPECT_TRUE(M()->isCanClickPawn);
+    M()->isCanClickPawn = false;
+    ASSERT_TRUE(driver->WaitUntil([] { return GameManager::IsPlaying(); }, 300));
+    driver->Step(2);
+    const bool blue = M()->isS1Turn;
+    driver->Click(ScreenOf((blue ? M()->diceBlue : M()->diceRed)->transform()->Find("Die")));
+    EXPECT_TRUE(M()->DieOf(blue)->isRolled);
+    ASSERT_TRUE(driver->WaitUntil([] { return M()->isCanClickPawn; }, 90));
+    driver->Click(ScreenOf(M()->listImgChess[0]->transform()));
+    EXPECT_FALSE(M()->isCanClickPawn);
+}
+
 TEST_F(ColorPawnSceneTest, AMatchKeepsTheTurnAndTheDieRollsOncePerPick) {
     StartWith(LevelMode::TWO_PLAYER, true);
     // no banner on the first turn

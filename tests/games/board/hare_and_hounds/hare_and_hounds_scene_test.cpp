@@ -212,6 +212,24 @@ TEST_F(HareAndHoundsScene, SelectionMovesOnlyTheSideToMoveAndTheCameraShowsTheSe
     EXPECT_FALSE(C()->posVisualizer[1]->img->enabled());
 }
 
+TEST_F(HareAndHoundsScene, TheMousePlaysAsTouchesDoAndNothingAnswersDuringTheCountDown) {
+    GameManager::ChangeLevelMode(LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(driver->LoadScene(SceneValues::kSceneName));
+    driver->Step(5);
+    ASSERT_FALSE(GameManager::IsPlaying());
+    EXPECT_FALSE(C()->tabSelect->gameObject()->activeSelf());
+    TapPoint(1);
+    EXPECT_EQ(C()->selectingIndex, -1);
+    ASSERT_TRUE(driver->WaitUntil([this] { return GameManager::IsPlaying() && C()->tabSelect->gameObject()->activeSelf(); }, 300));
+    driver->Step(2);
+    driver->Click(ScreenOf(C()->tabSelect->transform()->Find("HOUNDS")));
+    ASSERT_TRUE(C()->sideChosen);
+    driver->Click(ScreenOf(C()->posVisualizer[1]->transform()));
+    driver->Click(ScreenOf(C()->posVisualizer[4]->transform()));
+    EXPECT_EQ(C()->turnCount, 1);
+    EXPECT_EQ(C()->boardData[4], kHounds);
+}
+
 TEST_F(HareAndHoundsScene, AgainstTheComputerAsTheHareTheHoundsOpenAndThePersonPlaysToAResult) {
     Start(LevelMode::VS_COMPUTER);
     Choose(1);

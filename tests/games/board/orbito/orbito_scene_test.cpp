@@ -177,7 +177,13 @@ TEST_F(OrbitoScene, AFullBoardWithoutALineIsDrawnOneSecondLater) {
 }
 
 TEST_F(OrbitoScene, ATurnPlacesOnceMovesOneOpponentBallAndOrbitsOnlyAfterThePlacement) {
-    Start(LevelMode::TWO_PLAYER);
+    GameManager::ChangeLevelMode(LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(driver->LoadScene(SceneValues::kSceneName));
+    driver->Step(5);
+    // nothing answers during the count-down
+    TapCell(0);
+    EXPECT_EQ(Balls(), 0);
+    ASSERT_TRUE(driver->WaitUntil([] { return GameManager::IsPlaying(); }, 300));
     // the orbit button is locked before a placement
     PressOrbit(true);
     EXPECT_FALSE(C()->isOrbiting);
@@ -199,8 +205,9 @@ TEST_F(OrbitoScene, ATurnPlacesOnceMovesOneOpponentBallAndOrbitsOnlyAfterThePlac
     EXPECT_EQ(C()->ReadBoard()[4], Ball::Blue);  // 0 went down to 4
     EXPECT_FALSE(C()->isBlueTurn);
 
-    // red: its own ball cannot be selected; blue's can, and moves once to any empty cell
-    TapCell(13);  // red places first
+    // red: its own ball cannot be selected; blue's can, and moves once to any empty cell; the
+    // mouse does what a touch does
+    driver->Click(ScreenOf(C()->cells[13]->transform()));  // red places first
     EXPECT_EQ(C()->ReadBoard()[13], Ball::Red);
     TapCell(13);
     EXPECT_FALSE(C()->cells[13]->isHighlighted);

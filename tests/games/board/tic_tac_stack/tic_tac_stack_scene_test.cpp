@@ -154,6 +154,24 @@ TEST_F(TicTacStackScene, TwoPeoplePlayToEachSidesWinAndToADraw) {
     }
 }
 
+TEST_F(TicTacStackScene, NothingAnswersDuringTheCountDownAndTheMousePlays) {
+    GameManager::ChangeLevelMode(LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(driver->LoadScene(TicTacStack::SceneValues::kSceneName));
+    driver->Step(5);
+    TapPiece(-3);
+    TapPiece(3);
+    TapCell(4);
+    EXPECT_EQ(M()->currentType, 0);
+    EXPECT_EQ(M()->gridCell, TicTacStack::Board{});
+    ASSERT_TRUE(driver->WaitUntil([] { return GameManager::IsPlaying(); }, 300));
+    driver->Step(1);
+    const int side = M()->TurnSide();
+    engine::GameObject* row = engine::GameObject::Find(side > 0 ? "PiecesRed" : "PiecesBlue");
+    driver->Click(ScreenOf(row->transform()->Find("Piece " + std::to_string(2 * side))));
+    driver->Click(ScreenOf(M()->cells[4]->transform()));
+    EXPECT_EQ(M()->gridCell[4], 2 * side);
+}
+
 TEST_F(TicTacStackScene, PiecesShowTheirSideCoverSmallerOnesAndTheStocksFall) {
     StartWith(LevelMode::TWO_PLAYER, true);
     EXPECT_EQ(Count(false, 1), "2");
