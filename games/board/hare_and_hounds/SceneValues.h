@@ -10,7 +10,7 @@ inline constexpr const char* kSceneName = "HareAndHounds";
 
 // The five columns run across the screen, so both seats see the board alike; interface pixels of
 // the 1080 x 1920 layout, from the board's centre.
-inline constexpr float kColumnSpacing = 210;
+inline constexpr float kColumnSpacing = 195;
 inline constexpr float kRowSpacing = 200;
 // A point is large enough to tap with a thumb and leaves the lines visible between points.
 inline constexpr float kPointSize = 150;
