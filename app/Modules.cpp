@@ -11,11 +11,15 @@
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/board/checkers/scene.h"
+#include "games/board/color_pawn/scene.h"
 #include "games/board/connect_four/scene.h"
+#include "games/board/hare_and_hounds/scene.h"
+#include "games/board/orbito/scene.h"
 #include "games/board/reversi/scene.h"
 #include "games/board/snake_and_ladder/scene.h"
 #include "games/board/tic_tac_toe_minimax/scene.h"
 #include "games/board/yacht_dice/scene.h"
+#include "games/board/tic_tac_stack/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -42,6 +46,10 @@ void RegisterAllModules() {
     MultiplayerGames::YachtDice::RegisterYachtDice();
     SnakeAndLadder::RegisterSnakeAndLadder();
     MultiplayerGames::TicTacToeMinimax::RegisterTicTacToeMinimax();
+    MultiplayerGames::HareAndHounds::RegisterHareAndHounds();
+    MultiplayerGames::Orbito::RegisterOrbito();
+    MultiplayerGames::TicTacStack::RegisterTicTacStack();
+    MultiplayerGames::ColorPawnScene::RegisterColorPawn();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);

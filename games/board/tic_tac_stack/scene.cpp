@@ -1,0 +1,177 @@
+#include "games/board/tic_tac_stack/scene.h"
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
+#include "games/board/tic_tac_stack/CellTicTacStack.h"
+#include "games/board/tic_tac_stack/SceneValues.h"
+#include "games/board/tic_tac_stack/TicTacStackManager.h"
+#include "hub/widgets/WidgetTemplates.h"
+
+namespace MultiplayerGames::TicTacStack {
+
+namespace {
+
+using namespace SceneValues;
+
+using engine::Color;
+using engine::Vector2;
+
+engine::RectTransform* UiChild(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 pos,
+                               Vector2 anchor = {0.5f, 0.5f}) {
+    engine::GameObject* g = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+    auto* rt = static_cast<engine::RectTransform*>(g->transform());
+    rt->SetAnchors(anchor, anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* rt = UiChild(name, parent, {0, 0}, {0, 0});
+    rt->SetAnchors({0, 0}, {1, 1});
+    return rt;
+}
+
+engine::Image* AddImage(engine::RectTransform* rt, engine::SpritePtr sprite, Color color = Color::white(), bool raycast = false) {
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::SpritePtr Shape(engine::ShapeKind kind, Color color, Color outline, Vector2 size, const std::string& name) {
+    engine::ShapeSpec s;
+    s.kind = kind;
+    s.color = color;
+    s.outline = outline;
+    s.aspect = size.x / size.y;
+    s.pixels = static_cast<int>(size.y);
+    return engine::Sprites::Shape(s, name);
+}
+
+// A piece: a cup seen from above, the larger sizes drawn larger by the game's scale.
+engine::SpritePtr PiecePicture(bool positive, int size) {
+    engine::ShapeSpec s;
+    s.kind = engine::ShapeKind::Circle;
+    s.color = positive ? kRedPiece : kBluePiece;
+    s.outline = kPieceEdge;
+    s.pixels = 256;
+    return engine::Sprites::Shape(s, std::string(positive ? "Red" : "Blue") + " piece " + std::to_string(size));
+}
+
+engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int size, Color color) {
+    auto* t = rt->gameObject()->AddComponent<engine::Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = color;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    t->verticalOverflow = engine::VerticalWrapMode::Overflow;
+    t->supportRichText = false;
+    t->raycastTarget = false;
+    return t;
+}
+
+// One side's row of piece buttons; the positive (red) side's faces the top seat.
+void PieceRow(engine::Transform* canvas, TicTacStackManager* manager, bool positive) {
+    engine::RectTransform* row = UiChild(positive ? "PiecesRed" : "PiecesBlue", canvas, {3 * kPieceButtonSpacing, kPieceButtonSize},
+                                         {0, positive ? -kPieceRowInset : kPieceRowInset}, {0.5f, positive ? 1.f : 0.f});
+    if (positive) row->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180));
+    const Vector2 traySize{3 * kPieceButtonSpacing + kTrayMargin, kPieceButtonSize + kTrayMargin};
+    AddImage(UiChild("Tray", row, traySize, {0, 0}), Shape(engine::ShapeKind::RoundedRectangle, kTrayColor, Color::clear(), traySize, "TicTacStack/Tray"));
+    const engine::SpritePtr backdrop = Shape(engine::ShapeKind::RoundedRectangle, Color::white(), Color::clear(),
+                                             {kPieceButtonSize, kPieceButtonSize}, "TicTacStack/Highlight");
+    const engine::SpritePtr badge = Shape(engine::ShapeKind::Circle, kCountBadge, Color::clear(), kCountSize, "TicTacStack/Badge");
+    for (int size = 1; size <= 3; ++size) {
+        const int signedSize = positive ? size : -size;
+        engine::RectTransform* b = UiChild("Piece " + std::to_string(signedSize), row, {kPieceButtonSize, kPieceButtonSize},
+                                           {(size - 2) * kPieceButtonSpacing, 0});
+        auto* highlight = AddImage(b, backdrop, kHighlightColor, true);
+        engine::RectTransform* picture = Stretch("Picture", b);
+        AddImage(picture, PiecePicture(positive, size));
+        const float scale = 0.5f + 0.2f * static_cast<float>(size - 1);
+        picture->SetLocalScale({scale, scale, 1});
+        engine::RectTransform* count = UiChild("Count", b, kCountSize, {kPieceButtonSize / 2 - 20, kPieceButtonSize / 2 - 20});
+        AddImage(count, badge);
+        auto* label = AddText(Stretch("Text", count), "2", kCountFont, Color::white());
+        auto* button = b->gameObject()->AddComponent<engine::Button>();
+        button->targetGraphic = highlight;
+        button->transition = engine::Selectable::Transition::None;
+        engine::Ref<TicTacStackManager> m(manager);
+        button->onClick.AddListener([m, signedSize] {
+            if (m) m->OnPersonSetType(signedSize);
+        });
+        // the game reads its lists crosswise: the positive side's buttons are typeBtnNegative
+        (positive ? manager->typeBtnNegative : manager->typeBtnPositive).emplace_back(highlight);
+        (positive ? manager->posTypeCount : manager->negativeTypeCount).emplace_back(label);
+    }
+}
+
+void BuildScene(engine::Scene&) {
+    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->backgroundColor = TicTacStackManager::HexToColor(TicTacStackManager::kNegativeColorHex);
+
+    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+    engine::Transform* root = canvas->transform();
+    engine::GameObject* managerGo = engine::GameObject::Create("TicTacStackManager", root);
+    auto* manager = managerGo->AddComponent<TicTacStackManager>();
+    manager->camera = cam;
+
+    engine::RectTransform* board = UiChild("Board", root, {kPlateSize, kPlateSize}, {0, 0});
+    AddImage(UiChild("Plate", board, {kPlateSize, kPlateSize}, kPlateCentre),
+             Shape(engine::ShapeKind::RoundedRectangle, kPlateColor, kPlateEdge, {kPlateSize, kPlateSize}, "TicTacStack/Plate"));
+    // grid lines halfway between the cells
+    for (int i = 0; i < 2; ++i) {
+        const float x = (kCellX[i] + kCellX[i + 1]) / 2;
+        const float y = (kCellY[i] + kCellY[i + 1]) / 2;
+        AddImage(UiChild("GridV" + std::to_string(i), board, {kGridLineWidth, kGridLineLength}, {x, kPlateCentre.y}), nullptr, kGridColor);
+        AddImage(UiChild("GridH" + std::to_string(i), board, {kGridLineLength, kGridLineWidth}, {kPlateCentre.x, y}), nullptr, kGridColor);
+    }
+    for (int i = 0; i < 9; ++i) {
+        engine::RectTransform* cellRt = UiChild("Cell " + std::to_string(i), board, {kCellSize, kCellSize}, {kCellX[i % 3], kCellY[i / 3]});
+        auto* hit = AddImage(cellRt, nullptr, Color::clear(), true);
+        auto* button = cellRt->gameObject()->AddComponent<engine::Button>();
+        button->targetGraphic = hit;
+        button->transition = engine::Selectable::Transition::None;
+        AddImage(Stretch("Piece", cellRt), nullptr, Color::clear());
+        auto* marker = cellRt->gameObject()->AddComponent<CellTicTacStack>();
+        marker->id = i;
+        marker->ticTacStackManager = manager;
+        manager->cells.emplace_back(button);
+    }
+    engine::RectTransform* lineRt = UiChild("Line", board, kLineSize, {0, 40});
+    manager->line = AddImage(lineRt, Shape(engine::ShapeKind::Capsule, kLineColor, Color::clear(), {100, 400}, "TicTacStack/Line"));
+    lineRt->gameObject()->SetActive(false);
+
+    PieceRow(root, manager, false);
+    PieceRow(root, manager, true);
+    for (int size = 1; size <= 3; ++size) {
+        // crosswise as the game reads them: a positive piece takes negativeSprite
+        manager->negativeSprite.push_back(PiecePicture(true, size));
+        manager->posSprite.push_back(PiecePicture(false, size));
+    }
+    auto* source = managerGo->AddComponent<engine::AudioSource>();
+    source->SetClip(engine::AudioClip::Load(kPlaceSoundPath));
+    manager->audioSource = source;
+}
+
+}  // namespace
+
+void RegisterTicTacStack() { engine::SceneRegistry::Register(SceneValues::kSceneName, BuildScene); }
+
+}  // namespace MultiplayerGames::TicTacStack
