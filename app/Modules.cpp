@@ -13,6 +13,7 @@
 #include "games/board/connect_four/scene.h"
 #include "games/board/reversi/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "services/ads/AdsValtor.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
 
@@ -28,6 +29,7 @@ void RegisterAllModules() {
     Orvex::RegisterFrameworkResets();
     engine::physics::RegisterPointerRaycasters();
     MultiplayerGames::RegisterWidgetTemplates();
+    Orvex::RegisterAds();
 
     // games
     MultiplayerGames::ConnectFour::RegisterConnectFour();

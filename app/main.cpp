@@ -15,6 +15,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
+#include "engine/sdk/Sdk.h"
 #include "engine/window/Window.h"
 #include "hub/catalogue/GameInfo.h"
 #include "hub/game/GameManager.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
     engine::Settings::ApplyOverrides(o.overrides);
     engine::Paths::EnsureDir(engine::Paths::DataDir());
     engine::Prefs::Open(engine::Prefs::DefaultFilePath().string());
+    // the SDK stand-ins record what they would send (JSON lines) in the data folder
+    engine::sdk::Sdk::Init(engine::Paths::DataDir());
 
     // modules first, so the boot reset already runs the resets they register
     gamehub::RegisterAllModules();
@@ -164,6 +167,7 @@ int main(int argc, char** argv) {
     int rc = engine::Window::Run(w);
     engine::Audio::Shutdown();
     engine::Tasks::Shutdown();
+    engine::sdk::Sdk::Shutdown();
     engine::Prefs::Close();
     return rc;
 }
