@@ -210,6 +210,14 @@ namespace MultiplayerGames {
 namespace {
 float Now() { return engine::Time::unscaledTimeF(); }
 
+// The facade's state lives for the run; a runtime reset (between tests) forgets it.
+void EnsureResetHook() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::Runtime::AddResetHook(&ServiceManager::Reset);
+}
+
 void Send(const std::string& name, const std::vector<engine::sdk::EventParameter>& parameters) {
     engine::sdk::Sdk::Analytics().LogEvent(name, parameters);
 }
@@ -221,11 +229,7 @@ void ServiceManager::Start() {
         engine::Destroy(gameObject());
         return;
     }
-    static bool resetRegistered = false;
-    if (!resetRegistered) {
-        resetRegistered = true;
-        engine::Runtime::AddResetHook(&ServiceManager::Reset);
-    }
+    EnsureResetHook();
     engine::DontDestroyOnLoad(gameObject());
     Instance = this;
     try {
@@ -318,6 +322,7 @@ void ServiceManager::OnRevenuePaid(const engine::sdk::AdInfo& info) {
 }
 
 void ServiceManager::TryLog(const std::string& name, const std::vector<engine::sdk::EventParameter>& parameters) {
+    EnsureResetHook();
     if (failedInitFirebase) return;
     if (firebaseApp) {
         Send(name, parameters);
