@@ -13,7 +13,12 @@
 #include "games/board/connect_four/scene.h"
 #include "games/board/reversi/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "services/ads/AdsValtor.h"
+#include "services/ads/ServiceManager.h"
+#include "services/consent/GDPRScript.h"
+#include "services/consent/RemoteConfigLoader.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
 
@@ -38,6 +43,15 @@ void RegisterAllModules() {
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
     engine::Runtime::AddResetHook(engine::tween::Reset);
+}
+
+void PlaceBootServices() {
+    if (engine::SceneRegistry::Has("HomeScreen")) return;  // the boot scene places its own
+    auto* g = engine::GameObject::Create("BootServices");
+    engine::DontDestroyOnLoad(g);
+    g->AddComponent<GDPRScript>();
+    g->AddComponent<Assets::Core::Scripts::Commons::Services::RemoteConfigLoader>();
+    g->AddComponent<MultiplayerGames::ServiceManager>();
 }
 
 }  // namespace gamehub

@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
     }
     MultiplayerGames::GameManager::ChangeLevelName(scene);
     if (!engine::SceneManager::LoadNow(scene)) return 1;
+    if (o.scene.empty()) gamehub::PlaceBootServices();
 
     engine::WindowOptions w;
     w.headless = o.headless;

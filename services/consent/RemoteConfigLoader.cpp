@@ -49,7 +49,9 @@ std::optional<std::string> RemoteConfigLoader::GetString(const std::string& key)
 
 int64_t RemoteConfigLoader::GetLong(const std::string& key) {
     if (IsInitialized) {
-        if (auto v = engine::sdk::Sdk::RemoteConfig().GetValue(key).LongValue()) return *v;
+        const engine::sdk::ConfigValue value = engine::sdk::Sdk::RemoteConfig().GetValue(key);
+        if (value.Source() == engine::sdk::ValueSource::Static) return 0;  // set nowhere: the service's zero
+        if (auto v = value.LongValue()) return *v;
         Orvex::Contemplator::E("Remote config: " + key + " is not a whole number");
         return 0;
     }
@@ -63,7 +65,9 @@ int64_t RemoteConfigLoader::GetLong(const std::string& key) {
 
 bool RemoteConfigLoader::GetBool(const std::string& key) {
     if (IsInitialized) {
-        if (auto v = engine::sdk::Sdk::RemoteConfig().GetValue(key).BooleanValue()) return *v;
+        const engine::sdk::ConfigValue value = engine::sdk::Sdk::RemoteConfig().GetValue(key);
+        if (value.Source() == engine::sdk::ValueSource::Static) return false;
+        if (auto v = value.BooleanValue()) return *v;
         Orvex::Contemplator::E("Remote config: " + key + " is not a bool");
         return false;
     }
