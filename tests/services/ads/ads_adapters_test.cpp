@@ -148,7 +148,9 @@ TEST_F(AdaptersTest, ParameterNamesAreCheckedAndOneBadNameDropsTheEvent) {
         const size_t before = adstest::Analytics().Events().size();
         AnalyticsLogger::FireBaseLogEvent("ev", {{"ok", "1"}, {c.name, "v"}});
         EXPECT_EQ(adstest::Analytics().Events().size() - before, c.sent ? 1u : 0u) << c.name;
-        if (!c.sent) EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Parameter '" + c.name + "' is invalid. Event not sent.")) << c.name;
+        if (!c.sent) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Parameter '" + c.name + "' is invalid. Event not sent.")) << c.name;
+        }
     }
 }
 
