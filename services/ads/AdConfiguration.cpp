@@ -1,7 +1,10 @@
 #include "services/ads/AdConfiguration.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include <pugixml.hpp>
@@ -102,21 +105,18 @@ void AdConfiguration::LoadFromText(const std::string& xml) {
 
 std::vector<std::string> AdConfiguration::ReadAdIDs(const pugi::xml_document& document, const std::string& tag) {
     std::vector<std::string> ids;
-    std::vector<pugi::xml_node> found;
-    struct Walker : pugi::xml_tree_walker {
-        const std::string* tag = nullptr;
-        std::vector<std::string>* ids = nullptr;
-        bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_element && *tag == n.name()) {
-                std::string t = InnerText(n);
-                if (!IsBlank(t)) ids->push_back(t);
+    // document order: depth first, children in order
+    std::function<void(const pugi::xml_node&)> walk = [&](const pugi::xml_node& n) {
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element) continue;
+            if (tag == c.name()) {
+                std::string t = InnerText(c);
+                if (!IsBlank(t)) ids.push_back(t);
             }
-            return true;
+            walk(c);
         }
-    } walker;
-    walker.tag = &tag;
-    walker.ids = &ids;
-    const_cast<pugi::xml_document&>(document).traverse(walker);
+    };
+    walk(document);
     return ids;
 }
 
