@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/input/Input.h"
@@ -10,15 +12,13 @@
 #include "framework/resets/FrameworkResets.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
-#include "games/board/connect_four/scene.h"
-#include "games/board/reversi/scene.h"
-#include "hub/widgets/WidgetTemplates.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "services/ads/AdsValtor.h"
 #include "services/ads/ServiceManager.h"
 #include "services/consent/GDPRScript.h"
 #include "services/consent/RemoteConfigLoader.h"
+#include "games/board/connect_four/scene.h"
+#include "games/board/reversi/scene.h"
+#include "hub/widgets/WidgetTemplates.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
 
@@ -30,11 +30,11 @@ void RegisterAllModules() {
     engine::RegisterGallery();  // also installs rendering, the canvas and the event system
     Orvex::AudioAgent::Ops().play = engine::AudioSource::PlayFromAgent;
     Orvex::AudioAgent::Ops().setMute = engine::AudioSource::SetMuteFromAgent;
+    Orvex::RegisterAds();
     Orvex::RegisterSceneFlowTemplates();
     Orvex::RegisterFrameworkResets();
     engine::physics::RegisterPointerRaycasters();
     MultiplayerGames::RegisterWidgetTemplates();
-    Orvex::RegisterAds();
 
     // games
     MultiplayerGames::ConnectFour::RegisterConnectFour();

@@ -135,11 +135,11 @@ int main(int argc, char** argv) {
     engine::Settings::ApplyOverrides(o.overrides);
     engine::Paths::EnsureDir(engine::Paths::DataDir());
     engine::Prefs::Open(engine::Prefs::DefaultFilePath().string());
-    // the SDK stand-ins record what they would send (JSON lines) in the data folder
-    engine::sdk::Sdk::Init(engine::Paths::DataDir());
 
     // modules first, so the boot reset already runs the resets they register
     gamehub::RegisterAllModules();
+    // the SDK stand-ins record what they would send (JSON lines) in the data folder
+    engine::sdk::Sdk::Init(engine::Paths::DataDir());
     engine::Runtime::Reset(static_cast<unsigned>(std::time(nullptr)));
 
     std::string scene = StartScene(o);
@@ -157,7 +157,6 @@ int main(int argc, char** argv) {
     }
     MultiplayerGames::GameManager::ChangeLevelName(scene);
     if (!engine::SceneManager::LoadNow(scene)) return 1;
-    if (o.scene.empty()) gamehub::PlaceBootServices();
 
     engine::WindowOptions w;
     w.headless = o.headless;
@@ -165,6 +164,7 @@ int main(int argc, char** argv) {
     // headless runs stop by themselves; a window runs until closed
     w.frames = o.frames >= 0 ? o.frames : (o.headless ? 300 : 0);
     engine::Audio::Install(o.headless);  // headless runs are silent
+    if (o.scene.empty()) gamehub::PlaceBootServices();
     int rc = engine::Window::Run(w);
     engine::Audio::Shutdown();
     engine::Tasks::Shutdown();
