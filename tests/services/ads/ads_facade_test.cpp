@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         AdsTest::SetUp();
         engine::GameObject::Create("Profile")->AddComponent<GameHManager>();
+        driver->Step(1);  // the holder starts with an empty queue: before anything is handed to it
     }
     ServiceManager* MakeFacade(bool staging = false) {
         auto* f = engine::GameObject::Create("ServiceManager")->AddComponent<ServiceManager>();

@@ -30,6 +30,7 @@ protected:
     void SetUp() override {
         AdsTest::SetUp();
         engine::GameObject::Create("Profile")->AddComponent<MultiplayerGames::GameHManager>();
+        driver->Step(1);  // the holder starts with an empty queue: before anything is handed to it
     }
     NativeAds* Card(int slot, bool small, bool active = true) {
         auto* g = engine::GameObject::CreateWith<engine::RectTransform>("NativeCard");

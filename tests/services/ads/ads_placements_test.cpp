@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         AdsTest::SetUp();
         engine::GameObject::Create("Profile")->AddComponent<MultiplayerGames::GameHManager>();
+        driver->Step(1);  // the holder starts with an empty queue: before anything is handed to it
     }
     // A game scene's canvas: the collapsible banner and the count-down panel.
     CollapBanner* GameCanvas(bool loadBanner = true, bool loadInter = true) {
