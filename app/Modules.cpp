@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/input/Input.h"
@@ -12,6 +14,10 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
+#include "services/ads/AdsValtor.h"
+#include "services/ads/ServiceManager.h"
+#include "services/consent/GDPRScript.h"
+#include "services/consent/RemoteConfigLoader.h"
 #include "games/board/connect_four/scene.h"
 #include "games/board/hare_and_hounds/scene.h"
 #include "games/board/orbito/scene.h"
@@ -33,6 +39,7 @@ void RegisterAllModules() {
     engine::RegisterGallery();  // also installs rendering, the canvas and the event system
     Orvex::AudioAgent::Ops().play = engine::AudioSource::PlayFromAgent;
     Orvex::AudioAgent::Ops().setMute = engine::AudioSource::SetMuteFromAgent;
+    Orvex::RegisterAds();
     Orvex::RegisterSceneFlowTemplates();
     Orvex::RegisterFrameworkResets();
     engine::physics::RegisterPointerRaycasters();
@@ -54,6 +61,15 @@ void RegisterAllModules() {
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
     engine::Runtime::AddResetHook(engine::tween::Reset);
+}
+
+void PlaceBootServices() {
+    if (engine::SceneRegistry::Has("HomeScreen")) return;  // the boot scene places its own
+    auto* g = engine::GameObject::Create("BootServices");
+    engine::DontDestroyOnLoad(g);
+    g->AddComponent<GDPRScript>();
+    g->AddComponent<Assets::Core::Scripts::Commons::Services::RemoteConfigLoader>();
+    g->AddComponent<MultiplayerGames::ServiceManager>();
 }
 
 }  // namespace gamehub

@@ -15,6 +15,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
+#include "engine/sdk/Sdk.h"
 #include "engine/window/Window.h"
 #include "hub/catalogue/GameInfo.h"
 #include "hub/game/GameManager.h"
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
 
     // modules first, so the boot reset already runs the resets they register
     gamehub::RegisterAllModules();
+    // the SDK stand-ins record what they would send (JSON lines) in the data folder
+    engine::sdk::Sdk::Init(engine::Paths::DataDir());
     engine::Runtime::Reset(static_cast<unsigned>(std::time(nullptr)));
 
     std::string scene = StartScene(o);
@@ -166,9 +169,11 @@ int main(int argc, char** argv) {
     // headless runs stop by themselves; a window runs until closed
     w.frames = o.frames >= 0 ? o.frames : (o.headless ? 300 : 0);
     engine::Audio::Install(o.headless);  // headless runs are silent
+    if (o.scene.empty()) gamehub::PlaceBootServices();
     int rc = engine::Window::Run(w);
     engine::Audio::Shutdown();
     engine::Tasks::Shutdown();
+    engine::sdk::Sdk::Shutdown();
     engine::Prefs::Close();
     return rc;
 }

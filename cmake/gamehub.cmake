@@ -28,7 +28,7 @@ function(gh_add_modules layer)
   foreach(l ${lists})
     get_filename_component(d ${l} DIRECTORY)
     # the runtime core, input and platform are always built: the test driver needs them
-    if(d MATCHES "${GH_MODULES}" OR d MATCHES "^engine/(core|input|platform)$")
+    if(d MATCHES "${GH_MODULES}" OR d MATCHES "^engine/(core|input|platform|sdk)$")
       add_subdirectory(${CMAKE_SOURCE_DIR}/${d} ${CMAKE_BINARY_DIR}/${d})
     endif()
   endforeach()

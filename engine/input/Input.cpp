@@ -50,6 +50,7 @@ struct State {
     std::string text, pendingText;
     bool installed = false;
     long long primarySource = -1;
+    bool claimed = false;
 } S;
 
 int SmallestFreeId() {
@@ -73,6 +74,7 @@ void Input::FeedKey(KeyCode k, bool d) { S.keyEvents.push_back({k, d}); }
 void Input::FeedText(const std::string& t) { S.pendingText += t; }
 
 void Input::BeginFrame() {
+    S.claimed = false;
     // drop fingers that ended last frame
     for (auto it = S.fingers.begin(); it != S.fingers.end();) {
         if (it->second.ending) it = S.fingers.erase(it);
@@ -191,7 +193,14 @@ Touch Input::GetTouch(int i) {
 const std::vector<Touch>& Input::touches() { return S.touches; }
 Vector3 Input::mousePosition() { return {S.mouse.x, S.mouse.y, 0}; }
 Vector2 Input::mouseScrollDelta() { return S.scroll; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S.buttons[b]; }
+bool Input::GetMouseButton(int b) { return !S.claimed && b >= 0 && b < 3 && S.buttons[b]; }
+
+void Input::ClaimPointers() {
+    S.claimed = true;
+    S.touches.clear();
+    for (int b = 0; b < 3; ++b) S.down[b] = S.up[b] = false;
+}
+bool Input::pointersClaimed() { return S.claimed; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S.down[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S.up[b]; }
 bool Input::GetKey(KeyCode k) { return S.held.count(k) > 0; }

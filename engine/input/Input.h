@@ -72,6 +72,11 @@ public:
     static void FeedKey(KeyCode k, bool down);
     static void FeedText(const std::string& utf8);
 
+    // A modal layer drawn above everything (a full-screen ad) takes this frame's pointers: after
+    // the call no touch and no mouse button reads as down, pressed or released until the next frame.
+    static void ClaimPointers();
+    static bool pointersClaimed();
+
     // ---- runtime ----
     static void BeginFrame();  // turns the fed events into this frame's state
     static void Reset();

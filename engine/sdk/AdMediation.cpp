@@ -64,6 +64,7 @@ struct AdMediationStandIn::State : std::enable_shared_from_this<State> {
     bool initialized = false;
     bool initializing = false;
     bool holdInit = false;
+    bool fill = true;
     SubscriptionId nextId = 1;
     std::map<SubscriptionId, std::function<void()>> initSubs;
     std::map<SubscriptionId, FullSub> fullSubs;
@@ -125,6 +126,7 @@ struct AdMediationStandIn::State : std::enable_shared_from_this<State> {
     }
 
     std::optional<AdError> NextLoadFailure(const std::string& unit) {
+        if (!fill) return AdError{204, "No Fill"};
         auto it = loadFailures.find(unit);
         if (it == loadFailures.end() || it->second.empty()) return std::nullopt;
         AdError e = it->second.front();
@@ -181,12 +183,14 @@ SubscriptionId AdMediationStandIn::OnInitialized(std::function<void()> callback)
 }
 
 SubscriptionId AdMediationStandIn::Subscribe(AdKind kind, FullScreenAdEvents events) {
+    state_->calls.push_back(std::string("Subscribe ") + ToString(kind));
     const SubscriptionId id = state_->nextId++;
     state_->fullSubs[id] = {kind, std::move(events)};
     return id;
 }
 
 SubscriptionId AdMediationStandIn::SubscribeView(AdKind kind, AdViewEvents events) {
+    state_->calls.push_back(std::string("SubscribeView ") + ToString(kind));
     const SubscriptionId id = state_->nextId++;
     state_->viewSubs[id] = {kind, std::move(events)};
     return id;
@@ -350,6 +354,8 @@ std::vector<AdMediationStandIn::View> AdMediationStandIn::VisibleViews() const {
         if (v.visible) out.push_back(v);
     return out;
 }
+
+void AdMediationStandIn::SetFill(bool fill) { state_->fill = fill; }
 
 void AdMediationStandIn::HoldInitialization(bool hold) { state_->holdInit = hold; }
 

@@ -123,6 +123,8 @@ public:
     void DestroyView(const std::string& unit) override;
 
     // ---- script (tests) ----
+    // Without fill every load fails with "No Fill" (the headless test driver starts this way).
+    void SetFill(bool fill);
     // Initialisation waits for CompleteInitialization instead of finishing at the next drain.
     void HoldInitialization(bool hold);
     void CompleteInitialization();
@@ -164,7 +166,7 @@ public:
     std::optional<View> ViewState(const std::string& unit) const;
     std::vector<View> VisibleViews() const;
 
-    // Every call made, in order ("Load Interstitial unit-1"), for tests of call order.
+    // Every call made, in order ("Subscribe Interstitial", "Load Interstitial unit-1"), for tests of call order.
     std::vector<std::string> Calls() const;
     bool HasSdkKey() const;
 

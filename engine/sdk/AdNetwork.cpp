@@ -13,6 +13,7 @@ struct AdNetworkStandIn::State : std::enable_shared_from_this<State> {
     };
 
     bool initialized = false;
+    bool fill = true;
     BannerId nextBanner = 1;
     std::map<BannerId, BannerSlot> banners;
     std::map<std::string, std::deque<NativeContent>> nativeScript;
@@ -28,7 +29,8 @@ struct AdNetworkStandIn::State : std::enable_shared_from_this<State> {
         });
     }
 
-    static std::optional<AdError> Pop(std::map<std::string, std::deque<AdError>>& m, const std::string& unit) {
+    std::optional<AdError> Pop(std::map<std::string, std::deque<AdError>>& m, const std::string& unit) {
+        if (!fill) return AdError{3, "No fill."};
         auto it = m.find(unit);
         if (it == m.end() || it->second.empty()) return std::nullopt;
         AdError e = it->second.front();
@@ -177,7 +179,7 @@ void AdNetworkStandIn::LoadBanner(BannerId id, const AdRequest& request) {
         return;
     }
     it->second.banner.extras = request.extras;
-    auto failure = State::Pop(state_->bannerFailures, it->second.banner.unit);
+    auto failure = state_->Pop(state_->bannerFailures, it->second.banner.unit);
     state_->Post([id, failure](State& s) {
         auto b = s.banners.find(id);
         if (b == s.banners.end()) return;
@@ -211,7 +213,7 @@ void AdNetworkStandIn::DestroyBanner(BannerId id) { state_->banners.erase(id); }
 
 void AdNetworkStandIn::LoadNativeAd(const std::string& unit, const AdRequest&, NativeLoaded onLoaded, NativeFailed onFailed) {
     ++state_->nativeLoads;
-    auto failure = State::Pop(state_->nativeFailures, unit);
+    auto failure = state_->Pop(state_->nativeFailures, unit);
     NativeContent content;
     if (auto it = state_->nativeScript.find(unit); it != state_->nativeScript.end() && !it->second.empty()) {
         content = it->second.front();
@@ -229,6 +231,8 @@ void AdNetworkStandIn::LoadNativeAd(const std::string& unit, const AdRequest&, N
         if (onLoaded) onLoaded(std::move(ad));
     });
 }
+
+void AdNetworkStandIn::SetFill(bool fill) { state_->fill = fill; }
 
 void AdNetworkStandIn::ScriptNativeAd(const std::string& unit, NativeContent content) {
     state_->nativeScript[unit].push_back(std::move(content));

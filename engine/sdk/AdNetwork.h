@@ -119,6 +119,9 @@ public:
                       NativeFailed onFailed) override;
 
     // ---- script ----
+    // Without fill every banner and native load fails with "No fill." (the headless test driver
+    // starts this way).
+    void SetFill(bool fill);
     struct NativeContent {
         std::string headline = "Stand-in ad";
         std::string body = "An ad card drawn by the app";

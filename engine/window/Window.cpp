@@ -125,6 +125,7 @@ int Window::Run(const WindowOptions& o) {
     auto last = std::chrono::steady_clock::now();
     int frame = 0;
     bool quit = false;
+    bool inBackground = false;
     while (!quit && !Runtime::quitRequested) {
         int pw, ph, ww, wh;
         SDL_GetRendererOutputSize(ren, &pw, &ph);
@@ -156,8 +157,19 @@ int Window::Run(const WindowOptions& o) {
                     break;
                 case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Runtime::Pause();
-                    else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Runtime::Resume(0);
+                    // a desktop window loses focus all the time: only a minimised or hidden window
+                    // counts as the app gone to the background
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                        if (!inBackground) {
+                            inBackground = true;
+                            Runtime::Pause();
+                        }
+                    } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                        if (inBackground) {
+                            inBackground = false;
+                            Runtime::Resume(0);
+                        }
+                    }
                     break;
                 default: break;
             }

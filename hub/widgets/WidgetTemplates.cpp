@@ -12,6 +12,7 @@
 #include "engine/ui/Widgets.h"
 #include "hub/theme/Theme.h"
 #include "hub/widgets/Widgets.h"
+#include "services/ads/Placements.h"
 
 namespace MultiplayerGames {
 namespace {
@@ -168,6 +169,11 @@ namespace WidgetScene {
 engine::GameObject* CreatePlayingCanvas() {
     engine::GameObject* root = ScreenCanvas("PlayingCanvas", kPlayingCanvasOrder);
     root->AddComponent<PlayingCanvas>();
+    // every game scene: the collapsible bottom banner and the in-game interstitial count-down
+    auto* banner = root->AddComponent<CollapBanner>();
+    banner->isLoadBanner = true;
+    banner->isLoadInter = true;
+    AdsInGame::Create(root->transform());
     return root;
 }
 

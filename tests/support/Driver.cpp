@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
+#include "engine/sdk/Sdk.h"
 
 namespace testsupport {
 namespace {
@@ -36,6 +37,9 @@ Driver::Driver(unsigned seed) {
     engine::Paths::SetDataDir(dataDir_);
     engine::Prefs::Open((std::filesystem::path(dataDir_) / "prefs.db").string());
     engine::Device::ResetOverrides();
+    // the SDK stand-ins record into this test's folder
+    engine::sdk::Sdk::Init(dataDir_);
+    SetAdsFill(false);
     for (auto& h : ResetHooks()) h();
     frameSeconds = 1.0 / (engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 30);
 }
@@ -44,9 +48,15 @@ Driver::~Driver() {
     engine::World::Get().DestroyAll();
     engine::Input::Reset();
     engine::Prefs::Close();
+    engine::sdk::Sdk::Shutdown();
     engine::Time::timeScale = 1;
     std::error_code ec;
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+}
+
+void Driver::SetAdsFill(bool fill) {
+    if (auto* m = dynamic_cast<engine::sdk::AdMediationStandIn*>(&engine::sdk::Sdk::Mediation())) m->SetFill(fill);
+    if (auto* n = dynamic_cast<engine::sdk::AdNetworkStandIn*>(&engine::sdk::Sdk::Network())) n->SetFill(fill);
 }
 
 void Driver::SetScreen(int w, int h, float dpi) { engine::Screen::Set(w, h, dpi); }

@@ -56,6 +56,10 @@ public:
     void KeyUp(engine::KeyCode k);
     void PressKey(engine::KeyCode k);  // down, frame, up, frame
 
+    // The ad stand-ins start with no fill, so game tests never meet an ad card; a test of ads
+    // turns fill on (mediation and the second network alike).
+    void SetAdsFill(bool fill);
+
     // The app goes to the background for `seconds` of real time, then comes back.
     void PauseApp(double seconds);
 

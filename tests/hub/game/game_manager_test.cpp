@@ -320,7 +320,7 @@ TEST_F(GameManagerTest, StartShowsBannerAndDismissesIndicatorWhenAsked) {
     EXPECT_TRUE(rec->got.empty());
     EXPECT_EQ(Orvex::AdsValtor::showedBanner, 1);
     ASSERT_TRUE(Orvex::AdsValtor::lastBannerChooser);
-    EXPECT_EQ(Orvex::AdsValtor::lastBannerChooser({{"other"}, {GameManager::playBannerUnitIDs[1]}}),
+    EXPECT_EQ(Orvex::AdsValtor::lastBannerChooser({Orvex::AdInfo::Ready("other"), Orvex::AdInfo::Ready(GameManager::playBannerUnitIDs[1])}),
               GameManager::playBannerUnitIDs[1]);
     GameManager::StartGame(true);
     ASSERT_EQ(rec->got.size(), 1u);
