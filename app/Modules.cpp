@@ -13,6 +13,7 @@
 #include "games/board/connect_four/scene.h"
 #include "games/board/reversi/scene.h"
 #include "games/board/snake_and_ladder/scene.h"
+#include "games/board/snake_and_ladder_3d/scene.h"
 #include "games/board/tic_tac_toe_minimax/scene.h"
 #include "games/board/yacht_dice/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
@@ -39,6 +40,7 @@ void RegisterAllModules() {
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::YachtDice::RegisterYachtDice();
     SnakeAndLadder::RegisterSnakeAndLadder();
+    SnakeAndLadders::RegisterSnakeAndLadderWorld();
     MultiplayerGames::TicTacToeMinimax::RegisterTicTacToeMinimax();
     engine::Physics2D::Install();
     engine::Physics::Install();
