@@ -23,6 +23,7 @@
 #include "games/board/orbito/scene.h"
 #include "games/board/reversi/scene.h"
 #include "games/board/snake_and_ladder/scene.h"
+#include "games/board/snake_and_ladder_3d/scene.h"
 #include "games/board/tic_tac_toe_minimax/scene.h"
 #include "games/board/yacht_dice/scene.h"
 #include "games/board/tic_tac_stack/scene.h"
@@ -52,6 +53,7 @@ void RegisterAllModules() {
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::YachtDice::RegisterYachtDice();
     SnakeAndLadder::RegisterSnakeAndLadder();
+    SnakeAndLadders::RegisterSnakeAndLadderWorld();
     MultiplayerGames::TicTacToeMinimax::RegisterTicTacToeMinimax();
     MultiplayerGames::HareAndHounds::RegisterHareAndHounds();
     MultiplayerGames::Orbito::RegisterOrbito();

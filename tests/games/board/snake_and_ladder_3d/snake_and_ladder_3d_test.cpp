@@ -1,0 +1,210 @@
+// The 3D snakes and ladders: board look-ups, the die's reading and physics, pawns' walks and
+// milestones, and whole games (against the computer and between two people) to the on-screen
+// result, with nothing declared to the hub.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics3d/Physics3D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "games/board/snake_and_ladder_3d/SceneValues.h"
+#include "games/board/snake_and_ladder_3d/SnakeAndLadders3D.h"
+#include "games/board/snake_and_ladder_3d/scene.h"
+#include "hub/game/GameManager.h"
+#include "hub/widgets/WidgetTemplates.h"
+#include "tests/support/Driver.h"
+
+using namespace SnakeAndLadders;
+using MultiplayerGames::GameManager;
+
+namespace {
+
+TEST(SnakeAndLadderWorldTablesTest, EveryBoardHasItsTableAndNoneLeadsToTheEnd) {
+    for (int b = 0; b < MapManager::kMaps; ++b) {
+        const auto& t = MilestoneTable(b);
+        ASSERT_EQ(t.size(), 101u);
+        int jumps = 0;
+        for (int sq = 0; sq <= 100; ++sq) {
+            EXPECT_NE(t[sq], 100) << b << ":" << sq;
+            EXPECT_TRUE(t[sq] == 0 || (t[sq] >= 1 && t[sq] < 100)) << b << ":" << sq;
+            jumps += t[sq] != 0;
+        }
+        EXPECT_GE(jumps, 10) << b;
+        EXPECT_EQ(t[0], 0);
+        EXPECT_EQ(t[100], 0);
+    }
+}
+
+class SnakeAndLadderWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::EventSystem::Install();
+        engine::Physics::Install();
+        GameManager::Reset();
+        MultiplayerGames::RegisterWidgetTemplates();
+        RegisterSnakeAndLadderWorld();
+        ASSERT_NO_FATAL_FAILURE(Load());
+    }
+    void TearDown() override { GameManager::Reset(); }
+    void Load() {
+        ASSERT_TRUE(driver.LoadScene(SceneValues::kSceneName));
+        driver.Step(2);
+        map = engine::FindObjectOfType<MapManager>();
+        dice = engine::FindObjectOfType<Dice>();
+        ui = UIManager::instance.get();
+        ASSERT_TRUE(map && dice && ui);
+        ASSERT_EQ(playerMove::totalPlayerMove.size(), 2u);
+        p1 = playerMove::totalPlayerMove[0].get();
+        p2 = playerMove::totalPlayerMove[1].get();
+    }
+    void Swipe() { driver.Drag({540, 400}, {540, 1100}, 8); }
+    // Puts a pawn on a square, model and place.
+    void Place(playerMove* p, int square) {
+        p->currenPos = square;
+        const engine::Vector3 n = map->GetPosition(square);
+        p->transform()->SetPosition({n.x, p->transform()->position().y, n.z});
+    }
+    // Plays turns (swiping for people) until a pawn wins; false past `maxTurns`.
+    bool PlayToTheEnd(int maxTurns) {
+        for (int turn = 0; turn < maxTurns && !playerMove::isWinning; ++turn) {
+            const int before = dice->currenPlayer;
+            if (!dice->ComputerOnTurn()) {
+                if (!driver.WaitUntil([&] { return !dice->isRolling; }, 300)) return false;
+                Swipe();
+                if (!dice->isRolling) return false;
+            }
+            if (!driver.WaitUntil([&] { return playerMove::isWinning || (dice->currenPlayer != before && !dice->isRolling); },
+                                  2000))
+                return false;
+        }
+        return playerMove::isWinning;
+    }
+
+    testsupport::Driver driver;
+    MapManager* map = nullptr;
+    Dice* dice = nullptr;
+    UIManager* ui = nullptr;
+    playerMove* p1 = nullptr;
+    playerMove* p2 = nullptr;
+};
+
+TEST_F(SnakeAndLadderWorldTest, PathsAndMilestonesClamp) {
+    ASSERT_EQ(map->SquareCount(), 100);
+    EXPECT_EQ(map->GetPath(97, 3).size(), 3u);
+    EXPECT_EQ(map->GetPath(97, 6).size(), 3u);
+    EXPECT_TRUE(map->GetPath(10, -2).empty());
+    EXPECT_EQ(map->GetPath(0, 2)[1], map->GetPosition(2));
+    EXPECT_EQ(map->CheckMilestones(-5), map->mileStones[1]);
+    EXPECT_EQ(map->CheckMilestones(500), map->mileStones[100]);
+    EXPECT_EQ(map->mileStones, MilestoneTable(map->chosenMap));
+    // the chosen board's art alone is shown
+    for (int b = 0; b < MapManager::kMaps; ++b) EXPECT_EQ(map->maps[b]->activeSelf(), b == map->chosenMap);
+    // the next player wraps back to the first
+    EXPECT_EQ(dice->playerNumber, 2);
+    dice->currenPlayer = 2;
+    dice->OnNextTurn();
+    EXPECT_EQ(dice->currenPlayer, 1);
+}
+
+TEST_F(SnakeAndLadderWorldTest, ARestingDieReadsTheFaceWhoseMarkerIsHighest) {
+    const std::pair<engine::Vector3, int> poses[] = {
+        {{0, 0, 0}, 1}, {{180, 0, 0}, 6}, {{-90, 0, 0}, 2}, {{90, 0, 0}, 5}, {{0, 0, 90}, 3}, {{0, 0, -90}, 4},
+    };
+    for (auto [euler, face] : poses) {
+        dice->transform()->SetRotation(engine::Quaternion::Euler(euler));
+        EXPECT_EQ(dice->ReadTopFace(), face) << euler.x << "," << euler.y << "," << euler.z;
+    }
+}
+
+TEST_F(SnakeAndLadderWorldTest, ThrownDiceAlwaysRestAndAreRead) {
+    std::set<int> faces;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        engine::Random::InitState(seed);
+        dice->currenPlayer = 1;
+        dice->OnNextTurn();  // back to the rest pose; now player 2, the computer, throws by itself
+        ASSERT_TRUE(dice->ComputerOnTurn());
+        const int before = p2->currenPos;
+        const double t0 = engine::Time::time;
+        ASSERT_TRUE(driver.WaitUntil([&] { return p2->currenPos != before || p2->isWalking() || !dice->isRolling; }, 1200))
+            << "seed " << seed;
+        EXPECT_LT(engine::Time::time - t0, Dice::kComputerDelay + Dice::kGiveUpAfter + 4.5);
+        EXPECT_GE(dice->point, 1);
+        EXPECT_LE(dice->point, 6);
+        faces.insert(dice->point);
+        ASSERT_TRUE(driver.WaitUntil([&] { return !p2->isWalking() && dice->currenPlayer == 1; }, 1500));
+        Place(p2, 0);
+    }
+    EXPECT_GE(faces.size(), 3u);
+}
+
+TEST_F(SnakeAndLadderWorldTest, WalksGlidesAndTheExactFinish) {
+    // on 97 a 4 passes the turn, a 3 wins
+    Place(p1, 97);
+    dice->isRolling = true;
+    p1->MoveByDice(4);
+    driver.Step(1);
+    EXPECT_EQ(p1->currenPos, 97);
+    EXPECT_EQ(dice->currenPlayer, 2);
+    // a milestone glides the pawn to its target and the text shows it
+    int from = 0;
+    for (int sq = 2; sq < 90 && !from; ++sq)
+        if (map->mileStones[sq] != 0 && map->mileStones[sq - 1] == 0) from = sq;
+    ASSERT_GT(from, 0);
+    Place(p2, from - 1);
+    p2->MoveByDice(1);
+    ASSERT_TRUE(driver.WaitUntil([&] { return !p2->isWalking(); }, 600));
+    EXPECT_EQ(p2->currenPos, map->mileStones[from]);
+    EXPECT_EQ(ui->playerCurrentPosText[1]->text, std::to_string(map->mileStones[from]));
+    const engine::Vector3 target = map->GetPosition(map->mileStones[from]);
+    EXPECT_NEAR(p2->transform()->position().x, target.x, 1e-3);
+    EXPECT_NEAR(p2->transform()->position().z, target.z, 1e-3);
+    // two on one square shrink to 0.3, 0.8 apart; the one that stays keeps the shared look
+    Place(p1, 40);
+    Place(p2, 40);
+    Dice::SoftPlayersStandingOnSamePosition(playerMove::totalPlayerMove, 40);
+    driver.StepSeconds(0.5);
+    EXPECT_NEAR(p1->Model()->localScale().x, 0.3f, 1e-3);
+    EXPECT_NEAR(p2->Model()->localPosition().x - p1->Model()->localPosition().x, 0.8f, 1e-3);
+    // then 97 + 3 wins
+    Place(p1, 97);
+    p1->MoveByDice(3);
+    ASSERT_TRUE(driver.WaitUntil([] { return playerMove::isWinning; }, 600));
+    EXPECT_EQ(ui->bigScore->text, "P1 Win");
+    EXPECT_EQ(p1->currenPos, 100);
+    driver.StepSeconds(1.5);
+    EXPECT_NEAR(p1->flag->transform()->localScale().x, 0, 1e-3);
+    // after a win nothing more is thrown
+    const int point = dice->point;
+    Swipe();
+    driver.StepSeconds(4);
+    EXPECT_EQ(dice->point, point);
+    EXPECT_TRUE(GameManager::declarations().empty());
+}
+
+TEST_F(SnakeAndLadderWorldTest, AgainstTheComputerAndWithTheSwitchGamesEndOnScreen) {
+    Place(p1, 88);
+    Place(p2, 88);
+    ASSERT_TRUE(PlayToTheEnd(60));
+    EXPECT_TRUE(ui->bigScore->text == "P1 Win" || ui->bigScore->text == "P2 Win") << ui->bigScore->text;
+    EXPECT_TRUE(GameManager::declarations().empty());
+    EXPECT_FALSE(GameManager::lastResult());
+
+    // the scene again in the same run, two people: the first game's pawns are gone
+    ASSERT_NO_FATAL_FAILURE(Load());
+    EXPECT_FALSE(playerMove::isWinning);
+    dice->Pvp(1);
+    Place(p1, 88);
+    Place(p2, 88);
+    ASSERT_TRUE(PlayToTheEnd(60));
+    EXPECT_TRUE(ui->bigScore->text == "P1 Win" || ui->bigScore->text == "P2 Win") << ui->bigScore->text;
+    EXPECT_TRUE(GameManager::declarations().empty());
+}
+
+}  // namespace
