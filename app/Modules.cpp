@@ -27,6 +27,7 @@
 #include "games/board/tic_tac_toe_minimax/scene.h"
 #include "games/board/yacht_dice/scene.h"
 #include "games/board/tic_tac_stack/scene.h"
+#include "games/chess/chess3d/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -59,6 +60,7 @@ void RegisterAllModules() {
     MultiplayerGames::Orbito::RegisterOrbito();
     MultiplayerGames::TicTacStack::RegisterTicTacStack();
     MultiplayerGames::ColorPawnScene::RegisterColorPawn();
+    MultiplayerGames::Chess3D::RegisterChess3D();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
