@@ -11,6 +11,7 @@
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/board/connect_four/scene.h"
+#include "games/board/nine_mens_morris/scene.h"
 #include "games/board/reversi/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "engine/physics2d/Physics2D.h"
@@ -32,6 +33,7 @@ void RegisterAllModules() {
     // games
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
+    MultiplayerGames::NineMensMorris::RegisterNineMensMorris();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
