@@ -158,9 +158,14 @@ void BuildNineMensMorrisScene(engine::Scene&) {
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
     WidgetScene::AddPlayersTurn(canvas->transform());
 
+    // the table is a flat top (the plane primitive is 10 x 10) over a box collider of its depth
     const float tableTop = -SV::kBoardThickness;
-    Slab("Table", nullptr, {0, tableTop - SV::kTableSize.y / 2, 0}, SV::kTableSize, SV::kTableColor, SV::kTableOrder,
-         SV::kTableLayer);
+    engine::GameObject* table = Shape(engine::PrimitiveType::Plane, "Table", nullptr, {0, tableTop, 0},
+                                      {SV::kTableSize.x / 10, 1, SV::kTableSize.z / 10}, SV::kTableColor, SV::kTableOrder);
+    table->SetLayer(SV::kTableLayer);
+    auto* tableCollider = table->AddComponent<engine::BoxCollider>();
+    tableCollider->SetSize({10, SV::kTableSize.y, 10});
+    tableCollider->SetCenter({0, -SV::kTableSize.y / 2, 0});
 
     engine::GameObject* boardGo = engine::GameObject::Create("Board");
     const float side = 2 * SV::kBoardHalfSize;
