@@ -299,6 +299,22 @@ TEST_F(NineMensMorrisScene, SelectingMovesTheHighlightAndFarDropsKeepTheSelectio
     EXPECT_EQ(Live().CurrentPlayer, 2);
 }
 
+TEST_F(NineMensMorrisScene, MouseClicksPlayLikeTaps) {
+    Start(LevelMode::TWO_PLAYER);
+    const auto click = [this](engine::Vector3 world) { driver->Click(driver->WorldToScreen(world)); };
+    for (int point : {4, 13}) {
+        const int mover = Live().CurrentPlayer;
+        Stone* s = HandStone(mover);
+        click(s->transform()->position() + engine::Vector3{0, SceneValues::kStoneHeight, 0});
+        ASSERT_EQ(Stone::draggingStone(), s);
+        click(TheBoard()->Positions[static_cast<size_t>(point)]);
+        EXPECT_EQ(Live().Board[static_cast<size_t>(point)], mover);
+        EXPECT_NE(Live().CurrentPlayer, mover);
+        Settle();
+    }
+    ExpectSceneMatchesGame();
+}
+
 TEST_F(NineMensMorrisScene, StoneOnTheBoardCannotMoveWhileStonesAreInHand) {
     Start(LevelMode::TWO_PLAYER);
     Play({3, -1, -1});

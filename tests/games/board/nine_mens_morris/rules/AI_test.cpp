@@ -132,31 +132,55 @@ TEST_F(NineMensMorrisSearch, BudgetSpentDuringTheFirstDepthKeepsWhatWasStored) {
 }
 
 TEST_F(NineMensMorrisSearch, DeeperDepthWithALowerValueKeepsTheStoredMove) {
-    // player 2 takes a stone at once (worth 3 at depths 3 and 4), but six plies down every line
-    // gives one back (2 at best)
-    const Game g = Position("11.1.211 ..222... ....22..", 0, 0, 2);
+    // player 1 to move: 10 to 11 taking 7 is worth 4 at depth 4 and the only such move; at depth
+    // 5 the best of all is 3, shared by six moves
+    const Game g = Position("...1...2 111.1... 2.112222", 0, 0, 1);
+    const MoveNineMen stored{11, 10, 7};
     AI rater(1, NeverRunsOut());
-    std::vector<std::vector<float>> values;  // [depth - 3][move]
-    for (int depth = AI::kFirstLookAhead; depth <= AI::kLastLookAhead; ++depth) {
-        values.emplace_back();
-        for (const Game& next : g.NextGameStates())
-            values.back().push_back(rater.AlphaBeta(next, depth, -kInfinity, kInfinity, g.CurrentPlayer));
+    std::vector<float> deep;  // depth 5, by move
+    for (const Game& next : g.NextGameStates())
+        deep.push_back(rater.AlphaBeta(next, 5, -kInfinity, kInfinity, g.CurrentPlayer));
+    const float deepBest = *std::max_element(deep.begin(), deep.end());
+    {
+        Game next = g.Clone();
+        next.Move(stored);
+        ASSERT_FLOAT_EQ(rater.AlphaBeta(next, 4, -kInfinity, kInfinity, g.CurrentPlayer), 4);
+        ASSERT_LT(deepBest, 4);
     }
-    const float shallowBest = *std::max_element(values.front().begin(), values.front().end());
-    const float deepBest = *std::max_element(values.back().begin(), values.back().end());
-    ASSERT_LT(deepBest, shallowBest);
-
-    for (uint32_t seed : {1u, 2u, 9u}) {
-        AI ai(seed, NeverRunsOut());
-        const auto m = ai.CalculateMove(g);
-        ASSERT_TRUE(m.has_value());
-        const size_t i = static_cast<size_t>(std::find(g.AvailableMoves.begin(), g.AvailableMoves.end(), *m) - g.AvailableMoves.begin());
-        ASSERT_LT(i, g.AvailableMoves.size());
-        // the answer was stored at a depth that rated it best of all
-        bool storedBest = false;
-        for (const auto& atDepth : values) storedBest |= atDepth[i] == shallowBest;
-        EXPECT_TRUE(storedBest) << seed;
+    // a seed whose order puts another of the depth-5 best after it: a search that started each
+    // depth afresh would answer that one
+    uint32_t seed = 0;
+    for (uint32_t s = 1; s <= 20 && !seed; ++s) {
+        const std::vector<MoveNineMen> order = ShuffledMoves(g, s);
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            const size_t i = static_cast<size_t>(std::find(g.AvailableMoves.begin(), g.AvailableMoves.end(), *it) - g.AvailableMoves.begin());
+            if (deep[i] != deepBest) continue;
+            if (!(*it == stored)) seed = s;
+            break;
+        }
     }
+    ASSERT_NE(seed, 0u);
+    // the budget that ends right after depth 5: the fewest clock reads with which depth 5 completes
+    const auto completesDepth5 = [&](long reads) {
+        AI ai(seed, RunsOutAfter(reads));
+        (void)ai.CalculateMove(g);
+        return ai.completedLookAhead >= 5;
+    };
+    long lo = 1, hi = 1L << 24;
+    ASSERT_TRUE(completesDepth5(hi));
+    while (lo < hi) {
+        const long mid = lo + (hi - lo) / 2;
+        if (completesDepth5(mid)) hi = mid;
+        else lo = mid + 1;
+    }
+    AI ai(seed, RunsOutAfter(lo));
+    EXPECT_EQ(ai.CalculateMove(g), stored);
+    EXPECT_EQ(ai.completedLookAhead, 5);
+    // and with the whole budget as well
+    AI unlimited(seed, NeverRunsOut());
+    const auto m = unlimited.CalculateMove(g);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(unlimited.completedLookAhead, AI::kLastLookAhead);
 }
 
 TEST_F(NineMensMorrisSearch, ComputerClosesAMill) {
