@@ -43,7 +43,8 @@ void GameManagerNineMen::TintCamera(const char* hex) {
 bool GameManagerNineMen::AcceptsTaps() const { return GameManager::IsPlaying() && !Game.IsGameOver(); }
 
 void GameManagerNineMen::Update() {
-    if (Game.CurrentPlayer != previousPlayer) {
+    // the last move hands the turn over too, but nobody is to move once the game is over
+    if (Game.CurrentPlayer != previousPlayer && !Game.IsGameOver()) {
         previousPlayer = Game.CurrentPlayer;
         const bool first = Game.CurrentPlayer == 1;
         if (UIPlayersTurn::instance) UIPlayersTurn::instance->Animate(first ? Player::PLAYER_1 : Player::PLAYER_2, true);

@@ -72,8 +72,10 @@ inline constexpr const char* kEatSoundPath = "Sounds/NineMensMorris/eat";
 // The side the computer plays (the person always plays player 1 against it).
 inline constexpr int kComputerPlayer = 2;
 
-// The result panel: a plate in the middle of the screen, large enough to read from either seat.
-inline constexpr engine::Vector2 kResultPanelSize{760, 220};
+// The result panel speaks to the person at the bottom: it takes the place of that seat's turn
+// banner (interface pixels of the 1080 x 1920 layout), between the board and the stones.
+inline constexpr engine::Vector2 kResultPanelSize{860, 200};
+inline constexpr float kResultPanelInset = 390;
 inline constexpr int kResultFont = 96;
 inline constexpr engine::Color kResultPanelColor{0.09f, 0.1f, 0.14f, 0.92f};
 

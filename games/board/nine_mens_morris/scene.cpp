@@ -110,8 +110,9 @@ engine::AudioSource* Sound(const std::string& name, const std::string& clip) {
 void AddGameOverUI(engine::Transform* canvas) {
     engine::GameObject* panel = engine::GameObject::CreateWith<engine::RectTransform>("GameOverPanel", canvas);
     auto* rt = static_cast<engine::RectTransform*>(panel->transform());
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
     rt->SetSizeDelta(SV::kResultPanelSize);
+    rt->SetAnchoredPosition({0, SV::kResultPanelInset});
     engine::ShapeSpec plate;
     plate.kind = engine::ShapeKind::RoundedRectangle;
     plate.color = SV::kResultPanelColor;

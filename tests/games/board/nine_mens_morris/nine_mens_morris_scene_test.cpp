@@ -433,6 +433,10 @@ TEST_F(NineMensMorrisScene, PersonWinsFromALatePosition) {
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(ui->canvasGameobject->activeSelf());
     EXPECT_EQ(ui->winLooseText->text, "You WON!");
+    // the last move handed the turn over, but no turn is announced after the end
+    driver->Step(2);
+    EXPECT_EQ(Manager()->previousPlayer, 1);
+    EXPECT_FALSE(UIPlayersTurn::instance->player2Turn->gameObject()->activeSelf());
     // the computer does not move after the end
     driver->StepSeconds(1);
     EXPECT_EQ(Computer()->state, AIBehaviour::State::WaitForTurn);
