@@ -1,5 +1,7 @@
 #include "games/board/nine_mens_morris/GameManagerNineMen.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/render/CameraTweens.h"
 #include "hub/game/GameManager.h"
@@ -84,6 +86,8 @@ void GameManagerNineMen::RemoveStone(int boardPos) {
 }
 
 void GameManagerNineMen::ExecuteCurrentMove() {
+    if (currentMove && !Game.IsValid(*currentMove))
+        engine::Log::Error("NineMensMorris: the move to " + std::to_string(currentMove->To) + " is against the rules");
     if (currentMove) Game.Move(*currentMove);
     MoveState = NineMensMorris::MoveState::MoveStone;
     currentMove.reset();
