@@ -91,9 +91,17 @@ std::vector<MoveNineMen> Game::CalculateAvailableMoves() const {
     std::vector<int> removable;
     for (int r = 0; r < kPoints; ++r)
         if (Board[static_cast<size_t>(r)] == other && CanRemove(r)) removable.push_back(r);
+    // the sources worth testing: the hand while it holds stones, else the mover's own stones
+    std::vector<int> sources;
+    if (AvailableStones[static_cast<size_t>(CurrentPlayer - 1)] > 0) {
+        sources.push_back(-1);
+    } else {
+        for (int p = 0; p < kPoints; ++p)
+            if (Board[static_cast<size_t>(p)] == CurrentPlayer) sources.push_back(p);
+    }
     for (int to = 0; to < kPoints; ++to) {
         if (Board[static_cast<size_t>(to)] != 0) continue;
-        for (int from = -1; from < kPoints; ++from) {
+        for (int from : sources) {
             if (!IsValidFromTo(from, to)) continue;
             if (WillHaveMill(from, to) && !removable.empty()) {
                 for (int r : removable) moves.push_back({to, from, r});
@@ -105,10 +113,20 @@ std::vector<MoveNineMen> Game::CalculateAvailableMoves() const {
     return moves;
 }
 
-Game Game::Successors::operator[](size_t i) const {
-    Game next = parent_->Clone();
-    next.Move(parent_->AvailableMoves[i]);
-    return next;
+Game::Game(const Game& parent, const MoveNineMen& move)
+    : Board(parent.Board),
+      StonesOnBoard(parent.StonesOnBoard),
+      AvailableStones(parent.AvailableStones),
+      LastMove(parent.LastMove),
+      CurrentPlayer(parent.CurrentPlayer) {
+    // the parent's move list is needed only for validity, which the parent's position decides
+    if (!parent.IsValid(move)) {
+        AvailableMoves = parent.AvailableMoves;
+        return;
+    }
+    Move(move);
 }
+
+Game Game::Successors::operator[](size_t i) const { return Game(*parent_, parent_->AvailableMoves[i]); }
 
 }  // namespace MultiplayerGames::NineMensMorris

@@ -129,6 +129,8 @@ public:
     Successors NextGameStates() const { return Successors(*this); }
 
 private:
+    // A copy of `parent` with `move` applied, without copying the move list it replaces.
+    Game(const Game& parent, const MoveNineMen& move);
     // Mill through `pos` on `board` for the value standing at `pos`.
     static bool HasMillOn(const std::array<int, kPoints>& board, int pos);
 };
