@@ -21,6 +21,7 @@
 #include "games/board/connect_four/scene.h"
 #include "games/board/hare_and_hounds/scene.h"
 #include "games/board/orbito/scene.h"
+#include "games/board/nine_mens_morris/scene.h"
 #include "games/board/reversi/scene.h"
 #include "games/board/snake_and_ladder/scene.h"
 #include "games/board/snake_and_ladder_3d/scene.h"
@@ -61,6 +62,7 @@ void RegisterAllModules() {
     MultiplayerGames::TicTacStack::RegisterTicTacStack();
     MultiplayerGames::ColorPawnScene::RegisterColorPawn();
     MultiplayerGames::Chess3D::RegisterChess3D();
+    MultiplayerGames::NineMensMorris::RegisterNineMensMorris();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);

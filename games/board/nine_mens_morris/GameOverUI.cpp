@@ -1,0 +1,20 @@
+#include "games/board/nine_mens_morris/GameOverUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "games/board/nine_mens_morris/GameManagerNineMen.h"
+
+namespace MultiplayerGames::NineMensMorris {
+
+void GameOverUI::Start() { game = GameManagerNineMen::Instances; }
+
+void GameOverUI::Update() {
+    if (!game || !game->Game.IsGameOver()) return;
+    if (canvasGameobject && !canvasGameobject->activeSelf()) canvasGameobject->SetActive(true);
+    if (winLooseText) winLooseText->text = game->Game.Winner() == 1 ? kWonText : kLostText;
+}
+
+void GameOverUI::OnRestart() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name()); }
+
+}  // namespace MultiplayerGames::NineMensMorris
