@@ -63,6 +63,28 @@ TEST(Sprite, PlaceholderByPathIsNamedAndCached) {
     EXPECT_EQ(a->texture()->GetPixel32(a->texture()->width() / 2, 5).a, 255);
 }
 
+// Two banners that differ only in their rim must not share one picture.
+TEST(Sprite, ShapeCacheKeysOnEverythingThatChangesThePixels) {
+    ShapeSpec base;
+    base.kind = ShapeKind::RoundedRectangle;
+    base.color = Color(0.2f, 0.2f, 0.2f, 1);
+    base.outline = Color(1, 0, 0, 1);
+    auto red = Sprites::Shape(base, "banner");
+    ShapeSpec blue = base;
+    blue.outline = Color(0, 0, 1, 1);
+    auto b = Sprites::Shape(blue, "banner");
+    EXPECT_NE(red, b);
+    EXPECT_EQ(Sprites::Shape(base, "banner"), red);
+    Color32 edgeRed = red->texture()->GetPixel32(red->texture()->width() / 2, 2);
+    Color32 edgeBlue = b->texture()->GetPixel32(b->texture()->width() / 2, 2);
+    EXPECT_GT(edgeRed.r, edgeRed.b);
+    EXPECT_GT(edgeBlue.b, edgeBlue.r);
+    // colours closer than one 8-bit step still differ in their soft edges
+    ShapeSpec nearly = base;
+    nearly.color.r += 0.001f;
+    EXPECT_NE(Sprites::Shape(nearly, "banner"), red);
+}
+
 TEST(Sprite, ShapesCoverExpectedArea) {
     struct Case { ShapeKind k; float minCover, maxCover; };
     const Case cases[] = {{ShapeKind::Rectangle, 0.88f, 1.0f}, {ShapeKind::Circle, 0.68f, 0.79f}, {ShapeKind::Triangle, 0.45f, 0.52f},
