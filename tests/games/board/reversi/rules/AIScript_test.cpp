@@ -226,6 +226,34 @@ TEST(ReversiPlayerTest, AlphaBetaKeepsEveryRecordedChoice) {
     }
 }
 
+// After black passes, white is to move with an even number of discs on the board: every player
+// must answer for white, from the turn, not for the side the disc count names.
+TEST(ReversiPlayerTest, PlayersTakeTheSideToMoveFromTheTurnAfterAPass) {
+    BoardRules rules;
+    rules.InitBoard();
+    for (size_t i = 0; i < kMovesBeforeThePass; ++i) rules.PlacePiece(kGameWithAPass[i].column, kGameWithAPass[i].row);
+    ASSERT_TRUE(rules.lastTurnPassed);
+    ASSERT_EQ(MoverOf(rules.turnNumber), BoardSpace::WHITE);
+    ASSERT_EQ(MoverOf(DiscsOn(rules.board)), BoardSpace::BLACK);
+    engine::Random::InitState(5);
+    for (const char* name : kPlayerNames) {
+        SCOPED_TRACE(name);
+        auto player = CreateAIScript(name);
+        player->color = 2;
+        const Move move = player->makeMove(rules.currentValidMoves, rules.board, rules.turnNumber);
+        EXPECT_NE(std::find(rules.currentValidMoves.begin(), rules.currentValidMoves.end(), move),
+                  rules.currentValidMoves.end());
+    }
+    // the search scores the position for white: the same value as the mirrored colours for black
+    Board swapped = rules.board;
+    for (auto& row : swapped)
+        for (BoardSpace& s : row) s = s == BoardSpace::BLACK ? BoardSpace::WHITE : s == BoardSpace::WHITE ? BoardSpace::BLACK : s;
+    NegamaxABAI alphaBeta;
+    const auto forWhite = alphaBeta.NegamaxABFunction(rules.board, 0, -kInf, kInf, rules.turnNumber);
+    const auto asBlack = alphaBeta.NegamaxABFunction(swapped, 0, -kInf, kInf, rules.turnNumber + 1);
+    EXPECT_EQ(forWhite, asBlack);
+}
+
 TEST(ReversiPlayerTest, PlayersFinishWholeGamesAgainstEachOther) {
     struct Pairing {
         const char* black;
@@ -246,19 +274,18 @@ TEST(ReversiPlayerTest, PlayersFinishWholeGamesAgainstEachOther) {
         BoardRules rules;
         rules.InitBoard();
         int placed = 0;
-        for (;;) {
+        while (!rules.currentValidMoves.empty()) {
             AIScript& side = rules.turnNumber % 2 == 0 ? *black : *white;
-            const Move move = side.makeMove(rules.currentValidMoves, rules.board);
-            if (move == kNoMove) break;
+            const Move move = side.makeMove(rules.currentValidMoves, rules.board, rules.turnNumber);
             ASSERT_NE(std::find(rules.currentValidMoves.begin(), rules.currentValidMoves.end(), move),
                       rules.currentValidMoves.end());
             rules.PlacePiece(move.column, move.row);
             ASSERT_LE(++placed, 60);
         }
-        // The game ends when the side to move has no move; no turn was ever skipped.
-        EXPECT_TRUE(rules.currentValidMoves.empty());
-        EXPECT_EQ(rules.turnNumber, DiscsOn(rules.board));
-        EXPECT_EQ(rules.blueScore + rules.redScore, rules.turnNumber);
+        // the real end: neither side can move; every pass moved the turn on by one more
+        EXPECT_TRUE(BoardRules::GetValidMoves(rules.board, rules.turnNumber + 1).empty());
+        EXPECT_EQ(rules.turnNumber, DiscsOn(rules.board) + rules.passes);
+        EXPECT_EQ(rules.blueScore + rules.redScore, DiscsOn(rules.board));
         EXPECT_EQ(rules.blueScore, BoardRules::CountDiscs(rules.board, BoardSpace::BLACK));
     }
 }
