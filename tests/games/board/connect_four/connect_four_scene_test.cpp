@@ -413,6 +413,21 @@ TEST_F(ConnectFourScene, NothingHappensBeforeTheCountDownEnds) {
     EXPECT_EQ(GameManager::levelState(), LevelState::PLAYING);
 }
 
+TEST_F(ConnectFourScene, NoDropWhileTheGameIsNotPlaying) {
+    ASSERT_NO_FATAL_FAILURE(Start(LevelMode::TWO_PLAYER, true));
+    ASSERT_TRUE(driver->WaitUntil(ReadyForInput, 300));
+    GameManager::PauseGame();
+    for (int column : {0, 3, 6}) {
+        Press(column, Pointer::Touch);
+        Press(column, Pointer::Mouse);
+    }
+    driver->Step(30);
+    EXPECT_EQ(Board()->field->piecesNumber, 0);
+    EXPECT_TRUE(GameManager::declarations().empty());
+    GameManager::ResumeGame();
+    ASSERT_NO_FATAL_FAILURE(Drop(3));
+}
+
 // --- the camera ---
 
 TEST(ConnectFourCamera, FitsTheGridToTheScreen) {
