@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/utils/TransformUtility.h"
 #include "games/board/reversi/Disc.h"
@@ -28,6 +29,7 @@
 #include "hub/widgets/Widgets.h"
 #include "tests/games/board/reversi/rules/BoardPicture.h"
 #include "tests/support/Driver.h"
+#include "tests/support/ScreenPicture.h"
 
 using namespace MultiplayerGames;
 using namespace MultiplayerGames::Reversi;
@@ -524,6 +526,57 @@ TEST_F(ReversiSceneTest, PersonAgainstTheComputerToTheEnd) {
     }
     EXPECT_EQ(r.levelMode, LevelMode::VS_COMPUTER);
     EXPECT_TRUE(board->currentValidMoves.empty());
+}
+
+// ---- what the players see ----
+
+// The turn banners never cover the board; each seat's score chip shows on the background of its
+// own colour; each banner's rim is its seat's colour.
+TEST_F(ReversiSceneTest, BannersKeepClearOfTheBoardAndChipsShowOnTheirOwnColour) {
+    driver.SetScreen(540, 960);
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    const engine::Vector3 centre = board->transform()->position();
+    const float half = SceneValues::kFrameSize / 2;
+    const testsupport::ScreenRect boardRect =
+        testsupport::ScreenPicture::RectOfWorld(centre - engine::Vector3{half, half, 0}, centre + engine::Vector3{half, half, 0});
+    engine::Transform* hud = engine::GameObject::Find("Scoreboard")->transform();
+    struct Turn {
+        Move move;
+        Player next;
+        const char* chip;
+    };
+    // black's move hands the turn to white (red) and white's back to black (blue)
+    for (const Turn& t : {Turn{{2, 4}, Player::PLAYER_2, "player2Score"}, Turn{{2, 5}, Player::PLAYER_1, "player1Score"}}) {
+        SCOPED_TRACE(t.chip);
+        ASSERT_NO_FATAL_FAILURE(PlayPersonMove(t.move));
+        driver.StepSeconds(UIPlayersTurn::flashingTime + 0.1);  // the banner fully in, the tint done
+        const auto withBanner = testsupport::ScreenPicture::Take();
+        UIPlayersTurn::instance->HideAll();
+        const auto withoutBanner = testsupport::ScreenPicture::Take();
+        EXPECT_GT(withBanner.Differences(withoutBanner, {0, 0, 539, 959}), 1000) << "no banner was drawn";
+        EXPECT_EQ(withBanner.Differences(withoutBanner, boardRect), 0) << "the banner covers the board";
+
+        const engine::Color32 background(engine::Camera::main()->backgroundColor);
+        const engine::Color32 seat(Theme::GetColor(t.next));
+        EXPECT_LE(std::abs(background.r - seat.r) + std::abs(background.g - seat.g) + std::abs(background.b - seat.b), 6);
+        auto* chip = static_cast<engine::RectTransform*>(Orvex::TransformUtility::FindFirstChildWithName(hud, t.chip));
+        ASSERT_NE(chip, nullptr);
+        engine::Vector3 corners[4];
+        chip->GetWorldCorners(corners);
+        EXPECT_GT(withoutBanner.ShareUnlike(background, testsupport::ScreenPicture::RectOfCorners(corners, 4), 40), 0.6)
+            << "the chip vanishes on its own colour";
+    }
+    // each banner's picture has its seat's rim
+    engine::Transform* turns = engine::GameObject::Find("PlayersTurn")->transform();
+    for (Player seat : {Player::PLAYER_1, Player::PLAYER_2}) {
+        const std::string name = seat == Player::PLAYER_1 ? "player1Turn" : "player2Turn";
+        auto* image = Orvex::TransformUtility::FindFirstChildWithName(turns, name, true)->gameObject()->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite && image->sprite->texture());
+        const auto& tex = image->sprite->texture();
+        const engine::Color32 rim = tex->GetPixel32(tex->width() / 2, 2);
+        const engine::Color32 want(Theme::GetColor(seat));
+        EXPECT_LE(std::abs(rim.r - want.r) + std::abs(rim.g - want.g) + std::abs(rim.b - want.b), 60) << name;
+    }
 }
 
 }  // namespace
