@@ -63,8 +63,9 @@ Move MoveOf(int square) { return {square / 8, square % 8}; }
 // Both searches on bitboards: the same moves in the same order, the same evaluation and depth as
 // the board-and-list form of the rules, without allocating.
 std::pair<float, Move> Negamax(const Bitboard::Sides& s, int depth, int maxDepth) {
+    if (depth == maxDepth) return {Evaluate(s), kNoMove};
     uint64_t moves = Bitboard::LegalMoves(s);
-    if (moves == 0 || depth == maxDepth) return {Evaluate(s), kNoMove};
+    if (moves == 0) return {Evaluate(s), kNoMove};
     float best = -kInfinity;
     Move bestMove{0, 0};
     for (; moves; moves &= moves - 1) {
@@ -79,8 +80,10 @@ std::pair<float, Move> Negamax(const Bitboard::Sides& s, int depth, int maxDepth
 }
 
 std::pair<float, Move> NegamaxAB(const Bitboard::Sides& s, int depth, float alpha, float beta) {
+    // a leaf at full depth needs no moves of its own
+    if (depth == NegamaxABAI::MaxDepth) return {Evaluate(s), kNoMove};
     uint64_t moves = Bitboard::LegalMoves(s);
-    if (depth == NegamaxABAI::MaxDepth || moves == 0) return {Evaluate(s), kNoMove};
+    if (moves == 0) return {Evaluate(s), kNoMove};
     float best = -kInfinity;
     Move bestMove{0, 0};
     for (; moves; moves &= moves - 1) {
