@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +16,8 @@ struct GState {
     struct Entry { SDL_Texture* tex; unsigned long long version; };
     std::unordered_map<Texture2D*, Entry> cache;
     std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+    bool software = false;
     bool alive = true;
 };
 GState& G() {
@@ -41,6 +46,9 @@ SDL_Texture* Upload(Texture2D* t) {
         tex = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
         if (!tex) return nullptr;
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        // the software renderer's triangles sample the nearest texel; its rectangles do the same,
+        // so a picture looks alike whichever way it is drawn
+        if (g.software) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     }
     // stored bottom-up; SDL wants top-down rows
     std::vector<Color32> flipped(t->GetPixels32().size());
@@ -59,7 +67,12 @@ void Graphics::SetTarget(void* r, int w, int h) {
     g.r = static_cast<SDL_Renderer*>(r);
     g.w = w;
     g.h = h;
-    if (g.r) SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
+    g.software = false;
+    if (g.r) {
+        SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        g.software = SDL_GetRendererInfo(g.r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
 }
 void* Graphics::Target() { return G().r; }
 bool Graphics::HasTarget() { return G().r != nullptr; }
@@ -70,11 +83,89 @@ void Graphics::Clear(Rect pr, Color c) {
     auto& g = G();
     if (!g.r) return;
     Color32 k(c);
+    // an opaque fill, not a blend: the clear colour replaces what was there
+    SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(g.r, k.r, k.g, k.b, 255);
     SDL_Rect rr{static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(g.h - pr.y - pr.height)),
                 static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
     SDL_RenderFillRect(g.r, &rr);
+    SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
 }
+
+void* Graphics::TargetTexture(Texture2D* t) { return G().r && t ? Upload(t) : nullptr; }
+
+namespace {
+
+// Corners closer than this (pixels) count as one line, so quads that a rotation by a multiple of
+// 90 degrees left a rounding error off true still draw as rectangles.
+constexpr float kSnap = 1e-3f;
+
+bool Near(float a, float b) { return std::fabs(a - b) <= kSnap; }
+
+// SDL's software renderer draws two triangles as one rectangle (a blit or a fill, far cheaper
+// than its triangle rasteriser) when they are an axis-aligned quad of one colour with the UVs
+// running the same way as the screen, split along the diagonal from the top-left to the
+// bottom-right corner, that diagonal in the second triangle. Reorders the pair `idx[0..5]` so,
+// and lines up near-equal coordinates; anything else is left as it came.
+bool MakeRectangle(std::vector<SDL_Vertex>& v, int* idx) {
+    int corner[4];
+    int n = 0;
+    for (int i = 0; i < 6; ++i) {
+        bool seen = false;
+        for (int j = 0; j < n; ++j) seen = seen || corner[j] == idx[i];
+        if (!seen) {
+            if (n == 4) return false;
+            corner[n++] = idx[i];
+        }
+    }
+    if (n != 4) return false;
+    // the first triangle and the second must share exactly two corners
+    int shared = 0;
+    for (int i = 3; i < 6; ++i) shared += (idx[i] == idx[0] || idx[i] == idx[1] || idx[i] == idx[2]) ? 1 : 0;
+    if (shared != 2) return false;
+    const SDL_Vertex& v0 = v[static_cast<size_t>(corner[0])];
+    float xs[2] = {v0.position.x, v0.position.x}, ys[2] = {v0.position.y, v0.position.y};
+    for (int k : corner) {
+        const SDL_Vertex& c = v[static_cast<size_t>(k)];
+        if (std::memcmp(&c.color, &v0.color, sizeof c.color) != 0) return false;
+        xs[0] = std::min(xs[0], c.position.x);
+        xs[1] = std::max(xs[1], c.position.x);
+        ys[0] = std::min(ys[0], c.position.y);
+        ys[1] = std::max(ys[1], c.position.y);
+    }
+    int tl = -1, tr = -1, bl = -1, br = -1;  // screen corners, y down
+    for (int k : corner) {
+        const SDL_FPoint p = v[static_cast<size_t>(k)].position;
+        const bool left = Near(p.x, xs[0]), right = Near(p.x, xs[1]), top = Near(p.y, ys[0]), bottom = Near(p.y, ys[1]);
+        if (left == right || top == bottom) return false;  // off the box, or the box has no width
+        int& slot = top ? (left ? tl : tr) : (left ? bl : br);
+        if (slot >= 0) return false;
+        slot = k;
+    }
+    // the two triangles must meet along a diagonal, or they do not cover the box
+    auto inFirst = [&](int k) { return idx[0] == k || idx[1] == k || idx[2] == k; };
+    auto inSecond = [&](int k) { return idx[3] == k || idx[4] == k || idx[5] == k; };
+    const bool tlbr = inFirst(tl) && inSecond(tl) && inFirst(br) && inSecond(br);
+    const bool trbl = inFirst(tr) && inSecond(tr) && inFirst(bl) && inSecond(bl);
+    if (!tlbr && !trbl) return false;
+    auto uv = [&](int k) { return v[static_cast<size_t>(k)].tex_coord; };
+    // the UVs must make an upright, unmirrored picture of the same box
+    if (!(uv(tl).x < uv(br).x && uv(tl).y < uv(br).y)) return false;
+    if (uv(tr).x != uv(br).x || uv(tr).y != uv(tl).y || uv(bl).x != uv(tl).x || uv(bl).y != uv(br).y) return false;
+    // SDL cuts a rectangle's corners to whole pixels; its triangles cover the pixels from the floor
+    // of each edge, so the corners are taken down first and the edges stay where they were
+    const float x0 = std::floor(xs[0]), x1 = std::floor(xs[1]), y0 = std::floor(ys[0]), y1 = std::floor(ys[1]);
+    for (int k : {tl, tr, bl, br}) {
+        SDL_FPoint& p = v[static_cast<size_t>(k)].position;
+        p.x = (k == tl || k == bl) ? x0 : x1;
+        p.y = (k == tl || k == tr) ? y0 : y1;
+    }
+    const int order[6] = {tl, bl, br, tl, br, tr};
+    std::copy_n(order, 6, idx);
+    return true;
+}
+
+}  // namespace
 
 void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, const int* idx, int ni) {
     auto& g = G();
@@ -88,9 +179,25 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
         g.verts[i].color = {c.r, c.g, c.b, c.a};
         g.verts[i].tex_coord = {v[i].uv.x, 1.f - v[i].uv.y};
     }
-    SDL_RenderGeometry(g.r, st, g.verts.data(), count, idx, ni);
+    if (recorder) {
+        Rect box(v[0].position.x, v[0].position.y, 0, 0), uvBox(v[0].uv.x, v[0].uv.y, 0, 0);
+        for (int i = 1; i < count; ++i) {
+            box = Rect::MinMaxRect(std::min(box.xMin(), v[i].position.x), std::min(box.yMin(), v[i].position.y),
+                                   std::max(box.xMax(), v[i].position.x), std::max(box.yMax(), v[i].position.y));
+            uvBox = Rect::MinMaxRect(std::min(uvBox.xMin(), v[i].uv.x), std::min(uvBox.yMin(), v[i].uv.y),
+                                     std::max(uvBox.xMax(), v[i].uv.x), std::max(uvBox.yMax(), v[i].uv.y));
+        }
+        recorder->push_back({tex, box, uvBox, v[0].color});
+    }
+    const int n = idx ? ni : count;
+    g.indices.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) g.indices[static_cast<size_t>(i)] = idx ? idx[i] : i;
+    // quads come as triangle pairs; each pair that is an upright rectangle goes SDL's fast way
+    for (int i = 0; i + 6 <= n; i += 6)
+        if (MakeRectangle(g.verts, &g.indices[static_cast<size_t>(i)])) ++rectanglesDrawn;
+    SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.indices.data(), n);
     ++drawCalls;
-    trianglesDrawn += (idx ? ni : count) / 3;
+    trianglesDrawn += n / 3;
 }
 
 void Graphics::DrawQuad(Texture2D* tex, const Vector2 c[4], Rect uv, Color col) {

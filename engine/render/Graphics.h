@@ -2,6 +2,8 @@
 // The drawing backend: triangles with texture and per-vertex colour into an SDL renderer
 // (a window's, or a software renderer on a surface for headless pictures). Positions are screen
 // pixels with y up. Without a target every draw is a no-op (tests).
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
@@ -35,6 +37,20 @@ public:
     // Counters for the frame (benchmarks).
     static inline long long trianglesDrawn = 0;
     static inline long long drawCalls = 0;
+    // Triangles drawn as SDL rectangles (axis-aligned quads of one colour).
+    static inline long long rectanglesDrawn = 0;
+
+    // What each draw call put on the screen, for benchmarks that replay a frame through SDL
+    // directly: set `recorder` and every call appends its texture, screen box (y up) and colour.
+    struct DrawnPicture {
+        Texture2D* texture;
+        Rect screen;
+        Rect uv;
+        Color color;
+    };
+    static inline std::vector<DrawnPicture>* recorder = nullptr;
+    // The target's texture for `t` (an SDL_Texture*), uploaded when needed; null without a target.
+    static void* TargetTexture(Texture2D* t);
 };
 
 }  // namespace engine
