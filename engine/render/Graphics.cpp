@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +18,30 @@ struct GState {
     std::unordered_map<Texture2D*, Entry> cache;
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
+    std::vector<int> pending;  // triangles not drawn as rectangles, in order
     bool software = false;
+    // Pictures scaled to the size they are drawn at (software renderer only): SDL blends an
+    // unscaled picture several times faster than one it scales on the way.
+    struct ScaledKey {
+        Texture2D* tex;
+        int sx, sy, sw, sh, dw, dh;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledHash {
+        size_t operator()(const ScaledKey& k) const {
+            size_t h = std::hash<const void*>()(k.tex);
+            for (int x : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh}) h = h * 1000003u ^ static_cast<size_t>(x);
+            return h;
+        }
+    };
+    struct Scaled {
+        SDL_Texture* tex;
+        unsigned long long version;
+        unsigned long long lastFrame;
+    };
+    std::unordered_map<ScaledKey, Scaled, ScaledHash> scaled;
+    long long scaledPixels = 0;
+    unsigned long long frame = 0;
     bool alive = true;
 };
 GState& G() {
@@ -107,7 +131,7 @@ bool Near(float a, float b) { return std::fabs(a - b) <= kSnap; }
 // running the same way as the screen, split along the diagonal from the top-left to the
 // bottom-right corner, that diagonal in the second triangle. Reorders the pair `idx[0..5]` so,
 // and lines up near-equal coordinates; anything else is left as it came.
-bool MakeRectangle(std::vector<SDL_Vertex>& v, int* idx) {
+bool MakeRectangle(std::vector<SDL_Vertex>& v, int* idx, int& topLeft, int& bottomRight) {
     int corner[4];
     int n = 0;
     for (int i = 0; i < 6; ++i) {
@@ -162,6 +186,86 @@ bool MakeRectangle(std::vector<SDL_Vertex>& v, int* idx) {
     }
     const int order[6] = {tl, bl, br, tl, br, tr};
     std::copy_n(order, 6, idx);
+    topLeft = tl;
+    bottomRight = br;
+    return true;
+}
+
+// Scaled pictures kept beyond this many pixels are dropped, oldest first.
+constexpr long long kScaledBudget = 8LL * 1024 * 1024;
+// A picture not drawn for this many frames is dropped (a size that is being tweened).
+constexpr unsigned long long kScaledFrames = 3;
+
+void DropScaled(GState& g, std::unordered_map<GState::ScaledKey, GState::Scaled, GState::ScaledHash>::iterator it) {
+    if (g.r) SDL_DestroyTexture(it->second.tex);
+    g.scaledPixels -= static_cast<long long>(it->first.dw) * it->first.dh;
+    g.scaled.erase(it);
+}
+
+// `t`'s pixels [sx, sx + sw) x [sy, sy + sh) (rows from the top) at dw x dh, each pixel taking the
+// texel under its centre: the nearest texel, as the triangles sample.
+SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw, float sh, int dw, int dh) {
+    const GState::ScaledKey key{t, static_cast<int>(std::lround(sx * 16)), static_cast<int>(std::lround(sy * 16)),
+                                static_cast<int>(std::lround(sw * 16)), static_cast<int>(std::lround(sh * 16)), dw, dh};
+    auto it = g.scaled.find(key);
+    if (it != g.scaled.end() && it->second.version == t->version()) {
+        it->second.lastFrame = g.frame;
+        return it->second.tex;
+    }
+    if (it != g.scaled.end()) DropScaled(g, it);
+    SDL_Texture* tex = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, dw, dh);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const int tw = t->width(), th = t->height();
+    const auto& src = t->GetPixels32();  // bottom-up
+    std::vector<Color32> out(static_cast<size_t>(dw) * static_cast<size_t>(dh));
+    std::vector<int> columns(static_cast<size_t>(dw));
+    for (int x = 0; x < dw; ++x)
+        columns[static_cast<size_t>(x)] = std::clamp(static_cast<int>(std::floor(sx + (x + 0.5f) * sw / dw)), 0, tw - 1);
+    for (int y = 0; y < dh; ++y) {
+        const int row = std::clamp(static_cast<int>(std::floor(sy + (y + 0.5f) * sh / dh)), 0, th - 1);
+        const Color32* line = &src[static_cast<size_t>(th - 1 - row) * static_cast<size_t>(tw)];
+        Color32* to = &out[static_cast<size_t>(y) * static_cast<size_t>(dw)];
+        for (int x = 0; x < dw; ++x) to[x] = line[columns[static_cast<size_t>(x)]];
+    }
+    SDL_UpdateTexture(tex, nullptr, out.data(), dw * 4);
+    g.scaled[key] = {tex, t->version(), g.frame};
+    g.scaledPixels += static_cast<long long>(dw) * dh;
+    return tex;
+}
+
+// One upright quad of one colour (corners tl, br of g.verts) as a copy or a fill. False when it
+// is better left to the triangles (a picture far larger than the screen).
+bool DrawRectangle(GState& g, Texture2D* t, SDL_Texture* st, int tl, int br) {
+    const SDL_Vertex& a = g.verts[static_cast<size_t>(tl)];
+    const SDL_Vertex& b = g.verts[static_cast<size_t>(br)];
+    const SDL_Rect dst{static_cast<int>(a.position.x), static_cast<int>(a.position.y),
+                       static_cast<int>(b.position.x - a.position.x), static_cast<int>(b.position.y - a.position.y)};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    const SDL_Color c = a.color;
+    if (!t || !st) {
+        SDL_SetRenderDrawBlendMode(g.r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(g.r, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(g.r, &dst);
+        SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    if (static_cast<long long>(dst.w) * dst.h > 4LL * g.w * g.h) return false;
+    const float tw = static_cast<float>(t->width()), th = static_cast<float>(t->height());
+    const float sx = a.tex_coord.x * tw, sy = a.tex_coord.y * th;
+    const float sw = (b.tex_coord.x - a.tex_coord.x) * tw, sh = (b.tex_coord.y - a.tex_coord.y) * th;
+    SDL_Texture* draw = st;
+    SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy), dst.w, dst.h};
+    const bool exact = sx == std::floor(sx) && sy == std::floor(sy) && sw == static_cast<float>(dst.w) &&
+                       sh == static_cast<float>(dst.h);
+    if (!exact) {
+        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h);
+        if (!draw) return false;
+        src = {0, 0, dst.w, dst.h};
+    }
+    SDL_SetTextureColorMod(draw, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(draw, c.a);
+    SDL_RenderCopy(g.r, draw, &src, &dst);
     return true;
 }
 
@@ -193,9 +297,35 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
     g.indices.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) g.indices[static_cast<size_t>(i)] = idx ? idx[i] : i;
     // quads come as triangle pairs; each pair that is an upright rectangle goes SDL's fast way
-    for (int i = 0; i + 6 <= n; i += 6)
-        if (MakeRectangle(g.verts, &g.indices[static_cast<size_t>(i)])) ++rectanglesDrawn;
-    SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.indices.data(), n);
+    if (!g.software) {
+        int tl = 0, br = 0;
+        for (int i = 0; i + 6 <= n; i += 6)
+            if (MakeRectangle(g.verts, &g.indices[static_cast<size_t>(i)], tl, br)) ++rectanglesDrawn;
+        SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.indices.data(), n);
+    } else {
+        // in order: the triangles gathered so far, then each rectangle as it comes
+        g.pending.clear();
+        auto flush = [&] {
+            if (g.pending.empty()) return;
+            SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.pending.data(), static_cast<int>(g.pending.size()));
+            g.pending.clear();
+        };
+        int i = 0;
+        for (; i + 6 <= n; i += 6) {
+            int* pair = &g.indices[static_cast<size_t>(i)];
+            int tl = 0, br = 0;
+            if (MakeRectangle(g.verts, pair, tl, br)) {
+                flush();
+                if (DrawRectangle(g, tex, st, tl, br)) {
+                    ++rectanglesDrawn;
+                    continue;
+                }
+            }
+            g.pending.insert(g.pending.end(), pair, pair + 6);
+        }
+        g.pending.insert(g.pending.end(), g.indices.begin() + i, g.indices.end());
+        flush();
+    }
     ++drawCalls;
     trianglesDrawn += n / 3;
 }
@@ -219,9 +349,30 @@ void Graphics::SetClip(const Rect* r) {
     SDL_RenderSetClipRect(g.r, &rr);
 }
 
+void Graphics::BeginFrame() {
+    auto& g = G();
+    ++g.frame;
+    for (auto it = g.scaled.begin(); it != g.scaled.end();) {
+        auto next = std::next(it);
+        if (g.frame - it->second.lastFrame > kScaledFrames) DropScaled(g, it);
+        it = next;
+    }
+    while (g.scaledPixels > kScaledBudget && !g.scaled.empty()) {
+        auto oldest = g.scaled.begin();
+        for (auto it = g.scaled.begin(); it != g.scaled.end(); ++it)
+            if (it->second.lastFrame < oldest->second.lastFrame) oldest = it;
+        DropScaled(g, oldest);
+    }
+}
+
 void Graphics::ForgetTexture(Texture2D* t) {
     auto& g = G();
     if (!g.alive) return;
+    for (auto it = g.scaled.begin(); it != g.scaled.end();) {
+        auto next = std::next(it);
+        if (it->first.tex == t) DropScaled(g, it);
+        it = next;
+    }
     auto it = g.cache.find(t);
     if (it == g.cache.end()) return;
     if (g.r) SDL_DestroyTexture(it->second.tex);
@@ -230,9 +381,13 @@ void Graphics::ForgetTexture(Texture2D* t) {
 
 void Graphics::ForgetAll() {
     auto& g = G();
-    if (g.r)
+    if (g.r) {
         for (auto& [t, e] : g.cache) SDL_DestroyTexture(e.tex);
+        for (auto& [k, e] : g.scaled) SDL_DestroyTexture(e.tex);
+    }
     g.cache.clear();
+    g.scaled.clear();
+    g.scaledPixels = 0;
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     static void DrawQuad(Texture2D* tex, const Vector2 corners[4], Rect uv, Color c);
     // Axis-aligned clip in screen pixels (y up); null clears it.
     static void SetClip(const Rect* r);
+    // At the start of each frame: drops scaled pictures no longer drawn.
+    static void BeginFrame();
     static void ForgetTexture(Texture2D* t);
     static void ForgetAll();
 
