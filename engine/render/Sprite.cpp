@@ -219,6 +219,17 @@ SpritePtr Sprites::Load(const std::string& path) {
     return Load(path, s);
 }
 
+SpritePtr Sprites::LoadFile(const std::string& path) {
+    auto file = Resources::PathOf(path);
+    if (!file) return nullptr;
+    auto tex = Texture2D::FromFile(file->string());
+    if (!tex) return nullptr;
+    auto sp = Sprite::Create(tex, {}, {0.5f, 0.5f}, 100);
+    auto slash = path.find_last_of('/');
+    sp->name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return sp;
+}
+
 SpritePtr Sprites::Load(const std::string& path, const ShapeSpec& fallback) {
     auto& cache = Cache();
     std::string key = "path:" + path;
