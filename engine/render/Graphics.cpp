@@ -126,11 +126,12 @@ constexpr float kSnap = 1e-3f;
 
 bool Near(float a, float b) { return std::fabs(a - b) <= kSnap; }
 
-// SDL's software renderer draws two triangles as one rectangle (a blit or a fill, far cheaper
-// than its triangle rasteriser) when they are an axis-aligned quad of one colour with the UVs
-// running the same way as the screen, split along the diagonal from the top-left to the
-// bottom-right corner, that diagonal in the second triangle. Reorders the pair `idx[0..5]` so,
-// and lines up near-equal coordinates; anything else is left as it came.
+// Whether the triangle pair `idx[0..5]` is an axis-aligned quad of one colour whose UVs run the
+// same way as the screen: such a quad is drawn as a rectangle (a copy or a fill, far cheaper than
+// the software renderer's triangle rasteriser). Then its corners are lined up (near-equal
+// coordinates made equal, taken down to whole pixels), the pair is split along the diagonal from
+// the top-left to the bottom-right corner (the split SDL itself would recognise) and the two
+// corners are given back; anything else is left as it came.
 bool MakeRectangle(std::vector<SDL_Vertex>& v, int* idx, int& topLeft, int& bottomRight) {
     int corner[4];
     int n = 0;
@@ -296,13 +297,11 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
     const int n = idx ? ni : count;
     g.indices.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) g.indices[static_cast<size_t>(i)] = idx ? idx[i] : i;
-    // quads come as triangle pairs; each pair that is an upright rectangle goes SDL's fast way
     if (!g.software) {
-        int tl = 0, br = 0;
-        for (int i = 0; i + 6 <= n; i += 6)
-            if (MakeRectangle(g.verts, &g.indices[static_cast<size_t>(i)], tl, br)) ++rectanglesDrawn;
+        // a GPU draws triangles as fast as rectangles, and filters them
         SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.indices.data(), n);
     } else {
+        // quads come as triangle pairs; each pair that is an upright rectangle is copied or filled
         // in order: the triangles gathered so far, then each rectangle as it comes
         g.pending.clear();
         auto flush = [&] {

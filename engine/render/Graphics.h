@@ -39,7 +39,7 @@ public:
     // Counters for the frame (benchmarks).
     static inline long long trianglesDrawn = 0;
     static inline long long drawCalls = 0;
-    // Triangles drawn as SDL rectangles (axis-aligned quads of one colour).
+    // Quads the software renderer drew as rectangles (upright, of one colour).
     static inline long long rectanglesDrawn = 0;
 
     // What each draw call put on the screen, for benchmarks that replay a frame through SDL
