@@ -87,6 +87,7 @@ void BM_SceneFrame(benchmark::State& state, const std::string& name) {
     for (auto _ : state) engine::RenderPipeline::RenderFrame();
     state.counters["triangles"] = static_cast<double>(engine::Graphics::trianglesDrawn);
     state.counters["draw_calls"] = static_cast<double>(engine::Graphics::drawCalls);
+    state.counters["rectangles"] = static_cast<double>(engine::Graphics::rectanglesDrawn);
 }
 
 void BM_SceneDirectSdl(benchmark::State& state, const std::string& name) {

@@ -25,12 +25,14 @@ struct GState {
     struct ScaledKey {
         Texture2D* tex;
         int sx, sy, sw, sh, dw, dh;
+        bool flipX, flipY;
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledHash {
         size_t operator()(const ScaledKey& k) const {
             size_t h = std::hash<const void*>()(k.tex);
-            for (int x : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh}) h = h * 1000003u ^ static_cast<size_t>(x);
+            for (int x : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.flipX ? 1 : 0, k.flipY ? 2 : 0})
+                h = h * 1000003u ^ static_cast<size_t>(x);
             return h;
         }
     };
@@ -126,8 +128,8 @@ constexpr float kSnap = 1e-3f;
 
 bool Near(float a, float b) { return std::fabs(a - b) <= kSnap; }
 
-// Whether the triangle pair `idx[0..5]` is an axis-aligned quad of one colour whose UVs run the
-// same way as the screen: such a quad is drawn as a rectangle (a copy or a fill, far cheaper than
+// Whether the triangle pair `idx[0..5]` is an axis-aligned quad of one colour whose UVs run along
+// the screen's axes (either way): such a quad is drawn as a rectangle (a copy or a fill, far cheaper than
 // the software renderer's triangle rasteriser). Then its corners are lined up (near-equal
 // coordinates made equal, taken down to whole pixels), the pair is split along the diagonal from
 // the top-left to the bottom-right corner (the split SDL itself would recognise) and the two
@@ -174,8 +176,8 @@ bool MakeRectangle(std::vector<SDL_Vertex>& v, int* idx, int& topLeft, int& bott
     const bool trbl = inFirst(tr) && inSecond(tr) && inFirst(bl) && inSecond(bl);
     if (!tlbr && !trbl) return false;
     auto uv = [&](int k) { return v[static_cast<size_t>(k)].tex_coord; };
-    // the UVs must make an upright, unmirrored picture of the same box
-    if (!(uv(tl).x < uv(br).x && uv(tl).y < uv(br).y)) return false;
+    // the UVs must make an upright picture of the same box, mirrored or not (a half turn mirrors both)
+    if (uv(tl).x == uv(br).x || uv(tl).y == uv(br).y) return false;
     if (uv(tr).x != uv(br).x || uv(tr).y != uv(tl).y || uv(bl).x != uv(tl).x || uv(bl).y != uv(br).y) return false;
     // SDL cuts a rectangle's corners to whole pixels; its triangles cover the pixels from the floor
     // of each edge, so the corners are taken down first and the edges stay where they were
@@ -204,10 +206,12 @@ void DropScaled(GState& g, std::unordered_map<GState::ScaledKey, GState::Scaled,
 }
 
 // `t`'s pixels [sx, sx + sw) x [sy, sy + sh) (rows from the top) at dw x dh, each pixel taking the
-// texel under its centre: the nearest texel, as the triangles sample.
-SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw, float sh, int dw, int dh) {
-    const GState::ScaledKey key{t, static_cast<int>(std::lround(sx * 16)), static_cast<int>(std::lround(sy * 16)),
-                                static_cast<int>(std::lround(sw * 16)), static_cast<int>(std::lround(sh * 16)), dw, dh};
+// texel under its centre (the nearest texel, as the triangles sample), mirrored as asked.
+SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw, float sh, int dw, int dh, bool flipX,
+                           bool flipY) {
+    const GState::ScaledKey key{t,  static_cast<int>(std::lround(sx * 16)), static_cast<int>(std::lround(sy * 16)),
+                                static_cast<int>(std::lround(sw * 16)), static_cast<int>(std::lround(sh * 16)), dw, dh, flipX,
+                                flipY};
     auto it = g.scaled.find(key);
     if (it != g.scaled.end() && it->second.version == t->version()) {
         it->second.lastFrame = g.frame;
@@ -221,10 +225,13 @@ SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw
     const auto& src = t->GetPixels32();  // bottom-up
     std::vector<Color32> out(static_cast<size_t>(dw) * static_cast<size_t>(dh));
     std::vector<int> columns(static_cast<size_t>(dw));
-    for (int x = 0; x < dw; ++x)
-        columns[static_cast<size_t>(x)] = std::clamp(static_cast<int>(std::floor(sx + (x + 0.5f) * sw / dw)), 0, tw - 1);
+    for (int x = 0; x < dw; ++x) {
+        const int from = flipX ? dw - 1 - x : x;
+        columns[static_cast<size_t>(x)] = std::clamp(static_cast<int>(std::floor(sx + (from + 0.5f) * sw / dw)), 0, tw - 1);
+    }
     for (int y = 0; y < dh; ++y) {
-        const int row = std::clamp(static_cast<int>(std::floor(sy + (y + 0.5f) * sh / dh)), 0, th - 1);
+        const int from = flipY ? dh - 1 - y : y;
+        const int row = std::clamp(static_cast<int>(std::floor(sy + (from + 0.5f) * sh / dh)), 0, th - 1);
         const Color32* line = &src[static_cast<size_t>(th - 1 - row) * static_cast<size_t>(tw)];
         Color32* to = &out[static_cast<size_t>(y) * static_cast<size_t>(dw)];
         for (int x = 0; x < dw; ++x) to[x] = line[columns[static_cast<size_t>(x)]];
@@ -253,14 +260,15 @@ bool DrawRectangle(GState& g, Texture2D* t, SDL_Texture* st, int tl, int br) {
     }
     if (static_cast<long long>(dst.w) * dst.h > 4LL * g.w * g.h) return false;
     const float tw = static_cast<float>(t->width()), th = static_cast<float>(t->height());
-    const float sx = a.tex_coord.x * tw, sy = a.tex_coord.y * th;
-    const float sw = (b.tex_coord.x - a.tex_coord.x) * tw, sh = (b.tex_coord.y - a.tex_coord.y) * th;
+    const bool flipX = b.tex_coord.x < a.tex_coord.x, flipY = b.tex_coord.y < a.tex_coord.y;
+    const float sx = std::min(a.tex_coord.x, b.tex_coord.x) * tw, sy = std::min(a.tex_coord.y, b.tex_coord.y) * th;
+    const float sw = std::fabs(b.tex_coord.x - a.tex_coord.x) * tw, sh = std::fabs(b.tex_coord.y - a.tex_coord.y) * th;
     SDL_Texture* draw = st;
     SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy), dst.w, dst.h};
-    const bool exact = sx == std::floor(sx) && sy == std::floor(sy) && sw == static_cast<float>(dst.w) &&
+    const bool exact = !flipX && !flipY && sx == std::floor(sx) && sy == std::floor(sy) && sw == static_cast<float>(dst.w) &&
                        sh == static_cast<float>(dst.h);
     if (!exact) {
-        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h);
+        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h, flipX, flipY);
         if (!draw) return false;
         src = {0, 0, dst.w, dst.h};
     }

@@ -50,6 +50,7 @@ void RenderPipeline::RenderFrame() {
     if (!Graphics::HasTarget()) return;
     Graphics::trianglesDrawn = 0;
     Graphics::drawCalls = 0;
+    Graphics::rectanglesDrawn = 0;
     Graphics::BeginFrame();
     auto cams = Camera::allCameras();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });

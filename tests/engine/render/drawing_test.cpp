@@ -182,11 +182,12 @@ TEST(Gallery, HeadlessScreenshotIsWritten) {
 namespace {
 // The pixels a 40 x 40 screen holds after one quad of `tex` over [x0, x1] x [y0, y1]; `asTriangles`
 // gives one corner an invisible colour change, so SDL cannot take the rectangle path.
-std::vector<Color32> DrawOne(Texture2D* tex, float x0, float y0, float x1, float y1, bool asTriangles) {
+std::vector<Color32> DrawOne(Texture2D* tex, float x0, float y0, float x1, float y1, bool asTriangles, bool halfTurn = false) {
     Offscreen off(40, 40);
     Graphics::Clear(Rect(0, 0, 40, 40), Color::black());
-    DrawVertex v[4] = {{{x0, y0}, Color::white(), {0, 0}}, {{x1, y0}, Color::white(), {1, 0}},
-                       {{x1, y1}, Color::white(), {1, 1}}, {{x0, y1}, Color::white(), {0, 1}}};
+    const float u0 = halfTurn ? 1.f : 0.f, u1 = 1 - u0;
+    DrawVertex v[4] = {{{x0, y0}, Color::white(), {u0, u0}}, {{x1, y0}, Color::white(), {u1, u0}},
+                       {{x1, y1}, Color::white(), {u1, u1}}, {{x0, y1}, Color::white(), {u0, u1}}};
     if (asTriangles) v[2].color = Color(1, 1, 1, 254.f / 255);
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     const long long rects = Graphics::rectanglesDrawn;
@@ -229,4 +230,14 @@ TEST(Drawing, UprightQuadsDrawAsRectanglesOnTheSamePixels) {
             EXPECT_EQ(p.r, red ? 255 : 0) << x << "," << y;
             EXPECT_EQ(p.g, red ? 0 : 255) << x << "," << y;
         }
+    // turned half round (the top seat's widgets): the same pixels, the picture both ways mirrored
+    tex->SetPixel(0, 0, Color::blue());
+    tex->Apply();
+    const auto turned = DrawOne(tex.get(), 8, 8, 24, 24, false, true);
+    const auto turnedTriangles = DrawOne(tex.get(), 8, 8, 24, 24, true, true);
+    for (size_t i = 0; i < turned.size(); ++i)
+        EXPECT_EQ(turned[i].r + turned[i].g + turned[i].b > 0, turnedTriangles[i].r + turnedTriangles[i].g + turnedTriangles[i].b > 0);
+    EXPECT_EQ(turned[23 * 40 + 23].b, 255);  // texel (0, 0) comes out at the top right
+    EXPECT_EQ(turned[22 * 40 + 22].b, 255);
+    EXPECT_EQ(turned[8 * 40 + 8].b, 0);
 }
