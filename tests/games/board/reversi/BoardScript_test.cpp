@@ -528,6 +528,24 @@ TEST_F(ReversiSceneTest, PersonAgainstTheComputerToTheEnd) {
     EXPECT_TRUE(board->currentValidMoves.empty());
 }
 
+// The person (black) has to pass: the computer (white) moves again, for white, although the disc
+// count would name black; the game goes on.
+TEST_F(ReversiSceneTest, TheComputerPlaysOnAfterThePersonPasses) {
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::VS_COMPUTER));
+    for (size_t i = 0; i < kMovesBeforeThePass; ++i) board->PlacePiece(kGameWithAPass[i].column, kGameWithAPass[i].row);
+    ASSERT_TRUE(board->lastTurnPassed);
+    ASSERT_TRUE(board->IsComputerTurn());
+    const std::vector<Move> whites = board->currentValidMoves;
+    const int turn = board->turnNumber;
+    ASSERT_TRUE(driver.WaitUntil([&] { return board->turnNumber != turn || board->gameEnded; }, 200));
+    EXPECT_FALSE(board->gameEnded);
+    EXPECT_TRUE(GameManager::declarations().empty());
+    int placedWhite = 0;
+    for (const Move& m : whites) placedWhite += board->board[m.row][m.column] == BoardSpace::WHITE ? 1 : 0;
+    EXPECT_EQ(placedWhite, 1) << "the computer did not play one of white's moves";
+    EXPECT_EQ(board->turnNumber, turn + 1);
+}
+
 // ---- what the players see ----
 
 // The turn banners never cover the board; each seat's score chip shows on the background of its
