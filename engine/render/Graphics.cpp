@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +17,33 @@ struct GState {
     struct Entry { SDL_Texture* tex; unsigned long long version; };
     std::unordered_map<Texture2D*, Entry> cache;
     std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+    std::vector<int> pending;  // triangles not drawn as rectangles, in order
+    bool software = false;
+    // Pictures scaled to the size they are drawn at (software renderer only): SDL blends an
+    // unscaled picture several times faster than one it scales on the way.
+    struct ScaledKey {
+        Texture2D* tex;
+        int sx, sy, sw, sh, dw, dh;
+        bool flipX, flipY;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledHash {
+        size_t operator()(const ScaledKey& k) const {
+            size_t h = std::hash<const void*>()(k.tex);
+            for (int x : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.flipX ? 1 : 0, k.flipY ? 2 : 0})
+                h = h * 1000003u ^ static_cast<size_t>(x);
+            return h;
+        }
+    };
+    struct Scaled {
+        SDL_Texture* tex;
+        unsigned long long version;
+        unsigned long long lastFrame;
+    };
+    std::unordered_map<ScaledKey, Scaled, ScaledHash> scaled;
+    long long scaledPixels = 0;
+    unsigned long long frame = 0;
     bool alive = true;
 };
 GState& G() {
@@ -41,6 +72,9 @@ SDL_Texture* Upload(Texture2D* t) {
         tex = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
         if (!tex) return nullptr;
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        // the software renderer's triangles sample the nearest texel; its rectangles do the same,
+        // so a picture looks alike whichever way it is drawn
+        if (g.software) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     }
     // stored bottom-up; SDL wants top-down rows
     std::vector<Color32> flipped(t->GetPixels32().size());
@@ -59,7 +93,12 @@ void Graphics::SetTarget(void* r, int w, int h) {
     g.r = static_cast<SDL_Renderer*>(r);
     g.w = w;
     g.h = h;
-    if (g.r) SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
+    g.software = false;
+    if (g.r) {
+        SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        g.software = SDL_GetRendererInfo(g.r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
 }
 void* Graphics::Target() { return G().r; }
 bool Graphics::HasTarget() { return G().r != nullptr; }
@@ -70,11 +109,176 @@ void Graphics::Clear(Rect pr, Color c) {
     auto& g = G();
     if (!g.r) return;
     Color32 k(c);
+    // an opaque fill, not a blend: the clear colour replaces what was there
+    SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(g.r, k.r, k.g, k.b, 255);
     SDL_Rect rr{static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(g.h - pr.y - pr.height)),
                 static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
     SDL_RenderFillRect(g.r, &rr);
+    SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
 }
+
+void* Graphics::TargetTexture(Texture2D* t) { return G().r && t ? Upload(t) : nullptr; }
+
+namespace {
+
+// Corners closer than this (pixels) count as one line, so quads that a rotation by a multiple of
+// 90 degrees left a rounding error off true still draw as rectangles.
+constexpr float kSnap = 1e-3f;
+
+bool Near(float a, float b) { return std::fabs(a - b) <= kSnap; }
+
+// Whether the triangle pair `idx[0..5]` is an axis-aligned quad of one colour whose UVs run along
+// the screen's axes (either way): such a quad is drawn as a rectangle (a copy or a fill, far cheaper than
+// the software renderer's triangle rasteriser). Then its corners are lined up (near-equal
+// coordinates made equal, taken down to whole pixels), the pair is split along the diagonal from
+// the top-left to the bottom-right corner (the split SDL itself would recognise) and the two
+// corners are given back; anything else is left as it came.
+bool MakeRectangle(std::vector<SDL_Vertex>& v, int* idx, int& topLeft, int& bottomRight) {
+    int corner[4];
+    int n = 0;
+    for (int i = 0; i < 6; ++i) {
+        bool seen = false;
+        for (int j = 0; j < n; ++j) seen = seen || corner[j] == idx[i];
+        if (!seen) {
+            if (n == 4) return false;
+            corner[n++] = idx[i];
+        }
+    }
+    if (n != 4) return false;
+    // the first triangle and the second must share exactly two corners
+    int shared = 0;
+    for (int i = 3; i < 6; ++i) shared += (idx[i] == idx[0] || idx[i] == idx[1] || idx[i] == idx[2]) ? 1 : 0;
+    if (shared != 2) return false;
+    const SDL_Vertex& v0 = v[static_cast<size_t>(corner[0])];
+    float xs[2] = {v0.position.x, v0.position.x}, ys[2] = {v0.position.y, v0.position.y};
+    for (int k : corner) {
+        const SDL_Vertex& c = v[static_cast<size_t>(k)];
+        if (std::memcmp(&c.color, &v0.color, sizeof c.color) != 0) return false;
+        xs[0] = std::min(xs[0], c.position.x);
+        xs[1] = std::max(xs[1], c.position.x);
+        ys[0] = std::min(ys[0], c.position.y);
+        ys[1] = std::max(ys[1], c.position.y);
+    }
+    int tl = -1, tr = -1, bl = -1, br = -1;  // screen corners, y down
+    for (int k : corner) {
+        const SDL_FPoint p = v[static_cast<size_t>(k)].position;
+        const bool left = Near(p.x, xs[0]), right = Near(p.x, xs[1]), top = Near(p.y, ys[0]), bottom = Near(p.y, ys[1]);
+        if (left == right || top == bottom) return false;  // off the box, or the box has no width
+        int& slot = top ? (left ? tl : tr) : (left ? bl : br);
+        if (slot >= 0) return false;
+        slot = k;
+    }
+    // the two triangles must meet along a diagonal, or they do not cover the box
+    auto inFirst = [&](int k) { return idx[0] == k || idx[1] == k || idx[2] == k; };
+    auto inSecond = [&](int k) { return idx[3] == k || idx[4] == k || idx[5] == k; };
+    const bool tlbr = inFirst(tl) && inSecond(tl) && inFirst(br) && inSecond(br);
+    const bool trbl = inFirst(tr) && inSecond(tr) && inFirst(bl) && inSecond(bl);
+    if (!tlbr && !trbl) return false;
+    auto uv = [&](int k) { return v[static_cast<size_t>(k)].tex_coord; };
+    // the UVs must make an upright picture of the same box, mirrored or not (a half turn mirrors both)
+    if (uv(tl).x == uv(br).x || uv(tl).y == uv(br).y) return false;
+    if (uv(tr).x != uv(br).x || uv(tr).y != uv(tl).y || uv(bl).x != uv(tl).x || uv(bl).y != uv(br).y) return false;
+    // SDL cuts a rectangle's corners to whole pixels; its triangles cover the pixels from the floor
+    // of each edge, so the corners are taken down first and the edges stay where they were
+    const float x0 = std::floor(xs[0]), x1 = std::floor(xs[1]), y0 = std::floor(ys[0]), y1 = std::floor(ys[1]);
+    for (int k : {tl, tr, bl, br}) {
+        SDL_FPoint& p = v[static_cast<size_t>(k)].position;
+        p.x = (k == tl || k == bl) ? x0 : x1;
+        p.y = (k == tl || k == tr) ? y0 : y1;
+    }
+    const int order[6] = {tl, bl, br, tl, br, tr};
+    std::copy_n(order, 6, idx);
+    topLeft = tl;
+    bottomRight = br;
+    return true;
+}
+
+// Scaled pictures kept beyond this many pixels are dropped, oldest first.
+constexpr long long kScaledBudget = 8LL * 1024 * 1024;
+// A picture not drawn for this many frames is dropped (a size that is being tweened).
+constexpr unsigned long long kScaledFrames = 3;
+
+void DropScaled(GState& g, std::unordered_map<GState::ScaledKey, GState::Scaled, GState::ScaledHash>::iterator it) {
+    if (g.r) SDL_DestroyTexture(it->second.tex);
+    g.scaledPixels -= static_cast<long long>(it->first.dw) * it->first.dh;
+    g.scaled.erase(it);
+}
+
+// `t`'s pixels [sx, sx + sw) x [sy, sy + sh) (rows from the top) at dw x dh, each pixel taking the
+// texel under its centre (the nearest texel, as the triangles sample), mirrored as asked.
+SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw, float sh, int dw, int dh, bool flipX,
+                           bool flipY) {
+    const GState::ScaledKey key{t,  static_cast<int>(std::lround(sx * 16)), static_cast<int>(std::lround(sy * 16)),
+                                static_cast<int>(std::lround(sw * 16)), static_cast<int>(std::lround(sh * 16)), dw, dh, flipX,
+                                flipY};
+    auto it = g.scaled.find(key);
+    if (it != g.scaled.end() && it->second.version == t->version()) {
+        it->second.lastFrame = g.frame;
+        return it->second.tex;
+    }
+    if (it != g.scaled.end()) DropScaled(g, it);
+    SDL_Texture* tex = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, dw, dh);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const int tw = t->width(), th = t->height();
+    const auto& src = t->GetPixels32();  // bottom-up
+    std::vector<Color32> out(static_cast<size_t>(dw) * static_cast<size_t>(dh));
+    std::vector<int> columns(static_cast<size_t>(dw));
+    for (int x = 0; x < dw; ++x) {
+        const int from = flipX ? dw - 1 - x : x;
+        columns[static_cast<size_t>(x)] = std::clamp(static_cast<int>(std::floor(sx + (from + 0.5f) * sw / dw)), 0, tw - 1);
+    }
+    for (int y = 0; y < dh; ++y) {
+        const int from = flipY ? dh - 1 - y : y;
+        const int row = std::clamp(static_cast<int>(std::floor(sy + (from + 0.5f) * sh / dh)), 0, th - 1);
+        const Color32* line = &src[static_cast<size_t>(th - 1 - row) * static_cast<size_t>(tw)];
+        Color32* to = &out[static_cast<size_t>(y) * static_cast<size_t>(dw)];
+        for (int x = 0; x < dw; ++x) to[x] = line[columns[static_cast<size_t>(x)]];
+    }
+    SDL_UpdateTexture(tex, nullptr, out.data(), dw * 4);
+    g.scaled[key] = {tex, t->version(), g.frame};
+    g.scaledPixels += static_cast<long long>(dw) * dh;
+    return tex;
+}
+
+// One upright quad of one colour (corners tl, br of g.verts) as a copy or a fill. False when it
+// is better left to the triangles (a picture far larger than the screen).
+bool DrawRectangle(GState& g, Texture2D* t, SDL_Texture* st, int tl, int br) {
+    const SDL_Vertex& a = g.verts[static_cast<size_t>(tl)];
+    const SDL_Vertex& b = g.verts[static_cast<size_t>(br)];
+    const SDL_Rect dst{static_cast<int>(a.position.x), static_cast<int>(a.position.y),
+                       static_cast<int>(b.position.x - a.position.x), static_cast<int>(b.position.y - a.position.y)};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    const SDL_Color c = a.color;
+    if (!t || !st) {
+        SDL_SetRenderDrawBlendMode(g.r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(g.r, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(g.r, &dst);
+        SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    if (static_cast<long long>(dst.w) * dst.h > 4LL * g.w * g.h) return false;
+    const float tw = static_cast<float>(t->width()), th = static_cast<float>(t->height());
+    const bool flipX = b.tex_coord.x < a.tex_coord.x, flipY = b.tex_coord.y < a.tex_coord.y;
+    const float sx = std::min(a.tex_coord.x, b.tex_coord.x) * tw, sy = std::min(a.tex_coord.y, b.tex_coord.y) * th;
+    const float sw = std::fabs(b.tex_coord.x - a.tex_coord.x) * tw, sh = std::fabs(b.tex_coord.y - a.tex_coord.y) * th;
+    SDL_Texture* draw = st;
+    SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy), dst.w, dst.h};
+    const bool exact = !flipX && !flipY && sx == std::floor(sx) && sy == std::floor(sy) && sw == static_cast<float>(dst.w) &&
+                       sh == static_cast<float>(dst.h);
+    if (!exact) {
+        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h, flipX, flipY);
+        if (!draw) return false;
+        src = {0, 0, dst.w, dst.h};
+    }
+    SDL_SetTextureColorMod(draw, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(draw, c.a);
+    SDL_RenderCopy(g.r, draw, &src, &dst);
+    return true;
+}
+
+}  // namespace
 
 void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, const int* idx, int ni) {
     auto& g = G();
@@ -88,9 +292,49 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
         g.verts[i].color = {c.r, c.g, c.b, c.a};
         g.verts[i].tex_coord = {v[i].uv.x, 1.f - v[i].uv.y};
     }
-    SDL_RenderGeometry(g.r, st, g.verts.data(), count, idx, ni);
+    if (recorder) {
+        Rect box(v[0].position.x, v[0].position.y, 0, 0), uvBox(v[0].uv.x, v[0].uv.y, 0, 0);
+        for (int i = 1; i < count; ++i) {
+            box = Rect::MinMaxRect(std::min(box.xMin(), v[i].position.x), std::min(box.yMin(), v[i].position.y),
+                                   std::max(box.xMax(), v[i].position.x), std::max(box.yMax(), v[i].position.y));
+            uvBox = Rect::MinMaxRect(std::min(uvBox.xMin(), v[i].uv.x), std::min(uvBox.yMin(), v[i].uv.y),
+                                     std::max(uvBox.xMax(), v[i].uv.x), std::max(uvBox.yMax(), v[i].uv.y));
+        }
+        recorder->push_back({tex, box, uvBox, v[0].color});
+    }
+    const int n = idx ? ni : count;
+    g.indices.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) g.indices[static_cast<size_t>(i)] = idx ? idx[i] : i;
+    if (!g.software) {
+        // a GPU draws triangles as fast as rectangles, and filters them
+        SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.indices.data(), n);
+    } else {
+        // quads come as triangle pairs; each pair that is an upright rectangle is copied or filled
+        // in order: the triangles gathered so far, then each rectangle as it comes
+        g.pending.clear();
+        auto flush = [&] {
+            if (g.pending.empty()) return;
+            SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.pending.data(), static_cast<int>(g.pending.size()));
+            g.pending.clear();
+        };
+        int i = 0;
+        for (; i + 6 <= n; i += 6) {
+            int* pair = &g.indices[static_cast<size_t>(i)];
+            int tl = 0, br = 0;
+            if (MakeRectangle(g.verts, pair, tl, br)) {
+                flush();
+                if (DrawRectangle(g, tex, st, tl, br)) {
+                    ++rectanglesDrawn;
+                    continue;
+                }
+            }
+            g.pending.insert(g.pending.end(), pair, pair + 6);
+        }
+        g.pending.insert(g.pending.end(), g.indices.begin() + i, g.indices.end());
+        flush();
+    }
     ++drawCalls;
-    trianglesDrawn += (idx ? ni : count) / 3;
+    trianglesDrawn += n / 3;
 }
 
 void Graphics::DrawQuad(Texture2D* tex, const Vector2 c[4], Rect uv, Color col) {
@@ -112,9 +356,30 @@ void Graphics::SetClip(const Rect* r) {
     SDL_RenderSetClipRect(g.r, &rr);
 }
 
+void Graphics::BeginFrame() {
+    auto& g = G();
+    ++g.frame;
+    for (auto it = g.scaled.begin(); it != g.scaled.end();) {
+        auto next = std::next(it);
+        if (g.frame - it->second.lastFrame > kScaledFrames) DropScaled(g, it);
+        it = next;
+    }
+    while (g.scaledPixels > kScaledBudget && !g.scaled.empty()) {
+        auto oldest = g.scaled.begin();
+        for (auto it = g.scaled.begin(); it != g.scaled.end(); ++it)
+            if (it->second.lastFrame < oldest->second.lastFrame) oldest = it;
+        DropScaled(g, oldest);
+    }
+}
+
 void Graphics::ForgetTexture(Texture2D* t) {
     auto& g = G();
     if (!g.alive) return;
+    for (auto it = g.scaled.begin(); it != g.scaled.end();) {
+        auto next = std::next(it);
+        if (it->first.tex == t) DropScaled(g, it);
+        it = next;
+    }
     auto it = g.cache.find(t);
     if (it == g.cache.end()) return;
     if (g.r) SDL_DestroyTexture(it->second.tex);
@@ -123,9 +388,13 @@ void Graphics::ForgetTexture(Texture2D* t) {
 
 void Graphics::ForgetAll() {
     auto& g = G();
-    if (g.r)
+    if (g.r) {
         for (auto& [t, e] : g.cache) SDL_DestroyTexture(e.tex);
+        for (auto& [k, e] : g.scaled) SDL_DestroyTexture(e.tex);
+    }
     g.cache.clear();
+    g.scaled.clear();
+    g.scaledPixels = 0;
 }
 
 }  // namespace engine

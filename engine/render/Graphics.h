@@ -2,6 +2,8 @@
 // The drawing backend: triangles with texture and per-vertex colour into an SDL renderer
 // (a window's, or a software renderer on a surface for headless pictures). Positions are screen
 // pixels with y up. Without a target every draw is a no-op (tests).
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
@@ -29,12 +31,28 @@ public:
     static void DrawQuad(Texture2D* tex, const Vector2 corners[4], Rect uv, Color c);
     // Axis-aligned clip in screen pixels (y up); null clears it.
     static void SetClip(const Rect* r);
+    // At the start of each frame: drops scaled pictures no longer drawn.
+    static void BeginFrame();
     static void ForgetTexture(Texture2D* t);
     static void ForgetAll();
 
     // Counters for the frame (benchmarks).
     static inline long long trianglesDrawn = 0;
     static inline long long drawCalls = 0;
+    // Quads the software renderer drew as rectangles (upright, of one colour).
+    static inline long long rectanglesDrawn = 0;
+
+    // What each draw call put on the screen, for benchmarks that replay a frame through SDL
+    // directly: set `recorder` and every call appends its texture, screen box (y up) and colour.
+    struct DrawnPicture {
+        Texture2D* texture;
+        Rect screen;
+        Rect uv;
+        Color color;
+    };
+    static inline std::vector<DrawnPicture>* recorder = nullptr;
+    // The target's texture for `t` (an SDL_Texture*), uploaded when needed; null without a target.
+    static void* TargetTexture(Texture2D* t);
 };
 
 }  // namespace engine

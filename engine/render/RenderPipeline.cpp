@@ -27,6 +27,9 @@ struct Item {
     float depth;
     size_t seq;
 };
+bool Covers(const Rect& r, const Rect& full) {
+    return r.xMin() <= full.xMin() && r.yMin() <= full.yMin() && r.xMax() >= full.xMax() && r.yMax() >= full.yMax();
+}
 }  // namespace
 
 void RenderPipeline::Install() {
@@ -47,11 +50,18 @@ void RenderPipeline::RenderFrame() {
     if (!Graphics::HasTarget()) return;
     Graphics::trianglesDrawn = 0;
     Graphics::drawCalls = 0;
+    Graphics::rectanglesDrawn = 0;
+    Graphics::BeginFrame();
     auto cams = Camera::allCameras();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     Rect full(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
     Graphics::SetClip(nullptr);
-    Graphics::Clear(full, Color::black());
+    // the first camera clears the whole screen itself when it covers it; else black behind all
+    const bool firstClearsAll = !cams.empty() &&
+                                (cams.front()->clearFlags == CameraClearFlags::SolidColor ||
+                                 cams.front()->clearFlags == CameraClearFlags::Skybox) &&
+                                Covers(cams.front()->pixelRect(), full);
+    if (!firstClearsAll) Graphics::Clear(full, Color::black());
     std::vector<Item> items;
     for (Camera* cam : cams) {
         Rect pr = cam->pixelRect();

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -165,10 +167,14 @@ TexturePtr Sprites::Rasterize(const ShapeSpec& s) {
 }
 
 SpritePtr Sprites::Shape(const ShapeSpec& spec, const std::string& name) {
-    Color32 c(spec.color);
-    std::string key = "shape:" + std::to_string(static_cast<int>(spec.kind)) + ":" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-                      std::to_string(c.b) + "," + std::to_string(c.a) + ":" + spec.label + ":" + std::to_string(spec.sides) + ":" +
-                      std::to_string(spec.aspect) + ":" + std::to_string(spec.pixels) + ":" + std::to_string(spec.unitsHigh) + ":" + name;
+    // every field that changes the pixels, bit for bit
+    std::string key = "shape:" + std::to_string(static_cast<int>(spec.kind));
+    auto add = [&key](float f) { key += ":" + std::to_string(std::bit_cast<uint32_t>(f)); };
+    for (float f : {spec.color.r, spec.color.g, spec.color.b, spec.color.a, spec.outline.r, spec.outline.g, spec.outline.b,
+                    spec.outline.a, spec.aspect, spec.unitsHigh})
+        add(f);
+    key += ":" + std::to_string(spec.sides) + ":" + std::to_string(spec.pixels) + ":" + std::to_string(spec.label.size()) + ":" +
+           spec.label + ":" + name;
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto tex = Rasterize(spec);
@@ -211,6 +217,17 @@ SpritePtr Sprites::Load(const std::string& path) {
     auto slash = path.find_last_of('/');
     s.label = slash == std::string::npos ? path : path.substr(slash + 1);
     return Load(path, s);
+}
+
+SpritePtr Sprites::LoadFile(const std::string& path) {
+    auto file = Resources::PathOf(path);
+    if (!file) return nullptr;
+    auto tex = Texture2D::FromFile(file->string());
+    if (!tex) return nullptr;
+    auto sp = Sprite::Create(tex, {}, {0.5f, 0.5f}, 100);
+    auto slash = path.find_last_of('/');
+    sp->name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return sp;
 }
 
 SpritePtr Sprites::Load(const std::string& path, const ShapeSpec& fallback) {

@@ -66,6 +66,9 @@ public:
     // Cached by path: the same path gives the same sprite.
     static SpritePtr Load(const std::string& path);
     static SpritePtr Load(const std::string& path, const ShapeSpec& fallback);
+    // The picture file `resources/<path>` (any picture form) read now, without the cache and
+    // without a stand-in: null when there is none.
+    static SpritePtr LoadFile(const std::string& path);
     // A procedural picture, named `name` (cached by name and spec).
     static SpritePtr Shape(const ShapeSpec& spec, const std::string& name = "");
     // Convenience: a shape of one colour, optionally labelled.

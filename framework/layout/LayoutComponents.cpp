@@ -59,10 +59,11 @@ void SpriteStretcher::Stretch() {
     if (!sr || !cam) return;
     engine::Vector3 e = sr->bounds().extents;
     const engine::Vector2 screen = ScreenPixels();
-    const float h = 2 * cam->orthographicSize;
+    // the camera's own view, which is not the screen's shape when the camera draws into part of it
+    const auto [viewW, viewH] = Supporter::GetCameraOrthographicSize(cam);
     layout::StretchInput in;
     in.halfExtents = {e.x, e.y};
-    in.view = {screen.y > 0 ? h * screen.x / screen.y : 0, h};
+    in.view = {viewW, viewH};
     in.screenPixels = screen;
     in.percentage = percentage;
     in.preserveAspect = preserveAspect;
@@ -124,6 +125,15 @@ float ScrollingPositionCacher::Restore(const std::string& name) {
     auto it = vPs().find(name);
     if (it == vPs().end() || std::isnan(it->second)) return vPs()[name] = 1;
     return it->second;
+}
+
+void ScrollingPositionCacher::Start() {
+    scrollView = GetComponent<engine::ScrollRect>();
+    if (scrollView) scrollView->SetVerticalNormalizedPosition(Restore(gameObject()->name()));
+}
+
+void ScrollingPositionCacher::OnDisable() {
+    if (scrollView) Remember(gameObject()->name(), scrollView->verticalNormalizedPosition());
 }
 
 void ScrollingPositionCacher::Remember(const std::string& name, float verticalNormalizedPosition) {

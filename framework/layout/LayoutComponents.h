@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/layout/LayoutMath.h"
 
 namespace engine {
@@ -52,8 +53,16 @@ public:
 
 // The remembered vertical scroll positions by object name, for the life of the process. The
 // scroll view side waits for the UI's scroll view; until then callers use these two.
+// A scroll view that keeps its vertical position across scene loads: at start it restores the
+// position remembered under its object's name (the top the first time), and when it is switched
+// off (also when its scene unloads) it remembers where it was.
 class ScrollingPositionCacher : public engine::Component {
 public:
+    void Start() override;
+    void OnDisable() override;
+    // The scroll view found at start.
+    engine::Ref<engine::ScrollRect> scrollView;
+
     static std::map<std::string, float>& vPs();
     // The position to show for `name`: 1 (the top) when nothing usable is stored (stored then).
     static float Restore(const std::string& name);

@@ -33,6 +33,12 @@ void LoadingNewConcept::Awake() {
     locks.clear();
 }
 
+void LoadingNewConcept::Start() {
+    if (!locks.empty()) return;
+    canvasGroupAlpha = 0;
+    gameObject()->SetActive(false);
+}
+
 engine::Coroutine& LoadingNewConcept::noCurtainTimer() {
     static engine::Coroutine timer;
     return timer;

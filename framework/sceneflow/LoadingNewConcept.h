@@ -40,6 +40,9 @@ public:
     static void Clear();
 
     void Awake() override;
+    // The first time the curtain is shown: without a lock it has nothing to cover, so it goes
+    // transparent and hides again.
+    void Start() override;
 
 private:
     static void OnUnlock();

@@ -21,6 +21,10 @@ struct State {
     TouchSupporter::HandlerMap global_handlers;
     TouchSupporter::HandlerMap local_handlers;
     engine::Coroutine updateHandle;
+    // The first pass runs inside the call that starts the routine, before its handle is known:
+    // starts made meanwhile are the same routine, stops are applied once the call returns.
+    bool starting = false;
+    bool stopWhenStarted = false;
 };
 State& S() {
     static State s;
@@ -210,21 +214,35 @@ void TouchSupporter::Reset() {
 }
 
 void TouchSupporter::StartUpdateFunction() {
-    if (HandleSet()) return;
-    S().updateHandle = nullptr;
-    auto handle = OrvexWatcher::RunMeEveryNFrames([] { UpdateFunction(); }, 1, true);
-    // the first pass, run inside the call, may already have emptied both maps
-    if (S().local_handlers.empty() && S().global_handlers.empty()) {
-        if (handle) OrvexWatcher::StopAlwaysAliveCoroutine(handle);
+    State& s = S();
+    if (s.starting) {
+        s.stopWhenStarted = false;
         return;
     }
-    S().updateHandle = handle;
+    if (HandleSet()) return;
+    s.updateHandle = nullptr;
+    s.starting = true;
+    s.stopWhenStarted = false;
+    auto handle = OrvexWatcher::RunMeEveryNFrames([] { UpdateFunction(); }, 1, true);
+    s.starting = false;
+    // the first pass may already have emptied both maps
+    if (s.stopWhenStarted || (s.local_handlers.empty() && s.global_handlers.empty())) {
+        s.stopWhenStarted = false;
+        if (handle && OrvexWatcher::instance) OrvexWatcher::StopAlwaysAliveCoroutine(handle);
+        return;
+    }
+    s.updateHandle = handle;
 }
 
 void TouchSupporter::StopUpdateFunction() {
+    State& s = S();
+    if (s.starting) {
+        s.stopWhenStarted = true;
+        return;
+    }
     // with the scheduler gone its routines are gone too; asking for it would make a new one
-    if (S().updateHandle && OrvexWatcher::instance) OrvexWatcher::StopAlwaysAliveCoroutine(S().updateHandle);
-    S().updateHandle = nullptr;
+    if (s.updateHandle && OrvexWatcher::instance) OrvexWatcher::StopAlwaysAliveCoroutine(s.updateHandle);
+    s.updateHandle = nullptr;
 }
 
 void TouchSupporter::UpdateFunction() {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Resources.h"
+#include "engine/render/Sprite.h"
 #include "framework/base/Contemplator.h"
 
 namespace MultiplayerGames {
@@ -178,6 +179,10 @@ std::string GameInfo::GetGameDisplayName(const std::string& name) {
 void GameInfo::SetSprite(const std::string& levelName, std::shared_ptr<engine::Sprite> sprite) {
     EnsureLoaded();
     S().gameSprites[levelName] = std::move(sprite);
+}
+
+std::shared_ptr<engine::Sprite> GameInfo::GetPreview(const std::string& levelName) {
+    return engine::Sprites::LoadFile("GamePreviews/" + levelName);
 }
 
 std::shared_ptr<engine::Sprite> GameInfo::GetIcon(const std::string& levelName) {

@@ -52,6 +52,8 @@ public:
     // Icons that the home tiles store for their games; null when none was stored.
     static void SetSprite(const std::string& levelName, std::shared_ptr<engine::Sprite> sprite);
     static std::shared_ptr<engine::Sprite> GetIcon(const std::string& levelName);
+    // The preview picture "GamePreviews/<levelName>", read on each call; null when there is none.
+    static std::shared_ptr<engine::Sprite> GetPreview(const std::string& levelName);
 
     // All names in file order (a name given twice appears twice).
     static const std::vector<std::string>& gameNames();

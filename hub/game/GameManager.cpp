@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/platform/Settings.h"
 #include "framework/base/MessageQueue.h"
 #include "framework/scheduling/Watchers.h"
 #include "framework/settings/GameSettingManager.h"
@@ -44,8 +45,14 @@ void GameManager::StartGame(bool dismissLoadingIndicator) {
     if (dismissLoadingIndicator) {
         Orvex::MessageQueue::PushMessage(kLoadingIndicatorDismissChannel, kLoadingIndicatorDismissMessage);
     }
-    std::vector<std::string> ids(playBannerUnitIDs.begin(), playBannerUnitIDs.end());
+    const auto unitIDs = PlayBannerUnitIDs();
+    std::vector<std::string> ids(unitIDs.begin(), unitIDs.end());
     Orvex::AdsValtor::ShowBanner(Orvex::AdsHandler::SelectiveUnitIDChooseAdMethod(ids).AsChooser());
+}
+
+std::array<std::string, 2> GameManager::PlayBannerUnitIDs() {
+    return {engine::Settings::Get(kPlayBannerUnitIDSettings[0], kDefaultPlayBannerUnitIDs[0]),
+            engine::Settings::Get(kPlayBannerUnitIDSettings[1], kDefaultPlayBannerUnitIDs[1])};
 }
 
 void GameManager::PauseGame() { levelState_ = LevelState::PAUSED; }

@@ -109,8 +109,11 @@ public:
     static inline std::function<bool()> inTournamentMode;
     static inline std::function<void(const TournamentBanner&)> showTournamentBanner;
 
-    // The two banner ad units used during play (a setting).
-    static inline std::array<std::string, 2> playBannerUnitIDs{"banner_play_bottom", "banner_play_bottom_alt"};
+    // The two banner ad unit ids used during play: the settings "play_banner_unit_id_1" and
+    // "play_banner_unit_id_2", read when play starts, these values when not set.
+    static constexpr const char* kPlayBannerUnitIDSettings[2] = {"play_banner_unit_id_1", "play_banner_unit_id_2"};
+    static constexpr const char* kDefaultPlayBannerUnitIDs[2] = {"banner_play_bottom", "banner_play_bottom_alt"};
+    static std::array<std::string, 2> PlayBannerUnitIDs();
     // The message that closes the loading indicators.
     static constexpr const char* kLoadingIndicatorDismissChannel = "LoadingIndicatorDismissChannel";
     static constexpr const char* kLoadingIndicatorDismissMessage = "Dismiss";

@@ -42,6 +42,10 @@ void UIPlayersTurn::Start() {
     player2Turn = FindBanner(this, "player2Turn");
     player3Turn = FindBanner(this, "player3Turn");
     player4Turn = FindBanner(this, "player4Turn");
+    for (int seat = 0; seat < 2; ++seat) {
+        engine::Image* image = BannerOf(static_cast<Player>(seat))->get();
+        if (engine::Text* label = image ? LabelOf(image) : nullptr) turnTexts_[seat] = label->text;
+    }
     HideAll();
 }
 
@@ -73,7 +77,11 @@ void UIPlayersTurn::Animate(Player player, bool animateCameraBackgroundColor) {
     image->gameObject()->SetActive(true);
     Flash(image);
     if (player == Player::PLAYER_1 || player == Player::PLAYER_2) {
-        if (engine::Text* label = LabelOf(image)) Flash(label);
+        if (engine::Text* label = LabelOf(image)) {
+            const std::string& turnText = turnTexts_[static_cast<int>(player)];
+            if (!turnText.empty()) label->text = turnText;
+            Flash(label);
+        }
     }
     if (!animateCameraBackgroundColor) return;
     if (engine::Camera* camera = engine::Camera::main()) {
@@ -81,6 +89,19 @@ void UIPlayersTurn::Animate(Player player, bool animateCameraBackgroundColor) {
         engine::DOTween::Kill(kCameraTintId);
         engine::DOColor(camera, Theme::GetColor(player), kCameraTintTime)->SetId(kCameraTintId);
     }
+}
+
+void UIPlayersTurn::Notify(Player player, const std::string& text) {
+    if (player != Player::PLAYER_1 && player != Player::PLAYER_2) return;
+    engine::Image* image = BannerOf(player)->get();
+    engine::Text* label = image ? LabelOf(image) : nullptr;
+    if (!label) return;
+    engine::DOKill(image);
+    engine::DOKill(label);
+    image->gameObject()->SetActive(true);
+    label->text = text;
+    Flash(image);
+    Flash(label);
 }
 
 }  // namespace MultiplayerGames

@@ -3,6 +3,8 @@
 //   if (UIPlayersTurn::instance) UIPlayersTurn::instance->Animate(Player::PLAYER_2);
 // Children "player1Turn".."player4Turn" hold the banners (an image on or under each); a label
 // on a banner's first child fades with it for seats 1 and 2.
+#include <string>
+
 #include "engine/core/Object.h"
 #include "framework/base/UBehavior.h"
 #include "hub/game/types/GameTypes.h"
@@ -27,12 +29,16 @@ public:
     // Hides every banner, then fades in and out the banner of `player` (a seat; any other value
     // only hides) and, when asked, tints the main camera's background with the seat's colour.
     void Animate(Player player, bool animateCameraBackgroundColor = true);
+    // Flashes the banner of `player` (seats 1 and 2) with `text` in place of its turn text, leaving
+    // the other banners and the camera as they are; the turn text is back at its next Animate.
+    void Notify(Player player, const std::string& text);
     // Stops the banners' fades and hides all four.
     void HideAll();
     void Start() override;
 
 private:
     engine::Ref<engine::Image>* BannerOf(Player p);
+    std::string turnTexts_[2];
 };
 
 }  // namespace MultiplayerGames

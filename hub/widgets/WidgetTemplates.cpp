@@ -48,8 +48,10 @@ constexpr Vector2 kScoreInset{150, 120};
 constexpr int kScoreFont = 96;
 // A dark banner stands out on the background tinted in the seat's colour; its rim is the seat's.
 constexpr Color kBannerFill{0.09f, 0.1f, 0.14f, 1};
-constexpr Vector2 kBannerSize{860, 200};
-constexpr float kBannerInset = 390;
+// Banners sit between the score chips at the screen edge and the board (which leaves a quarter of
+// the height free at each end, a hovering piece included), so they never cover what a player aims.
+constexpr Vector2 kBannerSize{860, 160};
+constexpr float kBannerInset = 300;
 // The size the banner pictures draw their own text at, so all four banners read alike.
 constexpr int kBannerFont = 64;
 constexpr Vector2 kTimeSize{170, 100};
@@ -188,8 +190,10 @@ UIScoreboard* AddScoreboard(engine::Transform* canvas, int seats) {
         Vector2 pos{right ? -kScoreInset.x : kScoreInset.x, top ? -kScoreInset.y : kScoreInset.y};
         engine::RectTransform* chip = UiChild("player" + std::to_string(seat + 1) + "Score", board, anchor, kScoreSize, pos);
         if (top) FaceTop(chip);
-        AddImage(chip, Plate(Theme::GetColor(static_cast<Player>(seat)), kScoreSize));
-        AddText(Stretch("Text", chip), "0", kScoreFont, kInk);
+        // dark with the seat's rim and number, so the chip shows on a background of its own colour
+        const Color seatColor = Theme::GetColor(static_cast<Player>(seat));
+        AddImage(chip, Plate(kBannerFill, kScoreSize, "", seatColor));
+        AddText(Stretch("Text", chip), "0", kScoreFont, seatColor);
     }
     return board->gameObject()->AddComponent<UIScoreboard>();
 }

@@ -59,6 +59,8 @@ void BoardController::CreateField() {
 
 void BoardController::Update() {
     if (isLoading || isCheckingForWinner || gameOver || !field) return;
+    // no drop, hovering or search while the hub's game is paused or not yet playing
+    if (!GameManager::IsPlaying()) return;
     if (field->isPlayersTurn) {
         SetBackground(kBlueBackground);
         PersonsControl();

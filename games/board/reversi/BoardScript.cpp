@@ -67,7 +67,6 @@ void BoardScript::Awake() {
 
 void BoardScript::OnCountdownEnded() {
     GameManager::StartGame(true);
-    // the disc counts, not a fixed 2 and 2: a person may already have moved during the count-down
     UpdateScoreboard();
     if (isPlayerOneAI) {
         playerOneScript = CreateAIScript(playerOneScriptClassName);
@@ -90,7 +89,7 @@ void BoardScript::Update() {
         return;
     }
     if (!posMovesShown) ShowPossibleMoves();
-    HandleTap();
+    if (GameManager::IsPlaying()) HandleTap();
 }
 
 void BoardScript::ShowPossibleMoves() {
@@ -132,10 +131,10 @@ void BoardScript::HandleTap() {
 }
 
 void BoardScript::ComputerMove() {
-    if (engine::Time::time < nextTimeToPlace) return;
+    if (!GameManager::IsPlaying() || engine::Time::time < nextTimeToPlace) return;
     AIScript* player = turnNumber % 2 == 0 ? playerOneScript.get() : playerTwoScript.get();
     if (!player) return;  // made when the count-down ends
-    const Move m = player->makeMove(currentValidMoves, board);
+    const Move m = player->makeMove(currentValidMoves, board, turnNumber);
     if (m == kNoMove) {
         GameOver();
         return;
@@ -165,7 +164,12 @@ std::vector<Move> BoardScript::PlacePiece(int x, int y) {
     UpdateScoreboard();
     if (turnNumber < 5) return flips;
     Orvex::AudioAgent::PlaySoundIfAllowed(tap);
-    AnnounceTurn(turnNumber % 2 == 0 ? Player::PLAYER_1 : Player::PLAYER_2);
+    const Player next = turnNumber % 2 == 0 ? Player::PLAYER_1 : Player::PLAYER_2;
+    AnnounceTurn(next);
+    if (lastTurnPassed && UIPlayersTurn::instance) {
+        const Player passer = next == Player::PLAYER_1 ? Player::PLAYER_2 : Player::PLAYER_1;
+        UIPlayersTurn::instance->Notify(passer, kPassTexts[static_cast<int>(passer)]);
+    }
     return flips;
 }
 

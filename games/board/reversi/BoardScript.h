@@ -4,10 +4,10 @@
 // scoreboard, turn banner and camera tint up to date, asks the computer player for its move and
 // reports the result to the game life cycle.
 //
-// Gating: a person's taps count from the first frame (also during the count-down); the
-// computer's side waits until its player exists, which is made when the count-down ends. The
-// hub's playing state is not consulted. There is no pass: when the side to move has no legal
-// move the game ends at once, scored by the discs.
+// Gating: nothing is placed before the hub's game is playing (taps during the count-down are
+// ignored, so no result can come before the game has started); the computer's side also waits
+// for its player, made when the count-down ends. A side without a legal move passes (its banner
+// says so) and the other plays again; the game ends when neither side can move.
 #include <array>
 #include <memory>
 #include <string>
@@ -39,6 +39,8 @@ public:
     static constexpr engine::Vector3 kMarkerScale{0.4f, 0.4f, 0};
     static constexpr const char* kPlayerOneColorHex = "6DB6F0";
     static constexpr const char* kPlayerTwoColorHex = "F07F6D";
+    // What the passing side's banner shows.
+    static constexpr const char* kPassTexts[2] = {"BLUE PASSES", "RED PASSES"};
 
     BoardScript() = default;
     // The computer players are owned; the scene never copies its board.

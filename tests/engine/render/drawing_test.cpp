@@ -63,6 +63,28 @@ TEST(Sprite, PlaceholderByPathIsNamedAndCached) {
     EXPECT_EQ(a->texture()->GetPixel32(a->texture()->width() / 2, 5).a, 255);
 }
 
+// Two banners that differ only in their rim must not share one picture.
+TEST(Sprite, ShapeCacheKeysOnEverythingThatChangesThePixels) {
+    ShapeSpec base;
+    base.kind = ShapeKind::RoundedRectangle;
+    base.color = Color(0.2f, 0.2f, 0.2f, 1);
+    base.outline = Color(1, 0, 0, 1);
+    auto red = Sprites::Shape(base, "banner");
+    ShapeSpec blue = base;
+    blue.outline = Color(0, 0, 1, 1);
+    auto b = Sprites::Shape(blue, "banner");
+    EXPECT_NE(red, b);
+    EXPECT_EQ(Sprites::Shape(base, "banner"), red);
+    Color32 edgeRed = red->texture()->GetPixel32(red->texture()->width() / 2, 2);
+    Color32 edgeBlue = b->texture()->GetPixel32(b->texture()->width() / 2, 2);
+    EXPECT_GT(edgeRed.r, edgeRed.b);
+    EXPECT_GT(edgeBlue.b, edgeBlue.r);
+    // colours closer than one 8-bit step still differ in their soft edges
+    ShapeSpec nearly = base;
+    nearly.color.r += 0.001f;
+    EXPECT_NE(Sprites::Shape(nearly, "banner"), red);
+}
+
 TEST(Sprite, ShapesCoverExpectedArea) {
     struct Case { ShapeKind k; float minCover, maxCover; };
     const Case cases[] = {{ShapeKind::Rectangle, 0.88f, 1.0f}, {ShapeKind::Circle, 0.68f, 0.79f}, {ShapeKind::Triangle, 0.45f, 0.52f},
@@ -155,4 +177,67 @@ TEST(Gallery, HeadlessScreenshotIsWritten) {
     ASSERT_TRUE(Window::RenderToPng(file.string(), 540, 960, 3));
     EXPECT_GT(std::filesystem::file_size(file), 2000u);
     if (const char* keep = std::getenv("GAMEHUB_KEEP_SCREENSHOT")) std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+namespace {
+// The pixels a 40 x 40 screen holds after one quad of `tex` over [x0, x1] x [y0, y1]; `asTriangles`
+// gives one corner an invisible colour change, so SDL cannot take the rectangle path.
+std::vector<Color32> DrawOne(Texture2D* tex, float x0, float y0, float x1, float y1, bool asTriangles, bool halfTurn = false) {
+    Offscreen off(40, 40);
+    Graphics::Clear(Rect(0, 0, 40, 40), Color::black());
+    const float u0 = halfTurn ? 1.f : 0.f, u1 = 1 - u0;
+    DrawVertex v[4] = {{{x0, y0}, Color::white(), {u0, u0}}, {{x1, y0}, Color::white(), {u1, u0}},
+                       {{x1, y1}, Color::white(), {u1, u1}}, {{x0, y1}, Color::white(), {u0, u1}}};
+    if (asTriangles) v[2].color = Color(1, 1, 1, 254.f / 255);
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    const long long rects = Graphics::rectanglesDrawn;
+    Graphics::DrawTriangles(tex, v, 4, idx, 6);
+    EXPECT_EQ(Graphics::rectanglesDrawn - rects, asTriangles ? 0 : 1);
+    std::vector<Color32> px;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) px.push_back(off.At(x, y));
+    return px;
+}
+}  // namespace
+
+// Upright quads go SDL's rectangle way and cover the very pixels the two triangles did.
+TEST(Drawing, UprightQuadsDrawAsRectanglesOnTheSamePixels) {
+    testsupport::Driver d;
+    auto tex = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) tex->SetPixel(x, y, (x + y) % 2 ? Color::red() : Color::green());
+    tex->filterMode = FilterMode::Point;
+    tex->Apply();
+    struct Case { float x0, y0, x1, y1; };
+    const Case cases[] = {{8, 8, 24, 24}, {5.3f, 7.6f, 29.4f, 20.2f}, {0.5f, 0.5f, 16.5f, 16.5f}, {10, 3, 12.7f, 37}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1);
+        const auto rect = DrawOne(tex.get(), c.x0, c.y0, c.x1, c.y1, false);
+        const auto tri = DrawOne(tex.get(), c.x0, c.y0, c.x1, c.y1, true);
+        int coverageDiffers = 0;
+        for (size_t i = 0; i < rect.size(); ++i) {
+            const bool a = rect[i].r + rect[i].g > 0, b = tri[i].r + tri[i].g > 0;
+            coverageDiffers += a != b ? 1 : 0;
+        }
+        EXPECT_EQ(coverageDiffers, 0);
+    }
+    // at twice the size, each texel takes exactly two by two pixels, the nearest texel as before
+    const auto rect = DrawOne(tex.get(), 8, 8, 24, 24, false);
+    for (int y = 8; y < 24; ++y)
+        for (int x = 8; x < 24; ++x) {
+            const Color32 p = rect[static_cast<size_t>(y * 40 + x)];
+            const bool red = ((x - 8) / 2 + (y - 8) / 2) % 2 == 1;
+            EXPECT_EQ(p.r, red ? 255 : 0) << x << "," << y;
+            EXPECT_EQ(p.g, red ? 0 : 255) << x << "," << y;
+        }
+    // turned half round (the top seat's widgets): the same pixels, the picture both ways mirrored
+    tex->SetPixel(0, 0, Color::blue());
+    tex->Apply();
+    const auto turned = DrawOne(tex.get(), 8, 8, 24, 24, false, true);
+    const auto turnedTriangles = DrawOne(tex.get(), 8, 8, 24, 24, true, true);
+    for (size_t i = 0; i < turned.size(); ++i)
+        EXPECT_EQ(turned[i].r + turned[i].g + turned[i].b > 0, turnedTriangles[i].r + turnedTriangles[i].g + turnedTriangles[i].b > 0);
+    EXPECT_EQ(turned[23 * 40 + 23].b, 255);  // texel (0, 0) comes out at the top right
+    EXPECT_EQ(turned[22 * 40 + 22].b, 255);
+    EXPECT_EQ(turned[8 * 40 + 8].b, 0);
 }

@@ -5,13 +5,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Instantiate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/layout/ExpressionEvaluator.h"
 #include "framework/layout/Followers.h"
 #include "framework/layout/LayoutComponents.h"
 #include "framework/layout/LayoutMath.h"
 #include "framework/layout/UIAligner.h"
+#include "tests/engine/render/Offscreen.h"
+#include "tests/engine/ui/UiParts.h"
 #include "tests/support/Driver.h"
 
 using namespace Orvex;
@@ -379,6 +386,66 @@ TEST(ScrollingPositionCacherTest, FirstOpenShowsTheTopThenRemembers) {
     EXPECT_FLOAT_EQ(ScrollingPositionCacher::Restore("GamesList"), 0.5f);
     ScrollingPositionCacher::Remember("GamesList", std::nanf(""));
     EXPECT_FLOAT_EQ(ScrollingPositionCacher::Restore("GamesList"), 1);
+}
+
+// A list 1200 high in a view 400 high, its position remembered under the view's name.
+void BuildScrollList(engine::Scene&) {
+    engine::RectTransform* view =
+        uitest::Rt(uitest::Canvas0(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}, "GamesListView");
+    engine::RectTransform* content = uitest::Rt(view, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1200}, "Content");
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    view->gameObject()->AddComponent<ScrollingPositionCacher>();
+}
+
+TEST(ScrollingPositionCacherTest, TheComponentRestoresAtStartAndStoresWhenSwitchedOff) {
+    testsupport::Driver driver;
+    driver.SetScreen(1000, 1000);
+    ScrollingPositionCacher::vPs().erase("GamesListView");
+    engine::SceneRegistry::Register("ScrollList", BuildScrollList);
+    engine::SceneRegistry::Register("ScrollElsewhere", [](engine::Scene&) {});
+    auto scrollView = [] { return engine::FindObjectOfType<engine::ScrollRect>(); };
+    ASSERT_TRUE(driver.LoadScene("ScrollList"));
+    driver.Step(1);
+    auto* cacher = engine::FindObjectOfType<ScrollingPositionCacher>();
+    ASSERT_NE(cacher, nullptr);
+    EXPECT_EQ(cacher->scrollView.get(), scrollView());
+    EXPECT_NEAR(scrollView()->verticalNormalizedPosition(), 1, 1e-4);  // the first open shows the top
+    scrollView()->SetVerticalNormalizedPosition(0.5f);
+    driver.Step(1);
+    // leaving the scene stores the middle; coming back shows it again
+    ASSERT_TRUE(driver.LoadScene("ScrollElsewhere"));
+    EXPECT_NEAR(ScrollingPositionCacher::vPs()["GamesListView"], 0.5f, 1e-4);
+    ASSERT_TRUE(driver.LoadScene("ScrollList"));
+    driver.Step(1);
+    EXPECT_NEAR(scrollView()->verticalNormalizedPosition(), 0.5f, 1e-4);
+    // switched off in the scene: stored at once
+    scrollView()->SetVerticalNormalizedPosition(0.25f);
+    engine::FindObjectOfType<ScrollingPositionCacher>()->SetEnabled(false);
+    EXPECT_NEAR(ScrollingPositionCacher::vPs()["GamesListView"], 0.25f, 1e-4);
+}
+
+// The stretcher fills its camera's view, which is not the screen's shape when the camera draws
+// into part of the screen.
+TEST(SpriteStretcherTest, SizesFromTheCameraNotTheScreen) {
+    testsupport::Driver driver;
+    driver.SetScreen(1000, 1000);
+    engine::SceneRegistry::Register("StretchScene", [](engine::Scene&) {});
+    ASSERT_TRUE(driver.LoadScene("StretchScene"));
+    engine::Camera* cam = rendertest::MainCamera();
+    cam->orthographicSize = 5;
+    cam->rect = engine::Rect(0, 0, 0.5f, 1);  // the left half: a view 5 wide, 10 high
+    engine::GameObject* g = engine::GameObject::Create("Backdrop");
+    auto* sr = g->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::Sprites::Shape(engine::ShapeKind::Rectangle, engine::Color::white());
+    auto* stretcher = g->AddComponent<SpriteStretcher>();
+    stretcher->percentage = true;
+    driver.Step(1);
+    const engine::Vector3 size = sr->bounds().size();
+    EXPECT_NEAR(size.x, 5, 1e-3);
+    EXPECT_NEAR(size.y, 10, 1e-3);
 }
 
 }  // namespace

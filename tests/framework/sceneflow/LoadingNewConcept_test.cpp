@@ -30,6 +30,32 @@ TEST_F(CurtainTest, StartsHidden) {
     EXPECT_EQ(LoadingNewConcept::Instance.get(), curtain);
 }
 
+// Shown for the first time by something else than a lock: nothing to cover, so it hides again;
+// shown by a lock it stays.
+TEST_F(CurtainTest, FirstShownWithoutALockHidesAgain) {
+    curtain->canvasGroupAlpha = 1;
+    curtain->gameObject()->SetActive(true);
+    driver.Step(1);
+    EXPECT_FALSE(curtain->gameObject()->activeSelf());
+    EXPECT_EQ(curtain->canvasGroupAlpha, 0);
+    EXPECT_FALSE(LoadingNewConcept::IsLoading());
+    int animated = 0;
+    LoadingNewConcept::Lock([&] { ++animated; }, "a");
+    driver.StepSeconds(1);
+    EXPECT_TRUE(LoadingNewConcept::IsLoading());
+    EXPECT_EQ(animated, 1);
+    EXPECT_EQ(curtain->canvasGroupAlpha, 1);
+}
+
+TEST_F(CurtainTest, FirstShownByALockStays) {
+    int animated = 0;
+    LoadingNewConcept::Lock([&] { ++animated; }, "a");
+    driver.Step(2);
+    EXPECT_TRUE(LoadingNewConcept::IsLoading());
+    driver.StepSeconds(1);
+    EXPECT_EQ(animated, 1);
+}
+
 TEST_F(CurtainTest, TwoLocksInOneFrame) {
     int first = 0, second = 0;
     LoadingNewConcept::Lock([&] { ++first; }, "a");

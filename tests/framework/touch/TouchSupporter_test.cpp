@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -269,6 +271,58 @@ TEST_F(TouchTest, NoCallbackRegistersNothing) {
     EXPECT_FALSE(TouchSupporter::RecognizeTap(nullptr, 1, 1));
     EXPECT_FALSE(TouchSupporter::RecognizeSwipe(nullptr, 1, 1));
     EXPECT_EQ(TouchSupporter::LocalCount(), 0u);
+}
+
+// Registrations and stops made inside the first pass (which runs inside the registering call)
+// must leave exactly one routine: never a second one, never one nobody can stop.
+TEST_F(TouchTest, RegisteringInsideTheFirstPassKeepsOneRoutine) {
+    driver.TouchDown(0, {50, 50});
+    driver.Step(1);
+    int inner = 0;
+    std::optional<std::string> innerKey;
+    TouchSupporter::RecognizeTap(
+        [&](const Info&) {
+            innerKey = TouchSupporter::RecognizeTap([&](const Info&) { ++inner; }, 1, INT_MAX);
+        },
+        1, 1);
+    ASSERT_TRUE(innerKey);
+    EXPECT_TRUE(TouchSupporter::IsUpdating());
+    driver.Step(5);
+    EXPECT_EQ(inner, 5);  // one pass a frame, so the per-frame limit of 1 holds
+    TouchSupporter::StopHandler(*innerKey);
+    driver.Step(1);
+    EXPECT_EQ(TouchSupporter::LocalCount(), 0u);
+    EXPECT_FALSE(TouchSupporter::IsUpdating());
+    // a fresh handler afterwards is passed once a frame too: no routine was left behind
+    int later = 0;
+    TouchSupporter::RecognizeTap([&](const Info&) { ++later; }, 1, INT_MAX);
+    driver.Step(4);
+    EXPECT_EQ(later, 5);  // the pass inside the registration, then one per frame
+}
+
+TEST_F(TouchTest, StopAndRegisterInsideAPassKeepsOneRoutine) {
+    driver.TouchDown(0, {50, 50});
+    driver.Step(1);
+    // the first handler ends in its first pass; the one it registers from there is stopped and
+    // replaced from inside a later pass, as a game does when a turn changes
+    std::optional<std::string> current;
+    int calls2 = 0;
+    std::function<void(const Info&)> relay = [&](const Info&) {
+        ++calls2;
+        if (current) TouchSupporter::StopHandler(*current);
+        current = TouchSupporter::RecognizeTap(relay, 1, INT_MAX);
+    };
+    TouchSupporter::RecognizeTap(relay, 1, 1);
+    driver.Step(6);
+    // the handler registered in a pass is first seen in the next one: one call a frame
+    EXPECT_EQ(calls2, 7);
+    TouchSupporter::StopHandler(*current);
+    driver.Step(1);
+    EXPECT_FALSE(TouchSupporter::IsUpdating());
+    int later = 0;
+    TouchSupporter::RecognizeTap([&](const Info&) { ++later; }, 1, INT_MAX);
+    driver.Step(3);
+    EXPECT_EQ(later, 4);
 }
 
 }  // namespace

@@ -222,6 +222,66 @@ TEST_F(HierarchyTest, TryInstantiateCopiesOnlyPresentTemplates) {
     EXPECT_EQ(GameObjectExtension::TryInstantiate(missing, parent->transform()), nullptr);
 }
 
+// A component template of its own type, carried over to the copies.
+struct MarkValue : engine::Component {
+    int value = 0;
+};
+
+// The component forms: the copy comes back as the template's type, placed as asked.
+TEST_F(HierarchyTest, TryInstantiateComponentForms) {
+    auto* tpl = Make("Mark");
+    tpl->transform()->SetLocalPosition({1, 0, 0});
+    auto* mark = tpl->AddComponent<MarkValue>();
+    mark->value = 7;
+    auto* parent = Make("Board");
+    parent->transform()->SetPosition({10, 0, 0});
+    const engine::Quaternion turned = engine::Quaternion::Euler(0, 0, 90);
+    const MarkValue* source = mark;
+
+    MarkValue* asIs = GameObjectExtension::TryInstantiate(source);
+    ASSERT_NE(asIs, nullptr);
+    EXPECT_NE(asIs, mark);
+    EXPECT_EQ(asIs->value, 7);
+    EXPECT_EQ(asIs->transform()->position(), (engine::Vector3{1, 0, 0}));
+    MarkValue* placed = GameObjectExtension::TryInstantiate(source, {3, 4, 0}, turned);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->transform()->position(), (engine::Vector3{3, 4, 0}));
+    EXPECT_NEAR(placed->transform()->rotation().eulerAngles().z, 90, 1e-3);
+    MarkValue* placedUnder = GameObjectExtension::TryInstantiate(source, {3, 4, 0}, turned, parent->transform());
+    ASSERT_NE(placedUnder, nullptr);
+    EXPECT_EQ(placedUnder->transform()->parent(), parent->transform());
+    EXPECT_EQ(placedUnder->transform()->position(), (engine::Vector3{3, 4, 0}));
+    MarkValue* under = GameObjectExtension::TryInstantiate(source, parent->transform());
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->transform()->parent(), parent->transform());
+    EXPECT_EQ(under->transform()->localPosition(), (engine::Vector3{1, 0, 0}));
+
+    MarkValue* out = nullptr;
+    EXPECT_TRUE(GameObjectExtension::TryInstantiate(source, out));
+    EXPECT_NE(out, nullptr);
+    EXPECT_TRUE(GameObjectExtension::TryInstantiate(source, {5, 0, 0}, turned, out));
+    EXPECT_EQ(out->transform()->position(), (engine::Vector3{5, 0, 0}));
+    EXPECT_TRUE(GameObjectExtension::TryInstantiate(source, {6, 0, 0}, turned, parent->transform(), out));
+    EXPECT_EQ(out->transform()->parent(), parent->transform());
+    EXPECT_TRUE(GameObjectExtension::TryInstantiate(source, parent->transform(), out));
+    EXPECT_EQ(out->transform()->localPosition(), (engine::Vector3{1, 0, 0}));
+
+    // a destroyed template: absent, and every out form says false and leaves nothing
+    engine::Ref<MarkValue> held = mark;
+    engine::Destroy(tpl);
+    driver.Step(1);
+    ASSERT_FALSE(held);
+    const MarkValue* gone = held.get();
+    EXPECT_EQ(GameObjectExtension::TryInstantiate(gone), nullptr);
+    EXPECT_EQ(GameObjectExtension::TryInstantiate(gone, parent->transform()), nullptr);
+    out = asIs;
+    EXPECT_FALSE(GameObjectExtension::TryInstantiate(gone, out));
+    EXPECT_EQ(out, nullptr);
+    out = asIs;
+    EXPECT_FALSE(GameObjectExtension::TryInstantiate(gone, {1, 1, 0}, turned, parent->transform(), out));
+    EXPECT_EQ(out, nullptr);
+}
+
 TEST(FileSupporterTest, WriteCreatesTheFolderAndReplacesContent) {
     auto dir = std::filesystem::temp_directory_path() / ("orvex_files_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

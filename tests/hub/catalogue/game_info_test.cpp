@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "hub/catalogue/CatalogueCheck.h"
 #include "hub/game/types/GameTypes.h"
 #include "tests/support/Driver.h"
@@ -167,6 +174,28 @@ TEST_F(GameInfoTest, CheckCatalogueScenesAsksTheSceneRegistryByDefault) {
     GameInfo::LoadFromText(R"({"gameList": [{"name": "CatRegistered", "modes": 34}, {"name": "CatMissing", "modes": 34}]})");
     engine::SceneRegistry::Register("CatRegistered", [](engine::Scene&) {});
     EXPECT_EQ(hub::CheckCatalogueScenes(), (std::vector<std::string>{"CatMissing"}));
+}
+
+// A preview is the picture "GamePreviews/<name>" as the resources hold it now; none when absent.
+TEST_F(GameInfoTest, PreviewIsThePictureUnderGamePreviews) {
+    testsupport::Driver driver;
+    const std::filesystem::path root = std::filesystem::path(driver.DataDir()) / "resources";
+    std::filesystem::create_directories(root / "GamePreviews");
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(IMG_SavePNG(picture, (root / "GamePreviews" / "Reversi.png").string().c_str()), 0);
+    SDL_FreeSurface(picture);
+    engine::Resources::SetRoot(root);
+    auto preview = GameInfo::GetPreview("Reversi");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->texture(), nullptr);
+    EXPECT_EQ(preview->texture()->width(), 6);
+    EXPECT_EQ(preview->texture()->height(), 4);
+    // read again on each call, so a picture replaced while the program runs shows
+    EXPECT_NE(GameInfo::GetPreview("Reversi"), preview);
+    EXPECT_EQ(GameInfo::GetPreview("ConnectFour"), nullptr);
+    EXPECT_EQ(GameInfo::GetPreview(""), nullptr);
+    engine::Resources::SetRoot({});
 }
 
 }  // namespace

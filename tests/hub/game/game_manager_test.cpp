@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Settings.h"
 #include "framework/base/MessageQueue.h"
 #include "framework/settings/GameSettingManager.h"
 #include "hub/catalogue/GameInfo.h"
@@ -313,6 +314,19 @@ TEST_F(GameManagerTest, TournamentShowsItsBannerAndIgnoresTheDelay) {
 
 // --- banner ad and loading indicator ---
 
+// The unit ids come from the settings; the built-in ones when none is set.
+TEST_F(GameManagerTest, PlayBannerUnitIdsAreASetting) {
+    EXPECT_EQ(GameManager::PlayBannerUnitIDs(), (std::array<std::string, 2>{"banner_play_bottom", "banner_play_bottom_alt"}));
+    engine::Settings::Set("play_banner_unit_id_1", "unit-a");
+    engine::Settings::Set("play_banner_unit_id_2", "unit-b");
+    EXPECT_EQ(GameManager::PlayBannerUnitIDs(), (std::array<std::string, 2>{"unit-a", "unit-b"}));
+    GameManager::StartGame(false);
+    ASSERT_TRUE(Orvex::AdsValtor::lastBannerChooser);
+    EXPECT_EQ(Orvex::AdsValtor::lastBannerChooser({Orvex::AdInfo::Ready("banner_play_bottom"), Orvex::AdInfo::Ready("unit-b")}), "unit-b");
+    EXPECT_EQ(Orvex::AdsValtor::lastBannerChooser({Orvex::AdInfo::Ready("unit-a"), Orvex::AdInfo::Ready("unit-b")}), "unit-a");
+    engine::Settings::Clear();
+}
+
 TEST_F(GameManagerTest, StartShowsBannerAndDismissesIndicatorWhenAsked) {
     auto rec = std::make_shared<Recorder>();
     Orvex::MessageQueue::Subscribe(GameManager::kLoadingIndicatorDismissChannel, rec);
@@ -320,8 +334,8 @@ TEST_F(GameManagerTest, StartShowsBannerAndDismissesIndicatorWhenAsked) {
     EXPECT_TRUE(rec->got.empty());
     EXPECT_EQ(Orvex::AdsValtor::showedBanner, 1);
     ASSERT_TRUE(Orvex::AdsValtor::lastBannerChooser);
-    EXPECT_EQ(Orvex::AdsValtor::lastBannerChooser({Orvex::AdInfo::Ready("other"), Orvex::AdInfo::Ready(GameManager::playBannerUnitIDs[1])}),
-              GameManager::playBannerUnitIDs[1]);
+    EXPECT_EQ(Orvex::AdsValtor::lastBannerChooser({Orvex::AdInfo::Ready("other"), Orvex::AdInfo::Ready("banner_play_bottom_alt")}),
+              "banner_play_bottom_alt");
     GameManager::StartGame(true);
     ASSERT_EQ(rec->got.size(), 1u);
     EXPECT_EQ(rec->got[0], "LoadingIndicatorDismissChannel:Dismiss");

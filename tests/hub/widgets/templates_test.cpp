@@ -204,12 +204,14 @@ TEST_F(WidgetPicturesTest, CountDownMidwayOverTheScoreboard) {
     EXPECT_GT(Share(*pic, kW / 2 - 120, kH / 2 + 60, kW / 2 + 120, kH / 2 + 110, engine::Color(1, 0.76f, 0.22f, 1)), 0.5f);
     // the dark digit sits in its middle
     EXPECT_GT(Share(*pic, kW / 2 - 40, kH / 2 - 40, kW / 2 + 40, kH / 2 + 40, engine::Color(0.1f, 0.1f, 0.1f, 1), 0.12f), 0.1f);
-    // the seat chips in their corners: blue bottom-left, red top-left, yellow bottom-right, green top-right
+    // the seat chips in their corners: blue bottom-left, red top-left, yellow bottom-right, green top-right;
+    // dark plates (visible on a background of any seat's colour) with the number in the seat's colour
     const struct { int x, y; Player p; } chips[] = {{75, 60, Player::PLAYER_1}, {75, kH - 60, Player::PLAYER_2}, {kW - 75, 60, Player::PLAYER_3},
                                                     {kW - 75, kH - 60, Player::PLAYER_4}};
     for (const auto& c : chips) {
         SCOPED_TRACE(static_cast<int>(c.p));
-        EXPECT_GT(Share(*pic, c.x - 40, c.y - 25, c.x + 40, c.y + 25, Theme::GetColor(c.p)), 0.3f);
+        EXPECT_GT(Share(*pic, c.x - 40, c.y - 25, c.x + 40, c.y + 25, Theme::GetColor(c.p), 0.1f), 0.04f);
+        EXPECT_GT(Share(*pic, c.x - 40, c.y - 25, c.x + 40, c.y + 25, engine::Color(0.09f, 0.1f, 0.14f, 1), 0.06f), 0.3f);
     }
     // corners away from the widgets show the camera background
     EXPECT_GT(Share(*pic, kW / 2 - 20, 2, kW / 2 + 20, 20, camera->backgroundColor), 0.9f);

@@ -1,7 +1,8 @@
 #pragma once
 // Reversi's interchangeable computer players. They run on the caller's thread and never change the
-// board they are given (they search on copies). The side to move in a searched position is taken
-// from its disc count: even is black, odd is white.
+// board they are given (they search on copies). The side to move at the root is the board's turn
+// (a side that could not move passes, so the disc count does not tell it); below the root the
+// sides alternate, and a position whose side to move has no legal move is a leaf.
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -14,8 +15,11 @@ namespace MultiplayerGames::Reversi {
 class AIScript {
 public:
     virtual ~AIScript() = default;
-    // The chosen move among the side to move's legal moves, or (-1, -1) when there is none.
-    virtual Move makeMove(const std::vector<Move>& availableMoves, const Board& board) = 0;
+    // The chosen move for the side turnNumber names among its legal moves, or (-1, -1) when
+    // there is none.
+    virtual Move makeMove(const std::vector<Move>& availableMoves, const Board& board, int turnNumber) = 0;
+    // The same with the side to move taken from the disc count (right while nobody has passed).
+    Move makeMove(const std::vector<Move>& availableMoves, const Board& board);
 
     // 1 for black, 2 for white; set by the board that creates the player.
     int color = 0;
@@ -24,10 +28,13 @@ public:
 // Full-width negamax to maxDepth plies over a square-weight and mobility evaluation.
 class NegamaxAI : public AIScript {
 public:
+    using AIScript::makeMove;
     // Ignores availableMoves and computes the same list from the board.
-    Move makeMove(const std::vector<Move>& availableMoves, const Board& board) override;
+    Move makeMove(const std::vector<Move>& availableMoves, const Board& board, int turnNumber) override;
 
+    // Without turnNumber the side to move is taken from the disc count.
     std::pair<float, Move> NegamaxFunction(const Board& board, int depth);
+    std::pair<float, Move> NegamaxFunction(const Board& board, int depth, int turnNumber);
     // From the point of view of the side turnNumber names: weighted squares minus 10 per legal
     // reply of the other side.
     float staticEvaluationFunction(const Board& board, int turnNumber) const;
@@ -51,8 +58,11 @@ public:
 // The same evaluation, negamax with alpha-beta pruning to MaxDepth plies.
 class NegamaxABAI : public NegamaxAI {
 public:
-    Move makeMove(const std::vector<Move>& availableMoves, const Board& board) override;
+    using AIScript::makeMove;
+    Move makeMove(const std::vector<Move>& availableMoves, const Board& board, int turnNumber) override;
+    // Without turnNumber the side to move is taken from the disc count.
     std::pair<float, Move> NegamaxABFunction(const Board& board, int depth, float alpha, float beta);
+    std::pair<float, Move> NegamaxABFunction(const Board& board, int depth, float alpha, float beta, int turnNumber);
 
     static constexpr int MaxDepth = 5;
 };
@@ -60,7 +70,8 @@ public:
 // A uniformly random legal move from the engine's shared random source (main thread only).
 class RandomAI : public AIScript {
 public:
-    Move makeMove(const std::vector<Move>& availableMoves, const Board& board) override;
+    using AIScript::makeMove;
+    Move makeMove(const std::vector<Move>& availableMoves, const Board& board, int turnNumber) override;
 };
 
 // The board creates each computer side's player from the class name the scene gives:

@@ -1,5 +1,7 @@
 #include "games/board/reversi/rules/BoardRules.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace MultiplayerGames::Reversi {
@@ -74,6 +76,8 @@ void BoardRules::InitBoard() {
     turnNumber = 0;
     gameStarted = false;
     currentValidMoves.clear();
+    lastTurnPassed = false;
+    passes = 0;
     PlacePiece(3, 3);
     PlacePiece(3, 4);
     PlacePiece(4, 4);
@@ -90,6 +94,7 @@ std::vector<Move> BoardRules::PlacePiece(int x, int y) {
     }
     const BoardSpace mover = MoverOf(turnNumber);
     board[y][x] = mover;
+    lastTurnPassed = false;
     if (gameStarted) {
         flips = GetPointsChangedFromMove(board, turnNumber, x, y);
         for (const Move& m : flips) board[m.row][m.column] = mover;
@@ -98,6 +103,16 @@ std::vector<Move> BoardRules::PlacePiece(int x, int y) {
     blueScore = CountDiscs(board, BoardSpace::BLACK);
     redScore = CountDiscs(board, BoardSpace::WHITE);
     ++turnNumber;
+    if (gameStarted && currentValidMoves.empty()) {
+        // the side to move has nothing: it passes when the mover can go on, else the game is over
+        std::vector<Move> again = GetValidMoves(board, turnNumber + 1);
+        if (!again.empty()) {
+            currentValidMoves = std::move(again);
+            ++turnNumber;
+            ++passes;
+            lastTurnPassed = true;
+        }
+    }
     return flips;
 }
 

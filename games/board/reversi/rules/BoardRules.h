@@ -41,15 +41,20 @@ public:
     // (4, 4), (4, 3), then gameStarted and black's legal moves. Call it after construction.
     void InitBoard();
     // Puts a disc of the side to move on (row y, column x), flips the captured discs at once (not
-    // during the set-up), updates currentValidMoves to the opponent's moves, the disc counts and the
-    // turn. Returns the flipped squares, for the animation. An off-board square changes nothing.
-    // No pass: when currentValidMoves comes back empty the game is over.
+    // during the set-up), updates the disc counts and hands the turn over. Returns the flipped
+    // squares, for the animation. An off-board square changes nothing.
+    // A side without a legal move passes: the turn comes straight back (turnNumber rises by two,
+    // lastTurnPassed is set). When neither side can move, currentValidMoves is empty: the game is over.
     virtual std::vector<Move> PlacePiece(int x, int y);
 
     Board board{};
     int turnNumber = 0;
     bool gameStarted = false;
+    // The legal moves of the side to move.
     std::vector<Move> currentValidMoves;
+    // The last placement left the other side without a move, so it passed.
+    bool lastTurnPassed = false;
+    int passes = 0;
     int blueScore = 0;  // black discs
     int redScore = 0;   // white discs
 };

@@ -16,6 +16,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/utils/TransformUtility.h"
 #include "games/board/connect_four/BoardController.h"
 #include "games/board/connect_four/CameraSize.h"
 #include "games/board/connect_four/ColumnHighlight.h"
@@ -25,6 +27,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/support/Driver.h"
+#include "tests/support/ScreenPicture.h"
 
 using namespace MultiplayerGames;
 using namespace MultiplayerGames::ConnectFour;
@@ -413,6 +416,21 @@ TEST_F(ConnectFourScene, NothingHappensBeforeTheCountDownEnds) {
     EXPECT_EQ(GameManager::levelState(), LevelState::PLAYING);
 }
 
+TEST_F(ConnectFourScene, NoDropWhileTheGameIsNotPlaying) {
+    ASSERT_NO_FATAL_FAILURE(Start(LevelMode::TWO_PLAYER, true));
+    ASSERT_TRUE(driver->WaitUntil(ReadyForInput, 300));
+    GameManager::PauseGame();
+    for (int column : {0, 3, 6}) {
+        Press(column, Pointer::Touch);
+        Press(column, Pointer::Mouse);
+    }
+    driver->Step(30);
+    EXPECT_EQ(Board()->field->piecesNumber, 0);
+    EXPECT_TRUE(GameManager::declarations().empty());
+    GameManager::ResumeGame();
+    ASSERT_NO_FATAL_FAILURE(Drop(3));
+}
+
 // --- the camera ---
 
 TEST(ConnectFourCamera, FitsTheGridToTheScreen) {
@@ -518,6 +536,39 @@ TEST_F(ConnectFourScene, ComputerFirstDropOnTheEmptyGridLands) {
     EXPECT_EQ(Board()->field->piecesNumber, 1);
     EXPECT_EQ(CellsHolding(Field::Red), 1);
     EXPECT_EQ(PiecesOnLayer(SceneValues::kRedLayer), 1);
+}
+
+// --- what the players see ---
+
+// Neither turn banner covers the grid or the hovering piece a player aims with; each seat's score
+// chip shows on the background of its own colour.
+TEST_F(ConnectFourScene, BannersKeepClearOfTheGridAndTheHoveringPiece) {
+    ASSERT_NO_FATAL_FAILURE(Start(LevelMode::TWO_PLAYER, true));
+    const BoardController* b = Board();
+    const float m = SceneValues::kBoardMargin;
+    // the grid and, above it, the row the hovering piece moves along
+    const testsupport::ScreenRect aimed = testsupport::ScreenPicture::RectOfWorld(
+        {-m, -(b->numRows - 1) - m, 0}, {(b->numColumns - 1) + m, 1 + SceneValues::kPieceSize / 2 + 0.05f, 0});
+    engine::Transform* hud = engine::GameObject::Find("Scoreboard")->transform();
+    for (const char* chipName : {"player1Score", "player2Score"}) {
+        SCOPED_TRACE(chipName);
+        ASSERT_TRUE(driver->WaitUntil(ReadyForInput, 300));
+        driver->StepSeconds(UIPlayersTurn::flashingTime + 0.1);  // the new turn's banner fully in
+        const auto withBanner = testsupport::ScreenPicture::Take();
+        UIPlayersTurn::instance->HideAll();
+        const auto withoutBanner = testsupport::ScreenPicture::Take();
+        EXPECT_GT(withBanner.Differences(withoutBanner, {0, 0, 539, 959}), 1000) << "no banner was drawn";
+        EXPECT_EQ(withBanner.Differences(withoutBanner, aimed), 0) << "the banner covers the grid or the hovering piece";
+
+        const engine::Color32 background(engine::Camera::main()->backgroundColor);
+        auto* chip = static_cast<engine::RectTransform*>(Orvex::TransformUtility::FindFirstChildWithName(hud, chipName));
+        ASSERT_NE(chip, nullptr);
+        engine::Vector3 corners[4];
+        chip->GetWorldCorners(corners);
+        EXPECT_GT(withoutBanner.ShareUnlike(background, testsupport::ScreenPicture::RectOfCorners(corners, 4), 40), 0.6)
+            << "the chip vanishes on its own colour";
+        Drop(3);
+    }
 }
 
 }  // namespace

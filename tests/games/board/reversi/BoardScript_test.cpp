@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/utils/TransformUtility.h"
 #include "games/board/reversi/Disc.h"
@@ -26,7 +27,9 @@
 #include "hub/theme/Theme.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/games/board/reversi/rules/BoardPicture.h"
 #include "tests/support/Driver.h"
+#include "tests/support/ScreenPicture.h"
 
 using namespace MultiplayerGames;
 using namespace MultiplayerGames::Reversi;
@@ -78,14 +81,16 @@ protected:
     void ClickSquare(Move m) { driver.Click(driver.WorldToScreen(SquareWorld(m))); }
 
     // Waits for a person's turn with its markers, checks that `m` is legal there and taps it.
-    void PlayPersonMove(Move m) {
+    // A pass may move the turn on by two when `mayPass` is set.
+    void PlayPersonMove(Move m, bool mayPass = false) {
         ASSERT_TRUE(driver.WaitUntil([&] { return board->gameEnded || (!board->IsComputerTurn() && board->posMovesShown); }, 200));
         ASSERT_FALSE(board->gameEnded);
         const auto& legal = board->currentValidMoves;
         ASSERT_NE(std::find(legal.begin(), legal.end(), m), legal.end()) << Show({m}) << " not in " << Show(legal);
         const int before = board->turnNumber;
         TapSquare(m);
-        ASSERT_EQ(board->turnNumber, before + 1) << "the tap on " << Show({m}) << " placed nothing";
+        const bool placed = board->turnNumber == before + 1 || (mayPass && board->turnNumber == before + 2);
+        ASSERT_TRUE(placed) << "the tap on " << Show({m}) << " placed nothing";
     }
 
     std::string ScoreText(const std::string& seatLabel) {
@@ -352,28 +357,34 @@ struct ScriptedGame {
     bool draw;
     Player winner;
     int black, white;
-    bool otherSideCouldMove;  // the game ends although the side not to move still has moves
+    int passes;
 };
 
 TEST_F(ReversiSceneTest, ScriptedGamesEndWithTheirKnownResult) {
     const ScriptedGame games[] = {
-        {"black wins 8-4, stuck while white could still move",
-         {{2, 4}, {2, 5}, {2, 6}, {1, 6}, {4, 2}, {2, 7}, {0, 7}, {0, 5}}, false, Player::PLAYER_1, 8, 4, true},
+        {"black passes at 8-4 and white wins 20-1 at the real end", kGameWithAPass, false, Player::PLAYER_2, 1, 20, 1},
         {"white wipes black out 14-0",
          {{2, 4}, {2, 3}, {1, 2}, {2, 5}, {2, 2}, {2, 1}, {3, 5}, {4, 5}, {1, 3}, {0, 3}}, false, Player::PLAYER_2, 0,
-         14, false},
-        {"a draw at 7-7",
-         {{2, 4}, {4, 5}, {5, 6}, {4, 6}, {3, 6}, {2, 7}, {5, 2}, {4, 7}, {5, 4}, {6, 7}}, true, Player::PLAYER_5, 7, 7,
-         true},
+         14, 0},
+        {"white passes at 7-7 and the board ends in a draw at 31-31",
+         {{2, 4}, {4, 5}, {5, 6}, {4, 6}, {3, 6}, {2, 7}, {5, 2}, {4, 7}, {5, 4}, {6, 7}, {4, 2}, {5, 1}, {2, 2}, {3, 2}, {1, 4},
+          {1, 2}, {6, 0}, {2, 5}, {3, 5}, {0, 3}, {6, 4}, {4, 1}, {0, 4}, {5, 0}, {4, 0}, {0, 5}, {1, 1}, {1, 5}, {0, 6}, {2, 3},
+          {0, 1}, {1, 6}, {5, 3}, {6, 1}, {7, 1}, {3, 0}, {2, 6}, {1, 7}, {2, 1}, {7, 0}, {3, 1}, {5, 5}, {6, 6}, {1, 0}, {0, 2},
+          {7, 6}, {6, 5}, {7, 5}, {6, 2}, {2, 0}, {5, 7}, {7, 2}, {7, 3}, {3, 7}, {0, 7}, {6, 3}, {1, 3}, {7, 4}},
+         true, Player::PLAYER_5, 31, 31, 1},
     };
     for (const auto& g : games) {
         SCOPED_TRACE(g.name);
         GameManager::Reset();
         ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
-        for (const Move& m : g.moves) ASSERT_NO_FATAL_FAILURE(PlayPersonMove(m));
-        // the side to move has nothing: the game ends in the next frame
+        for (const Move& m : g.moves) {
+            ASSERT_NO_FATAL_FAILURE(PlayPersonMove(m, true));
+            ASSERT_TRUE(GameManager::declarations().empty()) << "a result while the game is still open";
+        }
+        // neither side can move: the game ends in the next frame
         EXPECT_TRUE(board->currentValidMoves.empty());
-        EXPECT_EQ(!BoardRules::GetValidMoves(board->board, board->turnNumber + 1).empty(), g.otherSideCouldMove);
+        EXPECT_TRUE(BoardRules::GetValidMoves(board->board, board->turnNumber + 1).empty());
+        EXPECT_EQ(board->passes, g.passes);
         driver.Step(1);
         EXPECT_TRUE(board->gameEnded);
         ASSERT_EQ(GameManager::declarations().size(), 1u);
@@ -398,12 +409,8 @@ TEST_F(ReversiSceneTest, ScriptedGamesEndWithTheirKnownResult) {
         EXPECT_EQ(GameManager::presentedCount(), 1);
         // nothing moves any more; every disc shows its square's colour
         const int turn = board->turnNumber;
-        if (!g.otherSideCouldMove) {
-            driver.StepSeconds(1);
-        } else {
-            const Move legal = BoardRules::GetValidMoves(board->board, turn + 1).front();
-            TapSquare(legal);
-        }
+        TapSquare({0, 0});
+        driver.StepSeconds(1);
         EXPECT_EQ(board->turnNumber, turn);
         EXPECT_EQ(GameManager::declarations().size(), 1u);
         for (int row = 0; row < 8; ++row)
@@ -419,22 +426,61 @@ TEST_F(ReversiSceneTest, ScriptedGamesEndWithTheirKnownResult) {
     }
 }
 
+TEST_F(ReversiSceneTest, APassIsShownAndTheSameSidePlaysAgain) {
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    for (size_t i = 0; i < kMovesBeforeThePass; ++i) ASSERT_NO_FATAL_FAILURE(PlayPersonMove(kGameWithAPass[i], true));
+    // black had no move: white is to move again, and black's banner says it passed
+    EXPECT_TRUE(board->lastTurnPassed);
+    EXPECT_EQ(MoverOf(board->turnNumber), BoardSpace::WHITE);
+    engine::Transform* hud = engine::GameObject::Find("PlayersTurn")->transform();
+    auto bannerText = [&](const char* name) -> std::string {
+        engine::Transform* t = Orvex::TransformUtility::FindFirstChildWithName(hud, name);
+        if (!t || !t->gameObject()->activeSelf()) return "<hidden>";
+        auto* text = t->gameObject()->GetComponentInChildren<engine::Text>();
+        return text ? text->text : "<no label>";
+    };
+    EXPECT_EQ(bannerText("player1Turn"), "BLUE PASSES");
+    EXPECT_EQ(bannerText("player2Turn"), "RED'S TURN");
+    driver.Step(1);
+    EXPECT_FALSE(board->gameEnded);
+    EXPECT_TRUE(GameManager::declarations().empty());
+    // white's markers are up, and white's next move is taken
+    EXPECT_EQ(board->possibleMovesArray.size(), board->currentValidMoves.size());
+    ASSERT_NO_FATAL_FAILURE(PlayPersonMove(kGameWithAPass[kMovesBeforeThePass]));
+    EXPECT_FALSE(board->lastTurnPassed);
+    // the next turn banner shows its own text again
+    EXPECT_EQ(bannerText("player1Turn"), "BLUE'S TURN");
+}
+
+TEST_F(ReversiSceneTest, NothingIsPlacedBeforeTheGameIsPlaying) {
+    for (LevelMode mode : {LevelMode::TWO_PLAYER, LevelMode::VS_COMPUTER}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        GameManager::Reset();
+        ASSERT_NO_FATAL_FAILURE(Load(mode));
+        ASSERT_FALSE(GameManager::IsPlaying());
+        // two people tapping legal squares all through the count-down
+        while (!GameManager::IsPlaying()) {
+            ASSERT_LT(engine::Time::time, 10.0);
+            if (!board->currentValidMoves.empty()) TapSquare(board->currentValidMoves.front());
+            else driver.Step(1);
+            ASSERT_EQ(board->turnNumber, 4) << "a disc placed before the game started";
+        }
+        EXPECT_TRUE(GameManager::declarations().empty());
+        ASSERT_NO_FATAL_FAILURE(PlayPersonMove({2, 4}));
+    }
+}
+
 // ---- against the computer ----
 
 TEST_F(ReversiSceneTest, PersonAgainstTheComputerToTheEnd) {
     ASSERT_NO_FATAL_FAILURE(Load(LevelMode::VS_COMPUTER));
-    // a person's tap counts during the count-down; the computer waits for its player
+    // the computer's player is made when the count-down ends
     ASSERT_FALSE(GameManager::IsPlaying());
+    EXPECT_EQ(board->playerTwoScript, nullptr);
+    ASSERT_TRUE(driver.WaitUntil([] { return GameManager::IsPlaying(); }, 200));
+    ASSERT_NE(board->playerTwoScript, nullptr);
     ASSERT_NO_FATAL_FAILURE(PlayPersonMove({2, 4}));
     double lastPlacement = engine::Time::time;
-    EXPECT_EQ(board->playerTwoScript, nullptr);
-    while (!GameManager::IsPlaying()) {
-        ASSERT_EQ(board->turnNumber, 5) << "the computer moved before its player existed";
-        ASSERT_LT(engine::Time::time, 10.0);
-        driver.Step(1);
-    }
-    ASSERT_NE(board->playerTwoScript, nullptr);
-    // the scores show the discs as they stand, not the 2 and 2 of the start
     EXPECT_EQ(ScoreText("player1Score"), "4");
     EXPECT_EQ(ScoreText("player2Score"), "1");
 
@@ -480,6 +526,75 @@ TEST_F(ReversiSceneTest, PersonAgainstTheComputerToTheEnd) {
     }
     EXPECT_EQ(r.levelMode, LevelMode::VS_COMPUTER);
     EXPECT_TRUE(board->currentValidMoves.empty());
+}
+
+// The person (black) has to pass: the computer (white) moves again, for white, although the disc
+// count would name black; the game goes on.
+TEST_F(ReversiSceneTest, TheComputerPlaysOnAfterThePersonPasses) {
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::VS_COMPUTER));
+    for (size_t i = 0; i < kMovesBeforeThePass; ++i) board->PlacePiece(kGameWithAPass[i].column, kGameWithAPass[i].row);
+    ASSERT_TRUE(board->lastTurnPassed);
+    ASSERT_TRUE(board->IsComputerTurn());
+    const std::vector<Move> whites = board->currentValidMoves;
+    const int turn = board->turnNumber;
+    ASSERT_TRUE(driver.WaitUntil([&] { return board->turnNumber != turn || board->gameEnded; }, 200));
+    EXPECT_FALSE(board->gameEnded);
+    EXPECT_TRUE(GameManager::declarations().empty());
+    int placedWhite = 0;
+    for (const Move& m : whites) placedWhite += board->board[m.row][m.column] == BoardSpace::WHITE ? 1 : 0;
+    EXPECT_EQ(placedWhite, 1) << "the computer did not play one of white's moves";
+    EXPECT_EQ(board->turnNumber, turn + 1);
+}
+
+// ---- what the players see ----
+
+// The turn banners never cover the board; each seat's score chip shows on the background of its
+// own colour; each banner's rim is its seat's colour.
+TEST_F(ReversiSceneTest, BannersKeepClearOfTheBoardAndChipsShowOnTheirOwnColour) {
+    driver.SetScreen(540, 960);
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    const engine::Vector3 centre = board->transform()->position();
+    const float half = SceneValues::kFrameSize / 2;
+    const testsupport::ScreenRect boardRect =
+        testsupport::ScreenPicture::RectOfWorld(centre - engine::Vector3{half, half, 0}, centre + engine::Vector3{half, half, 0});
+    engine::Transform* hud = engine::GameObject::Find("Scoreboard")->transform();
+    struct Turn {
+        Move move;
+        Player next;
+        const char* chip;
+    };
+    // black's move hands the turn to white (red) and white's back to black (blue)
+    for (const Turn& t : {Turn{{2, 4}, Player::PLAYER_2, "player2Score"}, Turn{{2, 5}, Player::PLAYER_1, "player1Score"}}) {
+        SCOPED_TRACE(t.chip);
+        ASSERT_NO_FATAL_FAILURE(PlayPersonMove(t.move));
+        driver.StepSeconds(UIPlayersTurn::flashingTime + 0.1);  // the banner fully in, the tint done
+        const auto withBanner = testsupport::ScreenPicture::Take();
+        UIPlayersTurn::instance->HideAll();
+        const auto withoutBanner = testsupport::ScreenPicture::Take();
+        EXPECT_GT(withBanner.Differences(withoutBanner, {0, 0, 539, 959}), 1000) << "no banner was drawn";
+        EXPECT_EQ(withBanner.Differences(withoutBanner, boardRect), 0) << "the banner covers the board";
+
+        const engine::Color32 background(engine::Camera::main()->backgroundColor);
+        const engine::Color32 seat(Theme::GetColor(t.next));
+        EXPECT_LE(std::abs(background.r - seat.r) + std::abs(background.g - seat.g) + std::abs(background.b - seat.b), 6);
+        auto* chip = static_cast<engine::RectTransform*>(Orvex::TransformUtility::FindFirstChildWithName(hud, t.chip));
+        ASSERT_NE(chip, nullptr);
+        engine::Vector3 corners[4];
+        chip->GetWorldCorners(corners);
+        EXPECT_GT(withoutBanner.ShareUnlike(background, testsupport::ScreenPicture::RectOfCorners(corners, 4), 40), 0.6)
+            << "the chip vanishes on its own colour";
+    }
+    // each banner's picture has its seat's rim
+    engine::Transform* turns = engine::GameObject::Find("PlayersTurn")->transform();
+    for (Player seat : {Player::PLAYER_1, Player::PLAYER_2}) {
+        const std::string name = seat == Player::PLAYER_1 ? "player1Turn" : "player2Turn";
+        auto* image = Orvex::TransformUtility::FindFirstChildWithName(turns, name, true)->gameObject()->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite && image->sprite->texture());
+        const auto& tex = image->sprite->texture();
+        const engine::Color32 rim = tex->GetPixel32(tex->width() / 2, 2);
+        const engine::Color32 want(Theme::GetColor(seat));
+        EXPECT_LE(std::abs(rim.r - want.r) + std::abs(rim.g - want.g) + std::abs(rim.b - want.b), 60) << name;
+    }
 }
 
 }  // namespace

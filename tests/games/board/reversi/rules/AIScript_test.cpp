@@ -148,6 +148,112 @@ TEST(ReversiPlayerTest, AlphaBetaMatchesFullWidthDepthFive) {
     EXPECT_TRUE(depthMatters);
 }
 
+// Positions from seeded random games (opening to late middle game, black or white to move) with
+// the move and value the alpha-beta player chose before its search was made faster. Each row is
+// a board of 64 squares, row 0 first: 'X' black, 'O' white, '.' empty.
+struct Recorded {
+    const char* squares;
+    Move move;
+    float value;
+};
+const Recorded kRecordedChoices[] = {
+    {"...........................XO....OOOO....X.XX........X..........", {5, 5}, 164.0f},
+    {"..........X........XX.....XXX...XXOXOO...O.XX...O....X..........", {2, 2}, 106.0f},
+    {".OX.X...O.XXXXX.O.XXO..OOXOOX.O.OOOXOX..OOXXOOX.O.XO.O....XO..O.", {0, 0}, 2684.0f},
+    {"XXX.X.O.O.XXXXX.O.XXX.XOOXOOOOOOOOOOOOOOOXXOXOXOOXXXOXXX.OOO.OO.", {7, 0}, 1359.0f},
+    {"..........................OOO.....XXX...........................", {2, 2}, 98.0f},
+    {".................X...X....XOX.....OOOOO..O..X.X.....X...........", {5, 2}, 150.0f},
+    {"....X...O.O.X....OO.XOO...OXXXXX.XXOXOXO.X.XXXOOX.X.XOX..X.XXX..", {7, 7}, 1003.0f},
+    {"..O.X...OXOOX.X..OOOOXX...OOXOXXXXXXOOXOXXXXXOXOX.X.XXX..X.XXXXO", {7, 2}, 2853.0f},
+    {"...................O.......OXX.....OX...........................", {5, 2}, 100.0f},
+    {".........XXXX..XXXXX.OXO.XOOXX....XXXO.....XXOX.................", {0, 7}, 2142.0f},
+    {"X.X...XOXXXXOX.OXOXXXOOOXXOOOXOOX.XXOXO....XOOX...X.O.XO.X......", {0, 4}, -539.0f},
+    {"XOXXX.XOXOXXXX.OXXXOXOOOXXOOOXOOXOXXOXO.OOOXOOX...O.X.OO.XO..X.O", {7, 3}, -1488.0f},
+    {"...........................XXX.....OX...........................", {2, 3}, 82.0f},
+    {"........O.XO....OO.X....OOOOXOO.XXXXXX.......O..................", {0, 0}, 1407.0f},
+    {"..OO....O.OOXXO.OO.OOXXXOOOOXXX.OOOOXXOXO..XXOX...XO...X...O....", {3, 7}, 914.0f},
+    {"OOOOOO..OOOOXXXXOOOOXOXXOOOXXOX.OOXOXXXXOX.XXOXOX.XX.OOO.XXO...O", {7, 4}, -4332.0f},
+    {"...........................XO.....XOX.....O.....................", {5, 3}, 108.0f},
+    {"........O.OO.....OXO......OOO....XXOOO..OXXO.....XOOO....OX.....", {7, 0}, 1177.0f},
+    {"........O.OO..X..OOO.X..XXXXXX..OOOXXX..OOXO.X...OOOO....OOOX...", {0, 7}, 212.0f},
+    {".OX.OO.OOOOXOOXXOOOOXO..OOOOOXOOOOOOXOXOOOXXXXXX.XOOOOOOXXXXX.X.", {0, 0}, 2082.0f},
+    {"....................X......XX......XOO....X.....................", {4, 2}, 98.0f},
+    {"......X......X.....XX...O.OXXO..OOXXOX..OOOXXOX...O..X.....O..X.", {7, 2}, -384.0f},
+    {"......X....O.X....XOO...OXXXXO..OOXXXX.OOXOOOXO..XXOOOX....OOOX.", {7, 2}, -597.0f},
+    {"O.XXO.X.XXXXXXX.O.OXOXXOOOOOXXXOOOOXOO.OOOOOOOOO.OOOOOOO.O.OOOOO", {0, 7}, 3466.0f},
+    {"...........................XO.....XXO.......O...................", {2, 5}, 100.0f},
+    {"..........X.XX....OOXOO....OXO..XXXOOXO...X.OX....X.OX......O...", {0, 4}, 306.0f},
+    {".O........O.XX...XOOXXX...OOOOXXXXXOOOO...O.OOO..OX.OO......O...", {7, 0}, 1237.0f},
+    {"XXXXXX..XXO.XX.XOXXXOXXX..XOOXXXXXOXXOOO.OOOXOOO.OOOOOXO.O.OOXXO", {3, 0}, 724.0f},
+    {"....................XO.....XO.....XXX...........................", {3, 2}, 104.0f},
+    {"..XXXXX...XOOX...OOXXOX.OO.OX.O...OXX....O..XO..................", {6, 0}, 690.0f},
+    {".OXXXXX...OXOOO.OOXOXOX.OO.OXXX.XXXXX.X..O..XO......X.......X...", {0, 7}, 1293.0f},
+    {"OOOOOOOO.OXOXXOOOOOOXOOOOOXOXOXXOOXOO.OOOOXOOOOOXXXXXXX.....XXO.", {7, 7}, -2462.0f},
+    {"...........................XO.....XOX.....X.......X.............", {3, 2}, 128.0f},
+    {"...O......OO.......OXX.....XXX....XXXOOO..X...O...X...O.......O.", {5, 5}, 32.0f},
+    {"XOOO.OX..XOOOO.OO.XXXXO....XOOXX..XXXOOO..XX..OO.XX...OOX.....O.", {2, 7}, -1772.0f},
+    {"XOOO.OOOXOOOOOOOXXXXXOX.XO.OOOXX..XOXOXX..XO.XOXOOOOO.XXX..O.OOX", {7, 4}, 3054.0f},
+    {"...........................XO......XX......X....................", {3, 2}, 82.0f},
+    {".....................O...X.XOX...OXOO.....OXO.......X.......OX..", {7, 6}, 382.0f},
+    {"...X.OOO..XXOOX....OXOX..XOOOX.XXXXXXXX...OXXXO.XXXXXOO...OOOOO.", {3, 0}, 867.0f},
+    {"X.OOOOOO.XOOOOOOO.XXXXOO.OOXOOXOXXOXXXOOXXXXOXOOXXOOXOO...OOOOO.", {7, 7}, -202.0f},
+    {"...........................XO......OX.....OXXX..................", {3, 2}, 172.0f},
+    {"...................O.......OXX.....OX.....OOXOO....OX.....O.....", {5, 7}, 112.0f},
+    {".........O.X...O.OOX..O..OXOXOO.OO.XO....OXOXXXX.XXXXXO...O.O.O.", {4, 2}, -553.0f},
+    {".X...O..XXXXXXXOXXXX.XO.XXXOXOO.OXOXO..OOOXOXOOOOOOOOOOO.XO.OOOO", {7, 0}, 4840.0f},
+    {"...........................XO......OX.....OX....................", {4, 2}, 108.0f},
+    {"....XO.....OO......OOX.....XOXX...XXXX....XXXX...X..O...........", {3, 7}, 959.0f},
+    {"...XXO....XXX....X.OOX.X..OOOOXX..OOOO.X..OOOX...XOXX......X....", {0, 2}, 1097.0f},
+    {".XOOOO..XXXOX.X..X.XOXXXOOOOXOXX.OOXXXXX.OOOOOO..XXOXX...XOXXX..", {5, 0}, -1388.0f},
+};
+
+Board BoardFromSquares(const char* squares) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < 8; ++r) rows.emplace_back(squares + r * 8, 8);
+    return BoardFromPicture(rows);
+}
+
+TEST(ReversiPlayerTest, AlphaBetaKeepsEveryRecordedChoice) {
+    NegamaxABAI alphaBeta;
+    for (const Recorded& r : kRecordedChoices) {
+        SCOPED_TRACE(r.squares);
+        const Board board = BoardFromSquares(r.squares);
+        const std::vector<Move> legal = BoardRules::GetValidMoves(board, DiscsOn(board));
+        EXPECT_EQ(alphaBeta.makeMove(legal, board), r.move);
+        const auto result = alphaBeta.NegamaxABFunction(board, 0, -kInf, kInf);
+        EXPECT_EQ(result.second, r.move);
+        EXPECT_EQ(result.first, r.value);
+    }
+}
+
+// After black passes, white is to move with an even number of discs on the board: every player
+// must answer for white, from the turn, not for the side the disc count names.
+TEST(ReversiPlayerTest, PlayersTakeTheSideToMoveFromTheTurnAfterAPass) {
+    BoardRules rules;
+    rules.InitBoard();
+    for (size_t i = 0; i < kMovesBeforeThePass; ++i) rules.PlacePiece(kGameWithAPass[i].column, kGameWithAPass[i].row);
+    ASSERT_TRUE(rules.lastTurnPassed);
+    ASSERT_EQ(MoverOf(rules.turnNumber), BoardSpace::WHITE);
+    ASSERT_EQ(MoverOf(DiscsOn(rules.board)), BoardSpace::BLACK);
+    engine::Random::InitState(5);
+    for (const char* name : kPlayerNames) {
+        SCOPED_TRACE(name);
+        auto player = CreateAIScript(name);
+        player->color = 2;
+        const Move move = player->makeMove(rules.currentValidMoves, rules.board, rules.turnNumber);
+        EXPECT_NE(std::find(rules.currentValidMoves.begin(), rules.currentValidMoves.end(), move),
+                  rules.currentValidMoves.end());
+    }
+    // the search scores the position for white: the same value as the mirrored colours for black
+    Board swapped = rules.board;
+    for (auto& row : swapped)
+        for (BoardSpace& s : row) s = s == BoardSpace::BLACK ? BoardSpace::WHITE : s == BoardSpace::WHITE ? BoardSpace::BLACK : s;
+    NegamaxABAI alphaBeta;
+    const auto forWhite = alphaBeta.NegamaxABFunction(rules.board, 0, -kInf, kInf, rules.turnNumber);
+    const auto asBlack = alphaBeta.NegamaxABFunction(swapped, 0, -kInf, kInf, rules.turnNumber + 1);
+    EXPECT_EQ(forWhite, asBlack);
+}
+
 TEST(ReversiPlayerTest, PlayersFinishWholeGamesAgainstEachOther) {
     struct Pairing {
         const char* black;
@@ -168,19 +274,18 @@ TEST(ReversiPlayerTest, PlayersFinishWholeGamesAgainstEachOther) {
         BoardRules rules;
         rules.InitBoard();
         int placed = 0;
-        for (;;) {
+        while (!rules.currentValidMoves.empty()) {
             AIScript& side = rules.turnNumber % 2 == 0 ? *black : *white;
-            const Move move = side.makeMove(rules.currentValidMoves, rules.board);
-            if (move == kNoMove) break;
+            const Move move = side.makeMove(rules.currentValidMoves, rules.board, rules.turnNumber);
             ASSERT_NE(std::find(rules.currentValidMoves.begin(), rules.currentValidMoves.end(), move),
                       rules.currentValidMoves.end());
             rules.PlacePiece(move.column, move.row);
             ASSERT_LE(++placed, 60);
         }
-        // The game ends when the side to move has no move; no turn was ever skipped.
-        EXPECT_TRUE(rules.currentValidMoves.empty());
-        EXPECT_EQ(rules.turnNumber, DiscsOn(rules.board));
-        EXPECT_EQ(rules.blueScore + rules.redScore, rules.turnNumber);
+        // the real end: neither side can move; every pass moved the turn on by one more
+        EXPECT_TRUE(BoardRules::GetValidMoves(rules.board, rules.turnNumber + 1).empty());
+        EXPECT_EQ(rules.turnNumber, DiscsOn(rules.board) + rules.passes);
+        EXPECT_EQ(rules.blueScore + rules.redScore, DiscsOn(rules.board));
         EXPECT_EQ(rules.blueScore, BoardRules::CountDiscs(rules.board, BoardSpace::BLACK));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,45 @@ TEST(ReversiBoardTest, PlacingFlipsAtOnceAndHandsTheTurnOver) {
     EXPECT_TRUE(rules.PlacePiece(8, 0).empty());
     EXPECT_EQ(rules.board, before);
     EXPECT_EQ(rules.turnNumber, 6);
+}
+
+TEST(ReversiBoardTest, ASideWithoutAMovePassesAndTheGameEndsWhenNeitherCanMove) {
+    BoardRules rules;
+    rules.InitBoard();
+    for (size_t i = 0; i < kGameWithAPass.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Move m = kGameWithAPass[i];
+        ASSERT_FALSE(rules.currentValidMoves.empty());
+        ASSERT_NE(std::find(rules.currentValidMoves.begin(), rules.currentValidMoves.end(), m), rules.currentValidMoves.end());
+        const int turn = rules.turnNumber;
+        rules.PlacePiece(m.column, m.row);
+        if (i + 1 == kMovesBeforeThePass) {
+            // black (to move at an even turn) has nothing, white has moves: black passes
+            EXPECT_TRUE(rules.lastTurnPassed);
+            EXPECT_EQ(rules.turnNumber, turn + 2);
+            EXPECT_EQ(MoverOf(rules.turnNumber), BoardSpace::WHITE);
+            EXPECT_TRUE(BoardRules::GetValidMoves(rules.board, turn + 1).empty());
+            EXPECT_EQ(rules.currentValidMoves, BoardRules::GetValidMoves(rules.board, rules.turnNumber));
+            EXPECT_EQ(rules.blueScore, 8);
+            EXPECT_EQ(rules.redScore, 4);
+        } else if (i + 1 < kGameWithAPass.size()) {
+            EXPECT_FALSE(rules.lastTurnPassed);
+            EXPECT_EQ(rules.turnNumber, turn + 1);
+        }
+    }
+    // the real end: neither side can move; white, not black, has the most discs
+    EXPECT_TRUE(rules.currentValidMoves.empty());
+    EXPECT_TRUE(BoardRules::GetValidMoves(rules.board, rules.turnNumber).empty());
+    EXPECT_TRUE(BoardRules::GetValidMoves(rules.board, rules.turnNumber + 1).empty());
+    EXPECT_FALSE(rules.lastTurnPassed);
+    EXPECT_EQ(rules.passes, 1);
+    EXPECT_EQ(rules.blueScore, 1);
+    EXPECT_EQ(rules.redScore, 20);
+    EXPECT_EQ(rules.turnNumber, DiscsOn(rules.board) + rules.passes);
+    // a new set-up forgets the pass
+    rules.InitBoard();
+    EXPECT_EQ(rules.passes, 0);
+    EXPECT_EQ(rules.turnNumber, 4);
 }
 
 }  // namespace

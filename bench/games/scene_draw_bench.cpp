@@ -1,0 +1,130 @@
+// One drawn frame of each catalogue game (two people, play under way) at 540 x 960 in the software
+// renderer, next to SDL drawing the same pictures itself: one RenderCopy (or fill) per picture
+// into the same boxes. The ratio is the runtime's cost over plain SDL.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Modules.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderPipeline.h"
+#include "hub/catalogue/GameInfo.h"
+#include "hub/game/GameManager.h"
+
+namespace {
+
+constexpr int kW = 540, kH = 960;
+
+struct Target {
+    SDL_Surface* surf = nullptr;
+    SDL_Renderer* ren = nullptr;
+    Target() {
+        surf = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+        ren = SDL_CreateSoftwareRenderer(surf);
+        engine::Screen::Set(kW, kH);
+        engine::Graphics::SetTarget(ren, kW, kH);
+        engine::RenderPipeline::Install();
+    }
+    ~Target() {
+        engine::Graphics::SetTarget(nullptr, 0, 0);
+        SDL_DestroyRenderer(ren);
+        SDL_FreeSurface(surf);
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+};
+
+// The scene loaded and played on past its count-down, with a turn banner up.
+bool LoadScene(const std::string& name) {
+    engine::Runtime::Reset(1);
+    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::TWO_PLAYER);
+    MultiplayerGames::GameManager::ChangeLevelName(name);
+    if (!engine::SceneManager::LoadNow(name)) return false;
+    for (int i = 0; i < 150; ++i) engine::Runtime::Frame(1.0 / 30);
+    return true;
+}
+
+// What SDL alone does for the same frame: an opaque clear and one copy per picture.
+void DrawDirectly(SDL_Renderer* ren, const std::vector<engine::Graphics::DrawnPicture>& pictures) {
+    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(ren, 40, 40, 40, 255);
+    SDL_RenderFillRect(ren, nullptr);
+    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+    for (const auto& p : pictures) {
+        const engine::Color32 c(p.color);
+        const SDL_FRect dst{p.screen.x, static_cast<float>(kH) - p.screen.yMax(), p.screen.width, p.screen.height};
+        auto* tex = static_cast<SDL_Texture*>(engine::Graphics::TargetTexture(p.texture));
+        if (!tex) {
+            SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(ren, &dst);
+            continue;
+        }
+        const int tw = p.texture->width(), th = p.texture->height();
+        const SDL_Rect src{static_cast<int>(p.uv.x * tw), static_cast<int>((1 - p.uv.yMax()) * th),
+                           static_cast<int>(p.uv.width * tw), static_cast<int>(p.uv.height * th)};
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopyF(ren, tex, &src, &dst);
+    }
+}
+
+void BM_SceneFrame(benchmark::State& state, const std::string& name) {
+    Target target;
+    if (!LoadScene(name)) {
+        state.SkipWithError("scene not registered");
+        return;
+    }
+    for (auto _ : state) engine::RenderPipeline::RenderFrame();
+    state.counters["triangles"] = static_cast<double>(engine::Graphics::trianglesDrawn);
+    state.counters["draw_calls"] = static_cast<double>(engine::Graphics::drawCalls);
+    state.counters["rectangles"] = static_cast<double>(engine::Graphics::rectanglesDrawn);
+}
+
+void BM_SceneDirectSdl(benchmark::State& state, const std::string& name) {
+    Target target;
+    if (!LoadScene(name)) {
+        state.SkipWithError("scene not registered");
+        return;
+    }
+    std::vector<engine::Graphics::DrawnPicture> pictures;
+    engine::Graphics::recorder = &pictures;
+    engine::RenderPipeline::RenderFrame();
+    engine::Graphics::recorder = nullptr;
+    for (auto _ : state) DrawDirectly(target.ren, pictures);
+    state.counters["pictures"] = static_cast<double>(pictures.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    const auto data = std::filesystem::temp_directory_path() / ("gamehub-bench-" + std::to_string(::getpid()));
+    engine::Paths::SetDataDir(data.string());
+    engine::Paths::EnsureDir(data.string());
+    engine::Prefs::Open((data / "prefs.db").string());
+    gamehub::RegisterAllModules();
+    engine::Runtime::Reset(1);
+    for (int i = 0; i < MultiplayerGames::GameInfo::GetGameCount(); ++i) {
+        const std::string name = MultiplayerGames::GameInfo::GetGameName(i);
+        if (!engine::SceneRegistry::Has(name)) continue;
+        benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_SceneFrame, name)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("DirectSdl/" + name).c_str(), BM_SceneDirectSdl, name)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    engine::Prefs::Close();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    return 0;
+}
