@@ -29,6 +29,7 @@
 #include "games/board/yacht_dice/scene.h"
 #include "games/board/tic_tac_stack/scene.h"
 #include "games/chess/chess3d/scene.h"
+#include "games/online/tic_tac_toe/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -62,6 +63,7 @@ void RegisterAllModules() {
     MultiplayerGames::TicTacStack::RegisterTicTacStack();
     MultiplayerGames::ColorPawnScene::RegisterColorPawn();
     MultiplayerGames::Chess3D::RegisterChess3D();
+    MultiplayerGames::TicTacToe::RegisterTicTacToe();
     MultiplayerGames::NineMensMorris::RegisterNineMensMorris();
     engine::Physics2D::Install();
     engine::Physics::Install();

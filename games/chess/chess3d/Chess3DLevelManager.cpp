@@ -193,7 +193,8 @@ void Chess3DLevelManager::Update() {
     if (engine::Input::touchCount() > 0) {
         const engine::Vector2 at = engine::Input::GetTouch(0).position;
         Click(at.x, at.y);
-    } else if (engine::Input::GetMouseButton(0)) {
+    } else if (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonDown(0)) {
+        // a quick click can go down and up within one frame: its press still counts
         const engine::Vector3 m = engine::Input::mousePosition();
         Click(m.x, m.y);
     }

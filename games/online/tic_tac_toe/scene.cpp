@@ -1,0 +1,131 @@
+#include "games/online/tic_tac_toe/scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "games/online/tic_tac_toe/SceneValues.h"
+#include "games/online/tic_tac_toe/TTTLevelManager.h"
+#include "hub/widgets/WidgetTemplates.h"
+#include "hub/widgets/Widgets.h"
+
+namespace MultiplayerGames::TicTacToe {
+
+namespace {
+
+namespace SV = SceneValues;
+using engine::Color;
+using engine::Vector3;
+
+// An X: two thick strokes corner to corner, with soft edges.
+engine::SpritePtr XPicture() {
+    const int n = SV::kMarkPixels;
+    auto tex = std::make_shared<engine::Texture2D>(n, n);
+    const float half = n / 2.0f, arm = n * 0.38f, width = n * 0.09f;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float px = x + 0.5f - half, py = y + 0.5f - half;
+            const float d1 = std::fabs(px - py) / 1.41421356f, d2 = std::fabs(px + py) / 1.41421356f;
+            const bool inside = std::fabs(px) < arm && std::fabs(py) < arm;
+            const float cover = inside ? std::clamp(width + 0.5f - std::min(d1, d2), 0.0f, 1.0f) : 0.0f;
+            tex->SetPixel(x, y, Color(1, 1, 1, cover));
+        }
+    tex->Apply();
+    auto sprite = engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(n), static_cast<float>(n)), {0.5f, 0.5f},
+                                         static_cast<float>(n) / SV::kMarkUnits);
+    sprite->name = "TicTacToe/X";
+    return sprite;
+}
+
+engine::GameObject* MarkTemplate(const std::string& name, engine::SpritePtr sprite, Color color) {
+    engine::GameObject* root = engine::GameObject::Create(name);
+    engine::GameObject* picture = engine::GameObject::Create("Picture", root->transform());
+    auto* sr = picture->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = std::move(sprite);
+    sr->color = color;
+    sr->sortingOrder = 2;
+    root->transform()->SetLocalScale(Vector3::zero());
+    root->SetActive(false);
+    return root;
+}
+
+engine::SpriteRenderer* Rect(engine::Transform* parent, const std::string& name, Vector3 at, float w, float h, Color c, int order) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->SetPosition(at);
+    engine::ShapeSpec s;
+    s.kind = engine::ShapeKind::Rectangle;
+    s.color = c;
+    s.aspect = w / h;
+    s.unitsHigh = h;
+    // enough pixels across the short side for crisp edges
+    s.pixels = static_cast<int>(std::clamp(16 * h / std::min(w, h), 16.0f, 1024.0f));
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::Sprites::Shape(s, "TicTacToe/" + name);
+    sr->sortingOrder = order;
+    return sr;
+}
+
+void BuildTicTacToeScene(engine::Scene&) {
+    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = SV::kCameraOrthographicSize;
+    cam->backgroundColor = SV::kBackground;
+
+    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+    WidgetScene::AddPlayersTurn(canvas->transform());
+
+    engine::GameObject* board = engine::GameObject::Create("Board");
+    const float span = 3 * SV::kCellStep;
+    for (int i = 1; i <= 2; ++i) {
+        const float o = (static_cast<float>(i) - 1.5f) * SV::kCellStep;
+        Rect(board->transform(), "GridV" + std::to_string(i), {o, 0, 0}, SV::kGridLineWidth, span, SV::kGridColor, 0);
+        // the same long bar turned a quarter: very wide pictures lose their length
+        engine::SpriteRenderer* h = Rect(board->transform(), "GridH" + std::to_string(i), {0, o, 0}, SV::kGridLineWidth, span,
+                                         SV::kGridColor, 0);
+        h->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 90));
+    }
+    engine::GameObject* cells = engine::GameObject::Create("Colliders", board->transform());
+    for (int k = 0; k < 9; ++k) {
+        const int row = k / 3, column = k % 3;
+        engine::GameObject* cell = engine::GameObject::Create(std::to_string(k), cells->transform());
+        cell->SetTag(TTTLevelManager::kCellTag);
+        cell->transform()->SetPosition({(static_cast<float>(column) - 1) * SV::kCellStep, (1 - static_cast<float>(row)) * SV::kCellStep, 0});
+        cell->AddComponent<engine::BoxCollider2D>()->SetSize({SV::kCellSize, SV::kCellSize});
+    }
+    engine::GameObject* marks = engine::GameObject::Create("Marks", board->transform());
+
+    engine::GameObject* managerGo = engine::GameObject::Create("TTTLevelManager");
+    auto* source = managerGo->AddComponent<engine::AudioSource>();
+    source->SetClip(engine::AudioClip::Load(SV::kPlaceSoundPath));
+    auto* manager = managerGo->AddComponent<TTTLevelManager>();
+    manager->colliders = cells->transform();
+    manager->assetContainer = marks->transform();
+    manager->letterX = MarkTemplate("X", XPicture(), SV::kXColor);
+    engine::ShapeSpec ring;
+    ring.kind = engine::ShapeKind::Ring;
+    ring.color = Color::white();
+    ring.unitsHigh = SV::kMarkUnits;
+    ring.pixels = SV::kMarkPixels;
+    manager->letterO = MarkTemplate("O", engine::Sprites::Shape(ring, "TicTacToe/O"), SV::kOColor);
+    engine::SpriteRenderer* lineSr = Rect(nullptr, "Line", {}, 0.18f, SV::kLineUnits, SV::kLineColor, 3);
+    lineSr->gameObject()->SetActive(false);
+    manager->line = lineSr->gameObject();
+}
+
+}  // namespace
+
+void RegisterTicTacToe() { engine::SceneRegistry::Register(SV::kSceneName, BuildTicTacToeScene); }
+
+}  // namespace MultiplayerGames::TicTacToe
