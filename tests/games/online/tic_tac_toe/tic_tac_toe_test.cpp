@@ -160,12 +160,15 @@ TEST_F(TicTacToeSceneTest, TwoPeoplePlayToEachResult) {
         ASSERT_TRUE(GameManager::lastResult());
         const GameResult& r = *GameManager::lastResult();
         EXPECT_EQ(r.isDraw, c.draw);
-        if (!c.draw) EXPECT_EQ(r.winner, c.winner);
+        if (!c.draw) {
+            EXPECT_EQ(r.winner, c.winner);
+        }
         EXPECT_EQ(r.scores, c.scores);
         EXPECT_EQ(r.delay, TTTLevelManager::kResultDelay);
         EXPECT_EQ(Marks(), static_cast<int>(c.taps.size()));
-        if (c.lines) EXPECT_EQ(Lines(), c.lines);
-        if (std::string(c.name) == "two lines at once") EXPECT_EQ(Lines(), 2);
+        // every completed line is drawn; the two-line game draws both
+        const int lines = std::string(c.name) == "two lines at once" ? 2 : c.lines;
+        EXPECT_EQ(Lines(), lines);
         // the result is declared to the hub once; later taps place nothing
         TapCell(c.taps.size() < 9 ? 8 - static_cast<int>(c.taps.size() % 2) : 0);
         EXPECT_EQ(Marks(), static_cast<int>(c.taps.size()));
@@ -204,7 +207,9 @@ TEST_F(TicTacToeSceneTest, TheBotAnswersTwoSecondsAfterEachXAndTapsWaitMeanwhile
         driver.StepSeconds(1.8);
         EXPECT_EQ(Marks(), marks);
         driver.StepSeconds(0.4);
-        if (!GameManager::lastResult()) EXPECT_EQ(Marks(), marks + 1);
+        if (!GameManager::lastResult()) {
+            EXPECT_EQ(Marks(), marks + 1);
+        }
     }
     ASSERT_TRUE(GameManager::lastResult());
 }
