@@ -15,6 +15,7 @@
 #include "games/board/snake_and_ladder/scene.h"
 #include "games/board/tic_tac_toe_minimax/scene.h"
 #include "games/board/yacht_dice/scene.h"
+#include "games/chess/screen/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -40,6 +41,7 @@ void RegisterAllModules() {
     MultiplayerGames::YachtDice::RegisterYachtDice();
     SnakeAndLadder::RegisterSnakeAndLadder();
     MultiplayerGames::TicTacToeMinimax::RegisterTicTacToeMinimax();
+    Chess::Game::RegisterChessAI();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
