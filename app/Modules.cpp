@@ -16,6 +16,7 @@
 #include "games/board/tic_tac_toe_minimax/scene.h"
 #include "games/board/yacht_dice/scene.h"
 #include "games/chess/screen/scene.h"
+#include "games/chess/tools/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -42,6 +43,9 @@ void RegisterAllModules() {
     SnakeAndLadder::RegisterSnakeAndLadder();
     MultiplayerGames::TicTacToeMinimax::RegisterTicTacToeMinimax();
     Chess::Game::RegisterChessAI();
+#ifdef GH_DEVELOPMENT_BUILD
+    Chess::Tools::RegisterChessTools();  // the engine's tools, never in a shipped build
+#endif
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);

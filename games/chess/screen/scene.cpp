@@ -140,24 +140,10 @@ void MoveBannersOut(MultiplayerGames::UIPlayersTurn* turn) {
 }
 
 void BuildChessAIScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, V::kCameraZ});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->backgroundColor = GameManager::HexToColor(GameManager::kWhiteToMoveColour);
-    camGo->AddComponent<BoardCamera>()->LateUpdate();
-
+    BuildBoardCamera();
     engine::GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
     MoveBannersOut(MultiplayerGames::WidgetScene::AddPlayersTurn(canvas->transform()));
-
-    engine::GameObject* boardGo = engine::GameObject::Create("Board");
-    // Awake runs after the build, so the squares are made with this theme
-    auto* boardUI = boardGo->AddComponent<BoardUI>();
-    boardUI->boardTheme = ClassicTheme();
-    boardUI->pieceTheme.whitePieces = PieceSet(V::kWhitePieceFill, V::kWhitePieceOutline, "White");
-    boardUI->pieceTheme.blackPieces = PieceSet(V::kBlackPieceFill, V::kBlackPieceOutline, "Black");
-    boardUI->showLegalMoves = V::kShowLegalMoves;
+    BoardUI* boardUI = BuildBoardView();
     boardUI->whiteIsBottom = V::kHumanPlaysWhite;
 
     engine::GameObject* arrowsGo = engine::GameObject::Create("Arrows");
@@ -196,6 +182,28 @@ void BuildChessAIScene(engine::Scene&) {
 }
 
 }  // namespace
+
+engine::Camera* BuildBoardCamera() {
+    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 0, V::kCameraZ});
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->backgroundColor = GameManager::HexToColor(GameManager::kWhiteToMoveColour);
+    camGo->AddComponent<BoardCamera>()->LateUpdate();
+    return cam;
+}
+
+BoardUI* BuildBoardView() {
+    engine::GameObject* boardGo = engine::GameObject::Create("Board");
+    // Awake runs after the build, so the squares are made with this theme
+    auto* boardUI = boardGo->AddComponent<BoardUI>();
+    boardUI->boardTheme = ClassicTheme();
+    boardUI->pieceTheme.whitePieces = PieceSet(V::kWhitePieceFill, V::kWhitePieceOutline, "White");
+    boardUI->pieceTheme.blackPieces = PieceSet(V::kBlackPieceFill, V::kBlackPieceOutline, "Black");
+    boardUI->showLegalMoves = V::kShowLegalMoves;
+    return boardUI;
+}
 
 void RegisterChessAI() {
     if (!engine::SceneRegistry::Has(V::kSceneName)) engine::SceneRegistry::Register(V::kSceneName, BuildChessAIScene);
