@@ -35,5 +35,7 @@ inline constexpr int kMatchDepth = 4;
 // The perft log fills the screen's upper part, in a size that shows a suite's lines at once.
 inline constexpr engine::Vector2 kLogSize{1000, 1500};
 inline constexpr int kLogFont = 30;
+// Dark, to read on the camera's light blue.
+inline constexpr engine::Color kLogColour{0.05f, 0.08f, 0.16f, 1};
 
 }  // namespace Chess::Tools::SceneValues

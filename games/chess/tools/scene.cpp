@@ -31,7 +31,7 @@ std::string Resource(const char* name) {
 
 engine::Text* AddLog(engine::Transform* canvas) {
     engine::RectTransform* rt = MultiplayerGames::UiBuild::Child("Log", canvas, {0.5f, 1}, V::kLogSize, {0, -V::kLogSize.y / 2 - 40});
-    engine::Text* text = MultiplayerGames::UiBuild::AddText(rt, "", V::kLogFont, engine::Color::white());
+    engine::Text* text = MultiplayerGames::UiBuild::AddText(rt, "", V::kLogFont, V::kLogColour);
     text->alignment = engine::TextAnchor::UpperLeft;
     return text;
 }
@@ -69,7 +69,12 @@ void BuildPerft(engine::Scene&) {
         MultiplayerGames::UiBuild::Child("TimingStats", canvas->transform(), {0.5f, 0}, {360, 90}, {-300, 80});
     MultiplayerGames::UiBuild::AddImage(toggleRt, MultiplayerGames::UiBuild::Plate(engine::Color(0.2f, 0.24f, 0.32f, 1), {360, 90},
                                                                                    "Timing stats"));
-    perft->timingStatsToggle = toggleRt->gameObject()->AddComponent<engine::Toggle>();
+    auto* toggle = toggleRt->gameObject()->AddComponent<engine::Toggle>();
+    // the lit mark shows the toggle is on
+    engine::RectTransform* mark = MultiplayerGames::UiBuild::Child("Mark", toggleRt, {0, 0.5f}, {40, 40}, {36, 0});
+    toggle->graphic = MultiplayerGames::UiBuild::AddImage(
+        mark, MultiplayerGames::UiBuild::Plate(engine::Color(0.4f, 0.9f, 0.5f, 1), {40, 40}, "", engine::Color::clear()));
+    perft->timingStatsToggle = toggle;
     auto* fast = MultiplayerGames::UiBuild::Child("FastSuite", canvas->transform(), {0.5f, 0}, {360, 90}, {100, 80});
     MultiplayerGames::UiBuild::AddImage(fast, MultiplayerGames::UiBuild::Plate(engine::Color(0.2f, 0.4f, 0.3f, 1), {360, 90},
                                                                                "Fast suite"));
