@@ -11,14 +11,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/mesh/Material.h"
 #include "engine/ui/Graphic.h"
 #include "games/chess/engine/AISettings.h"
 #include "games/chess/engine/Board.h"
 #include "games/chess/engine/Move.h"
 #include "games/chess/engine/Search.h"
+#include "games/chess/screen/GameManager.h"
 
 namespace Chess::Testing {
 
@@ -53,6 +56,8 @@ public:
     bool show = false;
     bool showCustomBitboard = false;
     unsigned long long customBitboard = 0;
+    std::vector<engine::MaterialPtr> squareMaterials;
+    engine::Ref<Game::GameManager> gameManager;
     unsigned long long lastBitboard = 0;
     bool settingsChanged = false;
 };
