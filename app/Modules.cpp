@@ -30,6 +30,8 @@
 #include "games/board/tic_tac_stack/scene.h"
 #include "games/chess/chess3d/scene.h"
 #include "games/online/tic_tac_toe/scene.h"
+#include "games/chess/screen/scene.h"
+#include "games/chess/tools/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -65,6 +67,10 @@ void RegisterAllModules() {
     MultiplayerGames::Chess3D::RegisterChess3D();
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
     MultiplayerGames::NineMensMorris::RegisterNineMensMorris();
+    Chess::Game::RegisterChessAI();
+#ifdef GH_DEVELOPMENT_BUILD
+    Chess::Tools::RegisterChessTools();  // the engine's tools, never in a shipped build
+#endif
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);

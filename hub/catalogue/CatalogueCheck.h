@@ -7,7 +7,11 @@
 
 namespace hub {
 
-// The catalogue names that `hasScene` does not know, in catalogue order, each once.
+// The scenes a catalogue entry is played in: its own name, except that chess against the
+// computer is the scene "ChessAI" (for the mode VS_COMPUTER; other modes play "Chess").
+std::vector<std::string> ScenesOfEntry(const std::string& name);
+
+// The catalogue names whose scenes `hasScene` does not know, in catalogue order, each once.
 // Without an argument the runtime's scene registry is asked.
 std::vector<std::string> CheckCatalogueScenes(const std::function<bool(const std::string&)>& hasScene = {});
 

@@ -28,10 +28,11 @@ TEST(Program, EveryCatalogueSceneLoadsAndRunsCleanly) {
     RegisterOnce();
     testsupport::Driver driver;
     for (int i = 0; i < MultiplayerGames::GameInfo::GetGameCount(); ++i) {
-        std::string name = MultiplayerGames::GameInfo::GetGameName(i);
-        engine::LogCapture log;
-        ASSERT_TRUE(driver.LoadScene(name)) << name;
-        driver.StepSeconds(5);
-        for (auto& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << name << ": " << e.text;
+        for (const std::string& name : hub::ScenesOfEntry(MultiplayerGames::GameInfo::GetGameName(i))) {
+            engine::LogCapture log;
+            ASSERT_TRUE(driver.LoadScene(name)) << name;
+            driver.StepSeconds(5);
+            for (auto& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << name << ": " << e.text;
+        }
     }
 }

@@ -198,4 +198,18 @@ TEST_F(GameInfoTest, PreviewIsThePictureUnderGamePreviews) {
     engine::Resources::SetRoot({});
 }
 
+TEST_F(GameInfoTest, ChessAgainstTheComputerIsTheSceneChessAI) {
+    std::set<std::string> registered{"ChessAI"};
+    auto has = [&](const std::string& n) { return registered.count(n) > 0; };
+    GameInfo::LoadFromText(R"({"gameList": [{"name": "Chess", "modes": 2}]})");
+    EXPECT_EQ(hub::ScenesOfEntry("Chess"), (std::vector<std::string>{"ChessAI"}));
+    EXPECT_TRUE(hub::CheckCatalogueScenes(has).empty());
+    // with the two-player mode too, the scene "Chess" is needed as well
+    GameInfo::LoadFromText(R"({"gameList": [{"name": "Chess", "modes": 34}]})");
+    EXPECT_EQ(hub::ScenesOfEntry("Chess"), (std::vector<std::string>{"ChessAI", "Chess"}));
+    EXPECT_EQ(hub::CheckCatalogueScenes(has), (std::vector<std::string>{"Chess"}));
+    registered.insert("Chess");
+    EXPECT_TRUE(hub::CheckCatalogueScenes(has).empty());
+}
+
 }  // namespace
