@@ -12,6 +12,7 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/board/connect_four/scene.h"
 #include "games/board/reversi/scene.h"
+#include "games/chess/chinese/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
@@ -32,6 +33,7 @@ void RegisterAllModules() {
     // games
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
+    MultiplayerGames::ChineseChess::RegisterChineseChess();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
