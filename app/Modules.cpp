@@ -13,6 +13,7 @@
 #include "games/board/connect_four/scene.h"
 #include "games/board/reversi/scene.h"
 #include "games/chess/chinese/scene.h"
+#include "games/chess/flat/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
@@ -34,6 +35,7 @@ void RegisterAllModules() {
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::ChineseChess::RegisterChineseChess();
+    MultiplayerGames::FlatChess::RegisterFlatChess();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
