@@ -117,7 +117,7 @@ void Board::Update() {
         selectedPiece->transform()->SetPosition(cam->ScreenToWorldPoint({pointer.screen.x, pointer.screen.y, distance}));
     }
     if (!Instance) return;  // not set up yet
-    if (pointer.pressed && !dragging && !engine::EventSystem::IsPointerOverGameObject(pointer.id)) {
+    if (pointer.pressed && !dragging && GameManager::IsPlaying() && !engine::EventSystem::IsPointerOverGameObject(pointer.id)) {
         const int row = static_cast<int>(boardPosition.x), column = static_cast<int>(boardPosition.y);
         ChessPiece* piece = isInBounds(row, column) ? pieces[row][column].get() : nullptr;
         if (piece && piece->red == isPlayer2Turn) {
@@ -129,7 +129,10 @@ void Board::Update() {
         }
     }
     if (pointer.released && selectedPiece && selectedPiece->red == isPlayer2Turn) {
-        TryMove(startDrag, {static_cast<int>(boardPosition.x), static_cast<int>(boardPosition.y)});
+        // a drop while the game is paused or over puts the piece back
+        const BoardCell end = GameManager::IsPlaying() ? BoardCell{static_cast<int>(boardPosition.x), static_cast<int>(boardPosition.y)}
+                                                       : BoardCell{-1, -1};
+        TryMove(startDrag, end);
         Lift(selectedPiece.get(), false);
         dragging = false;
         selectedPiece = nullptr;

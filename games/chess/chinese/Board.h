@@ -4,10 +4,10 @@
 // ends the game when a general is taken. Blue (the first seat, rows 0 to 4) moves first.
 //
 // Gating: the game starts for the hub when the board is set up (the frame after the scene
-// starts); there is no count-down, so presses count from then on. A press on the hub's interface
-// (its dialogs, buttons) never reaches the board. No check rule: a move may leave one's own
-// general attacked, and only taking a general ends the game; later moves are still taken but
-// the hub ignores a second result.
+// starts); there is no count-down, so presses count from then on, while the hub's game is
+// playing (not paused, not over). A press on the hub's interface (its dialogs, buttons) never
+// reaches the board. No check rule: a move may leave one's own general attacked, and only taking
+// a general ends the game.
 #include <array>
 #include <string>
 

@@ -215,6 +215,29 @@ TEST_F(ChineseChessScene, BannerAndTintFollowEachTurn) {
     EXPECT_FALSE(BannerShown(&UIPlayersTurn::player2Turn));
 }
 
+TEST_F(ChineseChessScene, NoMoveWhileTheHubIsPaused) {
+    GameManager::PauseGame();
+    Drag(3, 4, 4, 4);
+    EXPECT_FALSE(board->isPlayer2Turn);
+    EXPECT_EQ(board->pieces[4][4].get(), nullptr);
+    // a drag under way when the pause comes puts the piece back
+    GameManager::ResumeGame();
+    driver.MouseMove(Screen(3, 4));
+    driver.MouseButton(0, true);
+    driver.Step(1);
+    ASSERT_TRUE(board->dragging);
+    GameManager::PauseGame();
+    driver.MouseMove(Screen(4, 4));
+    driver.Step(1);
+    driver.MouseButton(0, false);
+    driver.Step(1);
+    EXPECT_FALSE(board->dragging);
+    EXPECT_FALSE(board->isPlayer2Turn);
+    EXPECT_EQ(board->pieces[3][4]->transform()->position(), board->GetCellPosition(3, 4));
+    GameManager::ResumeGame();
+    Play({{3, 4, 4, 4}});
+}
+
 TEST_F(ChineseChessScene, ATouchDragPlaysToo) {
     driver.Drag(Screen(3, 4), Screen(4, 4), 6);
     EXPECT_TRUE(board->moveCompleted);
@@ -255,8 +278,11 @@ TEST_F(ChineseChessScene, BlueWinsByTakingTheRedGeneral) {
     EXPECT_FLOAT_EQ(r.delay, -1);
     EXPECT_FALSE(r.force4Player);
     EXPECT_EQ(engine::Vibration::Count(), 1);
-    // the board still takes moves; the hub ignores any further result
-    Play({{8, 4, 7, 3}});
+    // the game is over: the board takes no more moves
+    Drag(8, 4, 7, 3);
+    EXPECT_TRUE(board->isPlayer2Turn);
+    EXPECT_FALSE(board->dragging);
+    EXPECT_EQ(board->pieces[8][4]->Type(), "advisor");
     EXPECT_EQ(GameManager::declarations().size(), 1u);
 }
 
