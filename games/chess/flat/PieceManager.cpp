@@ -254,14 +254,23 @@ engine::Routine PieceManager::showIAMoveRoutine() {
         legal.insert({from.row * 8 + from.column, to.row * 8 + to.column});
     }
     std::string text = "none";
-    if (stockfish)
+    if (stockfish) {
         text = stockfish->GetBestMove([&legal](const AIMove& m) {
             return legal.count({m.from.row * 8 + m.from.column, m.to.row * 8 + m.to.column}) > 0;
         });
+        // the search prefers none of the legal moves only when every one scores as badly as can
+        // be; then any legal move will do
+        if (text == "none" && !legal.empty()) {
+            const auto [from, to] = *legal.begin();
+            const AIMove m{{from / 8, from % 8}, {to / 8, to % 8}};
+            IA::ApplyMoveToState(stockfish->currentState, m.from, m.to);
+            text = AIText::ConvertToAlgebraicNotation(m);
+        }
+    }
     co_await engine::WaitForSeconds{kComputerDelay};
     AIMove move;
     if (text == "none" || !AIText::ParseAlgebraicNotation(text, move) || !chessBoard) {
-        // the game is over before a side without moves is asked; nothing to play
+        // a side without legal moves has lost or drawn before its turn; nothing to play
         engine::Log::Error("Chess: the computer has no move");
         IATurn = false;
         co_return;
