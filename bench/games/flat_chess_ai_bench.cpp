@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/chess/flat/rules/ChessAI.h"
+#include "tests/games/chess/flat/rules/LiteralSearch.h"
 
 using namespace MultiplayerGames::FlatChess;
 
@@ -35,10 +36,20 @@ void Move(benchmark::State& state, const std::string& placement) {
     for (auto _ : state) benchmark::DoNotOptimize(ChessAI::NextMove(b, -1, 5));
 }
 
+// The plain form (a new board and move lists per node, the full window for every root move), for
+// comparison.
+void PlainMove(benchmark::State& state, const std::string& placement) {
+    const AIBoard b = Board(placement);
+    for (auto _ : state) benchmark::DoNotOptimize(literal::NextMove(b, -1, 5));
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(Move, after_e4, std::string("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Move, open_middlegame, std::string("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Move, crowded_endgame, std::string("4rk2/pp3ppp/2p1b3/3pP3/3P1P2/2P1B3/PP4PP/4RK2"))->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(PlainMove, after_e4, std::string("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainMove, open_middlegame, std::string("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R"))->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
