@@ -189,6 +189,37 @@ TEST_F(FlatChessScene, WhiteMatesByDragsAndATapCapture) {
     ExpectDeclaredAfterDelay(false, Player::PLAYER_1, {1, 0, 0, 0}, 0.3);
 }
 
+TEST_F(FlatChessScene, ATapShowsTheCellsAndASecondTapSlidesThere) {
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart());
+    auto shown = [&](const char* c) { return CellAt(c)->outlineImage->gameObject()->activeSelf(); };
+    driver.Tap(Screen("e2"));
+    EXPECT_EQ(pm->selectedPiece.get(), PieceAt("e2"));
+    EXPECT_TRUE(shown("e3"));
+    EXPECT_TRUE(shown("e4"));
+    EXPECT_FALSE(shown("d3"));
+    // a cell that is not offered only clears the highlights
+    driver.Tap(Screen("e5"));
+    EXPECT_FALSE(shown("e3"));
+    EXPECT_FALSE(shown("e4"));
+    EXPECT_NE(PieceAt("e2"), nullptr);
+    // tapping another piece moves the selection
+    driver.Tap(Screen("g1"));
+    EXPECT_TRUE(shown("f3"));
+    EXPECT_TRUE(shown("h3"));
+    driver.Tap(Screen("e2"));
+    EXPECT_FALSE(shown("f3"));
+    EXPECT_TRUE(shown("e4"));
+    BasePiece* pawn = PieceAt("e2");
+    const float from = Screen("e2").y, to = Screen("e4").y;
+    driver.Tap(Screen("e4"));
+    const float midway = pawn->transform()->position().y;
+    EXPECT_GT(midway, from + 1);
+    EXPECT_LT(midway, to - 1);
+    driver.StepSeconds(0.2);
+    EXPECT_NEAR(pawn->transform()->position().y, to, 0.5f);
+    EXPECT_EQ(PieceAt("e4"), pawn);
+}
+
 TEST_F(FlatChessScene, BlackMates) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
     // a waiting side cannot move
