@@ -142,13 +142,15 @@ void ChessRules::PawnPath(int p, std::vector<Coord>& out) {
 
 void ChessRules::CastlingPath(int p, std::vector<Coord>& out) {
     const RulePiece& king = pieces[p];
+    // an unmoved king stands on its start cell in play; set-ups may place one elsewhere
+    if (king.cell.x != 4) return;
     const int y = king.cell.y;
     checkVerificationInProcess = true;
     const CellState a = GetState(p, {0, y}), h = GetState(p, {7, y}), b = GetState(p, {1, y});
     checkVerificationInProcess = false;
     auto unmoved = [&](int x) {
         const int id = board[x][y];
-        return id != -1 && !pieces[id].hasMoved;
+        return id != -1 && !pieces[id].hasMoved && pieces[id].kind == PieceKind::Rook;
     };
     if (a == CellState::FRIEND && unmoved(0) && b == CellState::FREE && GetState(p, {2, y}) == CellState::FREE &&
         GetState(p, {3, y}) == CellState::FREE && !king.isCheck)
@@ -254,7 +256,7 @@ MoveReport ChessRules::Move(int p, Coord to) {
         r.killed = enPassant[to.x][to.y];
         Kill(r.killed);
     }
-    if (mover.kind == PieceKind::King && !mover.hasMoved && to.y == r.from.y && std::abs(to.x - r.from.x) == 2) {
+    if (mover.kind == PieceKind::King && !mover.hasMoved && r.from.x == 4 && to.y == r.from.y && std::abs(to.x - r.from.x) == 2) {
         r.rookFrom = {to.x == 6 ? 7 : 0, to.y};
         r.rookTo = {to.x == 6 ? 5 : 3, to.y};
         r.rook = board[r.rookFrom.x][r.rookFrom.y];

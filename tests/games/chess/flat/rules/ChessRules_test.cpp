@@ -117,6 +117,11 @@ TEST(FlatChessRules, CastlingRefusalsAndOffers) {
     EXPECT_EQ(Names(rook.CheckPathing(rook.whiteKing)), "d1 d2 e2 f1 f2 g1");
     ChessRules king = Position({{K::King, W, "e1", true}, {K::King, B, "h6"}, {K::Rook, W, "a1"}, {K::Rook, W, "h1"}});
     EXPECT_EQ(Names(king.CheckPathing(king.whiteKing)), "d1 d2 e2 f1 f2");
+    // only a rook castles, and only with a king on its start cell
+    ChessRules knight = Position({{K::King, W, "e1"}, {K::King, B, "h6"}, {K::Knight, W, "h1"}});
+    EXPECT_EQ(Names(knight.CheckPathing(knight.whiteKing)), "d1 d2 e2 f1 f2");
+    ChessRules aside = Position({{K::King, W, "b1"}, {K::King, B, "h6"}, {K::Rook, W, "h1"}});
+    EXPECT_EQ(Names(aside.CheckPathing(aside.whiteKing)), "a1 a2 b2 c1 c2");
 }
 
 TEST(FlatChessRules, CastlingMovesTheRookAndAMateByCastlingIsAMate) {
