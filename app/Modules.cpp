@@ -32,6 +32,8 @@
 #include "games/online/tic_tac_toe/scene.h"
 #include "games/chess/screen/scene.h"
 #include "games/chess/tools/scene.h"
+#include "games/chess/chinese/scene.h"
+#include "games/chess/flat/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -71,6 +73,8 @@ void RegisterAllModules() {
 #ifdef GH_DEVELOPMENT_BUILD
     Chess::Tools::RegisterChessTools();  // the engine's tools, never in a shipped build
 #endif
+    MultiplayerGames::ChineseChess::RegisterChineseChess();
+    MultiplayerGames::FlatChess::RegisterFlatChess();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);

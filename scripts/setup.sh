@@ -7,7 +7,7 @@ build="${GAMEHUB_BUILD_DIR:-$here/build}"
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-wqy-microhei
   libbox2d-dev libbullet-dev librecast-dev
   nlohmann-json3-dev libpugixml-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libboost-dev
   libsqlite3-dev libtbb-dev libgtest-dev libgmock-dev libbenchmark-dev

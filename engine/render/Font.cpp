@@ -54,6 +54,7 @@ struct FontState {
     bool ok = false;
     bool warned = false;
     std::map<int, TTF_Font*> fonts;
+    std::map<int, TTF_Font*> fallbackFonts;
     std::map<std::pair<int, char32_t>, GlyphPicture> glyphs;
 };
 FontState& St() {
@@ -99,39 +100,34 @@ void* Fonts::Get(int px) {
     return f;
 }
 
-float Fonts::Ascent(int px) {
-    auto* f = static_cast<TTF_Font*>(Get(px));
-    return f ? static_cast<float>(TTF_FontAscent(f)) : px * 0.8f;
+namespace {
+// Characters the main font lacks (Chinese, for one) come from the fallback font when installed.
+std::string FallbackPath() {
+    if (const char* e = std::getenv("GAMEHUB_FALLBACK_FONT"); e && *e) return e;
+    return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 }
 
-float Fonts::LineHeight(int px) {
-    auto* f = static_cast<TTF_Font*>(Get(px));
-    return f ? static_cast<float>(TTF_FontHeight(f)) : px * 1.2f;
-}
-
-float Fonts::Advance(int px, char32_t c) {
-    auto* f = static_cast<TTF_Font*>(Get(px));
-    if (!f) return px * 0.5f;
-    int minx, maxx, miny, maxy, adv;
-    if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) != 0) return px * 0.5f;
-    return static_cast<float>(adv);
-}
-
-const GlyphPicture* Fonts::Glyph(int px, char32_t c) {
+TTF_Font* Fallback(int px) {
     px = std::clamp(px, 1, kMaxPixelSize);
     auto& s = St();
-    auto key = std::make_pair(px, c);
-    auto it = s.glyphs.find(key);
-    if (it != s.glyphs.end()) return &it->second;
-    GlyphPicture g;
-    g.advance = Advance(px, c);
-    g.height = LineHeight(px);
-    if (c > 32) g.texture = RenderLine(EncodeUtf8(std::u32string(1, c)), px, Color::white());
-    return &s.glyphs.emplace(key, std::move(g)).first->second;
+    auto it = s.fallbackFonts.find(px);
+    if (it != s.fallbackFonts.end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (std::filesystem::exists(FallbackPath())) f = TTF_OpenFont(FallbackPath().c_str(), px);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    s.fallbackFonts[px] = f;
+    return f;
 }
 
-TexturePtr Fonts::RenderLine(const std::string& utf8, int px, Color color) {
-    auto* f = static_cast<TTF_Font*>(Get(px));
+// The font that draws `c`: the main one, else the fallback when it has the character.
+TTF_Font* FontFor(int px, char32_t c) {
+    auto* f = static_cast<TTF_Font*>(Fonts::Get(px));
+    if (!f || c < 0x80 || TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) return f;
+    TTF_Font* fb = Fallback(px);
+    return fb && TTF_GlyphIsProvided32(fb, static_cast<Uint32>(c)) ? fb : f;
+}
+
+TexturePtr RenderWith(TTF_Font* f, const std::string& utf8, Color color) {
     if (!f || utf8.empty()) return nullptr;
     Color32 c(color);
     SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
@@ -149,6 +145,42 @@ TexturePtr Fonts::RenderLine(const std::string& utf8, int px, Color color) {
     SDL_FreeSurface(rgba);
     return t;
 }
+}  // namespace
+
+float Fonts::Ascent(int px) {
+    auto* f = static_cast<TTF_Font*>(Get(px));
+    return f ? static_cast<float>(TTF_FontAscent(f)) : px * 0.8f;
+}
+
+float Fonts::LineHeight(int px) {
+    auto* f = static_cast<TTF_Font*>(Get(px));
+    return f ? static_cast<float>(TTF_FontHeight(f)) : px * 1.2f;
+}
+
+float Fonts::Advance(int px, char32_t c) {
+    TTF_Font* f = FontFor(std::clamp(px, 1, kMaxPixelSize), c);
+    if (!f) return px * 0.5f;
+    int minx, maxx, miny, maxy, adv;
+    if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) != 0) return px * 0.5f;
+    return static_cast<float>(adv);
+}
+
+const GlyphPicture* Fonts::Glyph(int px, char32_t c) {
+    px = std::clamp(px, 1, kMaxPixelSize);
+    auto& s = St();
+    auto key = std::make_pair(px, c);
+    auto it = s.glyphs.find(key);
+    if (it != s.glyphs.end()) return &it->second;
+    GlyphPicture g;
+    g.advance = Advance(px, c);
+    g.height = LineHeight(px);
+    if (c > 32) g.texture = RenderWith(FontFor(px, c), EncodeUtf8(std::u32string(1, c)), Color::white());
+    return &s.glyphs.emplace(key, std::move(g)).first->second;
+}
+
+TexturePtr Fonts::RenderLine(const std::string& utf8, int px, Color color) {
+    return RenderWith(static_cast<TTF_Font*>(Get(px)), utf8, color);
+}
 
 void Fonts::Shutdown() {
     auto& s = St();
@@ -156,6 +188,9 @@ void Fonts::Shutdown() {
     for (auto& [k, f] : s.fonts)
         if (f) TTF_CloseFont(f);
     s.fonts.clear();
+    for (auto& [k, f] : s.fallbackFonts)
+        if (f) TTF_CloseFont(f);
+    s.fallbackFonts.clear();
 }
 
 // ---- rich text and layout ----

@@ -1,6 +1,7 @@
 #pragma once
-// Text drawing support shared by UI text and world text: the DejaVu font at any pixel size, glyph
-// pictures, the rich-text subset (<color>, <size>, <mspace>, <b>/<i> ignored) and line layout.
+// Text drawing support shared by UI text and world text: the DejaVu font at any pixel size (the
+// WenQuanYi font, when installed, for the characters it lacks), glyph pictures, the rich-text
+// subset (<color>, <size>, <mspace>, <b>/<i> ignored) and line layout.
 #include <memory>
 #include <string>
 #include <vector>

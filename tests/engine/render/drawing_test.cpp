@@ -169,6 +169,22 @@ TEST(Drawing, TextWrapsAtTheRectWidth) {
     ASSERT_TRUE(Fonts::Available());
 }
 
+TEST(Drawing, CharactersTheMainFontLacksComeFromTheFallback) {
+    ASSERT_TRUE(Fonts::Available());
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc") && !std::getenv("GAMEHUB_FALLBACK_FONT"))
+        GTEST_SKIP() << "no fallback font installed";
+    // a full-width character: as wide as it is tall, with ink
+    const GlyphPicture* g = Fonts::Glyph(40, U'\u8eca');
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g->texture, nullptr);
+    EXPECT_NEAR(g->advance, 40, 4);
+    int ink = 0;
+    for (const auto& p : g->texture->pixels()) ink += p.a > 128;
+    EXPECT_GT(ink, 100);
+    // the main font still draws what it has
+    EXPECT_LT(Fonts::Advance(40, U'i'), 20);
+}
+
 TEST(Gallery, HeadlessScreenshotIsWritten) {
     testsupport::Driver d;
     RegisterGallery();
