@@ -40,10 +40,10 @@ TEST(FlatChessVersusEngine, LegalMovesAgreeAlongRandomGames) {
             std::set<std::pair<int, int>> expected;
             for (const auto& m : engineMoves) expected.insert({m.StartSquare(), m.TargetSquare()});
             ASSERT_EQ(FlatMoves(flat, white), expected) << "game " << game << " ply " << ply;
-            if (engineMoves.empty()) break;
-            const auto& pick = engineMoves[std::uniform_int_distribution<size_t>(0, engineMoves.size() - 1)(rng)];
-            const int from = pick.StartSquare(), to = pick.TargetSquare();
-            flat.Move(flat.At({from % 8, from / 8}), {to % 8, to / 8});
+            if (engineMoves.Empty()) break;
+            const auto pick = engineMoves[std::uniform_int_distribution<int>(0, engineMoves.Count() - 1)(rng)];
+            const int from = pick.StartSquare(), target = pick.TargetSquare();
+            flat.Move(flat.At(Coord{from % 8, from / 8}), Coord{target % 8, target / 8});
             engine.MakeMove(pick);
             white = !white;
         }
