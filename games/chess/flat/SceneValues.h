@@ -31,14 +31,14 @@ inline constexpr int kPiecePixels = 160;
 
 // The clock faces: a light plate in each seat's corner, black's turned to face the top.
 inline constexpr engine::Vector2 kClockSize{260, 100};
-inline constexpr engine::Vector2 kClockInset{170, 215};
+inline constexpr engine::Vector2 kClockInset{170, 345};
 inline constexpr int kClockFont = 56;
 inline constexpr engine::Color kClockPlate{0.97f, 0.96f, 0.93f, 0.92f};
 
-// The buttons: two rows at the bottom, under white's turn banner.
+// The buttons: two rows at the bottom, above the banner ad strip along the bottom edge.
 inline constexpr float kButtonHeight = 100;
-inline constexpr float kButtonRow1 = 215;
-inline constexpr float kButtonRow2 = 85;
+inline constexpr float kButtonRow1 = 345;
+inline constexpr float kButtonRow2 = 225;
 inline constexpr int kButtonFont = 34;
 inline constexpr engine::Color kButtonColor{0.12f, 0.13f, 0.18f, 0.92f};
 inline constexpr engine::Color kButtonText{0.97f, 0.97f, 0.97f, 1};

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -25,7 +26,19 @@ void VersusCommunication::Awake() {
     fs::create_directories(folder_, ec);
     if (ec) engine::Log::Error("Chess match: cannot create the folder " + folder_.string() + ": " + ec.message());
     // files already there are not news
-    for (const auto& entry : fs::directory_iterator(folder_, ec)) seen_[entry.path()] = entry.last_write_time(ec);
+    for (const auto& entry : fs::directory_iterator(folder_, ec)) seen_[entry.path()] = Stamp(entry.path());
+}
+
+// A file's write time and the hash of its text: two writes inside one tick of the file system's
+// clock share a write time, so the text tells them apart.
+VersusCommunication::FileStamp VersusCommunication::Stamp(const fs::path& file) {
+    std::error_code ec;
+    FileStamp s;
+    s.time = fs::last_write_time(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    s.hash = std::hash<std::string>{}(text);
+    return s;
 }
 
 void VersusCommunication::Update() {
@@ -34,11 +47,11 @@ void VersusCommunication::Update() {
     fs::file_time_type newestTime{};
     for (const auto& entry : fs::directory_iterator(folder_, ec)) {
         if (!entry.is_regular_file(ec)) continue;
-        const auto time = entry.last_write_time(ec);
-        if (ec) continue;
+        const FileStamp stamp = Stamp(entry.path());
+        const auto time = stamp.time;
         auto found = seen_.find(entry.path());
-        if (found != seen_.end() && found->second == time) continue;
-        seen_[entry.path()] = time;
+        if (found != seen_.end() && found->second == stamp) continue;
+        seen_[entry.path()] = stamp;
         if (!newest || time >= newestTime) {
             newest = entry.path();
             newestTime = time;

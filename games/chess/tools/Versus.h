@@ -94,7 +94,13 @@ public:
 
 private:
     std::filesystem::path folder_;
-    std::map<std::filesystem::path, std::filesystem::file_time_type> seen_;
+    struct FileStamp {
+        std::filesystem::file_time_type time{};
+        size_t hash = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp Stamp(const std::filesystem::path& file);
+    std::map<std::filesystem::path, FileStamp> seen_;
 };
 
 class VersusPlayer : public engine::Component {
