@@ -225,13 +225,13 @@ void BuildScreens(engine::Transform* canvas, Dice* dice) {
     ui->bigScore = UiBuild::AddText(big, "", 160, Color::white());
     big->SetLocalScale(Vector3::zero());
 
-    // the hint, the two-person switch and the way home, along the bottom
-    engine::RectTransform* hint = UiBuild::Child("TutorialArrow", canvas, {0.5f, 0}, {600, 110}, {0, 260});
+    // the hint, the two-person switch and the way home, along the bottom above the banner ad strip
+    engine::RectTransform* hint = UiBuild::Child("TutorialArrow", canvas, {0.5f, 0}, {600, 110}, {0, 380});
     UiBuild::AddImage(hint, UiBuild::Plate(Color(0.1f, 0.1f, 0.14f, 0.7f), {600, 110}, "", Color(0, 0, 0, 0)));
     UiBuild::AddText(UiBuild::Stretch("Text", hint), "SWIPE TO THROW", 52, Color::white());
     dice->tutorialArrow = hint->gameObject();
 
-    engine::RectTransform* pvp = UiBuild::Child("TwoPlayers", canvas, {1, 0}, {300, 110}, {-190, 110});
+    engine::RectTransform* pvp = UiBuild::Child("TwoPlayers", canvas, {1, 0}, {300, 110}, {-190, 230});
     UiBuild::AddImage(pvp, UiBuild::Plate(Color(0.95f, 0.95f, 0.97f, 1), {300, 110}));
     engine::Text* pvpText = UiBuild::AddText(UiBuild::Stretch("Text", pvp), "2 PLAYERS", 46, Color(0.1f, 0.1f, 0.12f, 1));
     engine::Ref<Dice> ref(dice);
@@ -243,7 +243,7 @@ void BuildScreens(engine::Transform* canvas, Dice* dice) {
         if (ref->tutorialArrow) ref->tutorialArrow->SetActive(ref->vsPlayer == 0 && ref->currenPlayer == 1 && !ref->isRolling);
     });
 
-    engine::RectTransform* home = UiBuild::Child("HomeButton", canvas, {0, 0}, {200, 110}, {140, 110});
+    engine::RectTransform* home = UiBuild::Child("HomeButton", canvas, {0, 0}, {200, 110}, {140, 230});
     UiBuild::AddImage(home, UiBuild::Plate(Color(0.95f, 0.95f, 0.97f, 1), {200, 110}, "HOME"));
     UiBuild::AddButton(home, nullptr);
     home->gameObject()->AddComponent<MultiplayerGames::GoHomeButton>();

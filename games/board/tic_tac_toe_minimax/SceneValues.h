@@ -9,9 +9,9 @@ inline constexpr const char* kSceneName = "TicTacToeMinimax";
 
 inline constexpr engine::Color kBackground{0.11f, 0.13f, 0.19f, 1};
 // The board in the upper half: three rows of three fields.
-inline constexpr float kFieldSize = 270;
+inline constexpr float kFieldSize = 250;
 inline constexpr float kFieldGap = 18;
-inline constexpr float kBoardY = 380;
+inline constexpr float kBoardY = 400;
 inline constexpr engine::Color kFieldColor{0.2f, 0.24f, 0.34f, 1};
 inline constexpr int kMarkFont = 200;
 inline constexpr int kDepthFont = 34;
@@ -19,9 +19,9 @@ inline constexpr int kScoreFont = 34;
 inline constexpr engine::Color kDepthColor{0.6f, 0.8f, 1, 1};
 inline constexpr engine::Color kScoreColor{1, 0.85f, 0.4f, 1};
 
-// The panel in the lower half; it folds towards its left edge.
-inline constexpr engine::Vector2 kPanelSize{980, 760};
-inline constexpr float kPanelY = -520;
+// The panel in the lower half, above the banner ad strip; it folds towards its left edge.
+inline constexpr engine::Vector2 kPanelSize{980, 720};
+inline constexpr float kPanelY = -440;
 inline constexpr engine::Color kPanelColor{0.16f, 0.19f, 0.27f, 1};
 inline constexpr engine::Color kTextColor{0.93f, 0.94f, 0.97f, 1};
 inline constexpr int kPanelFont = 46;
@@ -34,7 +34,7 @@ inline constexpr engine::Color kToggleOff{0.85f, 0.86f, 0.9f, 1};
 // The step duration's range: up to two seconds a step.
 inline constexpr float kMaxStepDuration = 2;
 inline constexpr int kResultFont = 70;
-inline constexpr float kResultY = -100;
+inline constexpr float kResultY = -42;
 inline constexpr float kWinsY = 80;
 inline constexpr float kHomeSize = 120;
 
