@@ -12,6 +12,7 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/board/checkers/scene.h"
 #include "games/board/connect_four/scene.h"
+#include "games/board/dice_sea_battle/scene.h"
 #include "games/board/reversi/scene.h"
 #include "games/board/snake_and_ladder/scene.h"
 #include "games/board/tic_tac_toe_minimax/scene.h"
@@ -42,6 +43,7 @@ void RegisterAllModules() {
     MultiplayerGames::YachtDice::RegisterYachtDice();
     SnakeAndLadder::RegisterSnakeAndLadder();
     MultiplayerGames::TicTacToeMinimax::RegisterTicTacToeMinimax();
+    battleship::RegisterDiceSeaBattle();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
