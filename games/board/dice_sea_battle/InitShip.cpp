@@ -30,6 +30,12 @@ bool PointerRay(engine::Ray& ray) {
     return true;
 }
 
+// Over a button or panel: the press belongs to the interface, not to the sea below it.
+bool PointerOverUI() {
+    const Vector3 m = engine::Input::mousePosition();
+    return engine::EventSystem::RaycastUI({m.x, m.y}).isValid();
+}
+
 bool SameCell(Vector3 a, Vector3 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.z - b.z) < 1e-3f; }
 
 }  // namespace
@@ -60,7 +66,7 @@ void InitShip::Update() {
 void InitShip::HandleDrag() {
     const int nodeMask = 1 << nodeLayer, shipMask = 1 << shipLayer;
     engine::Ray ray;
-    if (engine::Input::GetMouseButtonDown(0) && !layoutRunning && !engine::EventSystem::IsPointerOverGameObject() &&
+    if (engine::Input::GetMouseButtonDown(0) && !layoutRunning && !PointerOverUI() &&
         PointerRay(ray)) {
         engine::RaycastHit hit;
         if (engine::Physics::Raycast(ray.origin, ray.direction, hit, SV::kPickDistance, shipMask)) {
@@ -115,7 +121,8 @@ void InitShip::HandleDrag() {
 
 void InitShip::HandleAim() {
     engine::Ray ray;
-    if (!selectBox || !PointerRay(ray)) return;
+    // a tap on the bombing button must not move the aim to the cell under the button
+    if (!selectBox || PointerOverUI() || !PointerRay(ray)) return;
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(ray.origin, ray.direction, hit, SV::kPickDistance, 1 << nodeLayer)) {
         const Vector3 node = hit.transform()->position();
