@@ -19,7 +19,7 @@ inline constexpr int kWallLayer = 10;
 inline constexpr int kGridSize = 10;
 inline constexpr float kBoardLine = 4;
 // the first node (column 0, row 0) of each grid; rows grow in z, columns in x
-inline constexpr engine::Vector3 kPlayerGridOrigin{-4.5f, 0, 5};
+inline constexpr engine::Vector3 kPlayerGridOrigin{-4.5f, 0, 9};
 inline constexpr engine::Vector3 kEnemyGridOrigin{-4.5f, 0, -7};
 // a node is a thin tile a hair smaller than its cell, so the grid reads as cells
 inline constexpr engine::Vector3 kNodeSize{0.92f, 0.1f, 0.92f};
@@ -55,16 +55,16 @@ inline constexpr int kLayoutAttempts = 3;
 
 // ---- bombs ----
 // the release point above the node, and a flight well under the computer's 2 s between drops
-inline constexpr engine::Vector3 kAddPositionBomb{0, 7, 0};
+inline constexpr engine::Vector3 kAddPositionBomb{0, 5, 0};
 inline constexpr float kDropTime = 0.9f;
 inline constexpr float kEnemyDropGap = 2;
 inline constexpr float kQueryRadius = 0.1f;
 
-// ---- the die, thrown into a walled tray beside the near edge of the player's grid ----
-inline constexpr engine::Vector3 kTrayCenter{0, 0, 18};
-inline constexpr engine::Vector2 kTraySize{6, 3.6f};
-inline constexpr float kDieSize = 0.8f;
-inline constexpr engine::Vector3 kDiceStart{-2, 2.2f, 18};
+// ---- the die, thrown into a walled tray between the grids, in view whichever way the camera looks ----
+inline constexpr engine::Vector3 kTrayCenter{0, 0, 5.5f};
+inline constexpr engine::Vector2 kTraySize{6, 3};
+inline constexpr float kDieSize = 1;
+inline constexpr engine::Vector3 kDiceStart{-2, 2.2f, 5.5f};
 inline constexpr engine::Vector3 kThrowForce{5, 1, 0};
 inline constexpr engine::Vector3 kTorqueForce{12, 12, 12};
 // the shortest swipe that throws, in screen pixels
@@ -79,12 +79,12 @@ inline constexpr float kDieAngularDrag = 0.6f;
 inline constexpr float kDieDrag = 0.1f;
 
 // ---- camera: the placement view, and the battle flight's way points ----
-// The rig turns about y; the camera under it looks 55 degrees down.
-inline constexpr float kCameraTilt = 62;
-inline constexpr engine::Vector3 kPlacementPosition{0, 19, 20};
+// The rig turns about y; the camera under it looks steeply down, so both grids stay large.
+inline constexpr float kCameraTilt = 75;
+inline constexpr engine::Vector3 kPlacementPosition{0, 18, 19};
 inline constexpr engine::Vector3 kPlacementRotation{0, 180, 0};
-inline constexpr engine::Vector3 kPos1{0, 11, -15};
-inline constexpr engine::Vector3 kPos3{0, 20, 22.5f};
+inline constexpr engine::Vector3 kPos1{0, 28, -4.5f};
+inline constexpr engine::Vector3 kPos3{0, 28, 16};
 inline constexpr float kFieldOfView = 60;
 
 // ---- colours ----
@@ -124,14 +124,14 @@ inline constexpr engine::Color kEnemyBar{0.92f, 0.3f, 0.25f, 1};
 inline constexpr engine::Color kBarBack{0.15f, 0.15f, 0.2f, 1};
 inline constexpr engine::Color kButton{1, 0.8f, 0.25f, 1};
 inline constexpr int kBombIcons = 6;
-inline constexpr float kIconSize = 64;
-inline constexpr float kIconGap = 12;
-inline constexpr engine::Vector2 kBarSize{420, 34};
-inline constexpr engine::Vector2 kPanelSize{1040, 250};
+inline constexpr float kIconSize = 46;
+inline constexpr float kIconGap = 10;
+inline constexpr engine::Vector2 kBarSize{390, 26};
+inline constexpr engine::Vector2 kPanelSize{880, 150};
 inline constexpr engine::Vector2 kBigButton{380, 150};
 inline constexpr engine::Vector2 kSmallButton{300, 120};
 inline constexpr float kHomeSize = 110;
-inline constexpr int kLabelFont = 36;
+inline constexpr int kLabelFont = 30;
 inline constexpr int kHintFont = 44;
 inline constexpr int kButtonFont = 50;
 inline constexpr int kEndFont = 120;

@@ -248,7 +248,7 @@ DiceRoll* BuildDie() {
             {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}},
             {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}}};
         const float step = SV::kDieSize * 0.25f;
-        const Vector3 size = Vector3{0.14f, 0.14f, 0.14f} - Vector3{std::abs(n.x), std::abs(n.y), std::abs(n.z)} * 0.12f;
+        const Vector3 size = Vector3{0.18f, 0.18f, 0.18f} - Vector3{std::abs(n.x), std::abs(n.y), std::abs(n.z)} * 0.16f;
         for (const Vector2& p : kPips[k])
             dice->meshRenderer.emplace_back(
                 Box("Pip", go->transform(), n * (h + 0.005f) + u * (p.x * step) + v * (p.y * step), size, pip, SV::kDieOrder));
@@ -268,7 +268,7 @@ void BuildTray() {
     GameObject* floor = GameObject::Create("Floor", tray->transform());
     floor->transform()->SetLocalPosition({0, -0.25f, 0});
     floor->AddComponent<engine::BoxCollider>()->SetSize({s.x + 1, 0.5f, s.y + 1});
-    Box("FloorMesh", tray->transform(), {0, -0.05f, 0}, {s.x, 0.1f, s.y}, material, SV::kSeaOrder);
+    Box("FloorMesh", tray->transform(), {0, -0.05f, 0}, {s.x, 0.1f, s.y}, material, SV::kNodeOrder);
     const Vector3 centres[4] = {{-s.x / 2 - 0.25f, 1, 0}, {s.x / 2 + 0.25f, 1, 0}, {0, 1, -s.y / 2 - 0.25f}, {0, 1, s.y / 2 + 0.25f}};
     const Vector3 sizes[4] = {{0.5f, 2, s.y + 1}, {0.5f, 2, s.y + 1}, {s.x + 1, 2, 0.5f}, {s.x + 1, 2, 0.5f}};
     auto rim = engine::Material::Create(Color(0.3f, 0.2f, 0.12f, 1));
@@ -278,7 +278,7 @@ void BuildTray() {
         w->AddComponent<engine::BoxCollider>()->SetSize(sizes[i]);
         // the walls stand high for the die but show as a low rim
         Box("Rim", tray->transform(), {centres[i].x, 0.1f, centres[i].z}, {i < 2 ? 0.2f : sizes[i].x - 0.5f, 0.25f, i < 2 ? sizes[i].z - 0.5f : 0.2f}, rim,
-            SV::kSeaOrder);
+            SV::kNodeOrder);
     }
 }
 
@@ -399,15 +399,18 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     engine::RectTransform* root = UiBuild::Stretch("DiceSeaBattle", canvas->transform());
     auto* ui = root->gameObject()->AddComponent<UIManager>();
 
-    engine::RectTransform* bombs = UiBuild::Child("BombsUI", root, {0.5f, 1}, SV::kPanelSize, {0, -290});
+    // a slim strip beside the home button, clear of the grids below it
+    engine::RectTransform* bombs =
+        UiBuild::Child("BombsUI", root, {1, 1}, SV::kPanelSize, {-SV::kPanelSize.x / 2 - 20, -SV::kPanelSize.y / 2 - 20});
     UiBuild::AddImage(bombs, UiBuild::Plate(SV::kPanel, SV::kPanelSize, "", Color(0, 0, 0, 0)));
-    Label(bombs, "PlayerLabel", "YOUR FLEET", {0, 1}, {460, 50}, {260, -40}, SV::kLabelFont, SV::kPaper);
-    Label(bombs, "EnemyLabel", "ENEMY FLEET", {1, 1}, {460, 50}, {-260, -40}, SV::kLabelFont, SV::kPaper);
-    ui->playerHealBar = engine::Ref<engine::Image>(Bar(bombs, "PlayerHealBar", {0, 1}, {260, -95}, SV::kPlayerBar));
-    ui->enemyHealBar = engine::Ref<engine::Image>(Bar(bombs, "EnemyHealBar", {1, 1}, {-260, -95}, SV::kEnemyBar));
+    const float column = SV::kPanelSize.x / 4;
+    Label(bombs, "PlayerLabel", "YOUR FLEET", {0, 1}, {400, 40}, {column, -28}, SV::kLabelFont, SV::kPaper);
+    Label(bombs, "EnemyLabel", "ENEMY FLEET", {1, 1}, {400, 40}, {-column, -28}, SV::kLabelFont, SV::kPaper);
+    ui->playerHealBar = engine::Ref<engine::Image>(Bar(bombs, "PlayerHealBar", {0, 1}, {column, -66}, SV::kPlayerBar));
+    ui->enemyHealBar = engine::Ref<engine::Image>(Bar(bombs, "EnemyHealBar", {1, 1}, {-column, -66}, SV::kEnemyBar));
     const float rowWidth = SV::kBombIcons * SV::kIconSize + (SV::kBombIcons - 1) * SV::kIconGap;
-    ui->playerBombCount = BombRow(bombs, "PlayerBomb", {0, 1}, {260 - rowWidth / 2 + SV::kIconSize / 2, -175});
-    ui->enemyBombCount = BombRow(bombs, "EnemyBomb", {1, 1}, {-260 - rowWidth / 2 + SV::kIconSize / 2, -175});
+    ui->playerBombCount = BombRow(bombs, "PlayerBomb", {0, 1}, {column - rowWidth / 2 + SV::kIconSize / 2, -112});
+    ui->enemyBombCount = BombRow(bombs, "EnemyBomb", {1, 1}, {-column - rowWidth / 2 + SV::kIconSize / 2, -112});
     ui->bombsUI = engine::Ref<GameObject>(bombs->gameObject());
     bombs->gameObject()->SetActive(false);
 
@@ -423,7 +426,6 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
 
     // throw hint
     engine::RectTransform* arrow = UiBuild::Child("DiceArrow", root, {0.5f, 0}, {150, 150}, {0, 430});
-    arrow->SetLocalEulerAngles({0, 0, 90});
     UiBuild::AddImage(arrow, engine::Sprites::Shape(engine::ShapeKind::Arrow, SV::kButton));
     engine::Text* turnText = Label(root, "YourTurnText", "YOUR TURN: SWIPE TO THROW THE DIE", {0.5f, 0}, {1000, 70}, {0, 320},
                                    SV::kHintFont, SV::kPaper);
