@@ -53,8 +53,14 @@ void InitShip::RandomRotation(Transform* t) {
 void InitShip::Start() { RandomRotationPlayerShips(); }
 
 void InitShip::RandomRotationPlayerShips() {
-    for (auto& s : playerShipsInfo)
-        if (s) RandomRotation(s->transform());
+    if (layoutRunning) return;
+    for (auto& s : playerShipsInfo) {
+        if (!s) continue;
+        // as with the rotate button, a turn into another ship or a wall is undone
+        const engine::Quaternion before = s->transform()->rotation();
+        RandomRotation(s->transform());
+        if (s->ContactWithShip() || s->ContactWithBorder()) s->transform()->SetRotation(before);
+    }
 }
 
 void InitShip::Update() {

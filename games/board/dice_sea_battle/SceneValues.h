@@ -129,11 +129,12 @@ inline constexpr float kIconGap = 10;
 inline constexpr engine::Vector2 kBarSize{390, 26};
 inline constexpr engine::Vector2 kPanelSize{880, 150};
 inline constexpr engine::Vector2 kBigButton{380, 150};
-inline constexpr engine::Vector2 kSmallButton{300, 120};
+inline constexpr engine::Vector2 kSmallButton{250, 110};
 inline constexpr float kHomeSize = 110;
 inline constexpr int kLabelFont = 30;
 inline constexpr int kHintFont = 44;
 inline constexpr int kButtonFont = 50;
+inline constexpr int kSmallButtonFont = 40;
 inline constexpr int kEndFont = 120;
 // the planes cross the screen at this height, one each way
 inline constexpr float kPlaneY = 420;

@@ -295,7 +295,7 @@ engine::RectTransform* TextButton(Transform* parent, const std::string& name, co
     engine::RectTransform* rt = UiBuild::Child(name, parent, anchor, size, pos);
     UiBuild::AddImage(rt, UiBuild::Plate(fill, size));
     UiBuild::AddButton(rt, std::move(onClick));
-    UiBuild::AddText(UiBuild::Stretch("Text", rt), text, SV::kButtonFont, SV::kInk);
+    UiBuild::AddText(UiBuild::Stretch("Text", rt), text, size.y < 130 ? SV::kSmallButtonFont : SV::kButtonFont, SV::kInk);
     return rt;
 }
 
@@ -442,12 +442,16 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     // placement controls
     engine::RectTransform* prepare = UiBuild::Child("PreparePanel", root, {0.5f, 0}, {1080, 300}, {0, 170});
     Label(prepare, "Hint", "DRAG YOUR SHIPS INTO PLACE", {0.5f, 1}, {1000, 60}, {0, -20}, SV::kHintFont, SV::kPaper);
-    TextButton(prepare, "RandomButton", "RANDOM", {0, 0}, SV::kSmallButton, {190, 90}, SV::kPaper,
-               [initRef] { if (initRef) initRef->RandomPlayerShipAuto(); });
-    TextButton(prepare, "RotateButton", "ROTATE", {0.5f, 0}, SV::kSmallButton, {0, 90}, SV::kPaper,
-               [initRef] { if (initRef) initRef->RotateOnShip(); });
-    TextButton(prepare, "StartButton", "START", {1, 0}, SV::kSmallButton, {-190, 90}, SV::kButton,
-               [gmRef] { if (gmRef) gmRef->OnStartBattle(); });
+    // four buttons in a row, each a quarter of the width
+    const auto placeButton = [prepare](const std::string& name, const std::string& text, int slot, Color fill,
+                                       std::function<void()> onClick) {
+        TextButton(prepare, name, text, {0, 0}, SV::kSmallButton, {135 + 270 * static_cast<float>(slot), 90}, fill,
+                   std::move(onClick));
+    };
+    placeButton("RandomButton", "RANDOM", 0, SV::kPaper, [initRef] { if (initRef) initRef->RandomPlayerShipAuto(); });
+    placeButton("RotateButton", "ROTATE", 1, SV::kPaper, [initRef] { if (initRef) initRef->RotateOnShip(); });
+    placeButton("TurnAllButton", "TURN ALL", 2, SV::kPaper, [initRef] { if (initRef) initRef->RandomRotationPlayerShips(); });
+    placeButton("StartButton", "START", 3, SV::kButton, [gmRef] { if (gmRef) gmRef->OnStartBattle(); });
 
     // planes
     auto planeRect = [root](const std::string& name, Vector2 pos) {

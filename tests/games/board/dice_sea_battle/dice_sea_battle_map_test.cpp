@@ -115,6 +115,16 @@ TEST_F(DiceSeaBattlePlacementTest, ATurnIntoAShipOrAWallIsUndone) {
     Place(PlayerShip(4), PlayerNode(5, 5), -90);
     init->RotateOnShip();
     EXPECT_EQ(Cells(PlayerShip(4), SV::kPlayerGridOrigin), (std::vector<std::pair<int, int>>{{5, 5}, {5, 6}}));
+    // turning the whole fleet at random never leaves a ship in contact
+    Place(PlayerShip(0), PlayerNode(2, 0), 90);
+    Place(PlayerShip(4), PlayerNode(3, 6), 90);  // next to the three-decker in column 2
+    for (int i = 0; i < 30; ++i) {
+        TapButton("TurnAllButton");
+        for (auto& s : init->playerShipsInfo) {
+            ASSERT_FALSE(s->ContactWithShip()) << i << " " << s->gameObject()->name();
+            ASSERT_FALSE(s->ContactWithBorder()) << i << " " << s->gameObject()->name();
+        }
+    }
 }
 
 TEST_F(DiceSeaBattlePlacementTest, ThePlayersRandomLayoutIsClearAndKeepsEachDrawnTurn) {
