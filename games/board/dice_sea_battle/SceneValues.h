@@ -88,7 +88,6 @@ inline constexpr engine::Vector3 kPos3{0, 28, 16};
 inline constexpr float kFieldOfView = 60;
 
 // ---- colours ----
-inline constexpr engine::Color kSky{0.55f, 0.75f, 0.92f, 1};
 inline constexpr engine::Color kSea{0.1f, 0.35f, 0.6f, 1};
 inline constexpr engine::Color kPlayerNode{0.2f, 0.55f, 0.82f, 1};
 inline constexpr engine::Color kEnemyNode{0.25f, 0.5f, 0.68f, 1};
@@ -105,7 +104,6 @@ inline constexpr engine::Color kSelectBox{1, 0.85f, 0.1f, 1};
 inline constexpr engine::Color kSplash{0.92f, 0.96f, 1, 1};
 
 // ---- draw order of meshes (each renderer by order, then depth) ----
-inline constexpr int kSeaOrder = 0;
 inline constexpr int kNodeOrder = 1;
 inline constexpr int kMarkOrder = 2;
 inline constexpr int kShipOrder = 3;

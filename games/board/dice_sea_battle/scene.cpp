@@ -348,17 +348,11 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     auto* cam = camGo->AddComponent<engine::Camera>();
     cam->orthographic = false;
     cam->fieldOfView = SV::kFieldOfView;
-    cam->backgroundColor = SV::kSky;
+    // the open sea is the camera's background: no full-screen layer to fill every frame
+    cam->backgroundColor = SV::kSea;
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->SetEulerAngles({55, -35, 0});
     sun->AddComponent<engine::Light>();
-
-    GameObject* sea = engine::CreatePrimitive(engine::PrimitiveType::Plane);
-    sea->SetName("Sea");
-    sea->transform()->SetPosition({0, -0.12f, 4});
-    sea->transform()->SetLocalScale({8, 1, 8});
-    sea->GetComponent<engine::MeshRenderer>()->sharedMaterial = engine::Material::Create(SV::kSea);
-    sea->GetComponent<engine::MeshRenderer>()->sortingOrder = SV::kSeaOrder;
 
     Transform* playerNodes = BuildGrid("PlayerNodes", SV::kPlayerGridOrigin, SV::kPlayerNode);
     Transform* enemyNodes = BuildGrid("EnemyNodes", SV::kEnemyGridOrigin, SV::kEnemyNode);
