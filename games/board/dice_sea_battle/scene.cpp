@@ -102,9 +102,13 @@ void RegisterTemplates() {
     // A hit keeps burning: a red mark and rising smoke.
     engine::Templates::Register(kFireSmoke, [] {
         GameObject* go = GameObject::Create("FireSmokeEffect");
-        Box("Fire", go->transform(), {0, -0.3f, 0}, {0.6f, 0.1f, 0.6f}, engine::Material::Create(Color(0.95f, 0.2f, 0.1f, 1), false),
+        // spawned 0.455 above the node: the mark lies just over the tile
+        Box("Fire", go->transform(), {0, -0.38f, 0}, {0.6f, 0.05f, 0.6f}, engine::Material::Create(Color(0.95f, 0.2f, 0.1f, 1), false),
             SV::kEffectOrder);
-        auto* ps = go->AddComponent<engine::ParticleSystem>();
+        // the smoke rises along the cone's axis, turned upwards under the unturned root
+        GameObject* smoke = GameObject::Create("Smoke", go->transform());
+        smoke->transform()->SetLocalEulerAngles({-90, 0, 0});
+        auto* ps = smoke->AddComponent<engine::ParticleSystem>();
         ps->main.loop = true;
         ps->main.duration = 1;
         ps->main.startLifetime = 1.2f;
@@ -117,7 +121,6 @@ void RegisterTemplates() {
         ps->shape.angle = 15;
         ps->shape.radius = 0.1f;
         ps->sortingOrder = SV::kEffectOrder;
-        go->transform()->SetEulerAngles({-90, 0, 0});
         return go;
     });
 }
