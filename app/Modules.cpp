@@ -22,6 +22,7 @@
 #include "games/board/hare_and_hounds/scene.h"
 #include "games/board/orbito/scene.h"
 #include "games/board/nine_mens_morris/scene.h"
+#include "games/board/dice_sea_battle/scene.h"
 #include "games/board/reversi/scene.h"
 #include "games/board/snake_and_ladder/scene.h"
 #include "games/board/snake_and_ladder_3d/scene.h"
@@ -75,6 +76,7 @@ void RegisterAllModules() {
 #endif
     MultiplayerGames::ChineseChess::RegisterChineseChess();
     MultiplayerGames::FlatChess::RegisterFlatChess();
+    battleship::RegisterDiceSeaBattle();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
