@@ -17,6 +17,7 @@
 #include "games/board/color_pawn/DiceColorPawn.h"
 #include "games/board/color_pawn/PawnColorPawn.h"
 #include "games/board/color_pawn/SceneValues.h"
+#include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 
 namespace MultiplayerGames::ColorPawnScene {
@@ -44,9 +45,7 @@ engine::RectTransform* Span(const std::string& name, engine::Transform* parent, 
 }
 
 engine::Image* AddImage(engine::RectTransform* rt, engine::SpritePtr sprite, Color color = Color::white(), bool raycast = false) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
+    engine::Image* image = UiBuild::AddImage(rt, std::move(sprite), color);
     image->raycastTarget = raycast;
     return image;
 }

@@ -18,6 +18,7 @@
 #include "games/board/hare_and_hounds/PosHareHound.h"
 #include "games/board/hare_and_hounds/SceneValues.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "hub/widgets/UiBuild.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::HareAndHounds {
@@ -39,31 +40,18 @@ engine::RectTransform* UiChild(const std::string& name, engine::Transform* paren
 }
 
 engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
-    engine::RectTransform* rt = UiChild(name, parent, {0, 0}, {0, 0});
-    rt->SetAnchors({0, 0}, {1, 1});
-    return rt;
+    return UiBuild::Stretch(name, parent);
 }
 
 engine::Image* AddImage(engine::RectTransform* rt, engine::SpritePtr sprite, Color color = Color::white(),
                         bool raycast = false) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
+    engine::Image* image = UiBuild::AddImage(rt, std::move(sprite), color);
     image->raycastTarget = raycast;
     return image;
 }
 
 engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int size, Color color) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    t->verticalOverflow = engine::VerticalWrapMode::Overflow;
-    t->supportRichText = false;
-    t->raycastTarget = false;
-    return t;
+    return UiBuild::AddText(rt, text, size, color);
 }
 
 engine::SpritePtr Shape(engine::ShapeKind kind, Color color, Color outline, Vector2 size, const std::string& name,

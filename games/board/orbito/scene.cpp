@@ -17,6 +17,7 @@
 #include "games/board/orbito/OrbitoController.h"
 #include "games/board/orbito/SceneValues.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "hub/widgets/UiBuild.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::Orbito {
@@ -38,15 +39,11 @@ engine::RectTransform* UiChild(const std::string& name, engine::Transform* paren
 }
 
 engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
-    engine::RectTransform* rt = UiChild(name, parent, {0, 0}, {0, 0});
-    rt->SetAnchors({0, 0}, {1, 1});
-    return rt;
+    return UiBuild::Stretch(name, parent);
 }
 
 engine::Image* AddImage(engine::RectTransform* rt, engine::SpritePtr sprite, Color color = Color::white(), bool raycast = false) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
+    engine::Image* image = UiBuild::AddImage(rt, std::move(sprite), color);
     image->raycastTarget = raycast;
     return image;
 }

@@ -15,6 +15,7 @@
 #include "games/board/tic_tac_stack/CellTicTacStack.h"
 #include "games/board/tic_tac_stack/SceneValues.h"
 #include "games/board/tic_tac_stack/TicTacStackManager.h"
+#include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 
 namespace MultiplayerGames::TicTacStack {
@@ -37,15 +38,11 @@ engine::RectTransform* UiChild(const std::string& name, engine::Transform* paren
 }
 
 engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
-    engine::RectTransform* rt = UiChild(name, parent, {0, 0}, {0, 0});
-    rt->SetAnchors({0, 0}, {1, 1});
-    return rt;
+    return UiBuild::Stretch(name, parent);
 }
 
 engine::Image* AddImage(engine::RectTransform* rt, engine::SpritePtr sprite, Color color = Color::white(), bool raycast = false) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
+    engine::Image* image = UiBuild::AddImage(rt, std::move(sprite), color);
     image->raycastTarget = raycast;
     return image;
 }
@@ -71,16 +68,7 @@ engine::SpritePtr PiecePicture(bool positive, int size) {
 }
 
 engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int size, Color color) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    t->verticalOverflow = engine::VerticalWrapMode::Overflow;
-    t->supportRichText = false;
-    t->raycastTarget = false;
-    return t;
+    return UiBuild::AddText(rt, text, size, color);
 }
 
 // One side's row of piece buttons; the positive (red) side's faces the top seat.
