@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "hub/theme/Theme.h"
+#include "hub/widgets/UiBuild.h"
 #include "hub/widgets/Widgets.h"
 #include "services/ads/Placements.h"
 
@@ -65,19 +66,11 @@ constexpr float kPauseInset = 90;
 
 engine::RectTransform* UiChild(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size,
                                Vector2 pos = {}) {
-    engine::GameObject* g = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-    auto* rt = static_cast<engine::RectTransform*>(g->transform());
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return UiBuild::Child(name, parent, anchor, size, pos);
 }
 
 engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
-    engine::RectTransform* rt = UiChild(name, parent, {0, 0}, {0, 0});
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    return rt;
+    return UiBuild::Stretch(name, parent);
 }
 
 void FaceTop(engine::Transform* t) { t->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180)); }
@@ -94,35 +87,15 @@ engine::GameObject* ScreenCanvas(const std::string& name, int order) {
 
 // A rounded plate of `size` with an edge (none when clear); `label` drawn into the picture when given.
 engine::SpritePtr Plate(Color fill, Vector2 size, const std::string& label = "", Color outline = kInk) {
-    engine::ShapeSpec s;
-    s.kind = engine::ShapeKind::RoundedRectangle;
-    s.color = fill;
-    s.aspect = size.x / size.y;
-    s.pixels = static_cast<int>(size.y);
-    s.label = label;
-    s.outline = outline;
-    return engine::Sprites::Shape(s);
+    return UiBuild::Plate(fill, size, label, outline);
 }
 
 engine::Image* AddImage(engine::RectTransform* rt, engine::SpritePtr sprite, Color color = Color::white()) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
+    return UiBuild::AddImage(rt, std::move(sprite), color);
 }
 
 engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int size, Color color) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    t->verticalOverflow = engine::VerticalWrapMode::Overflow;
-    t->supportRichText = false;
-    t->raycastTarget = false;
-    return t;
+    return UiBuild::AddText(rt, text, size, color);
 }
 
 engine::SpritePtr CounterPicture(const std::string& label, Color color) {
