@@ -296,6 +296,12 @@ public:
                 } else {
                     if (rb->hasMove_) b->SetLinearVelocity(B((rb->moveTarget_ - V(b->GetPosition())) / dt));
                     if (rb->hasRotate_) b->SetAngularVelocity((rb->rotateTarget_ * Mathf::Deg2Rad - b->GetAngle()) / dt);
+                    // the move replaces gravity and drag for this step, so the body arrives
+                    if (rb->hasMove_ && b->GetType() == b2_dynamicBody) {
+                        b->SetGravityScale(0);
+                        b->SetLinearDamping(0);
+                    }
+                    if (rb->hasRotate_ && b->GetType() == b2_dynamicBody) b->SetAngularDamping(0);
                     b->SetAwake(true);
                 }
             }
@@ -311,6 +317,9 @@ public:
                 if (b->GetType() != b2_staticBody) {
                     if (rb->hasMove_) b->SetLinearVelocity(B(rb->savedVelocity_));
                     if (rb->hasRotate_) b->SetAngularVelocity(rb->savedAngular_);
+                    b->SetGravityScale(rb->gravityScale_);
+                    b->SetLinearDamping(rb->drag_);
+                    b->SetAngularDamping(rb->angularDrag_);
                 }
                 rb->hasMove_ = rb->hasRotate_ = false;
             }

@@ -115,6 +115,7 @@ public:
     void SetRotation(float deg);  // teleport
 
     // Reaches `p` at the end of the next step, moving with velocity delta / dt for that step.
+    // A dynamic body feels no gravity or drag in that step and then has its old velocity back.
     void MovePosition(Vector2 p);
     void MoveRotation(float deg);
     void AddForce(Vector2 f, ForceMode2D mode = ForceMode2D::Force);
