@@ -352,7 +352,49 @@ public:
                 }
             }
         }
-        world.stepSimulation(dt, 0);
+        int n = SubSteps(dt);
+        std::map<Key, PairState> now;
+        if (n == 1) {
+            world.stepSimulation(dt, 0);
+            Gather(now);
+        } else {
+            // fast continuous bodies: short enough steps that none passes through a wall or a
+            // trigger; forces act in each of them and kinematic moves are spread over them
+            struct Held {
+                btRigidBody* b;
+                btVector3 force, torque;
+                btTransform from, to;
+                bool kinematicMove;
+            };
+            std::vector<Held> held;
+            held.reserve(bodies.size());
+            for (Rigidbody* rb : bodies) {
+                btRigidBody* b = rb->body_.get();
+                bool km = rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_);
+                held.push_back({b, b->getTotalForce(), b->getTotalTorque(), b->getInterpolationWorldTransform(),
+                                b->getWorldTransform(), km});
+            }
+            float h = dt / static_cast<float>(n);
+            for (int i = 0; i < n; ++i) {
+                for (Held& e : held) {
+                    if (i > 0 && !e.kinematicMove) {
+                        e.b->applyCentralForce(e.force);
+                        e.b->applyTorque(e.torque);
+                    }
+                    if (e.kinematicMove) {
+                        btTransform x;
+                        float f = static_cast<float>(i + 1) / static_cast<float>(n);
+                        x.setOrigin(e.from.getOrigin().lerp(e.to.getOrigin(), f));
+                        x.setRotation(e.from.getRotation().slerp(e.to.getRotation(), f));
+                        e.b->setWorldTransform(x);
+                    }
+                }
+                world.stepSimulation(h, 0);
+                Gather(now);
+            }
+        }
+        physics::QueueChanges(std::views::values(now), std::views::values(pairs), pending);
+        pairs = std::move(now);
         for (Rigidbody* rb : bodies) {
             if ((rb->hasMove_ || rb->hasRotate_) && !rb->kinematic_) EndMove(rb);
             rb->hasMove_ = rb->hasRotate_ = false;
@@ -372,7 +414,28 @@ public:
             t->SetRotation(Q(x.getRotation()));
             rb->syncedVersion_ = t->version();
         }
-        Gather();
+    }
+
+    // How many equal parts this step needs so that no continuous body moves further in one
+    // than a quarter of its thickness.
+    static constexpr int kMaxSubSteps = 32;
+    int SubSteps(float dt) const {
+        int n = 1;
+        for (const Rigidbody* rb : bodies) {
+            if (rb->ccd_ == CollisionDetectionMode::Discrete || rb->kinematic_) continue;
+            const btRigidBody* b = rb->body_.get();
+            if (!b->isActive() || rb->shape_->getNumChildShapes() == 0) continue;
+            btVector3 v = b->getLinearVelocity() + b->getGravity() * dt;
+            float travel = v.length() * dt;
+            if (rb->hasMove_) travel = std::max(travel, (B(rb->moveTarget_) - b->getWorldTransform().getOrigin()).length());
+            btVector3 mn, mx;
+            rb->shape_->getAabb(btTransform::getIdentity(), mn, mx);
+            btVector3 size = mx - mn;
+            float thick = std::max(1e-3f, std::min({size.x(), size.y(), size.z()}));
+            float parts = std::ceil(travel / (0.25f * thick));
+            if (parts > static_cast<float>(n)) n = static_cast<int>(std::min(parts, static_cast<float>(kMaxSubSteps)));
+        }
+        return n;
     }
 
     // A dynamic body's move: the velocity that covers the distance in this one step, with
@@ -413,8 +476,9 @@ public:
 
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
 
-    void Gather() {
-        std::map<Key, PairState> now;
+    // Adds this (sub-)step's touching pairs to `now`; a pair's points are the latest ones.
+    void Gather(std::map<Key, PairState>& now) {
+        std::map<Key, bool> seen;
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -430,6 +494,7 @@ public:
                 Key k = flip ? Key{cb->GetInstanceID(), ca->GetInstanceID()} : Key{ca->GetInstanceID(), cb->GetInstanceID()};
                 auto [it, fresh] = now.try_emplace(k);
                 PairState& ps = it->second;
+                if (seen.try_emplace(k, true).second) ps.points.clear();
                 if (fresh) {
                     ps.a = flip ? cb : ca;
                     ps.b = flip ? ca : cb;
@@ -441,8 +506,6 @@ public:
                     ps.points.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
             }
         }
-        physics::QueueChanges(std::views::values(now), std::views::values(pairs), pending);
-        pairs = std::move(now);
     }
 
     // A pair's points as seen from one side (a when `selfIsA`).
