@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -171,6 +172,15 @@ public:
         rb->syncedVersion_ = t->version();
     }
 
+    // A collider without a body that its transform moves touches no other such collider, and
+    // touches bodies only as a wall would: a kinematic body is what the game needs.
+    std::unordered_set<int> warnedMoved;
+    void WarnMovedStatic(const Collider2D* c) {
+        if (!Application::isDevelopmentBuild || !warnedMoved.insert(c->GetInstanceID()).second) return;
+        Log::Warning("The collider on '" + c->gameObject()->name() +
+                     "' has no Rigidbody2D and is moved by its transform; give it a kinematic body (Physics2D::AddKinematicBody)");
+    }
+
     void Sync() {
         for (Rigidbody2D* rb : bodies) SyncBody(rb);
         for (Collider2D* c : colliders) SyncCollider(c);
@@ -202,6 +212,7 @@ public:
         Vector3 s = t->lossyScale();
         float sig[8] = {0, 0, 0, s.x, s.y, s.z, 0, 0};
         if (!ownPose || (c->ownStatic_ && v != c->syncedVersion_)) {
+            if (c->ownStatic_ && c->syncedVersion_ != ~0ull) WarnMovedStatic(c);
             Vector3 p = t->position();
             float ang = ZAngle(t);
             if (c->ownStatic_) {
@@ -1095,6 +1106,25 @@ GameObject* Physics2D::PickAtWorldPoint(Vector2 p, int mask) {
         }
     }
     return best;
+}
+
+Rigidbody2D* Physics2D::AddKinematicBody(GameObject* go) {
+    if (!go) {
+        Log::Error("Physics2D::AddKinematicBody: no object");
+        return nullptr;
+    }
+    Rigidbody2D* rb = go->GetComponent<Rigidbody2D>();
+    if (rb) {
+        if (rb->bodyType() != RigidbodyType2D::Kinematic)
+            Log::Warning("Physics2D::AddKinematicBody: '" + go->name() + "' already has a body that is not kinematic; kept it");
+        else
+            rb->useFullKinematicContacts = true;
+        return rb;
+    }
+    rb = go->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    rb->useFullKinematicContacts = true;
+    return rb;
 }
 
 void Physics2D::SyncTransforms() { Physics2DWorld::Get().Sync(); }
