@@ -394,6 +394,9 @@ void Build(Scene&) {
 void RegisterGallery() {
     EventSystem::Install();
     if (!SceneRegistry::Has("RuntimeGallery")) SceneRegistry::Register("RuntimeGallery", Build);
+#ifdef GH_DEVELOPMENT_BUILD
+    if (!SceneRegistry::Has("Depth3D")) SceneRegistry::Register("Depth3D", [](Scene&) { BuildDepthScene(); });
+#endif
 }
 
 }  // namespace engine
