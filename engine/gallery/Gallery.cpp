@@ -398,6 +398,7 @@ void RegisterGallery() {
     if (!SceneRegistry::Has("RuntimeGallery")) SceneRegistry::Register("RuntimeGallery", Build);
 #ifdef GH_DEVELOPMENT_BUILD
     if (!SceneRegistry::Has("Depth3D")) SceneRegistry::Register("Depth3D", [](Scene&) { BuildDepthScene(); });
+    if (!SceneRegistry::Has("SeatDuel")) SceneRegistry::Register("SeatDuel", [](Scene&) { BuildSeatDuelScene(); });
 #endif
 }
 

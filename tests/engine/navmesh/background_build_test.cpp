@@ -90,8 +90,11 @@ TEST_F(BackgroundBuild, AgentWaitsForTheMeshBuiltFromTheShownMapsColliders) {
                    agent->velocity().magnitude() < 1e-3f;
         }, 400);
         ASSERT_TRUE(arrived) << round;
-        if (round == 0) EXPECT_GT(extreme, 4) << "went over the wall of map A";
-        else EXPECT_LT(extreme, 2) << "went under the wall of map B";
+        if (round == 0) {
+            EXPECT_GT(extreme, 4) << "went over the wall of map A";
+        } else {
+            EXPECT_LT(extreme, 2) << "went under the wall of map B";
+        }
         EXPECT_NEAR(agent->transform()->position().x, goal.x, 0.05f);
         // the next round shows the other map
         mapA->SetActive(round == 1);

@@ -56,7 +56,9 @@ TEST_F(BodyTweens2D, MalletTweenedThroughItsBodySendsThePuck) {
         float v = puck->velocity().magnitude();
         EXPECT_GE(v, c.minSpeed) << static_cast<int>(c.mallet) << " " << c.throughBody;
         EXPECT_LE(v, c.maxSpeed) << static_cast<int>(c.mallet) << " " << c.throughBody;
-        if (c.throughBody) EXPECT_GT(puck->velocity().y, 0) << "sent away from the mallet";
+        if (c.throughBody) {
+            EXPECT_GT(puck->velocity().y, 0) << "sent away from the mallet";
+        }
         DestroyImmediate(puck->gameObject());
         DestroyImmediate(mallet->gameObject());
     }

@@ -62,10 +62,11 @@ TEST_F(MovedColliders, ABarWithoutABodyTouchesNothingAndTheHelperMakesItTouch) {
             EXPECT_EQ(Physics2D::AddKinematicBody(bar), rb) << "kept, not doubled";
         }
         Slide(bar);
-        if (helper)
+        if (helper) {
             EXPECT_EQ(hits->log, (std::vector<std::string>{"TE goal", "CE wall"}));
-        else
+        } else {
             EXPECT_TRUE(hits->log.empty()) << "two colliders without a body never touch";
+        }
         for (GameObject* g : {wall, goal, bar}) DestroyImmediate(g);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/gallery/Gallery.h"
 #include "engine/input/Input.h"
 #include "engine/input/SeatKeys.h"
 #include "engine/ui/EventSystem.h"
@@ -144,4 +146,27 @@ TEST(SeatKeys, TheHelpIsDrawnAboveEverythingWhileShown) {
     EXPECT_GT(light, 20);
     d.PressKey(KeyCode::F1);
     EXPECT_GT(off.At(18, 270).r, 200);
+}
+
+TEST(SeatKeys, TwoPeoplePlayTheTestDuelAtOnce) {
+    testsupport::Driver d;
+    d.SetScreen(800, 400);
+    BuildSeatDuelScene();
+    d.Step();
+    Transform* knot = GameObject::Find("Knot")->transform();
+    for (int i = 0; i < 3; ++i) {  // both pull in the same frames: the knot stays
+        d.KeyDown(KeyCode::Space);
+        d.KeyDown(KeyCode::Return);
+        d.Step(2);
+        d.KeyUp(KeyCode::Space);
+        d.KeyUp(KeyCode::Return);
+        d.Step(3);
+    }
+    EXPECT_NEAR(knot->position().x, 0, 1e-4f);
+    for (int i = 0; i < 5; ++i) {
+        d.PressKey(KeyCode::Space);
+        d.Step(2);
+    }
+    EXPECT_NEAR(knot->position().x, -5 * 0.08f * 4, 1e-3f) << "seat 1 pulls left";
+    EXPECT_TRUE(SeatKeys::helpShown);
 }
