@@ -355,8 +355,15 @@ public:
         Vector3 tp = t->position();
         if (std::fabs(tp.x - p.x) > 1e-7f || std::fabs(tp.y - p.y) > 1e-7f) t->SetPosition({p.x, p.y, tp.z});
         if (std::fabs(Mathf::DeltaAngle(ang, rb->syncedAngle_)) > 1e-5f) {
-            Vector3 e = t->rotation().eulerAngles();
-            t->SetRotation(Quaternion::Euler(e.x, e.y, ang));
+            Quaternion q = t->rotation();
+            if (q.x == 0 && q.y == 0) {
+                // turned about z only (the usual 2D case): no trip through Euler angles
+                float h = 0.5f * rb->body_->GetAngle();
+                t->SetRotation(Quaternion(0, 0, std::sin(h), std::cos(h)));
+            } else {
+                Vector3 e = q.eulerAngles();
+                t->SetRotation(Quaternion::Euler(e.x, e.y, ang));
+            }
         }
         rb->syncedAngle_ = ang;
         rb->syncedVersion_ = t->version();
@@ -507,7 +514,39 @@ public:
     }
 
     // Sends one side of a pair to its collider's object and, when different, its body's object.
+    // Whether a component of the receivers has its own stay callback: most contacts stay for
+    // many steps, and most objects have none, so the stay event is then not built at all.
+    static bool HearsStay(bool trigger, const GameObject* own, const GameObject* body) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+        using CollisionFn = void (*)(Component*, const Collision2D&);
+        using TriggerFn = void (*)(Component*, Collider2D*);
+        struct Plain : Component {};
+        static Plain plain;
+        static const CollisionFn kNoCollision = reinterpret_cast<CollisionFn>(plain.*(&Component::OnCollisionStay2D));
+        static const TriggerFn kNoTrigger = reinterpret_cast<TriggerFn>(plain.*(&Component::OnTriggerStay2D));
+        const GameObject* receivers[2] = {own, body != own ? body : nullptr};
+        for (const GameObject* g : receivers) {
+            if (!g) continue;
+            for (const auto& c : g->components()) {
+                Component* k = c.get();
+                if (trigger ? reinterpret_cast<TriggerFn>(k->*(&Component::OnTriggerStay2D)) != kNoTrigger
+                            : reinterpret_cast<CollisionFn>(k->*(&Component::OnCollisionStay2D)) != kNoCollision)
+                    return true;
+            }
+        }
+        return false;
+#pragma GCC diagnostic pop
+#else
+        (void)trigger, (void)own, (void)body;
+        return true;
+#endif
+    }
+
     void Deliver(Stage st, bool trigger, Collider2D* self, Collider2D* other, const PairState& ps, bool selfIsA) {
+        if (st == Stage::Stay && !HearsStay(trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr)) return;
         if (depth == scratch.size()) scratch.push_back(std::make_unique<Scratch>());
         Scratch& sc = *scratch[depth];
         struct Nest {
