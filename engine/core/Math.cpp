@@ -68,10 +68,13 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    Quaternion qx = AngleAxis(xDeg, {1, 0, 0});
-    Quaternion qy = AngleAxis(yDeg, {0, 1, 0});
-    Quaternion qz = AngleAxis(zDeg, {0, 0, 1});
-    return qy * qx * qz;
+    // y * x * z about the unit axes, multiplied out (the same sums as the three products)
+    const float k = Mathf::Deg2Rad * 0.5f;
+    float sx = std::sin(xDeg * k), cx = std::cos(xDeg * k);
+    float sy = std::sin(yDeg * k), cy = std::cos(yDeg * k);
+    float sz = std::sin(zDeg * k), cz = std::cos(zDeg * k);
+    float ax = cy * sx, ay = sy * cx, az = -(sy * sx), aw = cy * cx;
+    return {ax * cz + ay * sz, ay * cz - ax * sz, aw * sz + az * cz, aw * cz - az * sz};
 }
 
 Quaternion Quaternion::Normalize(const Quaternion& q) {
