@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -90,6 +91,34 @@ void BM_Frame_1000ObjectsTweened(benchmark::State& state) {
     tween::Reset();
 }
 BENCHMARK(BM_Frame_1000ObjectsTweened)->Unit(benchmark::kMicrosecond);
+
+// The busy scene of the action games: 1,000 updating objects, each with a running tween, and
+// 500 live routines, in one frame (the target: 150 microseconds or less).
+struct Spinner : Component {
+    float angle = 0;
+    void Update() override {
+        angle += 90 * Time::deltaTime;
+        transform()->SetLocalEulerAngles({0, 0, angle});
+    }
+};
+Routine Pulse(Transform* t) {
+    for (;;) {
+        t->SetLocalScale(t->localScale() * 1.0001f);
+        co_await NextFrame{};
+    }
+}
+void BM_Frame_BusyScene(benchmark::State& state) {
+    auto ts = Boot(kTweens);
+    std::vector<Spinner*> spinners;
+    for (Transform* t : ts) spinners.push_back(t->gameObject()->AddComponent<Spinner>());
+    for (size_t i = 0; i < 500; ++i) spinners[i]->StartCoroutine(Pulse(spinners[i]->transform()));
+    StartMoves(ts);
+    Runtime::Frame(kFrame);
+    for (auto _ : state) Runtime::Frame(kFrame);
+    tween::Reset();
+    Runtime::Reset(1);
+}
+BENCHMARK(BM_Frame_BusyScene)->Unit(benchmark::kMicrosecond);
 
 // Making 1,000 tweens and running them to their end in one frame (a burst of short effects).
 void BM_Create1000AndComplete(benchmark::State& state) {

@@ -64,17 +64,22 @@ void GameObject::SetLayer(int l) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
+    if (activeEpoch_ == hierarchyEpoch) return activeCached_;
+    bool active = true;
+    for (const Transform* t = transform_; t && active; t = t->parent()) {
         const GameObject* g = t->gameObject();
-        if (!g->activeSelf_ || !g->IsAlive()) return false;
+        if (!g->activeSelf_ || !g->IsAlive()) active = false;
     }
-    return true;
+    activeCached_ = active;
+    activeEpoch_ = hierarchyEpoch;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    ++hierarchyEpoch;
     bool now = activeInHierarchy();
     if (was != now) World::Get().ActiveChanged(this, now);
 }
@@ -100,6 +105,7 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> t) {
         for (Transform* c : nt->children_) c->parent_ = nt;
         if (old->parent_) std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, nt);
         old->parent_ = nullptr;
+        ++hierarchyEpoch;
         old->children_.clear();
         components_[0] = std::move(t);  // the old transform dies here
     } else {

@@ -73,6 +73,15 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    // activeInHierarchy as of `hierarchyEpoch`: objects ask it several times a frame, and it
+    // changes only with SetActive, a new parent or a destruction (each bumps the epoch).
+    mutable unsigned long long activeEpoch_ = 0;
+    mutable bool activeCached_ = false;
+
+public:
+    static inline unsigned long long hierarchyEpoch = 1;
+
+private:
     int sceneHandle_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -32,6 +32,27 @@ float Vector2::SignedAngle(Vector2 a, Vector2 b) {
 
 Vector3 Vector3::MoveTowards(Vector3 cur, Vector3 target, float maxDelta) { return MoveTowardsImpl(cur, target, maxDelta); }
 float Vector3::Angle(Vector3 a, Vector3 b) { return AngleImpl(a, b); }
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) { return SlerpUnclamped(a, b, std::clamp(t, 0.f, 1.f)); }
+Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
+    float la = a.magnitude(), lb = b.magnitude();
+    // a zero end has no direction to turn from: blend straight
+    if (la < 1e-6f || lb < 1e-6f) return LerpUnclamped(a, b, t);
+    Vector3 ua = a / la, ub = b / lb;
+    float cosAng = std::clamp(Dot(ua, ub), -1.f, 1.f);
+    float ang = std::acos(cosAng);
+    float len = la + (lb - la) * t;
+    if (ang < 1e-5f) return LerpUnclamped(ua, ub, t).normalized() * len;
+    Vector3 axis = Cross(ua, ub);
+    if (axis.sqrMagnitude() < 1e-12f) {
+        // opposite: any axis at right angles to a will do
+        axis = Cross(ua, std::fabs(ua.x) < 0.9f ? Vector3::right() : Vector3::up());
+    }
+    axis = axis.normalized();
+    // Rodrigues' rotation of ua about axis by ang * t (axis is perpendicular to ua)
+    float th = ang * t;
+    Vector3 dir = ua * std::cos(th) + Cross(axis, ua) * std::sin(th);
+    return dir * len;
+}
 
 Vector3 Quaternion::operator*(Vector3 v) const {
     Vector3 u{x, y, z};
@@ -47,10 +68,13 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    Quaternion qx = AngleAxis(xDeg, {1, 0, 0});
-    Quaternion qy = AngleAxis(yDeg, {0, 1, 0});
-    Quaternion qz = AngleAxis(zDeg, {0, 0, 1});
-    return qy * qx * qz;
+    // y * x * z about the unit axes, multiplied out (the same sums as the three products)
+    const float k = Mathf::Deg2Rad * 0.5f;
+    float sx = std::sin(xDeg * k), cx = std::cos(xDeg * k);
+    float sy = std::sin(yDeg * k), cy = std::cos(yDeg * k);
+    float sz = std::sin(zDeg * k), cz = std::cos(zDeg * k);
+    float ax = cy * sx, ay = sy * cx, az = -(sy * sx), aw = cy * cx;
+    return {ax * cz + ay * sz, ay * cz - ax * sz, aw * sz + az * cz, aw * cz - az * sz};
 }
 
 Quaternion Quaternion::Normalize(const Quaternion& q) {

@@ -81,6 +81,9 @@ struct Vector3 {
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { t = std::clamp(t, 0.f, 1.f); return a + (b - a) * t; }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // Turns a towards b by the angle between them and blends the lengths; t is clamped.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
+    static Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t);
     static Vector3 MoveTowards(Vector3 cur, Vector3 target, float maxDelta);
     static Vector3 ClampMagnitude(Vector3 v, float max) { float m = v.magnitude(); return m > max && m > 0 ? v * (max / m) : v; }
     static float Angle(Vector3 a, Vector3 b);

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 namespace {
 std::atomic<int> g_nextId{1};
@@ -11,6 +13,7 @@ Object::Object() : life_(std::make_shared<ObjectLife>()), id_(g_nextId++) { life
 Object::Object(const Object&) : Object() {}
 Object& Object::operator=(const Object&) { return *this; }
 Object::~Object() {
+    if (life_->alive) ++GameObject::hierarchyEpoch;
     life_->alive = false;
     life_->object = nullptr;
 }

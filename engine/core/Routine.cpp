@@ -47,15 +47,21 @@ bool OwnerGone(const RoutineState& s) {
 }
 
 // Resumes the innermost frame whose wait is over, then unwinds finished children into parents.
-void Advance(RoutineState& s, WaitKind phase, bool first) {
-    std::vector<Routine::Handle> chain;
+Routine::Handle Innermost(const RoutineState& s) {
     Routine::Handle h = s.root.handle();
-    chain.push_back(h);
-    while (h.promise().kind == WaitKind::Child && h.promise().child) {
-        h = h.promise().child;
-        chain.push_back(h);
-    }
+    while (h.promise().kind == WaitKind::Child && h.promise().child) h = h.promise().child;
+    return h;
+}
+
+void Advance(RoutineState& s, WaitKind phase, bool first) {
+    Routine::Handle h = Innermost(s);
+    // most routines wait most of the time: the chain is only gathered for one that runs
     if (!first && !Routine::Ready(h, phase)) return;
+    std::vector<Routine::Handle> chain;
+    for (Routine::Handle k = s.root.handle();; k = k.promise().child) {
+        chain.push_back(k);
+        if (k == h) break;
+    }
     s.running = true;
     Routine::Step(h);
     while (chain.size() > 1 && chain.back().done()) {
@@ -194,13 +200,15 @@ void Routines::Tick(WaitKind phase) {
     auto& all = All();
     size_t n = all.size();
     for (size_t i = 0; i < n && i < all.size(); ++i) {
-        Coroutine c = all[i];
-        if (c->finished || c->running) continue;
-        if (OwnerGone(*c)) {
-            Kill(*c);
+        RoutineState* raw = all[i].get();
+        if (raw->finished || raw->running) continue;
+        if (OwnerGone(*raw)) {
+            Kill(*raw);
             continue;
         }
-        Advance(*c, phase, false);
+        if (!Routine::Ready(Innermost(*raw), phase)) continue;
+        Coroutine c = all[i];  // kept alive while it runs: it may stop itself or start others
+        Advance(*c, phase, true);  // readiness was just checked (a predicate runs once a tick)
     }
     all.erase(std::remove_if(all.begin(), all.end(), [](const Coroutine& c) { return c->finished; }), all.end());
     g_phase = saved;

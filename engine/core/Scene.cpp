@@ -221,6 +221,7 @@ void World::DestroyComponent(Component* c) {
     }
     if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
     c->life_->alive = false;
+    ++GameObject::hierarchyEpoch;
     if (GameObject* g = c->gameObject()) g->RemoveComponentNow(c);
 }
 
@@ -257,10 +258,12 @@ void World::DestroyTree(GameObject* go, bool notify) {
         for (auto& c : g->components_) c->life_->alive = false;
         g->life_->alive = false;
     }
+    ++GameObject::hierarchyEpoch;
     if (Transform* p = go->transform()->parent()) {
         auto& v = p->children_;
         v.erase(std::remove(v.begin(), v.end(), go->transform()), v.end());
         go->transform()->parent_ = nullptr;
+        ++GameObject::hierarchyEpoch;
     }
 }
 

@@ -18,6 +18,7 @@ Transform::~Transform() {
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
     }
     for (Transform* c : children_) c->parent_ = nullptr;
+    ++GameObject::hierarchyEpoch;
 }
 
 void Transform::CopyLocalFrom(const Transform& o) {
@@ -134,6 +135,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     }
     bool wasActive = gameObject() && gameObject()->activeInHierarchy();
     parent_ = p;
+    ++GameObject::hierarchyEpoch;
     if (p) {
         p->children_.push_back(this);
         // a child belongs to its parent's scene

@@ -8,6 +8,7 @@
 #include "engine/effects/TextMesh.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/KeyHelp.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -393,7 +394,12 @@ void Build(Scene&) {
 
 void RegisterGallery() {
     EventSystem::Install();
+    KeyHelp::Install();
     if (!SceneRegistry::Has("RuntimeGallery")) SceneRegistry::Register("RuntimeGallery", Build);
+#ifdef GH_DEVELOPMENT_BUILD
+    if (!SceneRegistry::Has("Depth3D")) SceneRegistry::Register("Depth3D", [](Scene&) { BuildDepthScene(); });
+    if (!SceneRegistry::Has("SeatDuel")) SceneRegistry::Register("SeatDuel", [](Scene&) { BuildSeatDuelScene(); });
+#endif
 }
 
 }  // namespace engine

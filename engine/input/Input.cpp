@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/input/SeatKeys.h"
 
 #include <algorithm>
 #include <map>
@@ -177,12 +178,14 @@ void Input::Reset() {
     bool inst = S.installed;
     S = State{};
     S.installed = inst;
+    SeatKeys::Reset();
 }
 
 void Input::Install() {
     if (S.installed) return;
     S.installed = true;
     Runtime::AddHook(Phase::Input, [] { Input::BeginFrame(); }, -100);
+    SeatKeys::Install();
 }
 
 int Input::touchCount() { return static_cast<int>(S.touches.size()); }

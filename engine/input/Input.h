@@ -28,6 +28,8 @@ enum class KeyCode {
     A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Alpha0 = '0', Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     Space = ' ', Return = '\r', Escape = 27, Backspace = 8, Tab = '\t',
+    Keypad0 = 256, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+    KeypadPeriod, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter,
     UpArrow = 273, DownArrow, RightArrow, LeftArrow,
     LeftShift = 304, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DepthBatch.h"
 #include "engine/render/Projector.h"
 
 namespace engine {
@@ -98,14 +99,23 @@ int ClipNear(const CamVertex in[3], float nearZ, CamVertex out[4]) {
     return n;
 }
 
-struct Tri {
-    DrawVertex v[3];
-    float depth;
-};
 }  // namespace
 
 void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out) const {
+    std::vector<DrawVertex> v;
+    std::vector<float> depth;
+    BuildTriangles(cam, v, depth);
+    std::vector<size_t> order(depth.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&depth](size_t a, size_t b) { return depth[a] > depth[b]; });
     out.clear();
+    out.reserve(v.size());
+    for (size_t i : order) out.insert(out.end(), v.begin() + static_cast<std::ptrdiff_t>(3 * i), v.begin() + static_cast<std::ptrdiff_t>(3 * i + 3));
+}
+
+void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out, std::vector<float>& depthOut) const {
+    out.clear();
+    depthOut.clear();
     auto* mf = GetComponent<MeshFilter>();
     if (!mf || !mf->sharedMesh) return;
     const Mesh& mesh = *mf->sharedMesh;
@@ -133,8 +143,8 @@ void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& ou
         world[i] = m.MultiplyPoint3x4(mesh.vertices[i]);
         camPts[i] = pj.ToCamera(world[i]);
     }
-    std::vector<Tri> tris;
-    tris.reserve(mesh.triangles.size() / 3);
+    out.reserve(mesh.triangles.size());
+    depthOut.reserve(mesh.triangles.size() / 3);
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         int idx[3] = {mesh.triangles[t], mesh.triangles[t + 1], mesh.triangles[t + 2]};
         Vector3 n = Vector3::Cross(world[idx[1]] - world[idx[0]], world[idx[2]] - world[idx[0]]);
@@ -160,22 +170,18 @@ void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& ou
         if (pj.orthographic()) std::copy(cv, cv + 3, poly);
         else np = ClipNear(cv, pj.nearClipPlane(), poly);
         for (int k = 1; k + 1 < np; ++k) {
-            Tri tr;
             const CamVertex* f[3] = {&poly[0], &poly[k], &poly[k + 1]};
-            for (int j = 0; j < 3; ++j) tr.v[j] = {pj.ToScreen(f[j]->p), f[j]->c, {0, 0}};
-            tr.depth = (f[0]->p.z + f[1]->p.z + f[2]->p.z) / 3;
-            tris.push_back(tr);
+            for (int j = 0; j < 3; ++j) out.push_back({pj.ToScreen(f[j]->p), f[j]->c, {0, 0}});
+            depthOut.push_back((f[0]->p.z + f[1]->p.z + f[2]->p.z) / 3);
         }
     }
-    std::stable_sort(tris.begin(), tris.end(), [](const Tri& a, const Tri& b) { return a.depth > b.depth; });
-    out.reserve(tris.size() * 3);
-    for (const auto& tr : tris) out.insert(out.end(), tr.v, tr.v + 3);
 }
 
 void MeshRenderer::Draw(const Camera& cam) {
     static std::vector<DrawVertex> scratch;
-    BuildTriangles(cam, scratch);
-    if (!scratch.empty()) Graphics::DrawTriangles(nullptr, scratch.data(), static_cast<int>(scratch.size()), nullptr, 0);
+    static std::vector<float> depth;
+    BuildTriangles(cam, scratch, depth);
+    for (size_t i = 0; i < depth.size(); ++i) DepthBatch::Add(&scratch[3 * i], depth[i]);
 }
 
 // ---- primitives ----

@@ -2,8 +2,9 @@
 // Meshes in the scene: MeshFilter holds the mesh, MeshRenderer draws it with a material, flat
 // shaded by one directional light (the first active Light, else RenderSettings' default).
 // Triangles are projected by the camera (orthographic or perspective), back faces are dropped,
-// perspective triangles are cut at the near plane, and a renderer's own triangles are drawn far
-// to near. Between renderers the pipeline's order holds (sorting layer, order, then depth).
+// perspective triangles are cut at the near plane. The triangles of meshes next to each other in
+// the pipeline's order (sorting layer, order, then depth) are drawn together, far to near, so
+// meshes overlap rightly; a 2D renderer between them in that order ends such a run.
 #include <string>
 #include <vector>
 
@@ -55,8 +56,8 @@ struct RenderSettings {
 
 class MeshRenderer : public Renderer, public IColorTarget {
 public:
-    MeshRenderer() = default;
-    MeshRenderer(const MeshRenderer& o) : Renderer(o), sharedMaterial(o.sharedMaterial) {}
+    MeshRenderer() { drawsInDepth_ = true; }
+    MeshRenderer(const MeshRenderer& o) : Renderer(o), sharedMaterial(o.sharedMaterial) { drawsInDepth_ = true; }
     MaterialPtr sharedMaterial;  // null: Material::Default()
     // This renderer's own material: on first use a copy of the shared one.
     Material* material();
@@ -66,6 +67,8 @@ public:
     void Draw(const Camera& cam) override;
     // The screen triangles (three vertices each) drawn for this camera, far first.
     void BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out) const;
+    // The same, unsorted, with each triangle's camera depth.
+    void BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out, std::vector<float>& depth) const;
 
     // The material's colour (setting it makes the material this renderer's own).
     Color GetColor() const override;

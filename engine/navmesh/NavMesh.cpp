@@ -14,7 +14,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Tasks.h"
 #include "engine/core/Transform.h"
+#include "engine/physics2d/Physics2D.h"
 
 namespace engine {
 
@@ -112,18 +115,16 @@ struct ChfFree { void operator()(rcCompactHeightfield* p) const { rcFreeCompactH
 struct CsetFree { void operator()(rcContourSet* p) const { rcFreeContourSet(p); } };
 struct PmeshFree { void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); } };
 
-bool Fail(const std::string& why) {
-    Log::Warning("NavMesh: build failed: " + why);
-    NavMesh::RemoveAllNavMeshData();
-    return false;
-}
+// A build's result: the mesh, or why there is none. Touches no shared state, so it may run on
+// a worker.
+struct Built {
+    std::unique_ptr<MeshData> mesh;
+    std::string why;
+};
+Built Fail(const std::string& why) { return {nullptr, why}; }
 
-}  // namespace
-
-// ---- NavMesh ----
-
-bool NavMesh::Build(const std::vector<Rect>& walkableIn, const std::vector<std::vector<Vector2>>& obstaclesIn,
-                    const NavMeshBuildSettings& st) {
+Built BuildData(const std::vector<Rect>& walkableIn, const std::vector<std::vector<Vector2>>& obstaclesIn,
+                const NavMeshBuildSettings& st) {
     const float cs = st.cellSize;
     if (!(cs > 0) || !std::isfinite(cs) || !(st.agentRadius >= 0) || !std::isfinite(st.agentRadius))
         return Fail("bad settings");
@@ -221,10 +222,54 @@ bool NavMesh::Build(const std::vector<Rect>& walkableIn, const std::vector<std::
     m->cellSize = cs;
     m->reach[0] = (x1 - x0) + 1;
     m->reach[2] = (y1 - y0) + 1;
-    g_mesh = std::move(m);
+    return {std::move(m), {}};
+}
+
+// Installs a finished build as the current mesh (main thread).
+bool Install(Built b) {
+    if (!b.mesh) {
+        Log::Warning("NavMesh: build failed: " + b.why);
+        NavMesh::RemoveAllNavMeshData();
+        return false;
+    }
+    g_mesh = std::move(b.mesh);
     ++g_version;
     return true;
 }
+
+unsigned g_lastRequest = 0;  // the background build whose result counts
+int g_pending = 0;           // background builds not yet handed back
+
+}  // namespace
+
+// ---- NavMesh ----
+
+bool NavMesh::Build(const std::vector<Rect>& walkable, const std::vector<std::vector<Vector2>>& obstacles,
+                    const NavMeshBuildSettings& st) {
+    g_lastRequest = 0;  // an older background build no longer counts
+    return Install(BuildData(walkable, obstacles, st));
+}
+
+void NavMesh::BuildAsync(std::vector<Rect> walkable, std::vector<std::vector<Vector2>> obstacles, const NavMeshBuildSettings& st,
+                         std::function<void(bool)> done) {
+    // the old map's mesh goes at once: nobody walks through walls that are no longer there
+    RemoveAllNavMeshData();
+    static unsigned requests = 0;
+    unsigned id = ++requests;
+    g_lastRequest = id;
+    ++g_pending;
+    auto in = std::make_shared<std::pair<std::vector<Rect>, std::vector<std::vector<Vector2>>>>(std::move(walkable), std::move(obstacles));
+    Tasks::RunThenOnMain([in, st] { return std::make_shared<Built>(BuildData(in->first, in->second, st)); },
+                         [id, done = std::move(done)](std::shared_ptr<Built> b) {
+                             --g_pending;
+                             if (id != g_lastRequest) return;  // a later build replaced it
+                             g_lastRequest = 0;
+                             bool ok = Install(std::move(*b));
+                             if (done) done(ok);
+                         });
+}
+
+bool NavMesh::buildPending() { return g_lastRequest != 0 && g_pending > 0; }
 
 void NavMesh::RemoveAllNavMeshData() {
     if (!g_mesh) return;
@@ -259,10 +304,77 @@ void NavMeshSurface::AddObstacle(Rect r) {
     obstacles.push_back({{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}});
 }
 
+namespace {
+// A collider's outline in the plane.
+std::vector<Vector2> Outline(const Collider2D* c) {
+    const Transform* t = c->transform();
+    std::vector<Vector2> local;
+    if (auto* b = dynamic_cast<const BoxCollider2D*>(c)) {
+        Vector2 h = b->size() * 0.5f;
+        local = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    } else if (auto* cc = dynamic_cast<const CircleCollider2D*>(c)) {
+        constexpr int kSides = 16;
+        for (int i = 0; i < kSides; ++i) {
+            float a = 2 * Mathf::PI * static_cast<float>(i) / kSides;
+            local.push_back(Vector2(std::cos(a), std::sin(a)) * cc->radius());
+        }
+        // a circle stays round under uneven scale, as its physics shape does
+        Vector3 s = t->lossyScale();
+        float k = std::max(std::fabs(s.x), std::fabs(s.y));
+        Vector3 ctr = t->TransformPoint(Vector3(c->offset()));
+        std::vector<Vector2> out;
+        for (Vector2 v : local) out.push_back(Vector2(ctr) + v * k);
+        return out;
+    } else if (auto* pc = dynamic_cast<const PolygonCollider2D*>(c)) {
+        local = pc->points();
+    }
+    std::vector<Vector2> out;
+    if (local.empty()) {
+        Bounds b = c->bounds();
+        Rect r = Rect::MinMaxRect(b.min().x, b.min().y, b.max().x, b.max().y);
+        return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    }
+    for (Vector2 v : local) out.push_back(Vector2(t->TransformPoint(Vector3(v + c->offset()))));
+    return out;
+}
+}  // namespace
+
+void NavMeshSurface::CollectShapes(std::vector<Rect>& walkable, std::vector<std::vector<Vector2>>& obs) const {
+    walkable = walkableAreas;
+    obs = obstacles;
+    if (!walkableLayers && !obstacleLayers) return;
+    for (Collider2D* c : FindObjectsOfType<Collider2D>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        int bit = 1 << (c->gameObject()->layer() & 31);
+        if (obstacleLayers & bit) {
+            obs.push_back(Outline(c));
+        } else if (walkableLayers & bit) {
+            std::vector<Vector2> o = Outline(c);
+            float a = Mathf::Infinity, b = Mathf::Infinity, cx = -Mathf::Infinity, d = -Mathf::Infinity;
+            for (Vector2 v : o) a = std::min(a, v.x), b = std::min(b, v.y), cx = std::max(cx, v.x), d = std::max(d, v.y);
+            walkable.push_back(Rect::MinMaxRect(a, b, cx, d));
+        }
+    }
+}
+
 bool NavMeshSurface::BuildNavMesh() {
-    bool ok = NavMesh::Build(walkableAreas, obstacles, settings);
+    std::vector<Rect> walkable;
+    std::vector<std::vector<Vector2>> obs;
+    CollectShapes(walkable, obs);
+    bool ok = NavMesh::Build(walkable, obs, settings);
     builtVersion_ = ok ? NavMesh::version() : 0;
     return ok;
+}
+
+void NavMeshSurface::BuildNavMeshAsync() {
+    std::vector<Rect> walkable;
+    std::vector<std::vector<Vector2>> obs;
+    CollectShapes(walkable, obs);
+    builtVersion_ = 0;
+    Ref<NavMeshSurface> self(this);
+    NavMesh::BuildAsync(std::move(walkable), std::move(obs), settings, [self](bool ok) {
+        if (self) self->builtVersion_ = ok ? NavMesh::version() : 0;
+    });
 }
 
 void NavMeshSurface::RemoveData() {
@@ -324,6 +436,15 @@ bool NavMeshAgent::Plan() {
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
+    if (isActiveAndEnabled() && NavMesh::buildPending()) {
+        // planned once the mesh being built is there
+        destination_ = target;
+        waiting_ = true;
+        hasPath_ = false;
+        corners_.clear();
+        return true;
+    }
+    waiting_ = false;
     if (!isActiveAndEnabled() || !NavMesh::hasData()) {
         Log::Warning("NavMeshAgent: SetDestination needs an active agent on a nav mesh");
         return false;
@@ -350,6 +471,7 @@ bool NavMeshAgent::Warp(Vector3 p) {
 }
 
 void NavMeshAgent::ResetPath() {
+    waiting_ = false;
     hasPath_ = false;
     corners_.clear();
 }
@@ -370,6 +492,11 @@ void NavMeshAgent::OnDisable() {
 
 void NavMeshAgent::Update() {
     const float dt = Time::deltaTime;
+    if (waiting_ && !NavMesh::buildPending()) {
+        waiting_ = false;
+        Sync();
+        SetDestination(destination_);
+    }
     Sync();
     if (!polyRef_ || !g_mesh) {
         velocity_ = {};

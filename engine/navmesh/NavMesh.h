@@ -2,6 +2,7 @@
 // Navigation on a 2D nav mesh: the mesh built from walkable rectangles minus obstacles on the
 // XY plane (at z 0), the surface component that builds it, and the agent that walks on it.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,12 @@ public:
     // and returns false, so no agent walks through the walls of a map that is gone.
     static bool Build(const std::vector<Rect>& walkable, const std::vector<std::vector<Vector2>>& obstacles,
                       const NavMeshBuildSettings& settings = {});
+    // The same build on a worker: the old mesh goes at once, the new one is installed on the
+    // main thread when ready (a later build, either kind, supersedes it), then `done` runs.
+    static void BuildAsync(std::vector<Rect> walkable, std::vector<std::vector<Vector2>> obstacles,
+                           const NavMeshBuildSettings& settings = {}, std::function<void(bool ok)> done = {});
+    // True while a background build is on its way.
+    static bool buildPending();
     static void RemoveAllNavMeshData();
     static bool hasData();
     // Bumped on every build and removal, so agents re-place and re-plan.
@@ -35,11 +42,16 @@ public:
     static bool CalculatePath(Vector3 from, Vector3 to, std::vector<Vector3>& corners);
 };
 
-// Holds one map's shapes and builds the mesh from them.
+// Holds one map's shapes and builds the mesh from them: the listed ones, and the active 2D
+// colliders of the scene by layer (hidden maps' colliders are inactive, so they do not count).
+// A collider on an obstacle layer is cut out by its outline; one on a walkable layer adds its
+// bounding rectangle.
 class NavMeshSurface : public Component {
 public:
     std::vector<Rect> walkableAreas;                 // world rectangles on the XY plane
     std::vector<std::vector<Vector2>> obstacles;     // cut out of the walkable areas
+    int walkableLayers = 0;                          // layer masks of the colliders collected
+    int obstacleLayers = 0;
     NavMeshBuildSettings settings;
 
     void AddWalkable(Rect r) { walkableAreas.push_back(r); }
@@ -49,6 +61,10 @@ public:
 
     // Synchronous; see NavMesh::Build.
     bool BuildNavMesh();
+    // In the background (NavMesh::BuildAsync); agents told a destination meanwhile wait for it.
+    void BuildNavMeshAsync();
+    // The shapes a build uses now: the lists plus the colliders collected.
+    void CollectShapes(std::vector<Rect>& walkable, std::vector<std::vector<Vector2>>& obstacles) const;
     // Removes the mesh if this surface built the current one.
     void RemoveData();
     void OnDestroy() override;
@@ -72,7 +88,8 @@ public:
 
     // Plans a route to the mesh point nearest `target` (an unreachable target gives a route to
     // the nearest reachable point, and true). False (with a warning) when the agent is switched
-    // off, there is no mesh, or the agent stands off the mesh.
+    // off, there is no mesh, or the agent stands off the mesh. While a mesh is being built in
+    // the background it keeps the target, returns true and plans once the mesh is there.
     bool SetDestination(Vector3 target);
     // Moves the agent onto the mesh point nearest `p`, dropping the path; false when none is near.
     bool Warp(Vector3 p);
@@ -82,7 +99,8 @@ public:
     // Along the route's corners; 0 without a path.
     float remainingDistance() const;
     bool hasPath() const { return hasPath_; }
-    bool pathPending() const { return false; }  // planning is synchronous
+    // While its destination waits for a mesh being built in the background.
+    bool pathPending() const { return waiting_; }
     bool isOnNavMesh() const { return polyRef_ != 0; }
     // The route's corners from the agent's position to the end, as last planned.
     const std::vector<Vector3>& corners() const { return corners_; }
@@ -104,6 +122,7 @@ private:
     Vector3 written_{Mathf::Infinity, Mathf::Infinity, 0};
     unsigned meshVersion_ = 0;
     bool hasPath_ = false;
+    bool waiting_ = false;
     Vector3 velocity_;
     std::vector<Vector3> corners_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -171,6 +172,15 @@ public:
         rb->syncedVersion_ = t->version();
     }
 
+    // A collider without a body that its transform moves touches no other such collider, and
+    // touches bodies only as a wall would: a kinematic body is what the game needs.
+    std::unordered_set<int> warnedMoved;
+    void WarnMovedStatic(const Collider2D* c) {
+        if (!Application::isDevelopmentBuild || !warnedMoved.insert(c->GetInstanceID()).second) return;
+        Log::Warning("The collider on '" + c->gameObject()->name() +
+                     "' has no Rigidbody2D and is moved by its transform; give it a kinematic body (Physics2D::AddKinematicBody)");
+    }
+
     void Sync() {
         for (Rigidbody2D* rb : bodies) SyncBody(rb);
         for (Collider2D* c : colliders) SyncCollider(c);
@@ -202,6 +212,7 @@ public:
         Vector3 s = t->lossyScale();
         float sig[8] = {0, 0, 0, s.x, s.y, s.z, 0, 0};
         if (!ownPose || (c->ownStatic_ && v != c->syncedVersion_)) {
+            if (c->ownStatic_ && c->syncedVersion_ != ~0ull) WarnMovedStatic(c);
             Vector3 p = t->position();
             float ang = ZAngle(t);
             if (c->ownStatic_) {
@@ -296,6 +307,12 @@ public:
                 } else {
                     if (rb->hasMove_) b->SetLinearVelocity(B((rb->moveTarget_ - V(b->GetPosition())) / dt));
                     if (rb->hasRotate_) b->SetAngularVelocity((rb->rotateTarget_ * Mathf::Deg2Rad - b->GetAngle()) / dt);
+                    // the move replaces gravity and drag for this step, so the body arrives
+                    if (rb->hasMove_ && b->GetType() == b2_dynamicBody) {
+                        b->SetGravityScale(0);
+                        b->SetLinearDamping(0);
+                    }
+                    if (rb->hasRotate_ && b->GetType() == b2_dynamicBody) b->SetAngularDamping(0);
                     b->SetAwake(true);
                 }
             }
@@ -311,6 +328,9 @@ public:
                 if (b->GetType() != b2_staticBody) {
                     if (rb->hasMove_) b->SetLinearVelocity(B(rb->savedVelocity_));
                     if (rb->hasRotate_) b->SetAngularVelocity(rb->savedAngular_);
+                    b->SetGravityScale(rb->gravityScale_);
+                    b->SetLinearDamping(rb->drag_);
+                    b->SetAngularDamping(rb->angularDrag_);
                 }
                 rb->hasMove_ = rb->hasRotate_ = false;
             }
@@ -335,8 +355,15 @@ public:
         Vector3 tp = t->position();
         if (std::fabs(tp.x - p.x) > 1e-7f || std::fabs(tp.y - p.y) > 1e-7f) t->SetPosition({p.x, p.y, tp.z});
         if (std::fabs(Mathf::DeltaAngle(ang, rb->syncedAngle_)) > 1e-5f) {
-            Vector3 e = t->rotation().eulerAngles();
-            t->SetRotation(Quaternion::Euler(e.x, e.y, ang));
+            Quaternion q = t->rotation();
+            if (q.x == 0 && q.y == 0) {
+                // turned about z only (the usual 2D case): no trip through Euler angles
+                float h = 0.5f * rb->body_->GetAngle();
+                t->SetRotation(Quaternion(0, 0, std::sin(h), std::cos(h)));
+            } else {
+                Vector3 e = q.eulerAngles();
+                t->SetRotation(Quaternion::Euler(e.x, e.y, ang));
+            }
         }
         rb->syncedAngle_ = ang;
         rb->syncedVersion_ = t->version();
@@ -487,7 +514,39 @@ public:
     }
 
     // Sends one side of a pair to its collider's object and, when different, its body's object.
+    // Whether a component of the receivers has its own stay callback: most contacts stay for
+    // many steps, and most objects have none, so the stay event is then not built at all.
+    static bool HearsStay(bool trigger, const GameObject* own, const GameObject* body) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+        using CollisionFn = void (*)(Component*, const Collision2D&);
+        using TriggerFn = void (*)(Component*, Collider2D*);
+        struct Plain : Component {};
+        static Plain plain;
+        static const CollisionFn kNoCollision = reinterpret_cast<CollisionFn>(plain.*(&Component::OnCollisionStay2D));
+        static const TriggerFn kNoTrigger = reinterpret_cast<TriggerFn>(plain.*(&Component::OnTriggerStay2D));
+        const GameObject* receivers[2] = {own, body != own ? body : nullptr};
+        for (const GameObject* g : receivers) {
+            if (!g) continue;
+            for (const auto& c : g->components()) {
+                Component* k = c.get();
+                if (trigger ? reinterpret_cast<TriggerFn>(k->*(&Component::OnTriggerStay2D)) != kNoTrigger
+                            : reinterpret_cast<CollisionFn>(k->*(&Component::OnCollisionStay2D)) != kNoCollision)
+                    return true;
+            }
+        }
+        return false;
+#pragma GCC diagnostic pop
+#else
+        (void)trigger, (void)own, (void)body;
+        return true;
+#endif
+    }
+
     void Deliver(Stage st, bool trigger, Collider2D* self, Collider2D* other, const PairState& ps, bool selfIsA) {
+        if (st == Stage::Stay && !HearsStay(trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr)) return;
         if (depth == scratch.size()) scratch.push_back(std::make_unique<Scratch>());
         Scratch& sc = *scratch[depth];
         struct Nest {
@@ -1086,6 +1145,25 @@ GameObject* Physics2D::PickAtWorldPoint(Vector2 p, int mask) {
         }
     }
     return best;
+}
+
+Rigidbody2D* Physics2D::AddKinematicBody(GameObject* go) {
+    if (!go) {
+        Log::Error("Physics2D::AddKinematicBody: no object");
+        return nullptr;
+    }
+    Rigidbody2D* rb = go->GetComponent<Rigidbody2D>();
+    if (rb) {
+        if (rb->bodyType() != RigidbodyType2D::Kinematic)
+            Log::Warning("Physics2D::AddKinematicBody: '" + go->name() + "' already has a body that is not kinematic; kept it");
+        else
+            rb->useFullKinematicContacts = true;
+        return rb;
+    }
+    rb = go->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    rb->useFullKinematicContacts = true;
+    return rb;
 }
 
 void Physics2D::SyncTransforms() { Physics2DWorld::Get().Sync(); }

@@ -115,6 +115,7 @@ public:
     void SetRotation(float deg);  // teleport
 
     // Reaches `p` at the end of the next step, moving with velocity delta / dt for that step.
+    // A dynamic body feels no gravity or drag in that step and then has its old velocity back.
     void MovePosition(Vector2 p);
     void MoveRotation(float deg);
     void AddForce(Vector2 f, ForceMode2D mode = ForceMode2D::Force);
@@ -313,6 +314,11 @@ public:
     // looking along +z), or null.
     static GameObject* PickAtWorldPoint(Vector2 p, int layerMask = kDefaultRaycastLayers);
 
+    // For a collider its transform moves (a tweened bar, a sliding wall, a spinning blade):
+    // gives `go` a kinematic body with full kinematic contacts, so it touches static colliders
+    // and bodies of any kind. An existing body is kept (and returned). In development builds a
+    // collider without a body that is moved by its transform logs a warning, once.
+    static Rigidbody2D* AddKinematicBody(GameObject* go);
     // Moves transforms into bodies now (queries do this themselves).
     static void SyncTransforms();
     // One step of `dt` seconds with its contact callbacks (what each fixed step does).

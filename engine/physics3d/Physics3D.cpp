@@ -1,5 +1,6 @@
 #include "engine/physics3d/Physics3D.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/mesh/Mesh.h"
 #include "engine/physicscommon/Contacts.h"
 #include "engine/physicscommon/LayerMatrix.h"
 
@@ -239,11 +241,71 @@ public:
     }
 
     // ---- shapes
+    // A triangle mesh shape that keeps its triangles.
+    struct TriangleShape : btBvhTriangleMeshShape {
+        std::unique_ptr<btTriangleMesh> data;
+        explicit TriangleShape(std::unique_ptr<btTriangleMesh> m) : btBvhTriangleMeshShape(m.get(), true), data(std::move(m)) {}
+    };
     static std::unique_ptr<btCollisionShape> MakeShape(const Collider* c) {
         Vector3 s = Abs(c->transform()->lossyScale());
         Vector3 h = c->LocalHalfExtents();
-        if (c->IsSphere()) return std::make_unique<btSphereShape>(std::max(1e-4f, h.x * std::max({s.x, s.y, s.z})));
+        switch (c->shape()) {
+            case ColliderShape::Sphere: return std::make_unique<btSphereShape>(std::max(1e-4f, h.x * std::max({s.x, s.y, s.z})));
+            case ColliderShape::Box: break;
+            case ColliderShape::Capsule:
+            case ColliderShape::Cylinder: return MakeRound(static_cast<const CapsuleCollider*>(c), s);
+            case ColliderShape::Mesh: return MakeMesh(static_cast<const MeshCollider*>(c), s);
+        }
         return std::make_unique<btBoxShape>(btVector3(std::max(1e-4f, h.x * s.x), std::max(1e-4f, h.y * s.y), std::max(1e-4f, h.z * s.z)));
+    }
+    static std::unique_ptr<btCollisionShape> MakeRound(const CapsuleCollider* c, Vector3 s) {
+        int d = c->direction();
+        float along = s[d], across = std::max(s[(d + 1) % 3], s[(d + 2) % 3]);
+        float r = std::max(1e-4f, c->radius() * across);
+        float len = std::max(1e-4f, c->height() * along);
+        if (c->shape() == ColliderShape::Capsule) {
+            float mid = std::max(0.f, len - 2 * r);  // a capsule shorter than its width is a ball
+            if (d == 0) return std::make_unique<btCapsuleShapeX>(r, mid);
+            if (d == 2) return std::make_unique<btCapsuleShapeZ>(r, mid);
+            return std::make_unique<btCapsuleShape>(r, mid);
+        }
+        btVector3 half(r, r, r);
+        half[d] = len * 0.5f;
+        if (d == 0) return std::make_unique<btCylinderShapeX>(half);
+        if (d == 2) return std::make_unique<btCylinderShapeZ>(half);
+        return std::make_unique<btCylinderShape>(half);
+    }
+    static std::unique_ptr<btCollisionShape> MakeMesh(const MeshCollider* c, Vector3 s) {
+        const Mesh& m = *c->sharedMesh();
+        auto at = [&](int i) { return B(Vector3::Scale(m.vertices[static_cast<size_t>(i)], s)); };
+        bool hull = c->convex() || BodyIsDynamic(c);
+        if (!c->convex() && hull) Log::Warning("A mesh collider on a dynamic body must be convex; it takes its mesh's hull");
+        int nv = m.vertexCount();
+        size_t nt = m.triangles.size() / 3;
+        bool ok = nv >= (hull ? 4 : 3) && (hull || nt > 0);
+        for (int i : m.triangles) ok = ok && i >= 0 && i < nv;
+        if (!ok) {
+            Log::Error("Mesh collider: the mesh '" + m.name + "' has too few vertices or a bad triangle; used a small box");
+            return std::make_unique<btBoxShape>(btVector3(1e-3f, 1e-3f, 1e-3f));
+        }
+        if (hull) {
+            auto shape = std::make_unique<btConvexHullShape>();
+            for (int i = 0; i < nv; ++i) shape->addPoint(at(i), false);
+            shape->recalcLocalAabb();
+            shape->optimizeConvexHull();
+            btVector3 mn, mx;
+            shape->getAabb(btTransform::getIdentity(), mn, mx);
+            btVector3 e = mx - mn;
+            shape->setMargin(std::clamp(0.02f * std::min({e.x(), e.y(), e.z()}), 1e-4f, 0.04f));
+            return shape;
+        }
+        auto data = std::make_unique<btTriangleMesh>();
+        for (size_t t = 0; t < nt; ++t) data->addTriangle(at(m.triangles[3 * t]), at(m.triangles[3 * t + 1]), at(m.triangles[3 * t + 2]), false);
+        return std::make_unique<TriangleShape>(std::move(data));
+    }
+    static bool BodyIsDynamic(const Collider* c) {
+        Rigidbody* rb = FindBody(c);
+        return rb && !rb->kinematic_ && !c->isTrigger_;
     }
     static btTransform WorldPose(const Collider* c) {
         const Transform* t = c->transform();
@@ -352,7 +414,49 @@ public:
                 }
             }
         }
-        world.stepSimulation(dt, 0);
+        int n = SubSteps(dt);
+        std::map<Key, PairState> now;
+        if (n == 1) {
+            world.stepSimulation(dt, 0);
+            Gather(now);
+        } else {
+            // fast continuous bodies: short enough steps that none passes through a wall or a
+            // trigger; forces act in each of them and kinematic moves are spread over them
+            struct Held {
+                btRigidBody* b;
+                btVector3 force, torque;
+                btTransform from, to;
+                bool kinematicMove;
+            };
+            std::vector<Held> held;
+            held.reserve(bodies.size());
+            for (Rigidbody* rb : bodies) {
+                btRigidBody* b = rb->body_.get();
+                bool km = rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_);
+                held.push_back({b, b->getTotalForce(), b->getTotalTorque(), b->getInterpolationWorldTransform(),
+                                b->getWorldTransform(), km});
+            }
+            float h = dt / static_cast<float>(n);
+            for (int i = 0; i < n; ++i) {
+                for (Held& e : held) {
+                    if (i > 0 && !e.kinematicMove) {
+                        e.b->applyCentralForce(e.force);
+                        e.b->applyTorque(e.torque);
+                    }
+                    if (e.kinematicMove) {
+                        btTransform x;
+                        float f = static_cast<float>(i + 1) / static_cast<float>(n);
+                        x.setOrigin(e.from.getOrigin().lerp(e.to.getOrigin(), f));
+                        x.setRotation(e.from.getRotation().slerp(e.to.getRotation(), f));
+                        e.b->setWorldTransform(x);
+                    }
+                }
+                world.stepSimulation(h, 0);
+                Gather(now);
+            }
+        }
+        physics::QueueChanges(std::views::values(now), std::views::values(pairs), pending);
+        pairs = std::move(now);
         for (Rigidbody* rb : bodies) {
             if ((rb->hasMove_ || rb->hasRotate_) && !rb->kinematic_) EndMove(rb);
             rb->hasMove_ = rb->hasRotate_ = false;
@@ -372,7 +476,28 @@ public:
             t->SetRotation(Q(x.getRotation()));
             rb->syncedVersion_ = t->version();
         }
-        Gather();
+    }
+
+    // How many equal parts this step needs so that no continuous body moves further in one
+    // than a quarter of its thickness.
+    static constexpr int kMaxSubSteps = 32;
+    int SubSteps(float dt) const {
+        int n = 1;
+        for (const Rigidbody* rb : bodies) {
+            if (rb->ccd_ == CollisionDetectionMode::Discrete || rb->kinematic_) continue;
+            const btRigidBody* b = rb->body_.get();
+            if (!b->isActive() || rb->shape_->getNumChildShapes() == 0) continue;
+            btVector3 v = b->getLinearVelocity() + b->getGravity() * dt;
+            float travel = v.length() * dt;
+            if (rb->hasMove_) travel = std::max(travel, (B(rb->moveTarget_) - b->getWorldTransform().getOrigin()).length());
+            btVector3 mn, mx;
+            rb->shape_->getAabb(btTransform::getIdentity(), mn, mx);
+            btVector3 size = mx - mn;
+            float thick = std::max(1e-3f, std::min({size.x(), size.y(), size.z()}));
+            float parts = std::ceil(travel / (0.25f * thick));
+            if (parts > static_cast<float>(n)) n = static_cast<int>(std::min(parts, static_cast<float>(kMaxSubSteps)));
+        }
+        return n;
     }
 
     // A dynamic body's move: the velocity that covers the distance in this one step, with
@@ -413,8 +538,9 @@ public:
 
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
 
-    void Gather() {
-        std::map<Key, PairState> now;
+    // Adds this (sub-)step's touching pairs to `now`; a pair's points are the latest ones.
+    void Gather(std::map<Key, PairState>& now) {
+        std::map<Key, bool> seen;
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -430,6 +556,7 @@ public:
                 Key k = flip ? Key{cb->GetInstanceID(), ca->GetInstanceID()} : Key{ca->GetInstanceID(), cb->GetInstanceID()};
                 auto [it, fresh] = now.try_emplace(k);
                 PairState& ps = it->second;
+                if (seen.try_emplace(k, true).second) ps.points.clear();
                 if (fresh) {
                     ps.a = flip ? cb : ca;
                     ps.b = flip ? ca : cb;
@@ -441,8 +568,6 @@ public:
                     ps.points.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
             }
         }
-        physics::QueueChanges(std::views::values(now), std::views::values(pairs), pending);
-        pairs = std::move(now);
     }
 
     // A pair's points as seen from one side (a when `selfIsA`).
@@ -662,7 +787,32 @@ static Oriented Geometry(const Collider* c, bool sphere, Vector3 local) {
     return o;
 }
 
+namespace {
+// Rounded and mesh shapes are queried through the physics library's own geometry.
+bool Generic(const Collider* c) { return c->shape() != ColliderShape::Box && c->shape() != ColliderShape::Sphere; }
+struct Probe {
+    std::unique_ptr<btCollisionShape> shape;
+    btCollisionObject object;
+    explicit Probe(const Collider* c) : shape(Physics3DWorld::MakeShape(c)) {
+        object.setCollisionShape(shape.get());
+        object.setWorldTransform(Physics3DWorld::WorldPose(c));
+    }
+    const btConvexShape* convex() const { return shape->isConvex() ? static_cast<const btConvexShape*>(shape.get()) : nullptr; }
+};
+// Negative inside; `inflate` grows the point into a ball.
+btScalar ConvexDistance(const Probe& p, Vector3 at, float inflate) {
+    btGjkEpaSolver2::sResults r;
+    return btGjkEpaSolver2::SignedDistance(B(at), inflate, p.convex(), p.object.getWorldTransform(), r);
+}
+}  // namespace
+
 Bounds Collider::bounds() const {
+    if (Generic(this)) {
+        Probe p(this);
+        btVector3 mn, mx;
+        p.shape->getAabb(p.object.getWorldTransform(), mn, mx);
+        return Bounds(V((mn + mx) * 0.5f), V(mx - mn));
+    }
     Oriented o = Geometry(this, IsSphere(), LocalHalfExtents());
     if (o.sphere) return Bounds(o.c, Vector3::one() * (2 * o.h.x));
     Vector3 ax = o.q * Vector3::right(), ay = o.q * Vector3::up(), az = o.q * Vector3::forward();
@@ -671,6 +821,10 @@ Bounds Collider::bounds() const {
 }
 
 bool Collider::ContainsPoint(Vector3 p) const {
+    if (Generic(this)) {
+        Probe probe(this);
+        return probe.convex() && ConvexDistance(probe, p, 0) < 0;  // an open mesh has no inside
+    }
     Oriented o = Geometry(this, IsSphere(), LocalHalfExtents());
     if (o.sphere) return (p - o.c).sqrMagnitude() < o.h.x * o.h.x;
     Vector3 l = Quaternion::Inverse(o.q) * (p - o.c);
@@ -678,6 +832,24 @@ bool Collider::ContainsPoint(Vector3 p) const {
 }
 
 bool Collider::OverlapsSphere(Vector3 c, float r) const {
+    if (Generic(this)) {
+        Probe probe(this);
+        if (probe.convex()) return ConvexDistance(probe, c, r) <= 0;
+        btSphereShape ball(std::max(r, 1e-4f));
+        btCollisionObject other;
+        other.setCollisionShape(&ball);
+        other.setWorldTransform(btTransform(btQuaternion::getIdentity(), B(c)));
+        struct Any : btCollisionWorld::ContactResultCallback {
+            bool hit = false;
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
+                                     int) override {
+                if (cp.getDistance() <= 0) hit = true;
+                return 0;
+            }
+        } any;
+        Physics3DWorld::Get().world.contactPairTest(&other, &probe.object, any);
+        return any.hit;
+    }
     Oriented o = Geometry(this, IsSphere(), LocalHalfExtents());
     if (o.sphere) return (c - o.c).magnitude() <= r + o.h.x;
     Vector3 l = Quaternion::Inverse(o.q) * (c - o.c);
@@ -688,6 +860,23 @@ bool Collider::OverlapsSphere(Vector3 c, float r) const {
 bool Collider::Raycast(Vector3 origin, Vector3 dir, float maxDistance, float& distance, Vector3& normal) const {
     dir = dir.normalized();
     if (dir.sqrMagnitude() < 0.5f || ContainsPoint(origin)) return false;
+    if (Generic(this)) {
+        if (!(maxDistance > 0)) return false;
+        Probe probe(this);
+        // no further than the far side of its bounds: long rays lose precision
+        btVector3 mn, mx;
+        probe.shape->getAabb(probe.object.getWorldTransform(), mn, mx);
+        float reach = std::min(maxDistance, (B(origin) - (mn + mx) * 0.5f).length() + (mx - mn).length() * 0.5f + 1e-3f);
+        btVector3 from = B(origin), to = B(origin + dir * reach);
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
+                                        &probe.object, probe.shape.get(), probe.object.getWorldTransform(), cb);
+        if (!cb.hasHit()) return false;
+        distance = cb.m_closestHitFraction * reach;
+        normal = V(cb.m_hitNormalWorld.normalized());
+        if (Vector3::Dot(normal, dir) > 0) normal = -normal;  // triangles hit from behind
+        return true;
+    }
     Oriented o = Geometry(this, IsSphere(), LocalHalfExtents());
     if (o.sphere) {
         Vector3 m = origin - o.c;
@@ -730,6 +919,23 @@ bool Collider::Raycast(Vector3 origin, Vector3 dir, float maxDistance, float& di
     distance = tmin;
     normal = o.q * n;
     return true;
+}
+
+Vector3 CapsuleCollider::LocalHalfExtents() const {
+    Vector3 h{radius_, radius_, radius_};
+    h[direction_] = std::max(radius_, height_ * 0.5f);
+    return h;
+}
+Vector3 CylinderCollider::LocalHalfExtents() const {
+    Vector3 h{radius_, radius_, radius_};
+    h[direction_] = height_ * 0.5f;
+    return h;
+}
+Vector3 MeshCollider::LocalHalfExtents() const {
+    if (!mesh_) return BoxCollider::LocalHalfExtents();
+    Vector3 h;
+    for (Vector3 v : mesh_->vertices) h = Vector3::Max(h, Abs(v));
+    return h;
 }
 
 int Collider::GetContacts(std::vector<Collider*>& out) const {

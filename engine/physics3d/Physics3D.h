@@ -23,6 +23,9 @@ namespace engine {
 
 class Rigidbody;
 class Collider;
+class Mesh;
+
+enum class ColliderShape { Box, Sphere, Capsule, Cylinder, Mesh };
 
 // How two colliders' values mix; of two different rules the later one listed wins.
 enum class PhysicMaterialCombine { Average, Minimum, Multiply, Maximum };
@@ -179,8 +182,11 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    virtual ColliderShape shape() const { return IsSphere() ? ColliderShape::Sphere : ColliderShape::Box; }
+
 protected:
-    // Box half extents or sphere radius in the collider's local space (before scale).
+    // Box half extents or sphere radius in the collider's local space (before scale); other
+    // shapes give their local bounding half extents.
     virtual bool IsSphere() const = 0;
     virtual Vector3 LocalHalfExtents() const = 0;  // sphere: (r, r, r)
     void MarkDirty();
@@ -227,8 +233,52 @@ private:
     float radius_ = 0.5f;
 };
 
-// Stands in for a mesh with its bounding box (set `size` to the mesh's extent).
-class MeshCollider : public BoxCollider {};
+// A round shape about one local axis (0 x, 1 y, 2 z): `height` is its whole length, the ends
+// included. Scale: the axis scales the height, the larger other scale the radius.
+class CapsuleCollider : public Collider {
+public:
+    float radius() const { return radius_; }
+    void SetRadius(float r) { radius_ = r; MarkDirty(); }
+    float height() const { return height_; }
+    void SetHeight(float h) { height_ = h; MarkDirty(); }
+    int direction() const { return direction_; }
+    void SetDirection(int d) { direction_ = d < 0 || d > 2 ? 1 : d; MarkDirty(); }
+    ColliderShape shape() const override { return ColliderShape::Capsule; }
+
+protected:
+    bool IsSphere() const override { return false; }
+    Vector3 LocalHalfExtents() const override;
+    float radius_ = 0.5f, height_ = 2;
+    int direction_ = 1;
+};
+
+// Flat-ended, as the cylinder primitive (2 high and 1 across about y by default).
+class CylinderCollider : public CapsuleCollider {
+public:
+    ColliderShape shape() const override { return ColliderShape::Cylinder; }
+
+protected:
+    Vector3 LocalHalfExtents() const override;
+};
+
+// A mesh's own shape. Convex: the hull of its vertices, for any body. Not convex: its
+// triangles exactly (a hoop's rim, a ramp), for colliders without a dynamic body; on a dynamic
+// body it takes the hull, with a warning. Without a mesh it is a box of `size`.
+class MeshCollider : public BoxCollider {
+public:
+    const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+    void SetSharedMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); MarkDirty(); }
+    bool convex() const { return convex_; }
+    void SetConvex(bool c) { convex_ = c; MarkDirty(); }
+    ColliderShape shape() const override { return mesh_ ? ColliderShape::Mesh : ColliderShape::Box; }
+
+protected:
+    Vector3 LocalHalfExtents() const override;
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+    bool convex_ = false;
+};
 
 struct RaycastHit {
     Collider* collider = nullptr;

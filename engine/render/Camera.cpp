@@ -20,6 +20,7 @@ Camera::Camera(const Camera& o) : Component(o) {
     orthographic = o.orthographic; orthographicSize = o.orthographicSize; fieldOfView = o.fieldOfView;
     nearClipPlane = o.nearClipPlane; farClipPlane = o.farClipPlane; rect = o.rect; depth = o.depth;
     backgroundColor = o.backgroundColor; clearFlags = o.clearFlags; cullingMask = o.cullingMask;
+    targetSize = o.targetSize;
     Registry().push_back(this);
 }
 Camera::~Camera() {
@@ -35,9 +36,32 @@ Rect Camera::pixelRect() const {
 }
 
 float Camera::aspect() const {
+    if (targetSize.x > 0 && targetSize.y > 0) return targetSize.x / targetSize.y;
     Rect p = pixelRect();
     return p.height > 0 ? p.width / p.height : 1.f;
 }
+
+Vector2 Camera::imageSize() const {
+    if (targetSize.x > 0 && targetSize.y > 0) return targetSize;
+    Rect p = pixelRect();
+    return {p.width, p.height};
+}
+Vector3 Camera::ImageToViewportPoint(Vector3 i) const {
+    Vector2 s = imageSize();
+    return {s.x > 0 ? i.x / s.x : 0, s.y > 0 ? i.y / s.y : 0, i.z};
+}
+Vector3 Camera::ImageToScreenPoint(Vector3 i) const { return ViewportToScreenPoint(ImageToViewportPoint(i)); }
+Vector3 Camera::ScreenToImagePoint(Vector3 screen) const {
+    Vector3 v = ScreenToViewportPoint(screen);
+    Vector2 s = imageSize();
+    return {v.x * s.x, v.y * s.y, v.z};
+}
+Vector3 Camera::WorldToImagePoint(Vector3 w) const {
+    Vector3 v = WorldToViewportPoint(w);
+    Vector2 s = imageSize();
+    return {v.x * s.x, v.y * s.y, v.z};
+}
+Ray Camera::ImagePointToRay(Vector3 i) const { return ViewportPointToRay(ImageToViewportPoint(i)); }
 
 Vector3 Camera::WorldToCameraPoint(Vector3 w) const {
     Transform* t = transform();

@@ -31,6 +31,18 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     int cullingMask = ~0;
 
+    // The camera's own picture size in pixels, as a render texture it draws into would have;
+    // (0, 0): none, the picture is its screen viewport. With a size the picture keeps that
+    // shape (aspect) and is shown stretched over the viewport, and image points (pixels of that
+    // picture, y up) map to and from the screen through the viewport.
+    Vector2 targetSize;
+    Vector2 imageSize() const;  // targetSize, or the viewport's size in pixels
+    Vector3 ImageToScreenPoint(Vector3 image) const;
+    Vector3 ScreenToImagePoint(Vector3 screen) const;
+    Vector3 ImageToViewportPoint(Vector3 image) const;
+    Vector3 WorldToImagePoint(Vector3 world) const;
+    Ray ImagePointToRay(Vector3 image) const;
+
     Rect pixelRect() const;
     int pixelWidth() const { return static_cast<int>(pixelRect().width); }
     int pixelHeight() const { return static_cast<int>(pixelRect().height); }

@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DepthBatch.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 
@@ -83,7 +84,11 @@ void RenderPipeline::RenderFrame() {
             if (a.depth != b.depth) return a.depth > b.depth;
             return a.seq < b.seq;
         });
-        for (auto& it : items) it.r->Draw(*cam);
+        for (auto& it : items) {
+            if (!it.r->drawsInDepth() && !DepthBatch::empty()) DepthBatch::Flush();
+            it.r->Draw(*cam);
+        }
+        DepthBatch::Flush();
         for (auto& [id, p] : Passes()) p(cam);
     }
     Graphics::SetClip(nullptr);

@@ -35,8 +35,13 @@ public:
     bool isVisible() const { return isActiveAndEnabled(); }
     // Emits triangles for this camera.
     virtual void Draw(const Camera& cam) = 0;
+    // Its triangles join the camera's depth-sorted set (DepthBatch) instead of drawing alone.
+    bool drawsInDepth() const { return drawsInDepth_; }
 
     static const std::vector<Renderer*>& All();
+
+protected:
+    bool drawsInDepth_ = false;
 };
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };

@@ -117,9 +117,11 @@ std::vector<Canvas*> RootCanvases() {
     return out;
 }
 
-Rect ScreenBounds(RectTransform* r) {
+// The rect's screen bounds: through its canvas's camera for a world-space canvas.
+Rect ScreenBounds(RectTransform* r, const Canvas* canvas) {
     Vector3 c[4];
     r->GetWorldCorners(c);
+    for (Vector3& v : c) v = Vector3(UISystem::ToScreen(canvas, v));
     float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     return Rect::MinMaxRect(x0, y0, x1, y1);
@@ -154,7 +156,7 @@ void Walk(GameObject* go, Batch* cur, std::vector<Batch>& batches, float alpha, 
         if (gr->enabled()) cur->entries.push_back({gr, cur->canvas, alpha, blocks, clip});
     if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled())
         if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
-            Rect r = ScreenBounds(rt);
+            Rect r = ScreenBounds(rt, cur->canvas);
             if (clip) r = Rect::MinMaxRect(std::max(r.xMin(), clip->xMin()), std::max(r.yMin(), clip->yMin()), std::min(r.xMax(), clip->xMax()),
                                            std::min(r.yMax(), clip->yMax()));
             g_clips.push_back(r);
@@ -179,18 +181,33 @@ std::vector<Batch> BuildBatches() {
 
 Vector2 ToScreenFn(const Canvas* c, Vector3 w) { return UISystem::ToScreen(c, w); }
 
-void DrawEntries(const std::vector<UIDrawEntry>& entries) {
+Rect Intersect(Rect a, Rect b) {
+    Rect r = Rect::MinMaxRect(std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin()), std::min(a.xMax(), b.xMax()),
+                              std::min(a.yMax(), b.yMax()));
+    if (r.width < 0) r.width = 0;
+    if (r.height < 0) r.height = 0;
+    return r;
+}
+
+// `view`: the camera's viewport for a canvas drawn by a camera (masks clip within it), null for
+// screen overlays.
+void DrawEntries(const std::vector<UIDrawEntry>& entries, const Rect* view) {
     const Rect* lastClip = nullptr;
-    Graphics::SetClip(nullptr);
+    Graphics::SetClip(view);
     for (auto& e : entries) {
         if (e.alpha <= 0) continue;
         if (e.clip != lastClip) {
-            Graphics::SetClip(e.clip);
+            if (view && e.clip) {
+                Rect both = Intersect(*e.clip, *view);
+                Graphics::SetClip(&both);
+            } else {
+                Graphics::SetClip(e.clip ? e.clip : view);
+            }
             lastClip = e.clip;
         }
         e.graphic->DrawUI(e.graphic->transform()->localToWorldMatrix(), e.alpha, &ToScreenFn, e.canvas);
     }
-    Graphics::SetClip(nullptr);
+    Graphics::SetClip(view);
 }
 bool g_installed = false;
 }  // namespace
@@ -252,7 +269,9 @@ void UISystem::Draw(Camera* cam) {
                          (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera);
         else if (root->renderMode == RenderMode::ScreenSpaceCamera) mine = root->worldCamera.get() == cam;
         else mine = root->renderMode == RenderMode::WorldSpace && (cam->cullingMask & (1 << root->gameObject()->layer()));
-        if (mine) DrawEntries(b.entries);
+        if (!mine) continue;
+        Rect view = cam ? cam->pixelRect() : Rect();
+        DrawEntries(b.entries, cam ? &view : nullptr);
     }
     g_drawCam = nullptr;
 }

@@ -40,6 +40,22 @@ KeyCode MapKey(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>('0' + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
+        case SDLK_KP_0: return KeyCode::Keypad0;
+        case SDLK_KP_1: return KeyCode::Keypad1;
+        case SDLK_KP_2: return KeyCode::Keypad2;
+        case SDLK_KP_3: return KeyCode::Keypad3;
+        case SDLK_KP_4: return KeyCode::Keypad4;
+        case SDLK_KP_5: return KeyCode::Keypad5;
+        case SDLK_KP_6: return KeyCode::Keypad6;
+        case SDLK_KP_7: return KeyCode::Keypad7;
+        case SDLK_KP_8: return KeyCode::Keypad8;
+        case SDLK_KP_9: return KeyCode::Keypad9;
+        case SDLK_KP_PERIOD: return KeyCode::KeypadPeriod;
+        case SDLK_KP_DIVIDE: return KeyCode::KeypadDivide;
+        case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
+        case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
+        case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
+        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
         case SDLK_SPACE: return KeyCode::Space;
         case SDLK_RETURN: return KeyCode::Return;
         case SDLK_ESCAPE: return KeyCode::Escape;

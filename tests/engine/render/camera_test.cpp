@@ -98,3 +98,47 @@ TEST(Camera, MainIsTheFirstEnabledTaggedCamera) {
     d.Step();
     EXPECT_EQ(Camera::MainWorldToScreen({0, 0, 0}), Vector2(540, 960));
 }
+
+// A court camera drawing a 2,880 x 1,440 picture shown in the bottom half of a phone screen.
+TEST(Camera, ImageSpaceMapsThroughTheViewportToTheScreen) {
+    testsupport::Driver d;
+    d.SetScreen(1080, 1920);
+    Camera* cam = MakeCamera(false, {0, 0, -10}, {0, 0, 0}, {0, 0, 1, 0.5f});
+    cam->targetSize = {2880, 1440};
+    EXPECT_FLOAT_EQ(cam->aspect(), 2) << "the picture's shape, not the viewport's";
+    EXPECT_EQ(cam->imageSize(), Vector2(2880, 1440));
+    struct Case {
+        Vector3 image, screen;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},
+        {{1440, 720, 0}, {540, 480, 0}},
+        {{2880, 1440, 0}, {1080, 960, 0}},
+        {{720, 360, 5}, {270, 240, 5}},
+    };
+    for (const Case& c : cases) {
+        Vector3 s = cam->ImageToScreenPoint(c.image);
+        EXPECT_NEAR(s.x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(s.y, c.screen.y, 1e-3f);
+        EXPECT_NEAR(s.z, c.screen.z, 1e-3f);
+        Vector3 back = cam->ScreenToImagePoint(c.screen);
+        EXPECT_NEAR(back.x, c.image.x, 1e-2f);
+        EXPECT_NEAR(back.y, c.image.y, 1e-2f);
+    }
+    // the picture's centre looks straight ahead; a world point comes back where it was seen
+    Ray r = cam->ImagePointToRay({1440, 720, 0});
+    EXPECT_NEAR(r.direction.z, 1, 1e-4f);
+    Vector3 w{3, -1, 20};
+    Vector3 img = cam->WorldToImagePoint(w);
+    Ray through = cam->ImagePointToRay(img);
+    Vector3 toW = (w - through.origin).normalized();
+    EXPECT_NEAR(Vector3::Dot(toW, through.direction), 1, 1e-5f);
+    // with the wider picture a point at the edge of its width is at the viewport's edge
+    float halfH = 30 * Mathf::Deg2Rad;
+    Vector3 edge{std::tan(halfH) * 2 * 10, 0, 0};  // aspect 2, 10 in front of the camera
+    EXPECT_NEAR(cam->WorldToImagePoint(edge).x, 2880, 1);
+    // without a size the picture is the viewport
+    cam->targetSize = {};
+    EXPECT_EQ(cam->imageSize(), Vector2(1080, 960));
+    EXPECT_NEAR(cam->ScreenToImagePoint({100, 200, 0}).y, 200, 1e-3f);
+}

@@ -1,0 +1,206 @@
+#include "engine/input/SeatKeys.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+constexpr int kJoystickSlot = 15;
+
+struct Finger {
+    bool down = false;
+    Vector2 pos;
+};
+struct Seat {
+    SeatKeySet keys;
+    SeatLayout layout;
+    bool active = false;
+    std::array<Finger, 16> fingers;  // a slot per tap, the last for the joystick
+};
+
+std::array<Seat, SeatKeys::kSeats> Defaults() {
+    std::array<Seat, SeatKeys::kSeats> a;
+    a[0].keys = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::Space};
+    a[1].keys = {KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::DownArrow, KeyCode::RightArrow, KeyCode::Return};
+    a[2].keys = {KeyCode::I, KeyCode::J, KeyCode::K, KeyCode::L, KeyCode::U};
+    a[3].keys = {KeyCode::Keypad8, KeyCode::Keypad4, KeyCode::Keypad5, KeyCode::Keypad6, KeyCode::Keypad0};
+    return a;
+}
+std::array<Seat, SeatKeys::kSeats>& Seats() {
+    static std::array<Seat, SeatKeys::kSeats> s = Defaults();
+    return s;
+}
+
+// Source ids far from any device's or script's.
+long long SourceId(int seat, int slot) { return -1'000'000LL - seat * 16 - slot; }
+
+bool Valid(int seat) {
+    if (seat >= 0 && seat < SeatKeys::kSeats) return true;
+    Log::Error("SeatKeys: no seat " + std::to_string(seat) + " (seats are 0 to 3)");
+    return false;
+}
+
+void Press(int seat, int slot, Vector2 p) {
+    Finger& f = Seats()[static_cast<size_t>(seat)].fingers[static_cast<size_t>(slot)];
+    f.down = true;
+    f.pos = p;
+    Input::FeedTouchDown(SourceId(seat, slot), p);
+}
+void MoveTo(int seat, int slot, Vector2 p) {
+    Finger& f = Seats()[static_cast<size_t>(seat)].fingers[static_cast<size_t>(slot)];
+    if (!f.down || (f.pos - p).sqrMagnitude() < 1e-6f) return;
+    f.pos = p;
+    Input::FeedTouchMove(SourceId(seat, slot), p);
+}
+void Lift(int seat, int slot) {
+    Finger& f = Seats()[static_cast<size_t>(seat)].fingers[static_cast<size_t>(slot)];
+    if (!f.down) return;
+    f.down = false;
+    Input::FeedTouchUp(SourceId(seat, slot), f.pos);
+}
+void LiftAll(int seat) {
+    for (int i = 0; i < 16; ++i) Lift(seat, i);
+}
+
+bool Bound(const SeatLayout& l, SeatKey k) {
+    for (const SeatTap& t : l.taps)
+        if (t.key == k) return true;
+    return false;
+}
+
+void UpdateSeat(int seat) {
+    Seat& s = Seats()[static_cast<size_t>(seat)];
+    const SeatLayout& l = s.layout;
+    int taps = static_cast<int>(std::min<size_t>(l.taps.size(), kJoystickSlot));
+    // a key presses the first tap it is bound to
+    int actionSlot = -1;
+    for (int i = 0; i < taps; ++i) {
+        KeyCode k = SeatKeys::KeyFor(seat, l.taps[static_cast<size_t>(i)].key);
+        bool first = true;
+        for (int j = 0; j < i; ++j) first = first && l.taps[static_cast<size_t>(j)].key != l.taps[static_cast<size_t>(i)].key;
+        if (!first) continue;
+        Finger& f = s.fingers[static_cast<size_t>(i)];
+        if (Input::GetKey(k) && !f.down) Press(seat, i, l.taps[static_cast<size_t>(i)].point);
+        else if (!Input::GetKey(k) && f.down) Lift(seat, i);
+        if (l.taps[static_cast<size_t>(i)].key == SeatKey::Action && s.fingers[static_cast<size_t>(i)].down) actionSlot = i;
+    }
+    // the direction keys not bound to taps
+    auto axis = [&](SeatKey k) { return !Bound(l, k) && Input::GetKey(SeatKeys::KeyFor(seat, k)) ? 1.f : 0.f; };
+    Vector2 dir(axis(SeatKey::Right) - axis(SeatKey::Left), axis(SeatKey::Up) - axis(SeatKey::Down));
+    if (dir.sqrMagnitude() > 0) dir = dir.normalized();
+    if (actionSlot >= 0) {
+        // a drag or swipe of the held finger
+        Lift(seat, kJoystickSlot);
+        Finger& f = s.fingers[static_cast<size_t>(actionSlot)];
+        if (dir.sqrMagnitude() > 0) MoveTo(seat, actionSlot, f.pos + dir * (l.dragSpeed * Time::unscaledDeltaTime));
+        return;
+    }
+    if (!l.hasJoystick) return;
+    Finger& j = s.fingers[kJoystickSlot];
+    if (dir.sqrMagnitude() == 0) Lift(seat, kJoystickSlot);
+    else if (!j.down) Press(seat, kJoystickSlot, l.joystick);  // pushed from the next frame
+    else MoveTo(seat, kJoystickSlot, l.joystick + dir * l.joystickRadius);
+}
+}  // namespace
+
+bool SeatKeys::helpShown = false;
+
+SeatKeySet SeatKeys::keys(int seat) { return Valid(seat) ? Seats()[static_cast<size_t>(seat)].keys : SeatKeySet{}; }
+void SeatKeys::SetKeys(int seat, SeatKeySet k) {
+    if (!Valid(seat)) return;
+    LiftAll(seat);
+    Seats()[static_cast<size_t>(seat)].keys = k;
+}
+KeyCode SeatKeys::KeyFor(int seat, SeatKey k) {
+    SeatKeySet s = keys(seat);
+    switch (k) {
+        case SeatKey::Up: return s.up;
+        case SeatKey::Left: return s.left;
+        case SeatKey::Down: return s.down;
+        case SeatKey::Right: return s.right;
+        case SeatKey::Action: return s.action;
+    }
+    return KeyCode::None;
+}
+
+void SeatKeys::SetLayout(int seat, SeatLayout layout) {
+    if (!Valid(seat)) return;
+    Install();
+    LiftAll(seat);
+    Seat& s = Seats()[static_cast<size_t>(seat)];
+    if (layout.taps.size() > kJoystickSlot) Log::Warning("SeatKeys: a seat has at most 15 tap points; the rest are left out");
+    s.active = !layout.taps.empty() || layout.hasJoystick;
+    s.layout = std::move(layout);
+}
+void SeatKeys::ClearAll() {
+    for (int i = 0; i < kSeats; ++i) {
+        LiftAll(i);
+        Seats()[static_cast<size_t>(i)].active = false;
+        Seats()[static_cast<size_t>(i)].layout = {};
+    }
+}
+bool SeatKeys::HasLayout(int seat) { return seat >= 0 && seat < kSeats && Seats()[static_cast<size_t>(seat)].active; }
+
+std::string SeatKeys::KeyName(KeyCode k) {
+    int v = static_cast<int>(k);
+    if (v >= 'a' && v <= 'z') return std::string(1, static_cast<char>(v - 'a' + 'A'));
+    if (v >= '0' && v <= '9') return std::string(1, static_cast<char>(v));
+    if (v >= static_cast<int>(KeyCode::Keypad0) && v <= static_cast<int>(KeyCode::Keypad9))
+        return "Keypad " + std::to_string(v - static_cast<int>(KeyCode::Keypad0));
+    switch (k) {
+        case KeyCode::Space: return "Space";
+        case KeyCode::Return: return "Enter";
+        case KeyCode::KeypadEnter: return "Keypad Enter";
+        case KeyCode::UpArrow: return "Up";
+        case KeyCode::DownArrow: return "Down";
+        case KeyCode::LeftArrow: return "Left";
+        case KeyCode::RightArrow: return "Right";
+        case KeyCode::Tab: return "Tab";
+        case KeyCode::None: return "-";
+        default: return "key " + std::to_string(v);
+    }
+}
+
+std::vector<std::string> SeatKeys::HelpLines() {
+    bool any = false;
+    for (int i = 0; i < kSeats; ++i) any = any || HasLayout(i);
+    std::vector<std::string> out;
+    out.push_back("Keys (F1 hides this)");
+    for (int i = 0; i < kSeats; ++i) {
+        if (any && !HasLayout(i)) continue;
+        SeatKeySet k = keys(i);
+        std::string moves = KeyName(k.up) + " " + KeyName(k.left) + " " + KeyName(k.down) + " " + KeyName(k.right);
+        std::string line = "Seat " + std::to_string(i + 1) + ": " + moves + " move, " + KeyName(k.action) + " tap";
+        const SeatLayout& l = Seats()[static_cast<size_t>(i)].layout;
+        if (any && l.hasJoystick) line += ", the move keys steer the stick";
+        if (any && Bound(l, SeatKey::Action)) line += " (hold it with the move keys to drag)";
+        out.push_back(line);
+    }
+    return out;
+}
+
+void SeatKeys::Update() {
+    if (Input::GetKeyDown(KeyCode::F1)) helpShown = !helpShown;
+    for (int i = 0; i < kSeats; ++i)
+        if (Seats()[static_cast<size_t>(i)].active) UpdateSeat(i);
+}
+
+void SeatKeys::Reset() {
+    Seats() = Defaults();
+    helpShown = false;
+}
+
+void SeatKeys::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    // after the frame's keys are read; the fingers count from the next frame
+    Runtime::AddHook(Phase::Input, [] { Update(); }, -50);
+    Runtime::AddHook(Phase::SceneSwitched, [] { ClearAll(); }, 0);
+}
+
+}  // namespace engine

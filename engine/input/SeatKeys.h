@@ -1,0 +1,62 @@
+#pragma once
+// Several players on one desktop: each seat's keys stand in for its fingers on the phone's
+// touchscreen. A seat's key presses a virtual finger at the point the scene's layout gives it
+// (a tap zone, a button), held while the key is; with the seat's action finger held its
+// direction keys drag that finger (bats, mallets, throws); otherwise they drive the seat's
+// joystick, when the layout has one. Virtual fingers are touches like any other and mix with
+// real touches and the mouse. Directions are the screen's, for every seat. F1 shows or hides
+// the key help.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+enum class SeatKey { Up, Down, Left, Right, Action };
+
+struct SeatKeySet {
+    KeyCode up, left, down, right, action;
+};
+
+// One seat's points in screen pixels (y up).
+struct SeatTap {
+    Vector2 point;
+    SeatKey key = SeatKey::Action;  // the key that presses it
+};
+struct SeatLayout {
+    std::vector<SeatTap> taps;
+    bool hasJoystick = false;  // pressed at `joystick`, pushed `joystickRadius` along the keys
+    Vector2 joystick;
+    float joystickRadius = 60;
+    float dragSpeed = 900;  // pixels a second the held action finger travels
+};
+
+class SeatKeys {
+public:
+    static constexpr int kSeats = 4;
+    // Seat 0 W A S D + Space, 1 the arrows + Enter, 2 I J K L + U, 3 keypad 8 4 5 6 + 0.
+    static SeatKeySet keys(int seat);
+    static void SetKeys(int seat, SeatKeySet keys);
+    static KeyCode KeyFor(int seat, SeatKey k);
+
+    // The scene builder's one call for a seat's current points; an empty layout takes the seat
+    // off the keys. Fingers held by a replaced layout are lifted. Layouts end with their scene.
+    static void SetLayout(int seat, SeatLayout layout);
+    static void ClearAll();
+    static bool HasLayout(int seat);
+
+    // Shown by F1 (a player feature, in every build).
+    static bool helpShown;
+    // "Seat 1: W A S D move, Space tap" and so on, one line for each seat with a layout (all
+    // four seats when none has one).
+    static std::vector<std::string> HelpLines();
+    static std::string KeyName(KeyCode k);
+
+    static void Install();  // registers the per-frame hook (idempotent)
+    static void Reset();    // default keys, no layouts, help hidden; feeds nothing (Input::Reset)
+    static void Update();   // reads this frame's keys and feeds the fingers
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/ui/KeyHelp.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/core/Screen.h"
+#include "engine/input/SeatKeys.h"
+#include "engine/render/Font.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+void DrawRect(Rect r, Color c, Texture2D* tex = nullptr) {
+    const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    Graphics::DrawQuad(tex, corners, Rect(0, 0, 1, 1), c);
+}
+
+void Draw() {
+    if (!SeatKeys::helpShown) return;
+    std::vector<std::string> lines = SeatKeys::HelpLines();
+    // text sized to the screen, as the phone's own help would be
+    int px = std::max(14, std::min(Screen::width, Screen::height) / 28);
+    static std::map<std::pair<std::string, int>, TexturePtr> cache;  // a line's picture, made once
+    if (cache.size() > 64) cache.clear();
+    std::vector<Texture2D*> pics;
+    float w = 0;
+    for (const std::string& l : lines) {
+        TexturePtr& t = cache[{l, px}];
+        if (!t) t = Fonts::RenderLine(l, px, Color::white());
+        pics.push_back(t.get());
+        if (t) w = std::max(w, static_cast<float>(t->width()));
+    }
+    float lineH = static_cast<float>(px) * 1.4f, pad = static_cast<float>(px);
+    float h = lineH * static_cast<float>(lines.size()) + pad * 2;
+    float top = static_cast<float>(Screen::height) - pad;
+    DrawRect(Rect(pad, top - h, w + pad * 2, h), Color(0, 0, 0, 0.78f));
+    for (size_t i = 0; i < pics.size(); ++i) {
+        if (!pics[i]) continue;
+        float y = top - pad - lineH * static_cast<float>(i + 1);
+        DrawRect(Rect(pad * 2, y, static_cast<float>(pics[i]->width()), static_cast<float>(pics[i]->height())), Color::white(), pics[i]);
+    }
+}
+}  // namespace
+
+void KeyHelp::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    RenderPipeline::AddPass([](Camera* cam) {
+        if (!cam) Draw();  // once, above every camera and canvas
+    });
+}
+
+}  // namespace engine

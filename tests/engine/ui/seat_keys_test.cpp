@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/gallery/Gallery.h"
+#include "engine/input/Input.h"
+#include "engine/input/SeatKeys.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyHelp.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Widgets.h"
+#include "tests/engine/render/Offscreen.h"
+#include "tests/engine/ui/UiParts.h"
+#include "tests/support/Driver.h"
+
+using namespace engine;
+using uitest::Canvas0;
+using uitest::Rt;
+
+namespace {
+const Touch* At(Vector2 p) {
+    for (const Touch& t : Input::touches())
+        if ((t.position - p).magnitude() < 1) return &t;
+    return nullptr;
+}
+}  // namespace
+
+// Two people at once: seat 1 taps its button with Space while seat 2 steers its stick with the
+// arrows, and then seat 1 drags from its point.
+TEST(SeatKeys, TwoSeatsPlayAtOnceThroughTheirKeys) {
+    testsupport::Driver d;
+    EventSystem::Install();
+    RectTransform* c = Canvas0();
+    RectTransform* button = Rt(c, {0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 200}, {120, 120});
+    button->gameObject()->AddComponent<Image>();
+    int clicks = 0;
+    button->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    RectTransform* stickBase = Rt(c, {0, 0}, {0, 0}, {0.5f, 0.5f}, {800, 300}, {200, 200});
+    stickBase->gameObject()->AddComponent<Image>();
+    auto* stick = stickBase->gameObject()->AddComponent<Joystick>();
+
+    SeatKeys::SetLayout(0, {{{{200, 200}, SeatKey::Action}}});
+    SeatLayout second;
+    second.hasJoystick = true;
+    second.joystick = {800, 300};
+    second.joystickRadius = 100;
+    SeatKeys::SetLayout(1, second);
+
+    d.KeyDown(KeyCode::Space);
+    d.KeyDown(KeyCode::RightArrow);
+    d.KeyDown(KeyCode::UpArrow);
+    d.Step(3);
+    ASSERT_EQ(Input::touchCount(), 2);
+    const Touch* tap = At({200, 200});
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->phase, TouchPhase::Stationary);
+    EXPECT_TRUE(stick->isHeld());
+    EXPECT_NEAR(stick->Horizontal(), 0.7071f, 1e-3f) << "up and right: in screen directions";
+    EXPECT_NEAR(stick->Vertical(), 0.7071f, 1e-3f);
+    EXPECT_NE(stick->pointerId(), tap->fingerId);
+    d.KeyUp(KeyCode::Space);
+    d.Step(3);  // the key is read, the finger lifts, the touch ends
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Input::touchCount(), 1) << "the stick is still held";
+    d.KeyUp(KeyCode::RightArrow);
+    d.KeyUp(KeyCode::UpArrow);
+    d.Step(3);
+    EXPECT_FALSE(stick->isHeld());
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    // a drag: Space held, then D moves the finger right from its point
+    d.KeyDown(KeyCode::Space);
+    d.Step(2);
+    d.KeyDown(KeyCode::D);
+    d.StepSeconds(0.5);
+    ASSERT_EQ(Input::touchCount(), 1);
+    Touch t = Input::GetTouch(0);
+    EXPECT_GT(t.position.x, 200 + 300) << "900 pixels a second for half a second";
+    EXPECT_NEAR(t.position.y, 200, 1e-3f);
+    EXPECT_EQ(t.phase, TouchPhase::Moved);
+    d.KeyUp(KeyCode::D);
+    d.KeyUp(KeyCode::Space);
+    d.Step(3);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST(SeatKeys, KeysBoundToTapsPressTheirOwnPointsAndMixWithRealTouches) {
+    testsupport::Driver d;
+    // a seat with left and right chop buttons, and a real finger elsewhere
+    SeatLayout chop;
+    chop.taps = {{{100, 50}, SeatKey::Left}, {{300, 50}, SeatKey::Right}};
+    SeatKeys::SetLayout(2, chop);
+    d.TouchDown(0, {600, 600});
+    d.KeyDown(KeyCode::J);
+    d.Step(2);
+    EXPECT_NE(At({100, 50}), nullptr);
+    EXPECT_EQ(At({300, 50}), nullptr);
+    EXPECT_NE(At({600, 600}), nullptr);
+    d.KeyUp(KeyCode::J);
+    d.KeyDown(KeyCode::L);
+    d.Step(3);
+    EXPECT_EQ(At({100, 50}), nullptr);
+    EXPECT_NE(At({300, 50}), nullptr);
+    EXPECT_EQ(Input::touchCount(), 2);
+    // a new layout lifts the held finger; seats without a layout do nothing
+    SeatKeys::SetLayout(2, {});
+    d.KeyDown(KeyCode::Space);
+    d.Step(3);
+    EXPECT_EQ(At({300, 50}), nullptr);
+    EXPECT_EQ(Input::touchCount(), 1);
+}
+
+TEST(SeatKeys, F1TogglesTheHelpThatListsTheKeys) {
+    testsupport::Driver d;
+    EXPECT_FALSE(SeatKeys::helpShown);
+    d.PressKey(KeyCode::F1);
+    EXPECT_TRUE(SeatKeys::helpShown);
+    auto all = SeatKeys::HelpLines();
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[1], "Seat 1: W A S D move, Space tap");
+    EXPECT_EQ(all[2], "Seat 2: Up Left Down Right move, Enter tap");
+    EXPECT_EQ(all[4], "Seat 4: Keypad 8 Keypad 4 Keypad 5 Keypad 6 move, Keypad 0 tap");
+    SeatKeys::SetLayout(1, {{{{10, 10}, SeatKey::Action}}});
+    auto one = SeatKeys::HelpLines();
+    ASSERT_EQ(one.size(), 2u) << "only the seats the game uses";
+    EXPECT_EQ(one[1], "Seat 2: Up Left Down Right move, Enter tap (hold it with the move keys to drag)");
+    d.PressKey(KeyCode::F1);
+    EXPECT_FALSE(SeatKeys::helpShown);
+}
+
+TEST(SeatKeys, TheHelpIsDrawnAboveEverythingWhileShown) {
+    testsupport::Driver d;
+    rendertest::Offscreen off(400, 300);
+    rendertest::MainCamera()->backgroundColor = Color::white();
+    KeyHelp::Install();
+    d.Step();
+    Color32 before = off.At(30, 270);
+    EXPECT_GT(before.r, 200);
+    d.PressKey(KeyCode::F1);
+    Color32 panel = off.At(18, 270);
+    EXPECT_LT(panel.r, 90) << "a dark panel in the top left corner";
+    int light = 0;  // the text on it
+    for (int x = 20; x < 300; ++x)
+        for (int y = 200; y < 285; ++y) light += off.At(x, y).r > 200 && off.At(x - 1, y).r < 90;
+    EXPECT_GT(light, 20);
+    d.PressKey(KeyCode::F1);
+    EXPECT_GT(off.At(18, 270).r, 200);
+}
+
+TEST(SeatKeys, TwoPeoplePlayTheTestDuelAtOnce) {
+    testsupport::Driver d;
+    d.SetScreen(800, 400);
+    BuildSeatDuelScene();
+    d.Step();
+    Transform* knot = GameObject::Find("Knot")->transform();
+    for (int i = 0; i < 3; ++i) {  // both pull in the same frames: the knot stays
+        d.KeyDown(KeyCode::Space);
+        d.KeyDown(KeyCode::Return);
+        d.Step(2);
+        d.KeyUp(KeyCode::Space);
+        d.KeyUp(KeyCode::Return);
+        d.Step(3);
+    }
+    EXPECT_NEAR(knot->position().x, 0, 1e-4f);
+    for (int i = 0; i < 5; ++i) {
+        d.PressKey(KeyCode::Space);
+        d.Step(2);
+    }
+    EXPECT_NEAR(knot->position().x, -5 * 0.08f * 4, 1e-3f) << "seat 1 pulls left";
+    EXPECT_TRUE(SeatKeys::helpShown);
+}
