@@ -11,8 +11,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "hub/theme/Theme.h"
+#include "hub/tournament/TournamentManager.h"
+#include "hub/widgets/DialogTemplates.h"
+#include "hub/widgets/GameOverDialog.h"
+#include "hub/widgets/SelectRandomGame.h"
+#include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/Widgets.h"
+#include "services/ads/AdsValtor.h"
 #include "services/ads/Placements.h"
+#include "services/ads/ServiceManager.h"
+#include "services/profile/GameHManager.h"
 
 namespace MultiplayerGames {
 namespace {
@@ -162,6 +170,17 @@ const char* TurnText(int seat) {
 void RegisterWidgetTemplates() {
     engine::Templates::Register(UICountDown::kTemplatePath, BuildCountDown);
     engine::Templates::Register(UIViewFader::path, BuildViewFader);
+    RegisterDialogTemplates();
+    PauseDialog::Install();
+    // every accepted result ends in the game-over dialog (or, in a tournament, its banner)
+    GameManager::showGameOverDialog = GameOverDialog::Present;
+    GameManager::inTournamentMode = [] { return TournamentManager::inTournamentMode; };
+    ServiceManager::onUnavailableAds = [] {
+        if (GameOverDialog* d = GameOverDialog::Instance.get()) d->HandleWhenUnavailableAds();
+    };
+    Orvex::AdsValtor::recordShowedInter = [](bool shown) {
+        if (GameHManager* holder = GameHManager::Instances.get()) holder->isShowedInter = shown;
+    };
 }
 
 namespace WidgetScene {
@@ -174,6 +193,11 @@ engine::GameObject* CreatePlayingCanvas() {
     banner->isLoadBanner = true;
     banner->isLoadInter = true;
     AdsInGame::Create(root->transform());
+    // the pause button opens the pause dialog too, and the next-game panel slides in now and then
+    UIPauseButton* pause = AddPauseButton(root->transform());
+    pause->gameObject()->AddComponent<OpenPauseDialogButton>();
+    SelectRandomGame* next = DialogBuild::AddNextGamePanel(root->transform(), false);
+    root->GetComponent<PlayingCanvas>()->selectRandomGame = next->gameObject();
     return root;
 }
 
