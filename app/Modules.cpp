@@ -27,6 +27,7 @@
 #include "games/board/tic_tac_toe_minimax/scene.h"
 #include "games/board/yacht_dice/scene.h"
 #include "games/board/tic_tac_stack/scene.h"
+#include "hub/rating/Rating.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -45,6 +46,7 @@ void RegisterAllModules() {
     Orvex::RegisterFrameworkResets();
     engine::physics::RegisterPointerRaycasters();
     MultiplayerGames::RegisterWidgetTemplates();
+    Orvex::RegisterRating();
     MultiplayerGames::RegisterOnlineServices();
 
     // games
