@@ -27,6 +27,7 @@
 #include "games/board/tic_tac_toe_minimax/scene.h"
 #include "games/board/yacht_dice/scene.h"
 #include "games/board/tic_tac_stack/scene.h"
+#include "hub/devtools/DevScripts.h"
 #include "hub/rating/Rating.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
@@ -47,6 +48,7 @@ void RegisterAllModules() {
     engine::physics::RegisterPointerRaycasters();
     MultiplayerGames::RegisterWidgetTemplates();
     Orvex::RegisterRating();
+    Orvex::DevScripts::RegisterDevScripts();  // nothing in a shipped build
     MultiplayerGames::RegisterOnlineServices();
 
     // games

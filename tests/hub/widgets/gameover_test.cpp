@@ -54,14 +54,20 @@ TEST_F(GameOverTest, BoardTitleColourAndCrownFollowTheResult) {
         EXPECT_EQ(d->p1Score->text, "3");
         EXPECT_EQ(d->p2Score->text, "1");
         engine::GameObject* crowns[] = {d->p1Crown.get(), d->p2Crown.get(), d->p3Crown.get(), d->p4Crown.get()};
-        for (auto* crown : crowns)
-            if (crown) EXPECT_FALSE(crown->activeSelf());
+        for (auto* crown : crowns) {
+            if (!crown) continue;
+            EXPECT_FALSE(crown->activeSelf());
+        }
         driver->StepSeconds(0.6);
-        for (auto* crown : crowns)
-            if (crown) EXPECT_FALSE(crown->activeSelf());
+        for (auto* crown : crowns) {
+            if (!crown) continue;
+            EXPECT_FALSE(crown->activeSelf());
+        }
         driver->StepSeconds(0.25);
-        for (auto* crown : crowns)
-            if (crown) EXPECT_EQ(crown->activeSelf(), c.crown && crown->name() == c.crown) << crown->name();
+        for (auto* crown : crowns) {
+            if (!crown) continue;
+            EXPECT_EQ(crown->activeSelf(), c.crown && crown->name() == c.crown) << crown->name();
+        }
     }
 }
 
