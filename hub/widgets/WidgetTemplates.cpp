@@ -35,6 +35,9 @@ constexpr float kMatchWidthOrHeight = 0.5f;
 // Above the game's own canvases, below every dialog (those start at 24575).
 constexpr int kPlayingCanvasOrder = 10;
 constexpr int kCountDownOrder = 100;
+// The pause button and the next-game panel stay reachable above any canvas of the game's own,
+// below the game-over dialog (99).
+constexpr int kShellLayerOrder = 90;
 
 // Dark ink and outlines: readable on the light seat colours and on any tinted background.
 constexpr Color kInk{0.09f, 0.1f, 0.14f, 1};
@@ -68,6 +71,8 @@ constexpr float kShootoutInset = 120;
 constexpr int kShootoutFont = 56;
 constexpr Vector2 kPauseSize{120, 120};
 constexpr float kPauseInset = 90;
+// Above the middle, where the games' boards end and the top seat's widgets have not begun.
+constexpr float kPauseHeight = 620;
 
 engine::RectTransform* UiChild(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size,
                                Vector2 pos = {}) {
@@ -194,9 +199,13 @@ engine::GameObject* CreatePlayingCanvas() {
     banner->isLoadInter = true;
     AdsInGame::Create(root->transform());
     // the pause button opens the pause dialog too, and the next-game panel slides in now and then
-    UIPauseButton* pause = AddPauseButton(root->transform());
+    engine::RectTransform* shell = Stretch("ShellLayer", root->transform());
+    auto* shellCanvas = shell->gameObject()->AddComponent<engine::Canvas>();
+    shellCanvas->overrideSorting = true;
+    shellCanvas->sortingOrder = kShellLayerOrder;
+    UIPauseButton* pause = AddPauseButton(shell);
     pause->gameObject()->AddComponent<OpenPauseDialogButton>();
-    SelectRandomGame* next = DialogBuild::AddNextGamePanel(root->transform(), false);
+    SelectRandomGame* next = DialogBuild::AddNextGamePanel(shell, false);
     root->GetComponent<PlayingCanvas>()->selectRandomGame = next->gameObject();
     return root;
 }
@@ -266,7 +275,7 @@ UIShootout* AddShootout(engine::Transform* canvas) {
 }
 
 UIPauseButton* AddPauseButton(engine::Transform* canvas) {
-    engine::RectTransform* rt = UiChild("PauseButton", canvas, {1, 0.5f}, kPauseSize, {-kPauseInset, 0});
+    engine::RectTransform* rt = UiChild("PauseButton", canvas, {1, 0.5f}, kPauseSize, {-kPauseInset, kPauseHeight});
     auto* image = AddImage(rt, Plate(kPanel, kPauseSize, "II", Color::clear()));
     image->raycastTarget = true;
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
