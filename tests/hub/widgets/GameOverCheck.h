@@ -17,6 +17,8 @@ namespace gameovertest {
 inline void ExpectGameOverDialog(testsupport::Driver& driver) {
     using namespace MultiplayerGames;
     ASSERT_TRUE(GameManager::lastResult().has_value());
+    // a result declared with a delay reaches the dialog that much later
+    ASSERT_TRUE(driver.WaitUntil([] { return GameManager::presentedCount() > 0; }, 600)) << "the result never reached the dialog";
     const GameResult r = *GameManager::lastResult();
     driver.Step(2);  // the dialog fills on its next frame
     GameOverDialog* d = GameOverDialog::Instance.get();

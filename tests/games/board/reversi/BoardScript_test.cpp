@@ -26,6 +26,7 @@
 #include "hub/theme/Theme.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -416,6 +417,7 @@ TEST_F(ReversiSceneTest, ScriptedGamesEndWithTheirKnownResult) {
                         << Show({{row, column}});
                 }
             }
+        gameovertest::ExpectGameOverDialog(driver);  // a black win, a white win or a draw
     }
 }
 
@@ -480,6 +482,7 @@ TEST_F(ReversiSceneTest, PersonAgainstTheComputerToTheEnd) {
     }
     EXPECT_EQ(r.levelMode, LevelMode::VS_COMPUTER);
     EXPECT_TRUE(board->currentValidMoves.empty());
+    gameovertest::ExpectGameOverDialog(driver);
 }
 
 }  // namespace
