@@ -229,3 +229,31 @@ TEST_F(ShellTest, HomeWithoutInterstitialNeverClaims) {
 }
 
 }  // namespace
+
+#include "framework/products/WalletManager.h"
+
+namespace {
+
+TEST_F(ShellTest, TheShopButtonLoadsTheShopSceneAndTheCoinLabelFollowsTheWallet) {
+    engine::SceneRegistry::Register("ShopScene", [](engine::Scene&) {});
+    auto* go = engine::GameObject::Create("Shop");
+    go->AddComponent<engine::Button>();
+    go->AddComponent<OpenShopButton>();
+    auto* labelGo = engine::GameObject::Create("Balance");
+    auto* text = labelGo->AddComponent<engine::Text>();
+    Orvex::WalletManager::DeclareCurrency("gold", 0);
+    labelGo->AddComponent<CoinLabel>();
+    driver->Step(1);
+    const int start = Orvex::WalletManager::GetInWallet("gold");
+    EXPECT_EQ(text->text, std::to_string(start));
+    Orvex::WalletManager::EarnToWallet("gold", 25);
+    EXPECT_EQ(text->text, std::to_string(start + 25));
+    holder->AddCoin(500);  // the profile's "Coin" is another balance
+    EXPECT_EQ(text->text, std::to_string(start + 25));
+    go->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(driver->WaitUntil([] { return Orvex::SceneManager::GetActiveSceneName() == "ShopScene"; }, 60));
+    // the label has gone with its scene: a message does nothing
+    Orvex::WalletManager::EarnToWallet("gold", 1);
+}
+
+}  // namespace
