@@ -286,7 +286,7 @@ int GameOverDialog::ExtractNumber(const std::string& input) {
     for (char c : input)
         if (c >= '0' && c <= '9') digits += c;
     if (digits.empty()) {
-        Orvex::Contemplator::E("Không tìm thấy số trong chuỗi: ", input);
+        Orvex::Contemplator::E("Không tìm thấy số trong chuỗi: " + input);
         return 0;
     }
     // a longer run of digits than a balance can hold reads as the largest balance
@@ -323,11 +323,11 @@ void GameOverDialog::HandleShowReward() {
         [h, coin, reward, balance, rewardText, coinText] {
             if (!h) return;
             if (Blank(rewardText)) {
-                Orvex::Contemplator::E("txtRewardCoin[0].text không thể chuyển đổi thành số. Giá trị hiện tại: '", rewardText, "'");
+                Orvex::Contemplator::E("txtRewardCoin[0].text không thể chuyển đổi thành số. Giá trị hiện tại: '" + rewardText + "'");
                 return;
             }
             if (Blank(coinText)) {
-                Orvex::Contemplator::E("txtCoin.text không thể chuyển đổi thành số. Giá trị hiện tại: '", coinText, "'");
+                Orvex::Contemplator::E("txtCoin.text không thể chuyển đổi thành số. Giá trị hiện tại: '" + coinText + "'");
                 return;
             }
             h->StartCoroutine(CountUp(coin, balance, balance + reward, kCountUpTime, [h, reward] {

@@ -42,7 +42,7 @@ void SelectRandomGame::Update() {
     // the dialog's own panel stays pressable: "next" is one of the dialog's ways out
     if (OnDialog() || GameManager::isShowResult == previousIsShowResult) return;
     previousIsShowResult = GameManager::isShowResult;
-    Orvex::Contemplator::I("GameManager.isShowResult has changed: ", previousIsShowResult ? "True" : "False");
+    Orvex::Contemplator::I(std::string("GameManager.isShowResult has changed: ") + (previousIsShowResult ? "True" : "False"));
     if (transform()->childCount() == 0) return;
     if (auto* button = transform()->GetChild(0)->gameObject()->GetComponent<engine::Button>())
         button->SetInteractable(!previousIsShowResult);
