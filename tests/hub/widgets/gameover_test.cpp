@@ -355,6 +355,21 @@ TEST_F(DialogPictureTest, TheGameOverDialogShowsTheBlueTitleAndTheCrown) {
     EXPECT_GT(Count(*t, 100, 780, 440, 880, engine::Color(0, 0.44f, 0.93f, 1)), 200);
 }
 
+TEST_F(DialogPictureTest, TheClaimFliesTheCoins) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    driver->StepSeconds(3);
+    engine::TexturePtr before = Picture("gameover_before_claim");
+    d->HandleShowReward();
+    driver->StepSeconds(0.9);
+    engine::TexturePtr flying = Picture("gameover_coins_flying");
+    ASSERT_TRUE(before && flying);
+    // coins over the boards, where there were none
+    const engine::Color gold(0.99f, 0.78f, 0.2f, 1);
+    EXPECT_GT(Count(*flying, 60, 480, 480, 720, gold), Count(*before, 60, 480, 480, 720, gold) + 500);
+}
+
 TEST_F(DialogPictureTest, ThePauseDialogIsDrawnAboveTheGame) {
     ASSERT_NO_FATAL_FAILURE(Play());
     driver->StepSeconds(1);
