@@ -35,6 +35,8 @@
 #include "games/chess/tools/scene.h"
 #include "games/chess/chinese/scene.h"
 #include "games/chess/flat/scene.h"
+#include "hub/devtools/DevScripts.h"
+#include "hub/rating/Rating.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -53,6 +55,8 @@ void RegisterAllModules() {
     Orvex::RegisterFrameworkResets();
     engine::physics::RegisterPointerRaycasters();
     MultiplayerGames::RegisterWidgetTemplates();
+    Orvex::RegisterRating();
+    Orvex::DevScripts::RegisterDevScripts();  // nothing in a shipped build
     MultiplayerGames::RegisterOnlineServices();
 
     // games

@@ -6,6 +6,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/sceneflow/LoadingIndicator.h"
+#include "framework/sceneflow/UIManager.h"
+#include "framework/settings/RatingRequestTracker.h"
 
 namespace Orvex {
 
@@ -72,6 +74,8 @@ engine::GameObject* BuildMsgbox() {
 void RegisterSceneFlowTemplates() {
     engine::Templates::Register("UI/LoadingIndicatorPrefab", BuildLoadingIndicator);
     engine::Templates::Register("UI/MsgboxPrefab", BuildMsgbox);
+    // a rating request shows the rating dialog at the next load of its scene
+    RatingRequestTracker::showRateUsDialog() = [] { UIManager::ShowRateUsDialog(); };
 }
 
 }  // namespace Orvex

@@ -58,6 +58,9 @@ std::array<std::string, 2> GameManager::PlayBannerUnitIDs() {
 void GameManager::PauseGame() { levelState_ = LevelState::PAUSED; }
 void GameManager::ResumeGame() { levelState_ = LevelState::PLAYING; }
 bool GameManager::IsPlaying() { return levelState_ == LevelState::PLAYING; }
+void GameManager::ReturnFromPause(LevelState found) {
+    if (levelState_ == LevelState::PAUSED) levelState_ = found;
+}
 
 void GameManager::DeclareGamesWinner(Player winner, int p1Score, int p2Score, int p3Score, int p4Score, float delay,
                                      bool force4Player) {

@@ -93,6 +93,9 @@ public:
     static void PauseGame();   // PAUSED, whatever the state was
     static void ResumeGame();  // PLAYING, whatever the state was (after OVER a declaration counts again)
     static bool IsPlaying();
+    // Back from the pause dialog: a PAUSED game returns to the state the pause found (a game
+    // still counting down stays INITIAL, a finished one OVER); any other state is kept.
+    static void ReturnFromPause(LevelState found);
 
     // Ends the game with `winner` (PLAYER_5: a tie). Acts only while PLAYING: OVER, banner ad
     // hidden, a blue or red win counted, then the tournament banner or the game-over dialog

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UIEvent.h"
+#include "hub/game/types/GameTypes.h"
 
 namespace engine {
 class RectTransform;
@@ -16,10 +17,13 @@ namespace MultiplayerGames {
 // The tap sound of every button: the profile holder's tap sound, when there is a holder.
 void PlayTapSound();
 
-// Tap sound, then GameManager::PauseGame, on the first button on or under it. The pause panel,
-// if any, is the scene's.
+// Tap sound, then GameManager::PauseGame, on the first button on or under it. The pause dialog
+// beside it (OpenPauseDialogButton) reads the state the press found.
 class UIPauseButton : public engine::Component {
 public:
+    // The state before the last press, and the frame of that press.
+    static inline LevelState foundState = LevelState::PLAYING;
+    static inline int foundFrame = -1;
     void Start() override;
 };
 
@@ -35,9 +39,10 @@ public:
     void Start() override;
 };
 
-// The home button: tap sound, then the home scene. For now only what the stand-alone scenes use;
-// the shell completes it (leaving online rooms, the tournament's confirmation, the coin claim and
-// the interstitial).
+// The home button: leaves any online room and pending matchmaking, reports the time played
+// ("<scene>_Total"), hides the collapsible banner, asks before leaving a tournament, and goes
+// home. With showInterstitial on the game-over dialog it first pays the dialog's coins, waits 3 s
+// of real time (on the profile) and offers an interstitial.
 class GoHomeButton : public engine::Component {
 public:
     bool showLoadingScreen = false;
@@ -50,9 +55,19 @@ public:
     bool destroyLowestAncestor = true;
     bool checkTournamentMode = true;
 
+    static constexpr float kClaimWait = 3;  // real time, after the coin claim
+    static constexpr const char* kTournamentExitConfirm = "UI/TournamentExitConfirm";
+
     void Start() override;
     void OnClick();
+
+private:
+    void CloseDialog();
+    void LoadHome() const;
 };
+
+// Destroys the dialog that holds `self` (the root of its hierarchy), when it still exists.
+void CloseLowestAncestor(engine::Component* self);
 
 // On each click the first child springs to 140 x 140 and back (unless it is already springing),
 // then every handler added to `onClick` runs:

@@ -12,8 +12,16 @@
 #include "engine/ui/Widgets.h"
 #include "hub/theme/Theme.h"
 #include "hub/widgets/UiBuild.h"
+#include "hub/tournament/TournamentManager.h"
+#include "hub/widgets/DialogTemplates.h"
+#include "hub/widgets/GameOverDialog.h"
+#include "hub/widgets/SelectRandomGame.h"
+#include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/Widgets.h"
+#include "services/ads/AdsValtor.h"
 #include "services/ads/Placements.h"
+#include "services/ads/ServiceManager.h"
+#include "services/profile/GameHManager.h"
 
 namespace MultiplayerGames {
 namespace {
@@ -28,6 +36,9 @@ constexpr float kMatchWidthOrHeight = 0.5f;
 // Above the game's own canvases, below every dialog (those start at 24575).
 constexpr int kPlayingCanvasOrder = 10;
 constexpr int kCountDownOrder = 100;
+// The pause button and the next-game panel stay reachable above any canvas of the game's own,
+// below the game-over dialog (99).
+constexpr int kShellLayerOrder = 90;
 
 // Dark ink and outlines: readable on the light seat colours and on any tinted background.
 constexpr Color kInk{0.09f, 0.1f, 0.14f, 1};
@@ -63,6 +74,8 @@ constexpr float kShootoutInset = 120;
 constexpr int kShootoutFont = 56;
 constexpr Vector2 kPauseSize{120, 120};
 constexpr float kPauseInset = 90;
+// Above the middle, where the games' boards end and the top seat's widgets have not begun.
+constexpr float kPauseHeight = 620;
 
 engine::RectTransform* UiChild(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size,
                                Vector2 pos = {}) {
@@ -137,6 +150,17 @@ const char* TurnText(int seat) {
 void RegisterWidgetTemplates() {
     engine::Templates::Register(UICountDown::kTemplatePath, BuildCountDown);
     engine::Templates::Register(UIViewFader::path, BuildViewFader);
+    RegisterDialogTemplates();
+    PauseDialog::Install();
+    // every accepted result ends in the game-over dialog (or, in a tournament, its banner)
+    GameManager::showGameOverDialog = GameOverDialog::Present;
+    GameManager::inTournamentMode = [] { return TournamentManager::inTournamentMode; };
+    ServiceManager::onUnavailableAds = [] {
+        if (GameOverDialog* d = GameOverDialog::Instance.get()) d->HandleWhenUnavailableAds();
+    };
+    Orvex::AdsValtor::recordShowedInter = [](bool shown) {
+        if (GameHManager* holder = GameHManager::Instances.get()) holder->isShowedInter = shown;
+    };
 }
 
 namespace WidgetScene {
@@ -149,6 +173,15 @@ engine::GameObject* CreatePlayingCanvas() {
     banner->isLoadBanner = true;
     banner->isLoadInter = true;
     AdsInGame::Create(root->transform());
+    // the pause button opens the pause dialog too, and the next-game panel slides in now and then
+    engine::RectTransform* shell = Stretch("ShellLayer", root->transform());
+    auto* shellCanvas = shell->gameObject()->AddComponent<engine::Canvas>();
+    shellCanvas->overrideSorting = true;
+    shellCanvas->sortingOrder = kShellLayerOrder;
+    UIPauseButton* pause = AddPauseButton(shell);
+    pause->gameObject()->AddComponent<OpenPauseDialogButton>();
+    SelectRandomGame* next = DialogBuild::AddNextGamePanel(shell, false);
+    root->GetComponent<PlayingCanvas>()->selectRandomGame = next->gameObject();
     return root;
 }
 
@@ -219,7 +252,7 @@ UIShootout* AddShootout(engine::Transform* canvas) {
 }
 
 UIPauseButton* AddPauseButton(engine::Transform* canvas) {
-    engine::RectTransform* rt = UiChild("PauseButton", canvas, {1, 0.5f}, kPauseSize, {-kPauseInset, 0});
+    engine::RectTransform* rt = UiChild("PauseButton", canvas, {1, 0.5f}, kPauseSize, {-kPauseInset, kPauseHeight});
     auto* image = AddImage(rt, Plate(kPanel, kPauseSize, "II", Color::clear()));
     image->raycastTarget = true;
     auto* button = rt->gameObject()->AddComponent<engine::Button>();

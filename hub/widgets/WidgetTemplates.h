@@ -19,12 +19,15 @@ class UIScoreboard;
 class UIShootout;
 class UITime;
 
-// "UI/PlayingScene/CountDown" (3, 2, 1, GO) and "UI/PlayingScene/ViewFader".
+// "UI/PlayingScene/CountDown" (3, 2, 1, GO), "UI/PlayingScene/ViewFader" and the hub's dialogs
+// (DialogTemplates.h); sets the game contract's hooks so that every result opens the game-over
+// dialog.
 void RegisterWidgetTemplates();
 
 namespace WidgetScene {
 
-// A screen canvas "PlayingCanvas" with its scaler and a PlayingCanvas component.
+// A screen canvas "PlayingCanvas" with its scaler and a PlayingCanvas component, the pause button
+// (which opens the pause dialog) and the in-play next-game panel.
 engine::GameObject* CreatePlayingCanvas();
 // "Scoreboard" with the labels "player1Score".. for seats 1 to `seats` (2 to 4): two seats sit in
 // opposite corners, four in the four corners (seats 1 and 3 at the bottom).
@@ -36,8 +39,8 @@ UITime* AddTime(engine::Transform* canvas);
 // "Shootout" with "ShootoutBlue" (bottom) and "ShootoutRed" (top) holding the labels
 // "shootoutTxtBlue" and "shootoutTxtRed".
 UIShootout* AddShootout(engine::Transform* canvas);
-// "PauseButton" at the right edge. It only pauses the game state: a scene that adds it also
-// opens its pause panel.
+// "PauseButton" at the right edge. It only pauses the game state (the playing canvas's own one
+// also opens the pause dialog).
 UIPauseButton* AddPauseButton(engine::Transform* canvas);
 
 }  // namespace WidgetScene

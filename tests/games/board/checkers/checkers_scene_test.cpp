@@ -1,5 +1,6 @@
 // The checkers scene played headless through taps and the hub contract.
 #include "tests/games/board/checkers/CheckersFixture.h"
+#include "tests/hub/widgets/GameOverCheck.h"
 
 #include <cmath>
 
@@ -347,6 +348,8 @@ TEST_F(CheckersTest, WithoutAMoveTheComputerForfeitsAndWhiteWinsAfterASecond) {
     Turns().turn = W::Black;
     VisibleRoot()->GetComponent<CPUPlayer>()->DoCPUMove();
     EXPECT_TRUE(Result(Player::PLAYER_1, {1, 0, 0, 0}, 1.0f));
+    // the result ends in the game-over dialog
+    gameovertest::ExpectGameOverDialog(*driver);
 }
 
 TEST_F(CheckersTest, AFullGameAgainstTheComputerKeepsBothBoardsEqual) {
@@ -381,6 +384,8 @@ TEST_F(CheckersTest, AFullGameAgainstTheComputerKeepsBothBoardsEqual) {
     }
     ASSERT_TRUE(GameManager::lastResult().has_value());
     EXPECT_FALSE(GameManager::lastResult()->isDraw);
+    // the result ends in the game-over dialog
+    gameovertest::ExpectGameOverDialog(*driver);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -153,6 +154,8 @@ TEST_F(ColorPawnSceneTest, TwoPeoplePlayToAWin) {
     TapDie(M()->isS1Turn);
     driver->StepSeconds(3);
     EXPECT_EQ(GameManager::declarations().size(), 1u);
+    // the result ends in the game-over dialog
+    gameovertest::ExpectGameOverDialog(*driver);
 }
 
 TEST_F(ColorPawnSceneTest, TwoPeopleDrawOnEqualScores) {

@@ -26,6 +26,9 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "engine/ui/Widgets.h"
+#include "hub/widgets/ShellButtons.h"
+#include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 #include "tests/support/ScreenPicture.h"
 
@@ -222,6 +225,7 @@ TEST_F(ConnectFourScene, ResultReachesTheDialogOneSecondLaterAndPlayStops) {
     EXPECT_EQ(GameManager::presentedCount(), 1);
     ASSERT_TRUE(GameManager::lastResult().has_value());
     EXPECT_EQ(GameManager::lastResult()->winner, Player::PLAYER_1);
+    gameovertest::ExpectGameOverDialog(*driver);  // "BLUE WON" in blue, the blue crown
 
     // no more input once the game is over
     EXPECT_FALSE(Board()->gameObjectTurn);
@@ -287,7 +291,44 @@ TEST_F(ConnectFourScene, FullGridWithoutALineIsATie) {
         EXPECT_EQ(Board()->lineRenderer->positionCount(), 0);
         // a tie counts no win
         EXPECT_EQ(GlobalScoreSystem::GetBlueScore() + GlobalScoreSystem::GetRedScore(), 0);
+        driver->StepSeconds(1.1);
+        gameovertest::ExpectGameOverDialog(*driver);  // "TIE", no crown
     }
+}
+
+// --- the pause dialog ---
+
+TEST_F(ConnectFourScene, ThePauseDialogHoldsTheCountDownAndTheGame) {
+    GameManager::ChangeLevelMode(LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(driver->LoadScene(kSceneName));
+    auto* pause = engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>();
+    ASSERT_NE(pause, nullptr);
+    // pressed during the count-down: it does not start play early, and resumes counting
+    pause->Press();
+    driver->Step(1);
+    ASSERT_TRUE(PauseDialog::IsOpen());
+    driver->StepSeconds(6);
+    EXPECT_FALSE(Board()->field.has_value() && !Board()->isLoading && GameManager::IsPlaying());
+    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    driver->Step(1);
+    EXPECT_EQ(GameManager::levelState(), LevelState::INITIAL);
+    ASSERT_TRUE(driver->WaitUntil(ReadyForInput, 300));
+    EXPECT_EQ(GameManager::levelState(), LevelState::PLAYING);
+
+    // during play a drop reaches nothing while the dialog is open
+    pause->Press();
+    driver->Step(1);
+    ASSERT_TRUE(PauseDialog::IsOpen());
+    const int pieces = Board()->field->piecesNumber;
+    driver->Tap(ColumnOnScreen(0));
+    driver->Click(ColumnOnScreen(0));
+    driver->StepSeconds(1);
+    EXPECT_EQ(Board()->field->piecesNumber, pieces);
+    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    driver->Step(1);
+    EXPECT_EQ(GameManager::levelState(), LevelState::PLAYING);
+    Drop(0);
+    EXPECT_EQ(Board()->field->piecesNumber, pieces + 1);
 }
 
 // --- edge cases of the grid ---

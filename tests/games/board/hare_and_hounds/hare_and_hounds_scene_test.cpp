@@ -21,6 +21,7 @@
 #include "games/board/hare_and_hounds/scene.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -261,6 +262,8 @@ TEST_F(HareAndHoundsScene, AgainstTheComputerAsTheHareTheHoundsOpenAndThePersonP
     const int moves = C()->turnCount;
     driver->StepSeconds(3);
     EXPECT_EQ(C()->turnCount, moves);
+    // the result ends in the game-over dialog
+    gameovertest::ExpectGameOverDialog(*driver);
 }
 
 TEST_F(HareAndHoundsScene, TheComputersHareTakesAnEscape) {

@@ -21,6 +21,7 @@
 #include "games/board/orbito/scene.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -174,6 +175,8 @@ TEST_F(OrbitoScene, AFullBoardWithoutALineIsDrawnOneSecondLater) {
     EXPECT_EQ(d.scores, (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_LE(d.delay, 0);
     EXPECT_FALSE(C()->line->gameObject()->activeSelf());
+    // the result ends in the game-over dialog
+    gameovertest::ExpectGameOverDialog(*driver);
 }
 
 TEST_F(OrbitoScene, ATurnPlacesOnceMovesOneOpponentBallAndOrbitsOnlyAfterThePlacement) {
@@ -272,6 +275,8 @@ TEST_F(OrbitoScene, AgainstTheComputerEitherSideStartsAndThePersonCannotActForIt
         driver->StepSeconds(4);
         EXPECT_EQ(C()->ReadBoard(), end);
     }
+    // the result ends in the game-over dialog
+    gameovertest::ExpectGameOverDialog(*driver);
 }
 
 TEST_F(OrbitoScene, TheComputersTurnMovesABlueBallPlacesAtOneAndAQuarterAndOrbitsAtTwoAndAQuarter) {

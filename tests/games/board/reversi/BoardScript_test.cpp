@@ -28,6 +28,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/games/board/reversi/rules/BoardPicture.h"
+#include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 #include "tests/support/ScreenPicture.h"
 
@@ -423,6 +424,7 @@ TEST_F(ReversiSceneTest, ScriptedGamesEndWithTheirKnownResult) {
                         << Show({{row, column}});
                 }
             }
+        gameovertest::ExpectGameOverDialog(driver);  // a black win, a white win or a draw
     }
 }
 
@@ -526,6 +528,7 @@ TEST_F(ReversiSceneTest, PersonAgainstTheComputerToTheEnd) {
     }
     EXPECT_EQ(r.levelMode, LevelMode::VS_COMPUTER);
     EXPECT_TRUE(board->currentValidMoves.empty());
+    gameovertest::ExpectGameOverDialog(driver);
 }
 
 // The person (black) has to pass: the computer (white) moves again, for white, although the disc

@@ -23,6 +23,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 
 using namespace SnakeAndLadder;
@@ -208,6 +209,8 @@ TEST_F(SnakeAndLadderSceneTest, AgainstTheComputerAWholeGameFromSquareOne) {
     ASSERT_TRUE(GameManager::lastResult());
     EXPECT_TRUE(GameManager::lastResult()->winner == Player::PLAYER_1 ||
                 GameManager::lastResult()->winner == Player::PLAYER_2);
+    // the result ends in the game-over dialog
+    gameovertest::ExpectGameOverDialog(driver);
 }
 
 TEST_F(SnakeAndLadderSceneTest, TheComputersDieIgnoresThePersonsTaps) {

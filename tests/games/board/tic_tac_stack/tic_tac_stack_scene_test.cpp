@@ -22,6 +22,7 @@
 #include "games/board/tic_tac_stack/scene.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -266,6 +267,8 @@ TEST_F(TicTacStackScene, AfterThePersonWinsTheComputerPlacesNothing) {
     driver->StepSeconds(3);
     EXPECT_EQ(M()->gridCell, board);
     EXPECT_EQ(GameManager::declarations().size(), 1u);
+    // the result ends in the game-over dialog
+    gameovertest::ExpectGameOverDialog(*driver);
 }
 
 TEST_F(TicTacStackScene, APausedGameRefusesTapsAndTheComputerWaits) {

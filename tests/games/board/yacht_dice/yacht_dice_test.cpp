@@ -26,6 +26,7 @@
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -202,6 +203,8 @@ TEST_F(YachtDiceSceneTest, TwoPeoplePlayAllTwentySixChoicesToTheTotals) {
         EXPECT_EQ(r.winner, blueSum > redSum ? Player::PLAYER_1 : Player::PLAYER_2);
     }
     EXPECT_EQ(GameManager::declarations().size(), 1u);
+    // the result ends in the game-over dialog
+    gameovertest::ExpectGameOverDialog(driver);
 }
 
 TEST_F(YachtDiceSceneTest, AgainstTheComputerRedForcesItsPlansAndTheGameEnds) {
@@ -229,6 +232,8 @@ TEST_F(YachtDiceSceneTest, AgainstTheComputerRedForcesItsPlansAndTheGameEnds) {
     EXPECT_TRUE(game->availableConditions.empty());
     EXPECT_EQ(log.Count("Random condition: "), 13u);
     EXPECT_EQ(GameManager::lastResult()->scores[1], game->totalRedScore);
+    // the result ends in the game-over dialog
+    gameovertest::ExpectGameOverDialog(driver);
 }
 
 TEST_F(YachtDiceSceneTest, RollsHoldsAndRefusals) {

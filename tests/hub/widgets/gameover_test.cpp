@@ -1,0 +1,383 @@
+// The game-over dialog: boards, titles and crowns, coins by time played, the claim on replay and
+// home, the tripled reward, the unavailable-video notice and the next-game panel.
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "services/ads/AdCardLayer.h"
+#include "services/ads/AdsValtor.h"
+#include "services/ads/ServiceManager.h"
+#include "tests/hub/widgets/GameOverTestSupport.h"
+
+using namespace gameovertest;
+
+namespace {
+
+class GameOverTest : public HubTest {};
+
+engine::Color Colour(const engine::Text* t) { return t->color; }
+
+TEST_F(GameOverTest, BoardTitleColourAndCrownFollowTheResult) {
+    struct Case {
+        Player winner;
+        LevelMode mode;
+        int s3;
+        bool force4;
+        const char* board;
+        const char* gone;
+        const char* title;
+        engine::Color colour;
+        const char* crown;  // nullptr: none shows
+    };
+    const engine::Color blue(0, 0.44f, 0.93f, 1), red(1, 0.22f, 0, 1), yellow(0.99f, 0.67f, 0.07f, 1),
+        green(0.4f, 0.8f, 0.09f, 1);
+    const Case cases[] = {
+        {Player::PLAYER_1, LevelMode::TWO_PLAYER, 0, false, "2pBoard", "4pBoard", "BLUE WON", blue, "p1Crown"},
+        {Player::PLAYER_2, LevelMode::VS_COMPUTER, 0, false, "2pBoard", "4pBoard", "RED WON", red, "p2Crown"},
+        {Player::PLAYER_1, LevelMode::TWO_PLAYER, 0, true, "4pBoard", "2pBoard", "BLUE WON", blue, "p1Crown"},
+        {Player::PLAYER_3, LevelMode::TWO_PLAYER, 2, false, "4pBoard", "2pBoard", "YELLOW WON", yellow, "p3Crown"},
+        {Player::PLAYER_4, LevelMode::FOUR_PLAYER, 0, false, "4pBoard", "2pBoard", "GREEN WON", green, "p4Crown"},
+        {Player::PLAYER_3, LevelMode::TWO_PLAYER, 0, false, "2pBoard", "4pBoard", "YELLOW WON", yellow, nullptr},
+        {Player::PLAYER_5, LevelMode::TWO_PLAYER, 0, false, "2pBoard", "4pBoard", "TIE", green, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_NO_FATAL_FAILURE(Play(c.mode));
+        GameOverDialog* d = Win(c.winner, 3, 1, c.s3, 0, c.force4);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->GetComponent<engine::Canvas>()->sortingOrder, GameOverDialog::kSortingOrder);
+        EXPECT_NE(engine::GameObject::Find(c.board), nullptr);
+        EXPECT_EQ(engine::GameObject::Find(c.gone), nullptr);
+        ASSERT_NE(d->winnerTitle.get(), nullptr);
+        EXPECT_EQ(d->winnerTitle->text, c.title);
+        EXPECT_EQ(Colour(d->winnerTitle.get()), c.colour);
+        EXPECT_EQ(d->p1Score->text, "3");
+        EXPECT_EQ(d->p2Score->text, "1");
+        engine::GameObject* crowns[] = {d->p1Crown.get(), d->p2Crown.get(), d->p3Crown.get(), d->p4Crown.get()};
+        for (auto* crown : crowns) {
+            if (!crown) continue;
+            EXPECT_FALSE(crown->activeSelf());
+        }
+        driver->StepSeconds(0.6);
+        for (auto* crown : crowns) {
+            if (!crown) continue;
+            EXPECT_FALSE(crown->activeSelf());
+        }
+        driver->StepSeconds(0.25);
+        for (auto* crown : crowns) {
+            if (!crown) continue;
+            EXPECT_EQ(crown->activeSelf(), c.crown && crown->name() == c.crown) << crown->name();
+        }
+    }
+}
+
+TEST_F(GameOverTest, ADrawShowsDrawWithoutCrownOrPanel) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    GameOverDialog* d = Draw();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->winnerTitle->text, "DRAW!");
+    EXPECT_EQ(Colour(d->winnerTitle.get()), engine::Color(1, 0.56f, 0.12f, 1));
+    driver->StepSeconds(1);
+    for (auto* crown : {d->p1Crown.get(), d->p2Crown.get()}) EXPECT_FALSE(crown->activeSelf());
+    // the dialog's panel keeps the in-play cycle: still outside after 3 s
+    EXPECT_FALSE(d->selectRandomGame->isShowEndGame);
+    driver->StepSeconds(2);
+    EXPECT_FLOAT_EQ(d->selectRandomGame->rectTransform->anchoredPosition().x, SelectRandomGame::kEndOutX);
+}
+
+TEST_F(GameOverTest, TheRewardFollowsTheTimePlayed) {
+    const std::pair<float, const char*> cases[] = {{19.9f, "+15"}, {20.5f, "+30"}, {30.5f, "+50"}, {100, "+70"},
+                                                  {300, "+120"}, {300.1f, "+150"}};
+    for (const auto& [time, text] : cases) {
+        SCOPED_TRACE(time);
+        ASSERT_NO_FATAL_FAILURE(Play());
+        holder->timerPlayGame = time;
+        GameOverDialog* d = Win(Player::PLAYER_1);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->txtRewardCoin[0]->text, text);
+        EXPECT_EQ(d->coinToAdd, GameOverDialog::ExtractNumber(text));
+    }
+    EXPECT_EQ(GameOverDialog::RewardFor(20), 30);
+    EXPECT_EQ(GameOverDialog::RewardFor(30), 30);
+    EXPECT_EQ(GameOverDialog::RewardFor(120), 70);
+}
+
+TEST_F(GameOverTest, ExtractNumberReadsTheDigitsInOrder) {
+    const std::pair<const char*, int> cases[] = {{"+30", 30}, {"1 2 3", 123}, {"abc", 0}, {"", 0}, {"x0050y", 50},
+                                                 {"99999999999999", 999999999}};
+    for (const auto& [text, n] : cases) EXPECT_EQ(GameOverDialog::ExtractNumber(text), n) << text;
+}
+
+TEST_F(GameOverTest, ReplayClaimsTheCoinsThenReloadsThreeSecondsLater) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    holder->AddCoin(100);
+    holder->timerPlayGame = 25;
+    GameOverDialog* d = Win(Player::PLAYER_2);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->txtCoin->text, "100");
+    const int loadsBefore = loads;
+    d->reloadScence[0]->Press();
+    for (auto* list : {&d->reloadScence, &d->backHomeScence, &d->viewReward})
+        for (auto& b : *list) EXPECT_FALSE(b->interactable());
+    StepRealSeconds(1.5);
+    EXPECT_EQ(GameHManager::GetCoin(), 100);
+    const int mid = std::stoi(d->txtCoin->text);
+    EXPECT_GT(mid, 100);
+    EXPECT_LT(mid, 130);
+    StepRealSeconds(1.4);  // 2.9 s: paid, still here
+    EXPECT_EQ(GameHManager::GetCoin(), 130);
+    EXPECT_EQ(d->txtCoin->text, "130");
+    EXPECT_EQ(loads, loadsBefore);
+    ASSERT_TRUE(driver->WaitUntil([&] { return loads > loadsBefore; }, 60));
+    EXPECT_EQ(GameHManager::GetCoin(), 130);
+    // the second press of nothing: the new scene pays nothing more
+    driver->StepSeconds(4);
+    EXPECT_EQ(GameHManager::GetCoin(), 130);
+    EXPECT_FALSE(GameManager::isShowResult);
+}
+
+TEST_F(GameOverTest, WithAdsOnReplayWaitsForTheInterstitialCard) {
+    driver->SetAdsFill(true);
+    Orvex::AdCardLayer::Install();
+    Orvex::AdsValtor::WakeUp();
+    driver->Step(5);
+    ASSERT_NO_FATAL_FAILURE(Play());
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    const int loadsBefore = loads;
+    d->reloadScence[0]->Press();
+    ASSERT_TRUE(driver->WaitUntil([] { return Orvex::AdCardLayer::CardUp(); }, 150));
+    EXPECT_EQ(GameHManager::GetCoin(), 15);
+    driver->StepSeconds(2);
+    EXPECT_EQ(loads, loadsBefore);
+    auto r = Orvex::AdCardLayer::ButtonRect(Orvex::AdCardLayer::Button::Close);
+    ASSERT_TRUE(r);
+    driver->Click({r->x + r->width / 2, r->y + r->height / 2});
+    ASSERT_TRUE(driver->WaitUntil([&] { return loads > loadsBefore; }, 90));
+}
+
+TEST_F(GameOverTest, HomeClaimsTheSameWayThenGoesHome) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    d->backHomeScence[0]->Press();
+    EXPECT_FALSE(d->viewReward[0]->interactable());
+    StepRealSeconds(2.9);
+    EXPECT_EQ(GameHManager::GetCoin(), 15);
+    EXPECT_EQ(Orvex::SceneManager::GetActiveSceneName(), "Declarer");
+    ASSERT_TRUE(driver->WaitUntil([] { return Orvex::SceneManager::GetActiveSceneName() == "HomeScreen"; }, 60));
+    EXPECT_EQ(GameHManager::GetCoin(), 15);
+}
+
+class RewardTest : public HubTest {
+protected:
+    void Facade(bool staging) {
+        auto* go = engine::GameObject::Create("ServiceManager");
+        facade = go->AddComponent<ServiceManager>();
+        facade->isStaging = staging;
+        driver->Step(2);
+    }
+    ServiceManager* facade = nullptr;
+};
+
+TEST_F(RewardTest, AWatchedVideoPaysThreeTimesOnceAndHomeThenClaimsNothing) {
+    Facade(true);
+    ASSERT_NO_FATAL_FAILURE(Play());
+    holder->timerPlayGame = 40;  // +50
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    d->OnClickViewReward();
+    d->OnClickViewReward();  // a second granted answer adds nothing
+    EXPECT_FALSE(d->reloadScence[0]->interactable());
+    StepRealSeconds(1.2);
+    EXPECT_TRUE(d->hasRewardBeenClaimed);
+    EXPECT_FALSE(d->listButtonReward[0]->interactable());
+    StepRealSeconds(3);
+    EXPECT_EQ(GameHManager::GetCoin(), 150);
+    EXPECT_EQ(d->txtCoin->text, "150");
+    EXPECT_TRUE(holder->isShowedReward);
+    EXPECT_TRUE(d->backHomeScence[0]->interactable());
+    EXPECT_FALSE(d->viewReward[0]->interactable());
+    d->backHomeScence[0]->Press();
+    ASSERT_TRUE(driver->WaitUntil([] { return Orvex::SceneManager::GetActiveSceneName() == "HomeScreen"; }, 30));
+    StepRealSeconds(4);
+    EXPECT_EQ(GameHManager::GetCoin(), 150);
+    EXPECT_FALSE(holder->isShowedReward);  // the dialog has gone
+}
+
+TEST_F(RewardTest, ALateGrantedAnswerAfterTheClaimPaysNothing) {
+    Facade(true);
+    ASSERT_NO_FATAL_FAILURE(Play());
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    d->OnClickViewReward();  // granted 1 s later
+    d->HandleShowReward();   // the player leaves first: the base claim
+    StepRealSeconds(5);
+    EXPECT_FALSE(d->hasRewardBeenClaimed);
+    EXPECT_EQ(GameHManager::GetCoin(), 15);
+}
+
+TEST_F(RewardTest, NoVideoShowsTheNoticeForThreeSeconds) {
+    Facade(false);  // no fill: nothing is ready
+    ASSERT_NO_FATAL_FAILURE(Play());
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->unavailableAds->activeSelf());
+    d->OnClickViewReward();
+    EXPECT_TRUE(d->unavailableAds->activeSelf());
+    for (auto* list : {&d->reloadScence, &d->backHomeScence, &d->viewReward})
+        for (auto& b : *list) EXPECT_TRUE(b->interactable());
+    StepRealSeconds(2);
+    d->OnClickViewReward();  // pressing again starts the 3 s again
+    StepRealSeconds(2);
+    EXPECT_TRUE(d->unavailableAds->activeSelf());
+    StepRealSeconds(1.2);
+    EXPECT_FALSE(d->unavailableAds->activeSelf());
+    EXPECT_EQ(GameHManager::GetCoin(), 0);
+}
+
+class NextGameTest : public HubTest {};
+
+TEST_F(NextGameTest, TheDialogPanelSlidesInAfterAWinAndJumpsInAnOfferedMode) {
+    ASSERT_NO_FATAL_FAILURE(Play(LevelMode::TWO_PLAYER));
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    SelectRandomGame* panel = d->selectRandomGame.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isShowEndGame);
+    EXPECT_EQ(panel->nameGame, "OtherGame");
+    EXPECT_FALSE(PlayingCanvas::Instances->selectRandomGame->activeSelf());  // the in-play one hides
+    EXPECT_FLOAT_EQ(panel->rectTransform->anchoredPosition().y, SelectRandomGame::kEndY);
+    EXPECT_FLOAT_EQ(panel->rectTransform->anchoredPosition().x, SelectRandomGame::kEndOutX);
+    driver->StepSeconds(0.1);
+    EXPECT_LT(panel->rectTransform->anchoredPosition().x, SelectRandomGame::kEndOutX);  // sliding 0.1 s after the fill
+    driver->StepSeconds(2.1);
+    EXPECT_FLOAT_EQ(panel->rectTransform->anchoredPosition().x, SelectRandomGame::kEndInX);
+    auto* button = panel->transform()->GetChild(0)->gameObject()->GetComponent<engine::Button>();
+    ASSERT_TRUE(button->interactable());  // pressable while the dialog shows
+    button->Press();
+    EXPECT_EQ(GameManager::levelName, "OtherGame");
+    EXPECT_EQ(GameManager::levelDisplayName, "Other Game");
+    EXPECT_EQ(GameManager::levelMode, LevelMode::FOUR_PLAYER);
+    EXPECT_EQ(GameManager::levelState(), LevelState::INITIAL);
+    ASSERT_TRUE(driver->WaitUntil([] { return Orvex::SceneManager::GetActiveSceneName() == "OtherGame"; }, 150));
+    StepRealSeconds(4);
+    EXPECT_EQ(GameHManager::GetCoin(), 0);  // the jump claims nothing
+}
+
+TEST_F(NextGameTest, TheJumpKeepsAnOfferedModeAndNeverGoesOnline) {
+    GameInfo::LoadFromText(R"({"gameList": [{"name": "A", "modes": 34}, {"name": "B", "modes": 1056},
+                               {"name": "C", "modes": 2050}, {"name": "D", "modes": 256}]})");
+    const std::tuple<const char*, LevelMode, LevelMode> cases[] = {
+        {"A", LevelMode::TWO_PLAYER, LevelMode::TWO_PLAYER},   {"A", LevelMode::FOUR_PLAYER, LevelMode::VS_COMPUTER},
+        {"B", LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER},  {"B", LevelMode::FOUR_PLAYER, LevelMode::FOUR_PLAYER},
+        {"C", LevelMode::ONLINE_PLAYER, LevelMode::VS_COMPUTER}, {"D", LevelMode::TWO_PLAYER, LevelMode::THREE_PLAYER}};
+    for (const auto& [game, current, chosen] : cases) EXPECT_EQ(SelectRandomGame::ModeFor(game, current), chosen) << game;
+}
+
+TEST_F(NextGameTest, TheInPlayPanelShowsAfterTenRealSecondsThenEveryTwentyFiveGameSeconds) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    SelectRandomGame* panel = PlayingCanvas::Instances->selectRandomGame->GetComponent<SelectRandomGame>();
+    ASSERT_NE(panel, nullptr);
+    auto x = [&] { return panel->rectTransform->anchoredPosition().x; };
+    EXPECT_FLOAT_EQ(panel->rectTransform->anchoredPosition().y, SelectRandomGame::kPlayY);
+    driver->StepSeconds(9.8);
+    EXPECT_FLOAT_EQ(x(), SelectRandomGame::kPlayOutX);
+    driver->StepSeconds(2.4);  // the 2 s slide in
+    EXPECT_FLOAT_EQ(x(), SelectRandomGame::kPlayInX);
+    EXPECT_EQ(panel->nameGame, "OtherGame");
+    driver->StepSeconds(4.6);  // 5 s shown
+    EXPECT_FLOAT_EQ(x(), SelectRandomGame::kPlayInX);
+    driver->StepSeconds(2.6);  // out again at about 19 s
+    EXPECT_FLOAT_EQ(x(), SelectRandomGame::kPlayOutX);
+    driver->StepSeconds(24.5);  // the next turn comes 25 s of game time later
+    EXPECT_FLOAT_EQ(x(), SelectRandomGame::kPlayOutX);
+    driver->StepSeconds(2.6);
+    EXPECT_FLOAT_EQ(x(), SelectRandomGame::kPlayInX);
+}
+
+TEST_F(NextGameTest, WithNothingElseToOfferThePanelHides) {
+    GameInfo::LoadFromText(R"({"gameList": [{"name": "Declarer", "modes": 34}, {"name": "NoScene", "modes": 34}]})");
+    ASSERT_NO_FATAL_FAILURE(Play());
+    SelectRandomGame* panel = PlayingCanvas::Instances->selectRandomGame->GetComponent<SelectRandomGame>();
+    EXPECT_EQ(panel->listGameName, (std::vector<std::string>{"Declarer"}));
+    driver->StepSeconds(10.5);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->nameGame.empty());
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->selectRandomGame->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+// Pictures of the dialogs drawn headless (GAMEHUB_KEEP_SCREENSHOTS=<folder> keeps them).
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/Texture.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+class DialogPictureTest : public HubTest {
+protected:
+    engine::TexturePtr Picture(const std::string& name) {
+        auto file = std::filesystem::path(driver->DataDir()) / (name + ".png");
+        EXPECT_TRUE(engine::Window::RenderToPng(file.string(), 540, 960, 2));
+        if (const char* keep = std::getenv("GAMEHUB_KEEP_SCREENSHOTS")) {
+            std::error_code ec;
+            std::filesystem::create_directories(keep, ec);
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        return engine::Texture2D::FromFile(file.string());
+    }
+    // Pixels near `c` in the box (picture pixels, y up).
+    static int Count(const engine::Texture2D& t, int x0, int y0, int x1, int y1, engine::Color c) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                engine::Color p = t.GetPixel(x, y);
+                n += std::abs(p.r - c.r) < 0.06f && std::abs(p.g - c.g) < 0.06f && std::abs(p.b - c.b) < 0.06f;
+            }
+        return n;
+    }
+};
+
+TEST_F(DialogPictureTest, TheGameOverDialogShowsTheBlueTitleAndTheCrown) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_NE(Win(Player::PLAYER_1), nullptr);
+    driver->StepSeconds(3);
+    engine::TexturePtr t = Picture("gameover_blue_win");
+    ASSERT_TRUE(t);
+    // the title in the card's top part is blue
+    EXPECT_GT(Count(*t, 100, 780, 440, 880, engine::Color(0, 0.44f, 0.93f, 1)), 200);
+}
+
+TEST_F(DialogPictureTest, TheClaimFliesTheCoins) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    driver->StepSeconds(3);
+    engine::TexturePtr before = Picture("gameover_before_claim");
+    d->HandleShowReward();
+    driver->StepSeconds(0.9);
+    engine::TexturePtr flying = Picture("gameover_coins_flying");
+    ASSERT_TRUE(before && flying);
+    // coins over the boards, where there were none
+    const engine::Color gold(0.99f, 0.78f, 0.2f, 1);
+    EXPECT_GT(Count(*flying, 60, 480, 480, 720, gold), Count(*before, 60, 480, 480, 720, gold) + 500);
+}
+
+TEST_F(DialogPictureTest, ThePauseDialogIsDrawnAboveTheGame) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    driver->StepSeconds(1);
+    Find("PauseButton")->Press();
+    driver->Step(2);
+    ASSERT_TRUE(PauseDialog::IsOpen());
+    engine::TexturePtr t = Picture("pause_dialog");
+    ASSERT_TRUE(t);
+}
+
+}  // namespace
