@@ -15,9 +15,6 @@
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
 #include "services/ads/AdsValtor.h"
-#include "services/ads/ServiceManager.h"
-#include "services/consent/GDPRScript.h"
-#include "services/consent/RemoteConfigLoader.h"
 #include "games/board/connect_four/scene.h"
 #include "games/board/hare_and_hounds/scene.h"
 #include "games/board/orbito/scene.h"
@@ -29,6 +26,8 @@
 #include "games/board/yacht_dice/scene.h"
 #include "games/board/tic_tac_stack/scene.h"
 #include "games/chess/chess3d/scene.h"
+#include "hub/home/HomeScene.h"
+#include "hub/modescreen/ModeScreenScene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -48,6 +47,8 @@ void RegisterAllModules() {
     engine::physics::RegisterPointerRaycasters();
     MultiplayerGames::RegisterWidgetTemplates();
     MultiplayerGames::RegisterOnlineServices();
+    MultiplayerGames::RegisterModeScreen();
+    MultiplayerGames::RegisterHomeScreen();
 
     // games
     MultiplayerGames::Checkers::RegisterCheckers();
@@ -67,15 +68,6 @@ void RegisterAllModules() {
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
     engine::Runtime::AddResetHook(engine::tween::Reset);
-}
-
-void PlaceBootServices() {
-    if (engine::SceneRegistry::Has("HomeScreen")) return;  // the boot scene places its own
-    auto* g = engine::GameObject::Create("BootServices");
-    engine::DontDestroyOnLoad(g);
-    g->AddComponent<GDPRScript>();
-    g->AddComponent<Assets::Core::Scripts::Commons::Services::RemoteConfigLoader>();
-    g->AddComponent<MultiplayerGames::ServiceManager>();
 }
 
 }  // namespace gamehub
