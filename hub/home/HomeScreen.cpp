@@ -66,7 +66,6 @@ void HomeManager::Awake() {
     NativeAds::onLargeCardShown = [](int index) {
         if (TabHomeController::Instances) TabHomeController::Instances->HandleShowNativeAds(index);
     };
-    NativeAds::isTabAllActive = [] { return !GameHManager::Instances || GameHManager::Instances->isTabAllActive; };
 }
 
 void HomeManager::HandleListLevelsGame() {
@@ -118,10 +117,7 @@ void HomeManager::OnDestroy() {
             if (auto* image = logo->GetComponent<engine::Image>()) image->color.a = 1;
     SetScaleNow(editName.get(), 0);
     SetScaleNow(logoGameOnline.get(), IsTablet() ? 0.7f : 1);
-    if (Instances.get() == this) {
-        NativeAds::onLargeCardShown = nullptr;
-        NativeAds::isTabAllActive = nullptr;
-    }
+    if (Instances.get() == this) NativeAds::onLargeCardShown = nullptr;
 }
 
 void HomeManager::OnClickShopIcon() {
