@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -338,6 +339,10 @@ void BuildHomeScreen(engine::Scene&) {
     engine::Ref<HomeManager> homeRef = home;
     ui::AddButton(shopIcon, [homeRef] {
         if (homeRef) homeRef->OnClickShopIcon();
+    });
+    // the icon starts wiggling a moment after the screen is up, and keeps on
+    engine::DOVirtual::DelayedCall(2, [homeRef] {
+        if (homeRef) homeRef->HandleVibrateShop();
     });
 
     engine::RectTransform* bottom = Band("BottomPane", root, {0, 0}, {1, 0}, {0, 0}, {0, kBottomHeight});

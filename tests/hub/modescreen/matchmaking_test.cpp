@@ -182,6 +182,38 @@ TEST_F(MatchmakingTest, ARematchLeavesTheRoomAndSearchesWithoutAPress) {
     EXPECT_EQ(Events().size(), eventsBefore);
 }
 
+TEST_F(MatchmakingTest, AReplyWithoutUserNameOrRoomFindsNobody) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_TRUE(Connect());
+    for (const nlohmann::json& data : {nlohmann::json{{"room_id", "1___2"}}, nlohmann::json{{"user", {{"lang", "VN"}}}, {"room_id", "1___2"}},
+                                       nlohmann::json{{"user", {{"name", "Ann"}}}}}) {
+        service.SetFaults({{"http", {{{"path", "/api/v1/users/find-user-online"}, {"action", "reply"}, {"body", {{"data", data}}}}}}});
+        const double start = StartSearch();
+        RunTo(start, 3);
+        EXPECT_FALSE(ChooseModeScreen::Instances->isConnected) << data.dump();
+        EXPECT_TRUE(log.Contains("Search reply names nobody usable")) << data.dump();
+        // the substitute still comes at 10 s
+        ASSERT_TRUE(Pump([] { return ChooseModeScreen::Instances->isConnected; }, 10)) << data.dump();
+        EXPECT_NEAR(engine::Time::realtimeSinceStartup - start, 10, 0.2);
+        ApiConnector::Instance()->roomId.clear();
+    }
+}
+
+TEST_F(MatchmakingTest, ThePlaceholderIdNamesTheRoomButNoRequest) {
+    engine::Settings::Set("service_url", "http://127.0.0.1:9");  // a base, but no login key: no login
+    Profile();
+    ChooseModeScreen* screen = OpenModeScreen("TicTacToe");
+    screen->HandleFakeOnline();
+    driver.StepSeconds(2.2);
+    const std::string room = ApiConnector::Instance()->roomId;
+    EXPECT_TRUE(room == "5782___5783" || room == "5783___5784") << room;
+    EXPECT_TRUE(SocketManagerVexa::Instances()->isFakeOnline);
+    // the id is no user's: updates skip it
+    ApiConnector::Instance()->HandleApiCancelMatching();
+    EXPECT_TRUE(log.Contains("User update skipped"));
+    EXPECT_EQ(GameHManager::online.userId ? GameHManager::online.userId() : std::string(), "");
+}
+
 TEST_F(MatchmakingTest, HomeDuringTheSocketWaitStopsIt) {
     Profile();
     ChooseModeScreen* screen = OpenModeScreen("TicTacToe");
