@@ -167,4 +167,16 @@ TEST_F(HomeScreenTest, ATileOpensTheModeScreenForItsGame) {
     EXPECT_EQ(GameManager::levelName, "ConnectFour");
 }
 
+TEST_F(HomeScreenTest, ADragScrollsTheList) {
+    Profile();
+    GameHManager::Instances->isTabAllActive = true;
+    OpenHome();
+    engine::Scrollbar* bar = TabHomeController::Instances->scrollTabAll.get();
+    const float before = bar->value();
+    driver.Drag({540, 600}, {540, 1300}, 20);
+    driver.StepSeconds(1);
+    EXPECT_LT(bar->value(), before);
+    EXPECT_EQ(GameManager::levelName, "TicTacToe");  // a drag is no tap
+}
+
 }  // namespace
