@@ -37,7 +37,7 @@ protected:
         while (engine::Time::realtimeSinceStartup < until) {
             if (done()) return true;
             driver.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
         }
         return done();
     }
@@ -72,9 +72,13 @@ TEST_F(MatchmakingTest, APlayerFoundAtThreeSecondsJoinsAtSeven) {
     RunTo(start, 3);
     service.Api("GET", "/api/v1/users/find-user-online?game_id=1", other.token);
     ASSERT_TRUE(Pump([] { return ChooseModeScreen::Instances->isConnected; }, 3));
+    const double matched = engine::Time::realtimeSinceStartup - start;
     EXPECT_EQ(GameHManager::Instances->nameRedPlayer, ChooseModeScreen::Instances->nameRed->text);
     const double joined = WaitForRoom(start, 10);
-    EXPECT_NEAR(joined, 7, 1.2);
+    // the next poll (at most a second later) names the player; the join follows 4 s after
+    EXPECT_GE(joined, 7);
+    EXPECT_LT(joined, 8.5);
+    EXPECT_NEAR(joined - matched, 4, 0.1);
     const std::string own = *ApiConnector::Instance()->userId;
     EXPECT_NE(ApiConnector::Instance()->roomId.find(std::to_string(other.userId)), std::string::npos);
     EXPECT_NE(ApiConnector::Instance()->roomId.find(own), std::string::npos);
@@ -88,14 +92,18 @@ TEST_F(MatchmakingTest, APlayerFoundAtThreeSecondsJoinsAtSeven) {
     EXPECT_TRUE(logged);
 }
 
-TEST_F(MatchmakingTest, APlayerFoundAtNineSecondsStillJoinsWithoutASubstitute) {
+TEST_F(MatchmakingTest, APlayerFoundJustBeforeTenSecondsJoinsFourSecondsLater) {
     GH_START_ONLINE_SERVICE(service);
     ASSERT_TRUE(Connect());
     auto other = service.ControlLogin("late-player");
     const double start = StartSearch();
-    RunTo(start, 9);
+    // the next poll, within a second, names the player at about 9 s
+    RunTo(start, 8.2);
     service.Api("GET", "/api/v1/users/find-user-online?game_id=1", other.token);
-    EXPECT_NEAR(WaitForRoom(start, 10), 13, 1.2);
+    ASSERT_TRUE(Pump([] { return ChooseModeScreen::Instances->isConnected; }, 3));
+    const double matched = engine::Time::realtimeSinceStartup - start;
+    EXPECT_LT(matched, 10);
+    EXPECT_NEAR(WaitForRoom(start, 10) - matched, 4, 0.1);
     EXPECT_FALSE(SocketManagerVexa::Instances()->isFakeOnline);
     EXPECT_FALSE(log.Contains("JoinRoomFake"));
 }
