@@ -15,9 +15,6 @@
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
 #include "services/ads/AdsValtor.h"
-#include "services/ads/ServiceManager.h"
-#include "services/consent/GDPRScript.h"
-#include "services/consent/RemoteConfigLoader.h"
 #include "games/board/connect_four/scene.h"
 #include "games/board/hare_and_hounds/scene.h"
 #include "games/board/orbito/scene.h"
@@ -37,6 +34,8 @@
 #include "games/chess/flat/scene.h"
 #include "hub/devtools/DevScripts.h"
 #include "hub/rating/Rating.h"
+#include "hub/home/HomeScene.h"
+#include "hub/modescreen/ModeScreenScene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -58,6 +57,8 @@ void RegisterAllModules() {
     Orvex::RegisterRating();
     Orvex::DevScripts::RegisterDevScripts();  // nothing in a shipped build
     MultiplayerGames::RegisterOnlineServices();
+    MultiplayerGames::RegisterModeScreen();
+    MultiplayerGames::RegisterHomeScreen();
 
     // games
     MultiplayerGames::Checkers::RegisterCheckers();
@@ -85,15 +86,6 @@ void RegisterAllModules() {
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
     engine::Runtime::AddResetHook(engine::tween::Reset);
-}
-
-void PlaceBootServices() {
-    if (engine::SceneRegistry::Has("HomeScreen")) return;  // the boot scene places its own
-    auto* g = engine::GameObject::Create("BootServices");
-    engine::DontDestroyOnLoad(g);
-    g->AddComponent<GDPRScript>();
-    g->AddComponent<Assets::Core::Scripts::Commons::Services::RemoteConfigLoader>();
-    g->AddComponent<MultiplayerGames::ServiceManager>();
 }
 
 }  // namespace gamehub

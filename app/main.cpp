@@ -1,4 +1,5 @@
 // The desktop program: parses options, registers every module, boots and runs the frame loop.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,7 +20,7 @@
 #include "engine/window/Window.h"
 #include "hub/catalogue/GameInfo.h"
 #include "hub/game/GameManager.h"
-#include "services/profile/ProfileHolder.h"
+#include "hub/home/FirstScene.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void Usage() {
         "  --headless          run without a window\n"
         "  --frames N          stop after N frames (headless default: 300)\n"
         "  --scene NAME        start this scene instead of the home screen\n"
-        "  --mode MODE         computer, two, three, four (until the mode screen exists)\n"
+        "  --mode MODE         computer, two, three, four (with --scene)\n"
         "  --data-dir DIR      where stored settings and balances live\n"
         "  --settings FILE     settings file (key = value lines)\n"
         "  --set key=value     override one setting\n"
@@ -106,18 +107,7 @@ bool Parse(int argc, char** argv, Options& o) {
 
 std::string StartScene(const Options& o) {
     if (!o.scene.empty()) return o.scene;
-    if (engine::SceneRegistry::Has("HomeScreen")) return "HomeScreen";
-    // Until the home screen exists: the first game of the catalogue, else the runtime gallery.
-    std::string start = "RuntimeGallery";
-    for (int i = 0; i < MultiplayerGames::GameInfo::GetGameCount(); ++i) {
-        std::string name = MultiplayerGames::GameInfo::GetGameName(i);
-        if (engine::SceneRegistry::Has(name)) {
-            start = name;
-            break;
-        }
-    }
-    engine::Log::Warning("The home screen is not part of this build; starting '" + start + "'");
-    return start;
+    return MultiplayerGames::FirstScene::kSceneName;
 }
 
 }  // namespace
@@ -158,10 +148,18 @@ int main(int argc, char** argv) {
                                            : LevelMode::FOUR_PLAYER;
         MultiplayerGames::GameManager::ChangeLevelMode(m);
     }
-    MultiplayerGames::GameManager::ChangeLevelName(scene);
+    if (!o.scene.empty()) {
+        // a game starts as itself; a hub screen started directly shows the first game
+        using MultiplayerGames::GameInfo;
+        const auto& games = GameInfo::gameNames();
+        if (std::find(games.begin(), games.end(), scene) != games.end())
+            MultiplayerGames::GameManager::ChangeLevelName(scene);
+        else if (!games.empty() && GameInfo::GetModeMask(MultiplayerGames::GameManager::levelName) == 0)
+            MultiplayerGames::GameManager::ChangeLevelName(games.front());
+    }
     if (!engine::SceneManager::LoadNow(scene)) return 1;
-    // Until the boot scene places it: the profile holder, whose start logs the device in.
-    MultiplayerGames::CreateProfileHolder();
+    // the boot scene places the holders itself; a start elsewhere gets the same ones
+    if (!o.scene.empty()) MultiplayerGames::PlaceBootHolders();
 
     engine::WindowOptions w;
     w.headless = o.headless;
@@ -169,7 +167,6 @@ int main(int argc, char** argv) {
     // headless runs stop by themselves; a window runs until closed
     w.frames = o.frames >= 0 ? o.frames : (o.headless ? 300 : 0);
     engine::Audio::Install(o.headless);  // headless runs are silent
-    if (o.scene.empty()) gamehub::PlaceBootServices();
     int rc = engine::Window::Run(w);
     engine::Audio::Shutdown();
     engine::Tasks::Shutdown();

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Sprite.h"
+
 #include "engine/platform/Resources.h"
 #include "engine/render/Sprite.h"
 #include "framework/base/Contemplator.h"
@@ -19,6 +21,7 @@ struct State {
     std::vector<std::string> gameNames;
     std::vector<std::string> gameNamesTournament;
     std::map<std::string, std::shared_ptr<engine::Sprite>> gameSprites;
+    std::map<std::string, std::string> labels;
 };
 
 State& S() {
@@ -56,6 +59,10 @@ void ReadEntries(const Json& array, const std::string& key, const std::string& s
             Orvex::Contemplator::E(where, "\"modes\" is not an integer; no mode is offered");
         } else {
             item.modes = it->get<int>();
+        }
+        if (auto it = e.find("label"); it != e.end()) {
+            if (it->is_string()) item.label = it->get<std::string>();
+            else if (!it->is_null()) Orvex::Contemplator::E(where, "\"label\" is not a text");
         }
         out.push_back(std::move(item));
     }
@@ -95,11 +102,13 @@ void GameInfo::Build(const std::optional<GameList>& list) {
     s.gameInfos.clear();
     s.gameNames.clear();
     s.gameNamesTournament.clear();
+    s.labels.clear();
     if (!list) return;
     for (const auto& item : list->gameList) {
         // a later entry of the same name replaces the earlier one
         s.gameInfos[item.name] = {item.guide, item.modes};
         s.gameNames.push_back(item.name);
+        if (!item.label.empty()) s.labels[item.name] = item.label;
         if (item.modes == kTournamentMask) s.gameNamesTournament.push_back(item.name);
     }
 }
@@ -181,14 +190,24 @@ void GameInfo::SetSprite(const std::string& levelName, std::shared_ptr<engine::S
     S().gameSprites[levelName] = std::move(sprite);
 }
 
-std::shared_ptr<engine::Sprite> GameInfo::GetPreview(const std::string& levelName) {
-    return engine::Sprites::LoadFile("GamePreviews/" + levelName);
-}
 
 std::shared_ptr<engine::Sprite> GameInfo::GetIcon(const std::string& levelName) {
     EnsureLoaded();
     auto it = S().gameSprites.find(levelName);
     return it == S().gameSprites.end() ? nullptr : it->second;
+}
+
+std::string GameInfo::GetLabel(const std::string& name) {
+    EnsureLoaded();
+    auto it = S().labels.find(name);
+    return it == S().labels.end() ? std::string() : it->second;
+}
+
+std::shared_ptr<engine::Sprite> GameInfo::GetPreview(const std::string& name) {
+    // read on each call, so a picture replaced while the program runs shows; a name never
+    // leads out of the folder
+    if (!engine::Resources::IsSafeName(name)) return nullptr;
+    return engine::Sprites::LoadFile("GamePreviews/" + name);
 }
 
 const std::vector<std::string>& GameInfo::gameNames() {

@@ -1,6 +1,6 @@
 #pragma once
 // The catalogue of the games, read once from the text resource "GameInfo":
-//   {"gameList": [{"name": "ConnectFour", "guide": "...", "modes": 34}, ...],
+//   {"gameList": [{"name": "ConnectFour", "guide": "...", "modes": 34, "label": "NEW"}, ...],
 //    "gameListTournament": [...]}          (declared by the format, never read)
 // A game's catalogue name is also its scene name. "modes" is a mask: bit n is set when the game
 // offers the LevelMode whose value is n (2 VS_COMPUTER, 32 TWO_PLAYER, 256 THREE_PLAYER,
@@ -31,6 +31,7 @@ public:
             std::string name;
             std::optional<std::string> guide;  // absent: no help text
             int modes = 0;
+            std::string label;  // "NEW" or "HOT": the home tile's badge; empty: none
         };
         std::vector<GameInfoItem> gameList;
         std::vector<GameInfoItem> gameListTournament;
@@ -49,11 +50,14 @@ public:
     // follow a space.
     static std::string GetGameDisplayName(const std::string& name);
 
+    // The entry's badge mark ("NEW", "HOT"); empty when it has none or is not in the catalogue.
+    static std::string GetLabel(const std::string& name);
+    // The picture "GamePreviews/<name>" when one is shipped, read on each call; null otherwise.
+    static std::shared_ptr<engine::Sprite> GetPreview(const std::string& name);
+
     // Icons that the home tiles store for their games; null when none was stored.
     static void SetSprite(const std::string& levelName, std::shared_ptr<engine::Sprite> sprite);
     static std::shared_ptr<engine::Sprite> GetIcon(const std::string& levelName);
-    // The preview picture "GamePreviews/<levelName>", read on each call; null when there is none.
-    static std::shared_ptr<engine::Sprite> GetPreview(const std::string& levelName);
 
     // All names in file order (a name given twice appears twice).
     static const std::vector<std::string>& gameNames();

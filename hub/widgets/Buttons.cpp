@@ -16,7 +16,6 @@
 #include "framework/settings/AudioAgent.h"
 #include "framework/utils/TransformUtility.h"
 #include "hub/game/GameManager.h"
-#include "hub/modescreen/ChooseModeScreen.h"
 #include "hub/tournament/TournamentManager.h"
 #include "hub/widgets/GameOverDialog.h"
 #include "services/ads/AdsValtor.h"
@@ -106,12 +105,12 @@ void GoHomeButton::OnClick() {
             if (ApiConnector* api = ApiConnector::Instance()) api->HandleOutRoom();
         }
     }
-    if (UI::ChooseModeScreen* screen = UI::ChooseModeScreen::Instances.get()) {
+    if (modeScreenOpen && modeScreenOpen()) {
         if (SocketManagerVexa* socket = SocketManagerVexa::Instances()) {
             socket->isClickRematch = false;
             socket->isFakeOnline = false;
         }
-        screen->BackToHome();
+        if (modeScreenBackToHome) modeScreenBackToHome();
         if (ApiConnector* api = ApiConnector::Instance()) api->HandleApiCancelMatching();
     }
     const std::string scene = Orvex::SceneManager::GetActiveSceneName();

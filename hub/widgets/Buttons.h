@@ -45,6 +45,11 @@ public:
 // of real time (on the profile) and offers an interstitial.
 class GoHomeButton : public engine::Component {
 public:
+    // Set by the mode screen (which builds on these widgets): whether one is open, and its step
+    // that stops the wait for the socket connection.
+    static inline std::function<bool()> modeScreenOpen;
+    static inline std::function<void()> modeScreenBackToHome;
+
     bool showLoadingScreen = false;
     bool showInterstitial = false;
     float delayBefore = 0;

@@ -59,7 +59,7 @@ void EnsureResetHook() {
 
 }  // namespace
 
-int Utf16Length(const std::string& text) {
+int AdTextUnits(const std::string& text) {
     int n = 0;
     ForEachCodePoint(text, [&](size_t, size_t, int units) {
         n += units;
@@ -69,7 +69,7 @@ int Utf16Length(const std::string& text) {
 }
 
 std::string CutText(const std::string& text, int limit, int keep) {
-    if (Utf16Length(text) <= limit) return text;
+    if (AdTextUnits(text) <= limit) return text;
     size_t end = 0;
     int units = 0;
     ForEachCodePoint(text, [&](size_t at, size_t len, int u) {
@@ -154,7 +154,7 @@ void NativeAds::ShowCachedAd() {
     }
     engine::Log::Warning("existingNativeAd1");
     const std::string headline = CutText(nativeAd->Headline(), 30, 25);
-    textLength = Utf16Length(headline);
+    textLength = AdTextUnits(headline);
     if (adHeadline) adHeadline->SetText(headline);
     if (adDescription) adDescription->SetText(CutText(nativeAd->Body(), 35, 35));
     if (adCallToAction) adCallToAction->SetText(nativeAd->CallToAction());
@@ -236,7 +236,7 @@ void NativeAds::PutFreshAdIntoViews() {
         Register(nativeAd->RegisterAdChoicesLogoView(nativeAdChoicesIcon->gameObject()), "ad choices logo");
     }
     const std::string headline = nativeAd->Headline();
-    textLength = Utf16Length(headline);
+    textLength = AdTextUnits(headline);
     if (adHeadline) {
         adHeadline->SetText(CutText(headline, 30, 30));
         Register(nativeAd->RegisterHeadlineTextView(adHeadline->gameObject()), "headline text");

@@ -25,7 +25,7 @@ namespace MultiplayerGames {
 // The text cut of the cards: longer than `limit` UTF-16 units becomes its first `keep` units and "...".
 std::string CutText(const std::string& text, int limit, int keep);
 // Length in UTF-16 units.
-int Utf16Length(const std::string& text);
+int AdTextUnits(const std::string& text);
 // True when every complete group of four bytes (red, green, blue, alpha) is 255, 255, 255, 255.
 bool IsEntirelyWhite(const engine::sdk::AdTexture& texture);
 engine::TexturePtr ToTexture(const engine::sdk::AdTexture& texture);

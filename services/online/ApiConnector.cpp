@@ -248,7 +248,10 @@ void ApiConnector::OnLoginReply(long status, bool ok, const std::string& body, c
     if (data->contains("user") && (*data)["user"].is_object()) {
         const json& user = (*data)["user"];
         if (user.contains("id")) {
-            if (auto id = UserIdText(user["id"])) userId = *id;
+            if (auto id = UserIdText(user["id"])) {
+                userId = *id;
+                userIdIsPlaceholder = false;
+            }
         }
         if (GameHManager* profile = GameHManager::Instances.get()) {
             if (user.contains("name") && user["name"].is_string()) profile->nameBluePlayer = user["name"].get<std::string>();
@@ -308,7 +311,7 @@ void ApiConnector::HandleGetServerApi(const std::string& report) {
 
 void ApiConnector::UpdateUser(engine::Component* runner, const json& body) {
     if (!HasBase()) return;
-    if (!userId) {
+    if (!userId || userIdIsPlaceholder) {
         Contemplator::Log("User update skipped: no user id yet (no successful login)", LogTypes::WARNING);
         return;
     }

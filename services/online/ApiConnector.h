@@ -44,6 +44,9 @@ public:
     int timeToRecall = 0;  // minutes, for CanCallApi
     std::optional<std::string> accessTokenApi;
     std::optional<std::string> userId;  // decimal
+    // The id is the matchmaking's stand-in for a missing one: it names a substitute's room only,
+    // never a request. A login that gives an id clears it.
+    bool userIdIsPlaceholder = false;
     std::string roomId;
     // The first login attempt has ended, successfully or not; never cleared.
     bool isConnectedApi = false;

@@ -51,7 +51,7 @@ void RegisterOnlineServices() {
     GameHManager::online.loginAttemptEnded = [] { return ApiConnector::Instance()->isConnectedApi; };
     GameHManager::online.userId = [] {
         ApiConnector* client = ApiConnector::_instance.get();
-        return client && client->userId ? *client->userId : std::string();
+        return client && client->userId && !client->userIdIsPlaceholder ? *client->userId : std::string();
     };
     GameHManager::online.updateUser = [](engine::Component* runner, const std::string& member, const std::string& value) {
         ApiConnector::Instance()->UpdateUser(runner, nlohmann::json{{member, value}});

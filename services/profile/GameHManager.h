@@ -60,10 +60,11 @@ public:
     DataFlag dataFlag;
     bool isShowedInter = false;
     bool isShowedInterWhenGameStart = false;
-    float valueScrollTabNew = 0;
-    float valueScrollTabNewOld = 0;
-    float valueScrollTabAll = 0;
-    float valueScrollTabAllOld = 0;
+    // Scrollbar values of the home lists: 1 is the top, where a fresh run starts.
+    float valueScrollTabNew = 1;
+    float valueScrollTabNewOld = 1;
+    float valueScrollTabAll = 1;
+    float valueScrollTabAllOld = 1;
     bool isSceneGame = false;
     engine::Ref<ItemShop> itemShop;
     // Game time spent in the current scene, restarted at each scene load.

@@ -14,6 +14,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
 #include "engine/sdk/Sdk.h"
+#include "engine/ui/RectTransform.h"
 
 namespace testsupport {
 namespace {
@@ -131,6 +132,26 @@ void Driver::Click(engine::Vector2 p) {
     Step(1);
     MouseButton(0, false);
     Step(1);
+}
+
+std::optional<engine::Vector2> Driver::UIScreenCenter(const std::string& name) {
+    engine::RectTransform* best = nullptr;
+    for (const auto& owned : engine::World::Get().objects()) {
+        engine::GameObject* g = owned.get();
+        if (!engine::IsAlive(g) || g->name() != name || !g->activeInHierarchy()) continue;
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(g->transform())) best = rt;  // created last draws on top
+    }
+    if (!best) return std::nullopt;
+    engine::Vector3 c[4];
+    best->GetWorldCorners(c);
+    return engine::Vector2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+
+bool Driver::ClickUI(const std::string& name) {
+    auto at = UIScreenCenter(name);
+    if (!at) return false;
+    Click(*at);
+    return true;
 }
 
 void Driver::KeyDown(engine::KeyCode k) { engine::Input::FeedKey(k, true); }

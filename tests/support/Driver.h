@@ -2,6 +2,7 @@
 // Headless scene driver for tests: boots the runtime with a fixed seed and a temporary data
 // folder, loads scenes, steps frames at a fixed step and scripts touches, keys and app pauses.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
     void MouseMove(engine::Vector2 screen);
     void MouseButton(int button, bool down);
     void Click(engine::Vector2 screen);
+    // Clicks the centre of the screen rectangle of the active UI object named `name` (the one
+    // drawn on top when several share the name), as the mouse does. False when none is shown.
+    bool ClickUI(const std::string& name);
+    // That centre in screen pixels; none when no active UI object has the name.
+    static std::optional<engine::Vector2> UIScreenCenter(const std::string& name);
 
     void KeyDown(engine::KeyCode k);
     void KeyUp(engine::KeyCode k);

@@ -212,4 +212,15 @@ TEST_F(GameInfoTest, ChessAgainstTheComputerIsTheSceneChessAI) {
     EXPECT_TRUE(hub::CheckCatalogueScenes(has).empty());
 }
 
+TEST_F(GameInfoTest, BadgeMarksAreReadAndPreviewsNeedAShippedPicture) {
+    GameInfo::LoadFromText(R"({"gameList": [{"name": "Fresh", "modes": 34, "label": "NEW"}, {"name": "Old", "modes": 34},
+                                            {"name": "Odd", "modes": 34, "label": 3}]})");
+    EXPECT_EQ(GameInfo::GetLabel("Fresh"), "NEW");
+    EXPECT_EQ(GameInfo::GetLabel("Old"), "");
+    EXPECT_EQ(GameInfo::GetLabel("Odd"), "");
+    EXPECT_EQ(GameInfo::GetLabel("Absent"), "");
+    EXPECT_FALSE(GameInfo::GetPreview("Fresh"));
+    EXPECT_FALSE(GameInfo::GetPreview("../GameInfo"));
+}
+
 }  // namespace

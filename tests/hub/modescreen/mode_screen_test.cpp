@@ -1,0 +1,117 @@
+// The mode screen: buttons by the catalogue's mask, the medium rectangle, favourites, help and the
+// mode click.
+#include "tests/hub/modescreen/HubScreenTestSupport.h"
+
+#include "engine/ui/Layout.h"
+#include "hub/modescreen/ReloadScenceOnline.h"
+
+using namespace MultiplayerGames;
+
+namespace {
+
+class ModeScreenTest : public hubtest::HubTest {};
+
+TEST_F(ModeScreenTest, ButtonsFollowTheMask) {
+    struct Case {
+        std::string game;
+        std::vector<std::string> shown;
+        bool mrec;
+        float spacing;
+    };
+    const std::vector<Case> cases = {
+        {"ConnectFour", {"VS_COMPUTER", "TWO_PLAYER"}, true, 24},
+        {"PingPong", {"TWO_PLAYER", "THREE_PLAYER"}, false, 24},
+        {"TicTacToe", {"VS_COMPUTER", "TWO_PLAYER", "ONLINE_PLAYER"}, true, -240},
+        {"Solo", {"TWO_PLAYER"}, true, 24},
+        {"", {}, false, 24},
+    };
+    const std::vector<std::string> all = {"VS_COMPUTER", "TWO_PLAYER", "THREE_PLAYER", "FOUR_PLAYER", "ONLINE_PLAYER"};
+    for (const Case& c : cases) {
+        ChooseModeScreen* screen = OpenModeScreen(c.game);
+        ASSERT_TRUE(screen) << c.game;
+        for (const std::string& b : all) {
+            const bool expected = std::find(c.shown.begin(), c.shown.end(), b) != c.shown.end();
+            EXPECT_EQ(Shown(b), expected) << c.game << " " << b;
+        }
+        EXPECT_EQ(screen->isShowedMrec, c.mrec) << c.game;
+        auto* group = screen->content->transform()->parent()->gameObject()->GetComponent<engine::VerticalLayoutGroup>();
+        EXPECT_FLOAT_EQ(group->spacing, c.spacing) << c.game;
+    }
+    EXPECT_TRUE(log.Contains("ModeMask for PingPong is 288, but it doesn't match 32 or 34."));
+}
+
+TEST_F(ModeScreenTest, FavouritesMatchByTheComparisonFormAndLeaveTheSameWay) {
+    Profile();
+    // a label, an empty entry, and a second game in another spelling of the label
+    engine::Prefs::SetString(ChooseModeScreen::kFavouritesKey, "connect four,,Tic Tac Toe");
+    ChooseModeScreen* screen = OpenModeScreen("ConnectFour");
+    EXPECT_TRUE(screen->isSelected);
+    EXPECT_EQ(screen->favouriteImg->sprite, screen->spriteSelect);
+    ASSERT_TRUE(driver.ClickUI("Favourite"));
+    EXPECT_FALSE(screen->isSelected);
+    EXPECT_EQ(engine::Prefs::GetString(ChooseModeScreen::kFavouritesKey), "Tic Tac Toe");
+    // and back on: the label text itself is stored
+    ASSERT_TRUE(driver.ClickUI("Favourite"));
+    EXPECT_EQ(engine::Prefs::GetString(ChooseModeScreen::kFavouritesKey), "Tic Tac Toe,Connect Four");
+}
+
+TEST_F(ModeScreenTest, AFreshInstallStoresTheLabelAlone) {
+    OpenModeScreen("TicTacToe");
+    EXPECT_FALSE(engine::Prefs::HasKey(ChooseModeScreen::kFavouritesKey));
+    ASSERT_TRUE(driver.ClickUI("Favourite"));
+    EXPECT_EQ(engine::Prefs::GetString(ChooseModeScreen::kFavouritesKey), "Tic Tac Toe");
+}
+
+TEST_F(ModeScreenTest, HelpShowsTheGamesIconAndGuide) {
+    auto icon = engine::Sprites::White();
+    GameInfo::SetSprite("ConnectFour", icon);
+    OpenModeScreen("ConnectFour");
+    ASSERT_TRUE(driver.ClickUI("HowToPlay"));
+    auto* dialog = engine::FindObjectOfType<GuideDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->illustration->sprite, icon);
+    EXPECT_EQ(dialog->text->text, "Four in a row.");
+    ASSERT_TRUE(driver.ClickUI("CloseButton"));
+    driver.Step();
+    EXPECT_FALSE(engine::FindObjectOfType<GuideDialog>());
+
+    // in a scene without an entry: no picture, no text
+    ASSERT_TRUE(driver.LoadScene("Empty"));
+    GuideDialog::ShowGuide();
+    dialog = engine::FindObjectOfType<GuideDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->illustration->sprite);
+    EXPECT_EQ(dialog->text->text, "");
+}
+
+TEST_F(ModeScreenTest, AModeClickLogsTheModeAndLoadsTheGame) {
+    Profile();
+    struct Case {
+        std::string game, button, scene, logged;
+    };
+    for (const Case& c : std::vector<Case>{{"ConnectFour", "TWO_PLAYER", "ConnectFour", "two_player"},
+                                          {"Chess", "VS_COMPUTER", "ChessAI", "one_player"},
+                                          {"Chess", "TWO_PLAYER", "Chess", "two_player"}}) {
+        OpenModeScreen(c.game);
+        ASSERT_TRUE(driver.ClickUI(c.button)) << c.button;
+        ASSERT_TRUE(driver.WaitUntil([&] { return Orvex::SceneManager::GetActiveSceneName() == c.scene; }, 300)) << c.scene;
+        const auto events = Events();
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back().name, c.game);
+        ASSERT_EQ(events.back().parameters.size(), 1u);
+        EXPECT_EQ(events.back().parameters[0].name, "playing_mode");
+        EXPECT_EQ(std::get<std::string>(events.back().parameters[0].value), c.logged);
+        // a game dismisses the indicator when it starts; the placeholder does not
+        Orvex::SceneManager::DismissLoadingIndicators();
+        driver.StepSeconds(2);
+    }
+}
+
+TEST_F(ModeScreenTest, FakeRoomsPutTheSmallerIdFirst) {
+    EXPECT_EQ(ChooseModeScreen::FakeRoom("100", 99), "99___100");
+    EXPECT_EQ(ChooseModeScreen::FakeRoom("100", 101), "100___101");
+    EXPECT_EQ(ChooseModeScreen::FakeRoom("5783", 5782), "5782___5783");
+    EXPECT_EQ(ReloadScenceOnline::OfflineName("TicTacToeOnline"), "TicTacToe");
+}
+
+}  // namespace
