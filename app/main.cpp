@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
     w.frames = o.frames >= 0 ? o.frames : (o.headless ? 300 : 0);
     engine::Audio::Install(o.headless);  // headless runs are silent
     int rc = engine::Window::Run(w);
+    // the world goes first: its components take themselves out of registries that are statics too
+    engine::Runtime::Shutdown();
     engine::Audio::Shutdown();
     engine::Tasks::Shutdown();
     engine::Prefs::Close();

@@ -9,9 +9,11 @@
 
 namespace engine {
 namespace {
+// Never destroyed: a camera still alive while static objects go (the world is one of them) can
+// still take itself out.
 std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> r;
-    return r;
+    static auto* r = new std::vector<Camera*>;
+    return *r;
 }
 }  // namespace
 
