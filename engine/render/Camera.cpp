@@ -52,7 +52,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
     if (orthographic) {
         halfH = orthographicSize;
     } else {
-        // a point behind the camera projects mirrored, as the original does
+        // a point behind the camera projects mirrored; its negative depth tells callers so
         float z = std::fabs(c.z) < 1e-6f ? 1e-6f : c.z;
         halfH = z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     }
