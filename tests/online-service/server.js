@@ -186,7 +186,7 @@ app.use((req, res, next) => {
       return req.socket.destroy();
     case 'raw':
       // the reply exactly as given (status line, headers, body), bytes that express would refuse
-      return req.socket.end(Buffer.from(String(rule.reply || ''), 'latin1'));
+      return req.socket.end(Buffer.from(String(rule.text || ''), 'latin1'));
     default:
       return next();
   }

@@ -264,7 +264,7 @@ TEST_F(HttpClientTest, RedirectsAreTheirOwnResultAndAreNotFollowed) {
     service.SetFaults({{"http",
                         {{{"path", "/moved"},
                           {"action", "raw"},
-                          {"reply", "HTTP/1.1 301 Moved Permanently\r\nLocation: /__echo/there\r\nContent-Length: 0\r\n"
+                          {"text", "HTTP/1.1 301 Moved Permanently\r\nLocation: /__echo/there\r\nContent-Length: 0\r\n"
                                     "Connection: close\r\n\r\n"}}}}});
     HttpRequest moved;
     moved.url = Url("/moved");
@@ -293,7 +293,7 @@ TEST_F(HttpClientTest, FoldedHeaderLinesJoinTheirHeaderAndBareCrIsASpace) {
     service.SetFaults({{"http",
                         {{{"path", "/folded"},
                           {"action", "raw"},
-                          {"reply", "HTTP/1.1 200 OK\r\n"
+                          {"text", "HTTP/1.1 200 OK\r\n"
                                     "X-Folded: first\r\n"
                                     "  with: a colon\r\n"
                                     "\tthird\r\n"
