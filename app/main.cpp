@@ -186,28 +186,34 @@ int main(int argc, char** argv) {
     engine::Paths::EnsureDir(engine::Paths::DataDir());
     engine::Prefs::Open(engine::Prefs::DefaultFilePath().string());
 
+    // Every way out ends the same: the world goes first, its components take themselves out of
+    // registries that are statics too; then the workers and the store.
+    auto finish = [](int rc) {
+        engine::Runtime::Shutdown();
+        engine::Audio::Shutdown();
+        engine::Tasks::Shutdown();
+        engine::Prefs::Close();
+        return rc;
+    };
+
     // modules first, so the boot reset already runs the resets they register
     gamehub::RegisterAllModules();
     for (const std::string& name : hub::CheckCatalogueScenes())
         engine::Log::Error("GameInfo: the catalogue entry \"" + name + "\" names no registered scene");
     if (o.listScenes) {
         ListScenes();
-        engine::Prefs::Close();
-        return 0;
+        return finish(0);
     }
     if (!o.scene.empty() && !engine::SceneRegistry::Has(o.scene)) {
         std::fprintf(stderr, "unknown scene '%s'; the scenes are: %s\n", o.scene.c_str(), KnownScenes().c_str());
-        engine::Prefs::Close();
-        return 2;
+        return finish(2);
     }
     engine::Runtime::Reset(static_cast<unsigned>(std::time(nullptr)));
 
     std::string scene = StartScene(o);
     if (scene.empty()) {
         engine::Log::Error("No scene is registered: nothing to run");
-        engine::Runtime::Shutdown();
-        engine::Prefs::Close();
-        return 1;
+        return finish(1);
     }
     using MultiplayerGames::LevelMode;
     if (!o.mode.empty()) {
@@ -218,11 +224,7 @@ int main(int argc, char** argv) {
         MultiplayerGames::GameManager::ChangeLevelMode(m);
     }
     MultiplayerGames::GameManager::ChangeLevelName(scene);
-    if (!engine::SceneManager::LoadNow(scene)) {
-        engine::Runtime::Shutdown();
-        engine::Prefs::Close();
-        return 1;
-    }
+    if (!engine::SceneManager::LoadNow(scene)) return finish(1);
 
     engine::WindowOptions w;
     w.headless = o.headless;
@@ -230,11 +232,5 @@ int main(int argc, char** argv) {
     // headless runs stop by themselves; a window runs until closed
     w.frames = o.frames > 0 ? o.frames : (o.headless ? kHeadlessDefaultFrames : 0);
     engine::Audio::Install(o.headless);  // headless runs are silent
-    int rc = engine::Window::Run(w);
-    // the world goes first: its components take themselves out of registries that are statics too
-    engine::Runtime::Shutdown();
-    engine::Audio::Shutdown();
-    engine::Tasks::Shutdown();
-    engine::Prefs::Close();
-    return rc;
+    return finish(engine::Window::Run(w));
 }
