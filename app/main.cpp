@@ -1,7 +1,11 @@
 // The desktop program: parses options, registers every module, boots and runs the frame loop.
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,14 +22,19 @@
 #include "engine/platform/Settings.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/window/Window.h"
+#include "hub/catalogue/CatalogueCheck.h"
 #include "hub/catalogue/GameInfo.h"
 #include "hub/game/GameManager.h"
 #include "hub/home/FirstScene.h"
 
 namespace {
 
+// Headless runs stop by themselves after this many frames unless --frames says otherwise.
+constexpr int kHeadlessDefaultFrames = 300;
+
 struct Options {
     bool headless = false;
+    bool listScenes = false;
     int frames = -1;
     std::string scene;
     std::string dataDir;
@@ -40,8 +49,9 @@ void Usage() {
     std::puts(
         "gamehub - games for two to four people on one screen\n"
         "  --headless          run without a window\n"
-        "  --frames N          stop after N frames (headless default: 300)\n"
+        "  --frames N          stop after N frames, 1 to 2147483647 (headless default: 300)\n"
         "  --scene NAME        start this scene instead of the home screen\n"
+        "  --list-scenes       print the scenes this build has, and which are catalogue games\n"
         "  --mode MODE         computer, two, three, four (with --scene)\n"
         "  --data-dir DIR      where stored settings and balances live\n"
         "  --settings FILE     settings file (key = value lines)\n"
@@ -70,15 +80,19 @@ bool Parse(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (a == "--frames") {
             if (!next(v)) return false;
-            char* end = nullptr;
-            long n = std::strtol(v.c_str(), &end, 10);
-            if (!end || *end || n < 0) {
-                std::fprintf(stderr, "--frames takes a whole number, not '%s'\n", v.c_str());
+            // digits only (no sign, no spaces), and never a value that would wrap
+            bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+            errno = 0;
+            long long n = digits ? std::strtoll(v.c_str(), nullptr, 10) : 0;
+            if (!digits || errno == ERANGE || n < 1 || n > INT_MAX) {
+                std::fprintf(stderr, "--frames takes a whole number from 1 to %d, not '%s'\n", INT_MAX, v.c_str());
                 return false;
             }
             o.frames = static_cast<int>(n);
         } else if (a == "--scene") {
             if (!next(o.scene)) return false;
+        } else if (a == "--list-scenes") {
+            o.listScenes = true;
         } else if (a == "--mode") {
             if (!next(o.mode)) return false;
             if (o.mode != "computer" && o.mode != "two" && o.mode != "three" && o.mode != "four") {
@@ -110,6 +124,41 @@ std::string StartScene(const Options& o) {
     return MultiplayerGames::FirstScene::kSceneName;
 }
 
+// The folder must exist and hold the game catalogue: without it every game is missing, and a
+// silent start of some other scene would hide that.
+bool CheckResources(const Options& o) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!o.resources.empty() && !fs::is_directory(o.resources, ec)) {
+        std::fprintf(stderr, "the resources folder '%s' does not exist\n", o.resources.c_str());
+        return false;
+    }
+    fs::path root = engine::Resources::Root();
+    if (root.empty()) {
+        std::fprintf(stderr, "no resources folder found: give one with --resources DIR or GAMEHUB_RESOURCES\n");
+        return false;
+    }
+    if (!engine::Resources::Exists("GameInfo")) {
+        std::fprintf(stderr, "the resources folder '%s' has no game catalogue (GameInfo.json)\n", root.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+void ListScenes() {
+    const auto& games = MultiplayerGames::GameInfo::gameNames();
+    for (const std::string& name : engine::SceneRegistry::Names()) {
+        bool game = std::find(games.begin(), games.end(), name) != games.end();
+        std::printf("%s\t%s\n", name.c_str(), game ? "catalogue game" : "not in the catalogue");
+    }
+}
+
+std::string KnownScenes() {
+    std::string out;
+    for (const std::string& name : engine::SceneRegistry::Names()) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +167,7 @@ int main(int argc, char** argv) {
 
     if (!o.dataDir.empty()) engine::Paths::SetDataDir(o.dataDir);
     if (!o.resources.empty()) engine::Resources::SetRoot(o.resources);
+    if (!CheckResources(o)) return 1;
     if (!o.settingsFile.empty()) {
         if (!engine::Settings::LoadFile(o.settingsFile)) return 2;
     } else {
@@ -129,16 +179,37 @@ int main(int argc, char** argv) {
     engine::Paths::EnsureDir(engine::Paths::DataDir());
     engine::Prefs::Open(engine::Prefs::DefaultFilePath().string());
 
+    // Every way out ends the same: the world goes first, its components take themselves out of
+    // registries that are statics too; then the workers and the store.
+    auto finish = [](int rc) {
+        engine::Runtime::Shutdown();
+        engine::Audio::Shutdown();
+        engine::Tasks::Shutdown();
+        engine::sdk::Sdk::Shutdown();
+        engine::Prefs::Close();
+        return rc;
+    };
+
     // modules first, so the boot reset already runs the resets they register
     gamehub::RegisterAllModules();
     // the SDK stand-ins record what they would send (JSON lines) in the data folder
     engine::sdk::Sdk::Init(engine::Paths::DataDir());
+    for (const std::string& name : hub::CheckCatalogueScenes())
+        engine::Log::Error("GameInfo: the catalogue entry \"" + name + "\" names no registered scene");
+    if (o.listScenes) {
+        ListScenes();
+        return finish(0);
+    }
+    if (!o.scene.empty() && !engine::SceneRegistry::Has(o.scene)) {
+        std::fprintf(stderr, "unknown scene '%s'; the scenes are: %s\n", o.scene.c_str(), KnownScenes().c_str());
+        return finish(2);
+    }
     engine::Runtime::Reset(static_cast<unsigned>(std::time(nullptr)));
 
     std::string scene = StartScene(o);
     if (scene.empty()) {
         engine::Log::Error("No scene is registered: nothing to run");
-        return 1;
+        return finish(1);
     }
     using MultiplayerGames::LevelMode;
     if (!o.mode.empty()) {
@@ -157,7 +228,7 @@ int main(int argc, char** argv) {
         else if (!games.empty() && GameInfo::GetModeMask(MultiplayerGames::GameManager::levelName) == 0)
             MultiplayerGames::GameManager::ChangeLevelName(games.front());
     }
-    if (!engine::SceneManager::LoadNow(scene)) return 1;
+    if (!engine::SceneManager::LoadNow(scene)) return finish(1);
     // the boot scene places the holders itself; a start elsewhere gets the same ones
     if (!o.scene.empty()) MultiplayerGames::PlaceBootHolders();
 
@@ -165,12 +236,7 @@ int main(int argc, char** argv) {
     w.headless = o.headless;
     w.screenshot = o.screenshot;
     // headless runs stop by themselves; a window runs until closed
-    w.frames = o.frames >= 0 ? o.frames : (o.headless ? 300 : 0);
+    w.frames = o.frames > 0 ? o.frames : (o.headless ? kHeadlessDefaultFrames : 0);
     engine::Audio::Install(o.headless);  // headless runs are silent
-    int rc = engine::Window::Run(w);
-    engine::Audio::Shutdown();
-    engine::Tasks::Shutdown();
-    engine::sdk::Sdk::Shutdown();
-    engine::Prefs::Close();
-    return rc;
+    return finish(engine::Window::Run(w));
 }

@@ -147,7 +147,8 @@ void Animator::Restart() {
 }
 
 void Animator::OnEnable() {
-    if (everEnabled_) Restart();  // coming back starts the controller over, as the original does
+    // switched off and on again (a pooled object handed out anew) it starts over from the default state
+    if (everEnabled_) Restart();
     everEnabled_ = true;
 }
 
@@ -343,7 +344,8 @@ void Animator::Advance(float seconds) {
             if (take) return;
             const AnimatorState* dest = controller_->FindState(t.destination);
             if (!dest || (any && dest == current_.state && !t.canTransitionToSelf)) return;
-            if (!t.hasExitTime && t.conditions.empty()) return;  // never taken, as in the original
+            // with neither an exit time nor a condition a transition has no moment to fire
+            if (!t.hasExitTime && t.conditions.empty()) return;
             if (t.hasExitTime && !ExitTimeReached(t, fromN, toN, fresh)) return;
             if (!ConditionsHold(t)) return;
             take = &t;

@@ -45,7 +45,8 @@ struct AnimatorStateTransition {
     float offset = 0;               // normalized start time in the destination
     bool canTransitionToSelf = true;  // any-state transitions only
 
-    // The original engine's argument order: mode, threshold, parameter. Returns this transition for chaining.
+    // Mode, threshold, parameter: the order the controller set-ups of the games are written in.
+    // Returns this transition for chaining.
     AnimatorStateTransition& AddCondition(AnimatorConditionMode mode, float threshold, const std::string& parameter);
 };
 

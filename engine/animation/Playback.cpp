@@ -21,9 +21,10 @@ struct Lists {
     std::vector<Animation*> animations;
 };
 
+// Never destroyed: an animator still alive while statics go can still take itself out.
 Lists& L() {
-    static Lists l;
-    return l;
+    static auto* l = new Lists;
+    return *l;
 }
 
 template <typename T>

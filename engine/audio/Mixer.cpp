@@ -34,9 +34,10 @@ struct State {
     std::vector<float> mix, voice, audible;
 };
 
+// Never destroyed: an audio source still alive while statics go can still take itself out.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State;
+    return *s;
 }
 
 void PushRing(std::vector<float>& ring, size_t& head, const float* stereo, int frames) {

@@ -65,7 +65,7 @@ public:
     template <typename T> bool TryGetComponent(T*& out) const { out = GetComponent<T>(); return out != nullptr; }
 
     // Runs the routine's first step inside this call. Null (and a warning) when the object is
-    // inactive, as the original engine refuses it.
+    // inactive: an inactive object's routines never advance, so a new one would only hang.
     Coroutine StartCoroutine(Routine routine);
     // Keeps the callable alive as long as the routine, so capturing lambdas are safe:
     //   StartCoroutine([this, n]() -> Routine { co_await NextFrame{}; ... });

@@ -136,7 +136,9 @@ template <typename T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
         if (auto* p = dynamic_cast<T*>(c.get()); p && c->IsAlive() && !c->IsDestroyPending()) return p;
-    for (auto& c : components_)  // a component destroyed this frame still answers, as in the original
+    // a component destroyed this frame still answers until the frame ends, so the code that
+    // destroyed it (and anything later in the same frame) can still reach it
+    for (auto& c : components_)
         if (auto* p = dynamic_cast<T*>(c.get()); p && c->IsAlive()) return p;
     return nullptr;
 }

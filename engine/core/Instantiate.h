@@ -1,8 +1,8 @@
 #pragma once
-// Object templates (the prefabs of the original engine) are registered factories found by path;
-// Instantiate builds one, or clones a live object with copies of all its components.
-// Copies are named "<name>(Clone)". Handles inside a copied component still point at the
-// original's objects unless the component re-points them in OnCloned.
+// Object templates (the pieces, widgets and dialogs the games make many of) are registered
+// factories found by path; Instantiate builds one, or clones a live object with copies of all its
+// components. Copies are named "<name>(Clone)". Handles inside a copied component still point at
+// the source's objects unless the component re-points them in OnCloned.
 #include <functional>
 #include <string>
 

@@ -371,7 +371,7 @@ float Mathf::SmoothDamp(float cur, float target, float& vel, float smoothTime, f
     return out;
 }
 
-// Gradient noise in [0, 1] (not the original's table, but smooth and repeatable).
+// Gradient noise in [0, 1]: smooth, and the same value for the same point on every run.
 static float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 static float Grad(int h, float x, float y) {
     switch (h & 3) {

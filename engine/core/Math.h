@@ -25,7 +25,8 @@ struct Vector2 {
     Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
     Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
     Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    // Equal within 1e-5 in length, as the original engine compares vectors.
+    // Equal within 1e-5 in length: points reached along different float paths (a tween ending on
+    // its target, say) compare equal.
     bool operator==(Vector2 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
     bool operator!=(Vector2 o) const { return !(*this == o); }
     float sqrMagnitude() const { return x * x + y * y; }
@@ -245,7 +246,7 @@ struct Mathf {
     static float PingPong(float t, float length) { t = Repeat(t, length * 2); return length - std::fabs(t - length); }
     static float SmoothStep(float from, float to, float t);
     static float SmoothDamp(float cur, float target, float& vel, float smoothTime, float maxSpeed, float dt);
-    // Halves round to the even neighbour, as the original engine's RoundToInt does.
+    // Halves round to the even neighbour (2.5 to 2, 3.5 to 4), not away from zero.
     static int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
     static float Round(float f) { return std::nearbyint(f); }
     static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }

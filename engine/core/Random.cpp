@@ -6,7 +6,8 @@
 namespace engine {
 
 void Rng::Seed(uint32_t seed) {
-    // The same seeding scheme the original engine's xorshift uses: a multiplicative congruence.
+    // The xorshift state from the seed by a multiplicative congruence: one seed gives one sequence
+    // on every run, which seeded tests and headless runs rely on.
     s_[0] = seed;
     s_[1] = s_[0] * 1812433253u + 1u;
     s_[2] = s_[1] * 1812433253u + 1u;

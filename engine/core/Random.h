@@ -16,8 +16,8 @@ public:
     // [0, 1] both ends inclusive
     float NextFloat01Closed();
     double NextDouble01Open();
-    // [min, max) for ints; an empty or reversed range returns min (as the original engine does
-    // for min == max; for max < min it draws from (max, min]).
+    // [min, max) for ints; min == max returns min, and for max < min it draws from (max, min], so
+    // a range given either way round still gives a value inside it.
     int Range(int minInclusive, int maxExclusive);
     // [min, max] both inclusive
     float Range(float minInclusive, float maxInclusive);

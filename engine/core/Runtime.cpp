@@ -33,6 +33,11 @@ std::vector<std::function<void()>>& ResetHooks() {
     return h;
 }
 
+std::vector<std::function<void()>>& ShutdownHooks() {
+    static std::vector<std::function<void()>> h;
+    return h;
+}
+
 void RunHooks(Phase p) {
     auto it = Hooks().find(p);
     if (it == Hooks().end()) return;
@@ -141,6 +146,24 @@ void Runtime::Reset(unsigned seed) {
 
 void Runtime::AddResetHook(std::function<void()> fn) {
     if (fn) ResetHooks().push_back(std::move(fn));
+}
+
+void Runtime::Shutdown() {
+    World::Get().DestroyAll();
+    // taken out first: a hook may register another, which then runs at the next shutdown
+    auto hooks = std::move(ShutdownHooks());
+    ShutdownHooks().clear();
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
+        try {
+            (*it)();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("A shutdown hook failed: ") + e.what());
+        }
+    }
+}
+
+void Runtime::AddShutdownHook(std::function<void()> fn) {
+    if (fn) ShutdownHooks().push_back(std::move(fn));
 }
 
 void Runtime::Pause() {

@@ -36,6 +36,11 @@ public:
     static void Reset(unsigned seed = 1);
     // Kept for the life of the program; a hook that throws is logged and the others still run.
     static void AddResetHook(std::function<void()> fn);
+    // The end of the program, before static objects go: every object is destroyed (kept ones
+    // too), so no component outlives a registry it removes itself from; then the shutdown hooks
+    // run, last added first, so modules close what they opened (fonts, ...). Safe to call again.
+    static void Shutdown();
+    static void AddShutdownHook(std::function<void()> fn);
     // Application pause / resume notices to every component, with the real time spent away.
     static void Pause();
     static void Resume(double secondsAway);

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kPersistentHandle = -1;
 
-// Runs a hook of user code; an exception ends that call only, as the original engine does.
+// Runs a hook of user code; an exception ends that call only (and is logged): one broken
+// component must not stop the frame for all the others.
 template <typename F>
 void Guard(Component* c, const char* hook, F&& f) {
     try {

@@ -25,7 +25,8 @@ public:
     // An index out of range is logged and ignored (reads give the origin).
     void SetPosition(int index, Vector3 p);
     Vector3 GetPosition(int index) const;
-    // Writes the first positionCount() points (set the count first), as the original does.
+    // Writes the first positionCount() points (set the count first): extra points are ignored,
+    // points not given keep their values.
     void SetPositions(const std::vector<Vector3>& points);
     const std::vector<Vector3>& GetPositions() const { return positions_; }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Triangle meshes: vertices, triangles (three indices each, clockwise seen from the front, as the
-// original engine winds them), optional per-vertex colours, normals and local bounds; and the
-// primitive shapes at the original engine's sizes.
+// Triangle meshes: vertices, triangles (three indices each, clockwise seen from the front, so
+// RecalculateNormals points the normals out of that side and the light falls on it), optional
+// per-vertex colours, normals and local bounds; and the primitive shapes at the sizes below.
 #include <memory>
 #include <string>
 #include <vector>

@@ -27,9 +27,11 @@ void MeshFilter::SetMesh(MeshPtr m) {
 
 // ---- Light ----
 namespace {
+// Never destroyed: a light still alive while static objects go (the world is one of them) can
+// still take itself out.
 std::vector<Light*>& Lights() {
-    static std::vector<Light*> l;
-    return l;
+    static auto* l = new std::vector<Light*>;
+    return *l;
 }
 }  // namespace
 

@@ -78,6 +78,7 @@ const char* ToString(HttpResult result) {
         case HttpResult::Success: return "Success";
         case HttpResult::ConnectionError: return "ConnectionError";
         case HttpResult::ProtocolError: return "ProtocolError";
+        case HttpResult::Redirect: return "Redirect";
         case HttpResult::DataProcessingError: return "DataProcessingError";
         case HttpResult::RequestError: return "RequestError";
         case HttpResult::Cancelled: return "Cancelled";
@@ -218,12 +219,25 @@ struct HttpClient::Worker {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
         std::string_view line(data, n);
+        // HTTP/1.1: a bare CR inside a line is read as a space
+        auto spaced = [](std::string v) {
+            std::replace(v.begin(), v.end(), '\r', ' ');
+            return v;
+        };
         if (line.rfind("HTTP/", 0) == 0) {
             // A new status line (after 100-continue or a proxy): only the last reply counts.
             t->response.headers.clear();
             t->statusLine = Trim(line);
+        } else if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) {
+            // An obsolete folded line continues the header before it; one with nothing to
+            // continue is dropped.
+            const std::string more = spaced(Trim(line));
+            if (!t->response.headers.empty() && !more.empty()) {
+                std::string& value = t->response.headers.back().second;
+                value += value.empty() ? more : " " + more;
+            }
         } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-            t->response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+            t->response.headers.emplace_back(Trim(line.substr(0, colon)), spaced(Trim(line.substr(colon + 1))));
         }
         return n;
     }
@@ -320,6 +334,10 @@ struct HttpClient::Worker {
         if (code == CURLE_OK) {
             if (status >= 400) {
                 resp.result = HttpResult::ProtocolError;
+                resp.error = t.statusLine.empty() ? "HTTP/1.1 " + std::to_string(status) : t.statusLine;
+            } else if (status >= 300) {
+                // not followed: an empty body there is no answer to the request
+                resp.result = HttpResult::Redirect;
                 resp.error = t.statusLine.empty() ? "HTTP/1.1 " + std::to_string(status) : t.statusLine;
             } else {
                 resp.result = HttpResult::Success;
@@ -431,14 +449,20 @@ HttpCall HttpClient::Send(HttpRequest request, HttpCallback callback) {
     state->callback = std::move(callback);
 
     std::string refusal;
-    if (request.url.empty()) refusal = "the address is empty";
+    // The method goes into the request line as it is: only a word of letters may (no line
+    // breaks, spaces or other characters that could add lines to the request).
+    const bool methodOk = std::all_of(request.method.begin(), request.method.end(),
+                                      [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    if (!methodOk) refusal = "the method is not a word of letters";
+    if (refusal.empty() && request.url.empty()) refusal = "the address is empty";
     for (const auto& h : request.headers) {
         if (!refusal.empty()) break;
         refusal = ValidateHeader(h);
     }
     if (!refusal.empty()) {
         // The header values may hold a token: only names appear in the log.
-        Log::Error("HttpClient refused " + Upper(request.method) + " " + request.url + ": " + refusal);
+        Log::Error("HttpClient refused " + (methodOk ? Upper(request.method) : std::string("a request")) + " " +
+                   request.url + ": " + refusal);
         HttpResponse resp;
         resp.result = HttpResult::RequestError;
         resp.error = "Request refused: " + refusal;

@@ -19,8 +19,9 @@ enum class HttpResult {
     Success,
     ConnectionError,      // no usable reply: refused, reset, time-out, TLS failure, bad host
     ProtocolError,        // a reply with status 400 or above
+    Redirect,             // a reply with status 300 to 399: not followed; its Location is in headers
     DataProcessingError,  // the reply could not be taken in (too large)
-    RequestError,         // refused before sending: bad header, empty address
+    RequestError,         // refused before sending: bad method or header, empty address
     Cancelled,            // only seen through HttpCall::Response after Cancel
 };
 
@@ -49,7 +50,7 @@ struct HttpForm {
 
 struct HttpRequest {
     std::string url;
-    std::string method = "GET";  // sent upper-cased
+    std::string method = "GET";  // letters only, sent upper-cased; empty means GET
     std::vector<HttpHeader> headers;
     std::optional<std::string> body;                  // sent as its bytes (UTF-8 text)
     std::optional<std::vector<uint8_t>> binaryBody;   // wins over body when both are set
@@ -69,7 +70,9 @@ struct HttpResponse {
     std::string body;  // raw bytes of the reply
     std::string error; // empty on success; "Request timeout" on a time-out
     bool timedOut = false;
-    std::vector<std::pair<std::string, std::string>> headers;  // reply headers, in order
+    // Reply headers, in order. A folded line continues the header before it (joined with a
+    // space), and a bare CR inside a value reads as a space.
+    std::vector<std::pair<std::string, std::string>> headers;
 
     bool Ok() const { return result == HttpResult::Success; }
     // First reply header of that name (case-insensitive), or nullptr.
@@ -138,8 +141,9 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Any thread. The callback (optional) runs on the main thread at a MainThread::Drain.
-    // A request that is refused before sending (a header without a value or with an empty or
-    // malformed name, an empty address) logs an error and still calls back, with RequestError.
+    // A request that is refused before sending (a method that is not a word of letters, a header
+    // without a value or with an empty or malformed name, an empty address) logs an error and
+    // still calls back, with RequestError.
     HttpCall Send(HttpRequest request, HttpCallback callback = {});
 
     void SetTimeout(double seconds);  // for requests sent afterwards

@@ -311,6 +311,7 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
                 pingIntervalMs = hs->pingIntervalMs;
                 pingTimeoutMs = hs->pingTimeoutMs;
                 maxPayload = hs->maxPayload;
+                sharedMaxPayload.store(hs->maxPayload);
                 ArmPingTimer();
                 phase = Phase::AwaitConnect;
                 sio::SioPacket connect;
@@ -382,9 +383,13 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
                     return;
                 }
                 std::string message = "connection refused by the server";
-                if (p->data.is_string()) message = p->data.get<std::string>();
-                else if (auto it = p->data.find("message"); it != p->data.end() && it->is_string())
-                    message = it->get<std::string>();
+                if (p->data.is_string()) {
+                    message = p->data.get<std::string>();
+                } else {
+                    if (auto it = p->data.find("message"); it != p->data.end() && it->is_string())
+                        message = it->get<std::string>();
+                    if (auto it = p->data.find("data"); it != p->data.end()) refusalData = *it;
+                }
                 connectError = message;
                 refused = true;
                 EndSession("io server disconnect");
@@ -470,6 +475,7 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
     std::string Target() const {
         std::string t = options.path.empty() ? "/socket.io/" : options.path;
         if (t.front() != '/') t.insert(t.begin(), '/');
+        if (t.back() != '/') t += '/';  // the server answers only below "<path>/"
         t += "?EIO=4&transport=websocket";
         if (!endpoint.query.empty()) t += "&" + endpoint.query;
         for (const auto& [k, v] : options.query) t += "&" + PercentEncode(k) + "=" + PercentEncode(v);
@@ -492,6 +498,7 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
         endReason.clear();
         connectError.clear();
         refused = false;
+        refusalData = nullptr;
         wasConnected = false;
         outbox.clear();
         writing = false;
@@ -562,8 +569,14 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
         stream = std::monostate{};
         outbox.clear();
         writing = false;
-        acks.clear();  // their answers would come on a connection that no longer exists
         connected.store(false);
+        sharedMaxPayload.store(0);
+        // their answers would come on a connection that no longer exists: their callers hear so,
+        // unless the client is being destroyed (then, as its handlers, they are dropped)
+        auto waiting = std::move(acks);
+        acks.clear();
+        if (!destroying.load())
+            for (auto& [id, handler] : waiting) FailAck(handler, "disconnected");
         phase = Phase::Idle;
         {
             std::lock_guard lock(handlersMutex);
@@ -594,6 +607,7 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
             const std::string reason = endReason.empty() ? "transport close" : endReason;
             const std::string failure = connectError.empty() ? reason : connectError;
             const bool wasRefused = refused;
+            const json refusal = refusalData;
             FinishSession();
             if (lost) {
                 Fire(&SocketIoHandlers::onDisconnected, stopRequested ? std::string("io client disconnect") : reason);
@@ -601,10 +615,15 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
                 attempt = 0;
             } else {
                 if (stopRequested) break;
+                if (wasRefused) Fire(&SocketIoHandlers::onRefused, failure, refusal);
                 if (attempt > 0) Fire(&SocketIoHandlers::onReconnectError, failure);
                 else Fire(&SocketIoHandlers::onError, failure);
-                // A refusal (bad token) would only repeat; the owner decides what to do.
-                if (wasRefused) break;
+                // A refusal (bad token) would only repeat; the owner decides what to do. A
+                // reconnection that ends so is a final failure the owner must hear of.
+                if (wasRefused) {
+                    if (attempt > 0) Fire(&SocketIoHandlers::onReconnectFailed);
+                    break;
+                }
             }
             if (!options.reconnection || stopRequested) break;
             if (options.reconnectionAttempts > 0 && attempt >= options.reconnectionAttempts) {
@@ -651,25 +670,29 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
         }
     }
 
-    void DoEmit(const std::string& event, json args, AckHandler onAck) {
+    static void FailAck(const AckHandler& handler, const char* reason) {
+        if (!handler) return;
+        try {
+            handler(json{{"error", reason}});
+        } catch (const std::exception& e) {
+            Log::Error(std::string("SocketIoClient acknowledgement handler threw: ") + e.what());
+        }
+    }
+
+    // The frame was made and measured at the call; the session may have changed since.
+    void DoEmit(const std::string& event, std::string frame, std::optional<uint64_t> ackId, AckHandler onAck) {
         if (phase != Phase::Connected) {
             Log::Warning("SocketIoClient is not connected; \"" + event + "\" was not sent");
+            if (!destroying.load()) FailAck(onAck, "disconnected");
             return;
         }
-        sio::SioPacket p;
-        p.type = sio::SioType::Event;
-        p.nsp = endpoint.nsp;
-        p.data = json::array();
-        p.data.push_back(event);
-        for (auto& a : args) p.data.push_back(std::move(a));
-        if (onAck) p.id = nextAckId++;
-        std::string frame = sio::EncodeEio(sio::EioType::Message, sio::EncodeSio(p));
         if (maxPayload > 0 && static_cast<int64_t>(frame.size()) > maxPayload) {
             Log::Error("SocketIoClient: \"" + event + "\" is larger than the server accepts (" +
                        std::to_string(frame.size()) + " bytes); not sent");
+            FailAck(onAck, "too large");
             return;
         }
-        if (onAck) acks.emplace(*p.id, std::move(onAck));
+        if (onAck && ackId) acks.emplace(*ackId, std::move(onAck));
         Send(std::move(frame));
     }
 
@@ -703,8 +726,8 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
     int64_t pingIntervalMs = 25000, pingTimeoutMs = 20000, maxPayload = 0;
     std::string endReason, connectError;
     bool refused = false;
+    json refusalData;
     bool wasConnected = false;
-    uint64_t nextAckId = 0;
     std::map<uint64_t, AckHandler> acks;
     std::mt19937 jitter;
     std::promise<void> finishedPromise;
@@ -712,6 +735,9 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
 
     // Shared.
     std::atomic<bool> connected{false};
+    std::atomic<int64_t> sharedMaxPayload{0};  // the session's limit, 0 while unknown
+    std::atomic<uint64_t> nextAckId{0};
+    std::atomic<bool> destroying{false};
     std::mutex handlersMutex;
     SocketIoHandlers handlers;
     std::string sid;
@@ -727,6 +753,7 @@ SocketIoClient::SocketIoClient(std::string url, SocketIoOptions options)
 
 SocketIoClient::~SocketIoClient() {
     auto impl = impl_;
+    impl->destroying.store(true);
     impl->listeners->alive.store(false);
     {
         std::lock_guard lock(impl->handlersMutex);
@@ -803,8 +830,23 @@ bool SocketIoClient::EmitArgs(const std::string& event, nlohmann::json args, Ack
         Log::Warning("SocketIoClient is not connected; \"" + event + "\" was not sent");
         return false;
     }
-    asio::post(impl_->io, [impl = impl_, event, args = std::move(args), onAck = std::move(onAck)]() mutable {
-        impl->DoEmit(event, std::move(args), std::move(onAck));
+    sio::SioPacket p;
+    p.type = sio::SioType::Event;
+    p.nsp = impl_->endpoint.nsp;
+    p.data = json::array();
+    p.data.push_back(event);
+    for (auto& a : args) p.data.push_back(std::move(a));
+    if (onAck) p.id = impl_->nextAckId.fetch_add(1);
+    std::string frame = sio::EncodeEio(sio::EioType::Message, sio::EncodeSio(p));
+    // The server would end the whole connection over a packet past its limit.
+    const int64_t limit = impl_->sharedMaxPayload.load();
+    if (limit > 0 && static_cast<int64_t>(frame.size()) > limit) {
+        Log::Error("SocketIoClient: \"" + event + "\" is larger than the server accepts (" + std::to_string(frame.size()) +
+                   " of " + std::to_string(limit) + " bytes); not sent");
+        return false;
+    }
+    asio::post(impl_->io, [impl = impl_, event, frame = std::move(frame), id = p.id, onAck = std::move(onAck)]() mutable {
+        impl->DoEmit(event, std::move(frame), id, std::move(onAck));
     });
     return true;
 }

@@ -30,7 +30,7 @@ enum class SocketIoDelivery {
 struct SocketIoOptions {
     // Sent with the Socket.IO CONNECT packet (for example {"token": ...}); never logged.
     nlohmann::json auth = nlohmann::json::object();
-    std::string path = "/socket.io/";
+    std::string path = "/socket.io/";  // a missing trailing "/" is added, as other clients do
     std::vector<std::pair<std::string, std::string>> query;  // added to the handshake address
     bool reconnection = true;
     int reconnectionAttempts = 0;  // 0: no limit
@@ -53,7 +53,12 @@ struct SocketIoHandlers {
     std::function<void(int attempt)> onReconnectAttempt;              // 1, 2, ... before each try
     std::function<void(int attempt)> onReconnected;                   // the try that worked
     std::function<void(const std::string& message)> onReconnectError; // a try failed
-    std::function<void()> onReconnectFailed;                          // reconnectionAttempts used up
+    // Gave up: reconnectionAttempts used up, or a reconnection refused by the server (its token
+    // is no longer accepted). Nothing follows until the next Connect.
+    std::function<void()> onReconnectFailed;
+    // The server refused the namespace: its message and the data it sent beside it (a code, say;
+    // null when none). Runs just before onError or onReconnectError.
+    std::function<void(const std::string& message, const nlohmann::json& data)> onRefused;
     std::function<void()> onPing;                                     // the server pinged
     // The pong was written; the time from the ping's arrival until then.
     std::function<void(std::chrono::milliseconds elapsed)> onPong;
@@ -61,7 +66,11 @@ struct SocketIoHandlers {
 
 class SocketIoClient {
 public:
-    // Arguments of an event or an acknowledgement: always a JSON array.
+    // Arguments of an event or an acknowledgement: always a JSON array. An acknowledgement that
+    // can no longer come (the connection ended first, or the session that took the emit accepts
+    // less than it) runs once with an object {"error": reason} instead, reason "disconnected" or
+    // "too large", so no caller waits for ever. Destroying the client drops them without a call,
+    // as it drops its handlers.
     using EventHandler = std::function<void(const nlohmann::json& args)>;
     using AckHandler = std::function<void(const nlohmann::json& args)>;
 
@@ -98,7 +107,8 @@ public:
     void On(const std::string& event, EventHandler handler);
     void Off(const std::string& event);
 
-    // One argument. Returns false (with a warning logged) when not connected: nothing is queued.
+    // One argument. Returns false, with a warning or error logged, when not connected or when the
+    // packet is larger than the server's maximum payload: nothing is queued, the ack never runs.
     bool Emit(const std::string& event, const nlohmann::json& arg, AckHandler onAck = {});
     // Any number of arguments, given as an array.
     bool EmitArgs(const std::string& event, nlohmann::json args, AckHandler onAck = {});

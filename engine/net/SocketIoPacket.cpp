@@ -15,6 +15,60 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Intervals above an hour are not something a server means; they would also overflow timers.
 constexpr int64_t kMaxIntervalMs = 3600 * 1000;
 
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of a "\uXXXX" escape at `at`, or -1.
+int EscapedUnit(std::string_view s, size_t at) {
+    if (at + 6 > s.size() || s[at] != '\\' || s[at + 1] != 'u') return -1;
+    int v = 0;
+    for (size_t k = at + 2; k < at + 6; ++k) {
+        const int h = HexValue(s[k]);
+        if (h < 0) return -1;
+        v = v * 16 + h;
+    }
+    return v;
+}
+
+// A text cut in the middle of a surrogate pair (half an emoji) is valid to the servers that send
+// it but not to the JSON reader: each unpaired escaped surrogate becomes U+FFFD, as other clients
+// show it. Returns false (and leaves `out` alone) when there is none.
+bool ReplaceLoneSurrogates(std::string_view json, std::string& out) {
+    bool changed = false;
+    size_t copied = 0;
+    for (size_t i = 0; i < json.size(); ++i) {
+        if (json[i] != '\\') continue;
+        const int unit = EscapedUnit(json, i);
+        if (unit < 0) {
+            ++i;  // another escape: its second character is never the start of one
+            continue;
+        }
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (high) {
+            const int next = EscapedUnit(json, i + 6);
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                i += 11;  // a whole pair
+                continue;
+            }
+        }
+        if (high || low) {
+            if (!changed) out.clear();
+            changed = true;
+            out.append(json.substr(copied, i - copied));
+            out += "\\ufffd";
+            copied = i + 6;
+        }
+        i += 5;
+    }
+    if (changed) out.append(json.substr(copied));
+    return changed;
+}
+
 }  // namespace
 
 std::optional<EioPacket> ParseEio(std::string_view frame, std::string* error) {
@@ -85,7 +139,10 @@ std::optional<SioPacket> ParseSio(std::string_view text, std::string* error) {
 
     const bool hasPayload = i < text.size();
     if (hasPayload) {
-        p.data = nlohmann::json::parse(text.substr(i), nullptr, false);
+        std::string repaired;
+        std::string_view payload = text.substr(i);
+        if (ReplaceLoneSurrogates(payload, repaired)) payload = repaired;
+        p.data = nlohmann::json::parse(payload, nullptr, false);
         if (p.data.is_discarded()) return Fail<SioPacket>(error, "payload is not valid JSON");
     } else {
         p.data = nlohmann::json(nlohmann::json::value_t::discarded);

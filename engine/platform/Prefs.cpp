@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <limits>
 #include <mutex>
 #include <unordered_map>
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -37,6 +41,17 @@ struct Statement {
     }
 };
 
+constexpr int kBusyTimeoutMs = 2000;
+
+// A change on its way to the file. Changes the file refuses because another process holds it
+// locked wait here, in order, until it is free again.
+struct Write {
+    enum class Kind { Put, Remove, RemoveAll, PutInstall } kind;
+    std::string key;
+    Value value;
+    std::string what;  // for the log
+};
+
 struct Store {
     bool open = false;
     sqlite3* db = nullptr;
@@ -44,6 +59,8 @@ struct Store {
     std::unordered_map<std::string, Value> values;
     std::unordered_map<std::string, std::string> install;
     Statement put, remove, removeAll, putInstall;
+    std::deque<Write> waiting;
+    double lastRetry = 0;
 };
 
 // Recursive: a log sink may read a setting while the store logs.
@@ -94,6 +111,11 @@ bool PragmaText(sqlite3* db, const char* sql, std::string& result, std::string& 
     return true;
 }
 
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const unsigned char* text = sqlite3_column_text(stmt, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 bool TableExists(sqlite3* db, const char* name, bool& exists, std::string& error) {
     Statement s;
     if (!Prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", s, error)) return false;
@@ -106,6 +128,52 @@ bool TableExists(sqlite3* db, const char* name, bool& exists, std::string& error
     }
     exists = rc == SQLITE_ROW;
     s.Finalize();
+    return true;
+}
+
+// A table of ours must have the columns we read and write, with `key` its only primary key; any
+// other object under its name (another table's shape, a view, an index) makes the file foreign.
+bool ShapeIsOurs(sqlite3* db, const char* table, const std::vector<std::string>& columns, std::string& why,
+                 std::string& error) {
+    Statement s;
+    if (!Prepare(db, "SELECT type FROM sqlite_master WHERE name = ?1", s, error)) return false;
+    sqlite3_bind_text(s.stmt, 1, table, -1, SQLITE_STATIC);
+    std::vector<std::string> kinds;
+    int rc;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) kinds.push_back(ColumnText(s.stmt, 0));
+    s.Finalize();
+    if (rc != SQLITE_DONE) {
+        error = DbError(db);
+        return false;
+    }
+    if (kinds.empty()) return true;  // made below
+    if (kinds.size() != 1 || kinds[0] != "table") {
+        why = std::string("\"") + table + "\" is not a table";
+        return true;
+    }
+    if (!Prepare(db, "SELECT name, pk FROM pragma_table_info(?1)", s, error)) return false;
+    sqlite3_bind_text(s.stmt, 1, table, -1, SQLITE_STATIC);
+    std::vector<std::string> found;
+    bool keyIsTheKey = false, otherKeys = false;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        std::string name = ColumnText(s.stmt, 0);
+        bool pk = sqlite3_column_int(s.stmt, 1) != 0;
+        if (name == "key") keyIsTheKey = pk;
+        else if (pk) otherKeys = true;
+        found.push_back(std::move(name));
+    }
+    s.Finalize();
+    if (rc != SQLITE_DONE) {
+        error = DbError(db);
+        return false;
+    }
+    for (const std::string& c : columns) {
+        if (std::find(found.begin(), found.end(), c) == found.end()) {
+            why = std::string("the table \"") + table + "\" has no column \"" + c + "\"";
+            return true;
+        }
+    }
+    if (!keyIsTheKey || otherKeys) why = std::string("the table \"") + table + "\" is not keyed by \"key\" alone";
     return true;
 }
 
@@ -175,7 +243,115 @@ bool LoadValues(Store& store, std::vector<std::string>& problems, std::string& e
     return true;
 }
 
+
+void BindKey(sqlite3_stmt* stmt, int index, const std::string& key) {
+    sqlite3_bind_text(stmt, index, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+// One change into the file; the SQLite result code.
+int RunWrite(Store& store, const Write& w) {
+    Statement* s = nullptr;
+    switch (w.kind) {
+        case Write::Kind::Put: {
+            s = &store.put;
+            BindKey(s->stmt, 1, w.key);
+            if (const int* i = std::get_if<int>(&w.value)) {
+                sqlite3_bind_int(s->stmt, 2, static_cast<int>(ValueType::Int));
+                sqlite3_bind_int(s->stmt, 3, *i);
+            } else if (const float* f = std::get_if<float>(&w.value)) {
+                sqlite3_bind_int(s->stmt, 2, static_cast<int>(ValueType::Float));
+                sqlite3_bind_double(s->stmt, 3, static_cast<double>(*f));
+            } else {
+                const std::string& text = std::get<std::string>(w.value);
+                sqlite3_bind_int(s->stmt, 2, static_cast<int>(ValueType::String));
+                sqlite3_bind_text(s->stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            }
+            break;
+        }
+        case Write::Kind::Remove:
+            s = &store.remove;
+            BindKey(s->stmt, 1, w.key);
+            break;
+        case Write::Kind::RemoveAll:
+            s = &store.removeAll;
+            break;
+        case Write::Kind::PutInstall:
+            s = &store.putInstall;
+            BindKey(s->stmt, 1, w.key);
+            BindKey(s->stmt, 2, std::get<std::string>(w.value));
+            break;
+    }
+    int rc = sqlite3_step(s->stmt);
+    sqlite3_reset(s->stmt);
+    sqlite3_clear_bindings(s->stmt);
+    return rc;
+}
+
+bool IsLockedOut(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// Stores the waiting changes in order. A change the lock still refuses stays first in line, with
+// everything after it; `waitMs` is how long to wait for the lock (0: only a try). False while
+// changes still wait.
+bool StoreWaiting(Store& store, int waitMs) {
+    if (!store.db) {
+        store.waiting.clear();
+        return true;
+    }
+    if (store.waiting.empty()) return true;
+    sqlite3_busy_timeout(store.db, waitMs);
+    while (!store.waiting.empty()) {
+        const Write& w = store.waiting.front();
+        int rc = RunWrite(store, w);
+        if (IsLockedOut(rc)) {
+            sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
+            return false;
+        }
+        if (rc != SQLITE_DONE) {
+            Log::Error("Prefs: could not store " + w.what + " in " + store.path + ": " + DbError(store.db) +
+                       "; the value is kept in memory for this run");
+        }
+        store.waiting.pop_front();
+    }
+    sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
+    return true;
+}
+
+// Retries, from the frame loop, changes the lock refused, so they reach the file even when
+// nothing else is set for the rest of the run. Tries only: a frame never waits for the lock.
+void EnsureRetryHook() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    Runtime::AddHook(Phase::EndOfFrame, [] {
+        std::unique_lock lock(StoreMutex(), std::try_to_lock);
+        if (!lock.owns_lock()) return;
+        Store& store = TheStore();
+        const double sinceLast = Time::realtimeSinceStartup - store.lastRetry;
+        if (store.waiting.empty() || (sinceLast >= 0 && sinceLast < 0.5)) return;
+        store.lastRetry = Time::realtimeSinceStartup;
+        if (StoreWaiting(store, 0)) Log::Info("Prefs: the waiting changes are stored in " + store.path);
+    });
+}
+
+// A change goes to the file after any that wait. Only the first refusal waits out the lock's
+// time-out; while changes wait, later ones join the line without stalling the caller.
+void Submit(Store& store, Write w) {
+    if (!store.db) return;
+    const bool alreadyWaiting = !store.waiting.empty();
+    store.waiting.push_back(std::move(w));
+    if (!StoreWaiting(store, alreadyWaiting ? 0 : kBusyTimeoutMs) && !alreadyWaiting) {
+        Log::Warning("Prefs: " + store.path + " is locked by another process; changes are kept and stored "
+                     "when it is free again");
+        EnsureRetryHook();
+    }
+}
+
 void CloseLocked(Store& store) {
+    if (!StoreWaiting(store, kBusyTimeoutMs)) {
+        Log::Error("Prefs: " + store.path + " stayed locked by another process; " +
+                   std::to_string(store.waiting.size()) + " changes could not be stored");
+        store.waiting.clear();
+    }
     store.put.Finalize();
     store.remove.Finalize();
     store.removeAll.Finalize();
@@ -188,22 +364,6 @@ void CloseLocked(Store& store) {
     store.path.clear();
     store.values.clear();
     store.install.clear();
-}
-
-// Runs a prepared write; the statement's parameters are already bound.
-void RunWrite(Store& store, Statement& s, const std::string& what) {
-    if (!store.db || !s.stmt) return;
-    int rc = sqlite3_step(s.stmt);
-    if (rc != SQLITE_DONE) {
-        Log::Error("Prefs: could not store " + what + " in " + store.path + ": " + DbError(store.db) +
-                   "; the value is kept in memory for this run");
-    }
-    sqlite3_reset(s.stmt);
-    sqlite3_clear_bindings(s.stmt);
-}
-
-void BindKey(sqlite3_stmt* stmt, int index, const std::string& key) {
-    sqlite3_bind_text(stmt, index, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
 Store& OpenedStore() {
@@ -227,22 +387,7 @@ T GetTyped(const std::string& key, const T& defaultValue) {
 void PutValue(const std::string& key, Value value) {
     std::lock_guard lock(StoreMutex());
     Store& store = OpenedStore();
-    if (store.db && store.put.stmt) {
-        sqlite3_stmt* st = store.put.stmt;
-        BindKey(st, 1, key);
-        if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int(st, 2, static_cast<int>(ValueType::Int));
-            sqlite3_bind_int(st, 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_int(st, 2, static_cast<int>(ValueType::Float));
-            sqlite3_bind_double(st, 3, static_cast<double>(*f));
-        } else {
-            const std::string& text = std::get<std::string>(value);
-            sqlite3_bind_int(st, 2, static_cast<int>(ValueType::String));
-            sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        }
-        RunWrite(store, store.put, "the key \"" + key + "\"");
-    }
+    Submit(store, {Write::Kind::Put, key, value, "the key \"" + key + "\""});
     store.values[key] = std::move(value);
 }
 
@@ -337,7 +482,7 @@ bool Prefs::Open(const std::string& filePath) {
         Log::Error("Prefs: cannot open " + filePath + ": " + error + fallback);
         return false;
     }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     store.db = db;
     store.path = filePath;
 
@@ -366,6 +511,14 @@ bool Prefs::Open(const std::string& filePath) {
         store.db = nullptr;
         store.path.clear();
         return OpenReadOnly(store, filePath);
+    }
+
+    // Still before any change: a file whose tables are not ours is left as it is.
+    for (const auto& [table, columns] : {std::pair<const char*, std::vector<std::string>>{"prefs", {"key", "type", "value"}},
+                                         {"install", {"key", "value"}}}) {
+        std::string why;
+        if (!ShapeIsOurs(db, table, columns, why, error)) return fail(error);
+        if (!why.empty()) return fail(why);
     }
 
     std::string mode;
@@ -442,23 +595,25 @@ bool Prefs::HasKey(const std::string& key) {
 void Prefs::DeleteKey(const std::string& key) {
     std::lock_guard lock(StoreMutex());
     Store& store = OpenedStore();
-    if (store.db && store.remove.stmt) {
-        BindKey(store.remove.stmt, 1, key);
-        RunWrite(store, store.remove, "the removal of the key \"" + key + "\"");
-    }
+    Submit(store, {Write::Kind::Remove, key, 0, "the removal of the key \"" + key + "\""});
     store.values.erase(key);
 }
 
 void Prefs::DeleteAll() {
     std::lock_guard lock(StoreMutex());
     Store& store = OpenedStore();
-    if (store.db && store.removeAll.stmt) {
-        RunWrite(store, store.removeAll, "the removal of all keys");
-    }
+    Submit(store, {Write::Kind::RemoveAll, {}, 0, "the removal of all keys"});
     store.values.clear();
 }
 
-void Prefs::Save() {}
+void Prefs::Save() {
+    std::lock_guard lock(StoreMutex());
+    Store& store = TheStore();
+    if (!StoreWaiting(store, kBusyTimeoutMs)) {
+        Log::Warning("Prefs: " + store.path + " is still locked by another process; " +
+                     std::to_string(store.waiting.size()) + " changes wait");
+    }
+}
 
 std::optional<std::string> Prefs::GetInstallValue(const std::string& key) {
     std::lock_guard lock(StoreMutex());
@@ -471,11 +626,7 @@ std::optional<std::string> Prefs::GetInstallValue(const std::string& key) {
 void Prefs::SetInstallValue(const std::string& key, const std::string& value) {
     std::lock_guard lock(StoreMutex());
     Store& store = OpenedStore();
-    if (store.db && store.putInstall.stmt) {
-        BindKey(store.putInstall.stmt, 1, key);
-        BindKey(store.putInstall.stmt, 2, value);
-        RunWrite(store, store.putInstall, "the installation value \"" + key + "\"");
-    }
+    Submit(store, {Write::Kind::PutInstall, key, value, "the installation value \"" + key + "\""});
     store.install[key] = value;
 }
 

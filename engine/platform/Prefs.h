@@ -2,6 +2,9 @@
 // The persistent key-value store: typed values (int, float, string) under text keys, kept in an
 // SQLite file in the user's data folder. Every write is committed before the call returns; reads
 // come from an in-memory mirror, so they are cheap enough for a per-sound settings check.
+// When another process holds the file locked past the busy time-out, the change and those after
+// it wait in order (reads already see them) and are stored once the lock is free: retried from
+// the frame loop, by Save and by Close.
 //
 // A value stored as one type reads as the default through another type's getter. When the file
 // cannot be used (corrupt, unreadable) it is left untouched and the store keeps values in memory
@@ -38,7 +41,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Every write is committed at once already; kept for callers.
+    // Every write is committed at once already; this stores changes still waiting for a lock
+    // another process holds (waiting up to the busy time-out).
     static void Save();
 
     // Values of the installation itself (the device id), kept apart from the keys above:

@@ -9,9 +9,11 @@
 
 namespace engine {
 namespace {
+// Never destroyed: a camera still alive while static objects go (the world is one of them) can
+// still take itself out.
 std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> r;
-    return r;
+    static auto* r = new std::vector<Camera*>;
+    return *r;
 }
 }  // namespace
 
@@ -74,7 +76,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
     if (orthographic) {
         halfH = orthographicSize;
     } else {
-        // a point behind the camera projects mirrored, as the original does
+        // a point behind the camera projects mirrored; its negative depth tells callers so
         float z = std::fabs(c.z) < 1e-6f ? 1e-6f : c.z;
         halfH = z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     }

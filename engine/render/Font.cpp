@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -52,6 +53,7 @@ namespace {
 struct FontState {
     bool triedInit = false;
     bool ok = false;
+    bool initByUs = false;
     bool warned = false;
     std::map<int, TTF_Font*> fonts;
     std::map<int, TTF_Font*> fallbackFonts;
@@ -73,9 +75,16 @@ bool Fonts::Available() {
     auto& s = St();
     if (!s.triedInit) {
         s.triedInit = true;
-        if (!TTF_WasInit() && TTF_Init() != 0) {
-            Log::Error(std::string("Text: the font library failed to start: ") + TTF_GetError());
-        } else if (!std::filesystem::exists(Path())) {
+        if (!TTF_WasInit()) {
+            if (TTF_Init() != 0) {
+                Log::Error(std::string("Text: the font library failed to start: ") + TTF_GetError());
+                return false;
+            }
+            s.initByUs = true;
+        }
+        // the open fonts are closed when the program ends
+        Runtime::AddShutdownHook(&Fonts::Shutdown);
+        if (!std::filesystem::exists(Path())) {
             Log::Error("Text: the font " + Path() + " is missing (install fonts-dejavu-core or set GAMEHUB_FONT); text is not drawn");
         } else {
             s.ok = true;
@@ -191,6 +200,9 @@ void Fonts::Shutdown() {
     for (auto& [k, f] : s.fallbackFonts)
         if (f) TTF_CloseFont(f);
     s.fallbackFonts.clear();
+    if (s.initByUs) TTF_Quit();
+    // a later use starts the library again
+    s = FontState{};
 }
 
 // ---- rich text and layout ----

@@ -46,9 +46,11 @@ struct GState {
     unsigned long long frame = 0;
     bool alive = true;
 };
+// Never destroyed: a texture held by a static cache can still take itself out while statics go.
+// Past the guard (the end of the program) it no longer calls SDL.
 GState& G() {
-    static GState g;
-    return g;
+    static auto* g = new GState;
+    return *g;
 }
 struct Guard {
     ~Guard() { G().alive = false; }

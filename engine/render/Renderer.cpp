@@ -13,9 +13,11 @@ std::vector<std::string>& Layers() {
     static std::vector<std::string> l{"Default"};
     return l;
 }
+// Never destroyed: a renderer still alive while static objects go (the world is one of them)
+// can still take itself out.
 std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> r;
-    return r;
+    static auto* r = new std::vector<Renderer*>;
+    return *r;
 }
 }  // namespace
 

@@ -26,7 +26,7 @@ public:
     const TexturePtr& texture() const { return texture_; }
     Rect rect() const { return rect_; }
     Rect textureRect() const { return rect_; }
-    // Pivot in pixels from the rect's bottom-left, as the original engine reports it.
+    // Pivot in pixels from the rect's bottom-left; normalizedPivot() is the same as a fraction.
     Vector2 pivot() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
     Vector2 normalizedPivot() const { return pivot_; }
     float pixelsPerUnit() const { return ppu_; }

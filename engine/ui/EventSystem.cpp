@@ -130,8 +130,8 @@ void ProcessPointer(int id, Vector2 pos, bool pressed, bool released, bool isMou
     }
 }
 
-// OnMouseDown/Drag/Up/UpAsButton/Enter/Exit for world objects, for the primary pointer. As in the
-// original engine these are not blocked by the UI.
+// OnMouseDown/Drag/Up/UpAsButton/Enter/Exit for world objects, for the primary pointer. The UI
+// does not block them: a world object under a panel still hears the pointer.
 void ProcessMouseCallbacks(bool havePointer, Vector2 pos, bool pressed, bool held, bool released, bool hover) {
     GameObject* over = havePointer ? EventSystem::RaycastWorld(pos).gameObject.get() : nullptr;
     if (hover && over != g_mouseOver.get()) {

@@ -305,7 +305,7 @@ std::optional<Bytes> ByteEncoder::Compress(ByteSpan data) {
     return out;
 }
 
-std::optional<Bytes> ByteEncoder::Decompress(ByteSpan data) {
+std::optional<Bytes> ByteEncoder::Decompress(ByteSpan data, size_t maxOutputBytes) {
     if (data.size() < kDigestBytes) {
         LogError("Decompress", "the block is shorter than its digest");
         return std::nullopt;
@@ -331,7 +331,13 @@ std::optional<Bytes> ByteEncoder::Decompress(ByteSpan data) {
         zs.next_out = chunk;
         zs.avail_out = sizeof chunk;
         rc = inflate(&zs, Z_NO_FLUSH);
-        out.insert(out.end(), chunk, chunk + (sizeof chunk - zs.avail_out));
+        const size_t produced = sizeof chunk - zs.avail_out;
+        if (produced > maxOutputBytes - out.size()) {
+            inflateEnd(&zs);
+            LogError("Decompress", "the data inflates past the limit of " + std::to_string(maxOutputBytes) + " bytes");
+            return std::nullopt;
+        }
+        out.insert(out.end(), chunk, chunk + produced);
     }
     const bool complete = rc == Z_STREAM_END && zs.avail_in == 0;
     inflateEnd(&zs);

@@ -209,8 +209,11 @@ public:
 
     // A raw Deflate stream followed by the MD5 digest of that stream.
     static std::optional<Bytes> Compress(ByteSpan data);
-    // Absent when the block is shorter than 16 bytes, its digest differs or it does not inflate.
-    static std::optional<Bytes> Decompress(ByteSpan data);
+    // Absent when the block is shorter than 16 bytes, its digest differs, it does not inflate or
+    // it inflates past `maxOutputBytes` (a small block can claim gigabytes). The default holds
+    // every record the system writes many times over.
+    static constexpr size_t kMaxDecompressedBytes = size_t{16} << 20;
+    static std::optional<Bytes> Decompress(ByteSpan data, size_t maxOutputBytes = kMaxDecompressedBytes);
 
     // AES-CBC with PKCS7 padding under the UTF-8 bytes of `key` (16, 24 or 32 bytes); the result
     // is the standard Base64 of a fresh random 16-byte IV followed by the cipher text.

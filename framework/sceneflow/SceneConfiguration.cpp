@@ -29,12 +29,19 @@ bool IsBlank(const std::string& s) {
     return true;
 }
 
-// Every text below the element, in document order.
+// Every text below the element, in document order. A walk, not a recursion: the file is outside
+// input, and any depth of nesting must not run out of stack.
 std::string InnerText(const pugi::xml_node& n) {
     std::string out;
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+    for (pugi::xml_node c = n.first_child(); c;) {
         if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
-        else if (c.type() == pugi::node_element) out += InnerText(c);
+        if (c.type() == pugi::node_element && c.first_child()) {
+            c = c.first_child();
+            continue;
+        }
+        while (c != n && !c.next_sibling()) c = c.parent();
+        if (c == n) break;
+        c = c.next_sibling();
     }
     return out;
 }

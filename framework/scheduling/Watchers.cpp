@@ -16,7 +16,7 @@ namespace Orvex {
 namespace watchers {
 namespace {
 
-// The stack trace of the original platform is not available here; the exception's type stands in.
+// A C++ exception carries no stack trace; its type stands in, so the warning still says what failed.
 std::string Describe(const std::exception& e) { return std::string(e.what()) + ". Stack trace: " + detail::TypeName(typeid(e)); }
 
 // True when the action ran without an exception.

@@ -24,6 +24,9 @@ bool Write(const std::string& pathfile, const char* data, size_t size, bool repl
     if (replace && fs::exists(pathfile, ec)) fs::remove(pathfile, ec);
     std::ofstream out(pathfile, std::ios::binary | std::ios::trunc);
     if (out) out.write(data, static_cast<std::streamsize>(size));
+    // the bytes are written only once the stream is flushed and closed (a full disk says so there)
+    if (out) out.flush();
+    if (out.is_open()) out.close();
     if (!out) {
         Contemplator::E("FileSupporter: cannot write " + pathfile);
         return false;

@@ -45,8 +45,10 @@ public:
         return x % y == 0;
     }
     static bool IsNotDivisibleBy(int x, int y) { return !IsDivisibleBy(x, y); }
-    static bool IsLongerThan(std::string_view x, int length) { return static_cast<long long>(x.size()) > length; }
-    static bool IsShorterThan(std::string_view x, int length) { return static_cast<long long>(x.size()) < length; }
+    // Lengths in UTF-16 code units, as the system counts text everywhere (a character beyond the
+    // basic plane counts two; a byte that is not UTF-8 counts one, as its replacement does).
+    static bool IsLongerThan(std::string_view x, int length);
+    static bool IsShorterThan(std::string_view x, int length);
 };
 
 // Bit tests on flag enumerations of 32-bit underlying type.

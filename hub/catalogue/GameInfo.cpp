@@ -1,6 +1,8 @@
 #include "hub/catalogue/GameInfo.h"
 
 #include <cctype>
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Sprite.h"
@@ -57,6 +59,10 @@ void ReadEntries(const Json& array, const std::string& key, const std::string& s
             Orvex::Contemplator::E(where, "has no \"modes\"; no mode is offered");
         } else if (!it->is_number_integer()) {
             Orvex::Contemplator::E(where, "\"modes\" is not an integer; no mode is offered");
+        } else if (it->is_number_unsigned() ? it->get<uint64_t>() > static_cast<uint64_t>(INT_MAX)
+                                            : it->get<int64_t>() < INT_MIN || it->get<int64_t>() > INT_MAX) {
+            // a wider value would wrap into some other mask
+            Orvex::Contemplator::E(where, "\"modes\" is outside the 32-bit range; no mode is offered");
         } else {
             item.modes = it->get<int>();
         }

@@ -204,6 +204,9 @@ app.use((req, res, next) => {
       return setTimeout(next, rule.delayMs || 1000);
     case 'drop':
       return req.socket.destroy();
+    case 'raw':
+      // the reply exactly as given (status line, headers, body), bytes that express would refuse
+      return req.socket.end(Buffer.from(String(rule.text || ''), 'latin1'));
     default:
       return next();
   }
@@ -465,7 +468,9 @@ io.use((socket, next) => {
   const id = typeof auth.token === 'string' ? state.tokens.get(auth.token) : undefined;
   if (id === undefined) {
     log('socket refused');
-    return next(new Error('unauthorized'));
+    const err = new Error('unauthorized');
+    err.data = { code: 401 };  // the data a refusal carries beside its message
+    return next(err);
   }
   socket.data.userId = id;
   next();

@@ -190,7 +190,9 @@ TEST_F(Routines_, ExceptionEndsOnlyThatRoutine) {
 TEST_F(Routines_, InactiveObjectRefusesToStartARoutine) {
     LogCapture log;
     host->gameObject()->SetActive(false);
-    EXPECT_EQ(host->StartCoroutine(Steps(new std::vector<int>)), nullptr);  // frame destroyed by the refusal
+    std::vector<int> out;
+    EXPECT_EQ(host->StartCoroutine(Steps(&out)), nullptr);  // frame destroyed by the refusal
+    EXPECT_TRUE(out.empty());
     EXPECT_TRUE(log.Contains("is inactive"));
 }
 

@@ -231,6 +231,95 @@ TEST_F(HttpClientTest, ErrorStatusesAndOddReplies) {
     }
 }
 
+TEST_F(HttpClientTest, MethodMustBeAWordOfLetters) {
+    struct Case {
+        const char* method;
+        const char* sentAs;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"GET\r\nX-Injected: 1", nullptr}, {"GET /elsewhere HTTP/1.1\r\n\r\nGET", nullptr}, {"PO ST", nullptr},
+        {"DELETE1", nullptr},            {"M-SEARCH", nullptr},                               {"GET\n", nullptr},
+        {"patch", "PATCH"},              {"", "GET"},                                         {"OPTIONS", "OPTIONS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        LogCapture logs;
+        HttpRequest r;
+        r.url = Url("/__echo/method");
+        r.method = c.method;
+        HttpResponse resp = Fetch(r);
+        if (c.sentAs) {
+            ASSERT_EQ(resp.result, HttpResult::Success) << resp.error;
+            EXPECT_EQ(Echoed(resp)["method"], c.sentAs);
+        } else {
+            EXPECT_EQ(resp.result, HttpResult::RequestError);
+            EXPECT_NE(resp.error.find("not a word of letters"), std::string::npos) << resp.error;
+            EXPECT_TRUE(logs.Contains(LogLevel::Error, "HttpClient refused a request"));
+            EXPECT_FALSE(logs.Contains("X-Injected")) << "the method reached the log";
+        }
+    }
+}
+
+TEST_F(HttpClientTest, RedirectsAreTheirOwnResultAndAreNotFollowed) {
+    service.SetFaults({{"http",
+                        {{{"path", "/moved"},
+                          {"action", "raw"},
+                          {"text", "HTTP/1.1 301 Moved Permanently\r\nLocation: /__echo/there\r\nContent-Length: 0\r\n"
+                                    "Connection: close\r\n\r\n"}}}}});
+    HttpRequest moved;
+    moved.url = Url("/moved");
+    HttpResponse resp = Fetch(moved);
+    EXPECT_EQ(resp.result, HttpResult::Redirect) << ToString(resp.result);
+    EXPECT_FALSE(resp.Ok());
+    EXPECT_EQ(resp.status, 301);
+    EXPECT_EQ(resp.error, "HTTP/1.1 301 Moved Permanently");
+    ASSERT_NE(resp.Header("Location"), nullptr);
+    EXPECT_EQ(*resp.Header("Location"), "/__echo/there");
+    EXPECT_TRUE(resp.body.empty());
+
+    for (int status : {300, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        HttpRequest r;
+        r.url = Url("/__echo/status/" + std::to_string(status));
+        HttpResponse got = Fetch(r);
+        EXPECT_EQ(got.result, HttpResult::Redirect) << ToString(got.result);
+        EXPECT_EQ(got.status, status);
+        EXPECT_EQ(got.error.rfind("HTTP/1.1 " + std::to_string(status), 0), 0u) << got.error;
+    }
+    EXPECT_STREQ(ToString(HttpResult::Redirect), "Redirect");
+}
+
+TEST_F(HttpClientTest, FoldedHeaderLinesJoinTheirHeaderAndBareCrIsASpace) {
+    service.SetFaults({{"http",
+                        {{{"path", "/folded"},
+                          {"action", "raw"},
+                          {"text", "HTTP/1.1 200 OK\r\n"
+                                    "X-Folded: first\r\n"
+                                    "  with: a colon\r\n"
+                                    "\tthird\r\n"
+                                    "X-Cr: a\rb\r\n"
+                                    "X-After: after\r\n"
+                                    "Content-Length: 2\r\n"
+                                    "Connection: close\r\n\r\n"
+                                    "ok"}}}}});
+    HttpRequest r;
+    r.url = Url("/folded");
+    HttpResponse resp = Fetch(r);
+    ASSERT_EQ(resp.result, HttpResult::Success) << resp.error;
+    EXPECT_EQ(resp.body, "ok");
+    ASSERT_NE(resp.Header("X-Folded"), nullptr);
+    EXPECT_EQ(*resp.Header("X-Folded"), "first with: a colon third");
+    EXPECT_EQ(resp.Header("with"), nullptr) << "a folded line became a header of its own";
+    ASSERT_NE(resp.Header("X-Cr"), nullptr);
+    EXPECT_EQ(*resp.Header("X-Cr"), "a b");
+    ASSERT_NE(resp.Header("X-After"), nullptr);
+    EXPECT_EQ(*resp.Header("X-After"), "after");
+    for (const auto& [name, value] : resp.headers) {
+        EXPECT_EQ(name.find_first_of(" \t\r"), std::string::npos) << name;
+        EXPECT_EQ(value.find('\r'), std::string::npos) << name;
+    }
+}
+
 TEST_F(HttpClientTest, TimesOutInsteadOfHanging) {
     struct Case {
         const char* name;

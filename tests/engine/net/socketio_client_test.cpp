@@ -59,6 +59,7 @@ public:
         h.onReconnected = [this](int n) { Add("reconnected:" + std::to_string(n)); };
         h.onReconnectError = [this](const std::string&) { Add("reconnect_error"); };
         h.onReconnectFailed = [this] { Add("reconnect_failed"); };
+        h.onRefused = [this](const std::string& m, const json& data) { Add("refused:" + m + " " + data.dump()); };
         h.onPing = [this] { Add("ping"); };
         h.onPong = [this](std::chrono::milliseconds) { Add("pong"); };
         return h;
@@ -161,11 +162,104 @@ TEST_F(SocketIoTest, ARefusedTokenIsAnErrorAndIsNotRetried) {
     client.SetHandlers(rec.Handlers());
     client.Connect();
     ASSERT_TRUE(WaitFor([&] { return rec.HasPrefix("error:"); }, 3s));
-    EXPECT_EQ(rec.Events().front(), "error:unauthorized");
+    // the data beside the message reaches the owner too
+    EXPECT_EQ(rec.Events(), (std::vector<std::string>{"refused:unauthorized {\"code\":401}", "error:unauthorized"}));
     DrainFor(500ms);
     EXPECT_FALSE(client.IsConnected());
     EXPECT_TRUE(rec.Attempts().empty());
     EXPECT_FALSE(logs.Contains("not-a-token")) << "the token reached the log";
+}
+
+TEST_F(SocketIoTest, ATokenRefusedOnAReconnectionEndsWithAFinalGiveUp) {
+    auto login = service.ControlLogin("revoked");
+    Recorder rec;
+    auto client = Connected(login.token, rec);
+    service.ControlLogin("revoked");  // a new login: the old token is no longer accepted
+    service.Control("POST", "/__control/socket/close-transport", json::object());
+    ASSERT_TRUE(WaitFor([&] { return rec.Count("reconnect_failed") == 1; }, 3s)) << testing::PrintToString(rec.Events());
+    const std::vector<std::string> want = {"connected", "disconnect:transport close", "attempt:1",
+                                           "refused:unauthorized {\"code\":401}", "reconnect_error", "reconnect_failed"};
+    EXPECT_EQ(rec.Events(), want);
+    DrainFor(500ms);
+    EXPECT_EQ(rec.Events().size(), want.size()) << "it went on after giving up";
+    EXPECT_FALSE(client->IsConnected());
+}
+
+TEST_F(SocketIoTest, APathWithoutItsTrailingSlashConnects) {
+    auto login = service.ControlLogin("path");
+    Recorder rec;
+    SocketIoOptions o = Fast(login.token);
+    o.path = "/socket.io";
+    auto client = Connected(login.token, rec, o);
+    EXPECT_TRUE(client->IsConnected());
+}
+
+TEST_F(SocketIoTest, AnEventWithHalfASurrogatePairArrivesWithAReplacement) {
+    auto login = service.ControlLogin("surrogate");
+    Recorder rec;
+    auto client = Connected(login.token, rec);
+    Received got;
+    client->On("chat", [&](const json& args) { got.Add(args); });
+    // what a server sends for a text cut in the middle of an emoji
+    service.Control("POST", "/__control/socket/raw", {{"frame", R"(42["chat","cut \ud83d",{"name":"\ud83d\ude00"},2])"}});
+    ASSERT_TRUE(WaitFor([&] { return got.Size() == 1; }, 3s));
+    EXPECT_EQ(got.At(0), json::array({"cut \xEF\xBF\xBD", {{"name", "\xF0\x9F\x98\x80"}}, 2}));
+}
+
+TEST_F(SocketIoTest, AnEmitLargerThanTheServerAcceptsIsRefusedAtTheCall) {
+    auto login = service.ControlLogin("large");
+    Recorder rec;
+    auto client = Connected(login.token, rec);
+    LogCapture logs;
+    int acked = 0;
+    EXPECT_FALSE(client->Emit("game:play", {{"room", "r"}, {"data", std::string(1000000, 'x')}}, [&](const json&) { ++acked; }));
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "larger than the server accepts"));
+    DrainFor(300ms);
+    EXPECT_EQ(acked, 0);
+    EXPECT_TRUE(client->IsConnected()) << "the server ended the connection over it";
+    Received acks;
+    ASSERT_TRUE(client->Emit("game:out", {{"room", "none"}}, [&](const json& args) { acks.Add(args); }));
+    ASSERT_TRUE(WaitFor([&] { return acks.Size() == 1; }));
+    EXPECT_EQ(acks.At(0)[0]["status"], "ok");
+}
+
+TEST_F(SocketIoTest, AcksStillWaitingWhenTheConnectionEndsAreCalledWithAFailure) {
+    const std::vector<std::pair<const char*, std::function<void(std::unique_ptr<SocketIoClient>&)>>> cases = {
+        {"the server closes the transport",
+         [&](auto&) { service.Control("POST", "/__control/socket/close-transport", json::object()); }},
+        {"the client disconnects", [](auto& c) { c->Disconnect(); }},
+    };
+    for (const auto& [name, end] : cases) {
+        SCOPED_TRACE(name);
+        auto login = service.ControlLogin(std::string("pending-") + name);
+        Recorder rec;
+        auto client = Connected(login.token, rec);
+        service.SetFaults({{"socket", {{"ack", "drop"}}}});
+        Received acks;
+        ASSERT_TRUE(client->Emit("game:out", {{"room", "a"}}, [&](const json& args) { acks.Add(args); }));
+        ASSERT_TRUE(client->Emit("game:out", {{"room", "b"}}, [&](const json& args) { acks.Add(args); }));
+        DrainFor(200ms);
+        ASSERT_EQ(acks.Size(), 0u);
+        end(client);
+        ASSERT_TRUE(WaitFor([&] { return acks.Size() == 2; }, 3s));
+        EXPECT_EQ(acks.At(0), json({{"error", "disconnected"}}));
+        EXPECT_EQ(acks.At(1), json({{"error", "disconnected"}}));
+        DrainFor(200ms);
+        EXPECT_EQ(acks.Size(), 2u) << "an ack ran twice";
+        service.ClearFaults();
+    }
+
+    // a destroyed client calls nothing any more, its acks included
+    auto login = service.ControlLogin("pending-destroyed");
+    Recorder rec;
+    auto client = Connected(login.token, rec);
+    service.SetFaults({{"socket", {{"ack", "drop"}}}});
+    Received acks;
+    ASSERT_TRUE(client->Emit("game:out", {{"room", "a"}}, [&](const json& args) { acks.Add(args); }));
+    DrainFor(200ms);
+    client.reset();
+    DrainFor(200ms);
+    EXPECT_EQ(acks.Size(), 0u);
 }
 
 TEST_F(SocketIoTest, EmitsWithAcksAndRelaysRoomEventsToTheOtherMemberOnly) {

@@ -42,6 +42,30 @@ TEST(SocketIoPacket, ParsesWellFormedPackets) {
     }
 }
 
+TEST(SocketIoPacket, UnpairedSurrogatesBecomeReplacementCharacters) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        const char* text;
+        json want;
+    };
+    const Case cases[] = {
+        {R"(2["cut","a\ud83d b"])", json::array({"cut", "a" + fffd + " b"})},
+        {R"(2["cut","\uDC00"])", json::array({"cut", fffd})},
+        {R"(2["cut","end \ud83d"])", json::array({"cut", "end " + fffd})},
+        {R"(2["cut","\ud83d\ud83d\ude00"])", json::array({"cut", fffd + "\xF0\x9F\x98\x80"})},
+        {R"(2["cut",{"k":"\udbff"},7])", json::array({"cut", {{"k", fffd}}, 7})},
+        {R"(2["whole","\ud83d\ude00"])", json::array({"whole", "\xF0\x9F\x98\x80"})},
+        {R"(2["escaped","\\ud83d"])", json::array({"escaped", "\\ud83d"})},  // a backslash, then text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        auto p = ParseSio(c.text, &error);
+        ASSERT_TRUE(p.has_value()) << error;
+        EXPECT_EQ(p->data, c.want);
+    }
+}
+
 TEST(SocketIoPacket, RefusesMalformedPackets) {
     const char* cases[] = {
         "",                          // nothing

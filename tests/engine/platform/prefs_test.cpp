@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Paths.h"
 #include "tests/engine/platform/TestFiles.h"
 
@@ -338,6 +339,93 @@ TEST_F(PrefsTest, ReadOnlyFileIsLoadedAndChangesStayInMemory) {
     Prefs::Close();
     EXPECT_EQ(ReadFile(DbPath()), before);
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+}
+
+TEST_F(PrefsTest, FileWhoseTablesAreNotOursIsLeftExactlyAsItWas) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"other columns", "CREATE TABLE prefs(name TEXT PRIMARY KEY, data BLOB); INSERT INTO prefs VALUES('a', x'01');"},
+        {"no primary key", "CREATE TABLE prefs(key TEXT, type INTEGER, value); INSERT INTO prefs VALUES('a', 0, 1);"},
+        {"another primary key", "CREATE TABLE prefs(key TEXT, type INTEGER, value, PRIMARY KEY(key, type));"},
+        {"a view", "CREATE TABLE t(x); CREATE VIEW prefs AS SELECT x AS key, 0 AS type, x AS value FROM t;"},
+        {"install of another shape", "CREATE TABLE install(key TEXT PRIMARY KEY, other TEXT);"},
+    };
+    for (const auto& [name, sql] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(DbPath());
+        RawSql(DbPath(), sql);
+        const std::string before = ReadFile(DbPath());
+        log.Clear();
+
+        EXPECT_FALSE(Prefs::Open(DbPath()));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "not a usable store"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "left untouched"));
+        Prefs::SetInt("k", 1);
+        EXPECT_EQ(Prefs::GetInt("k"), 1);
+        Prefs::Close();
+        EXPECT_EQ(ReadFile(DbPath()), before);
+        EXPECT_FALSE(std::filesystem::exists(DbPath() + "-wal"));
+    }
+}
+
+// ---- another process holding the file --------------------------------------------------------
+
+std::string RawValue(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    std::string v = "<none>";
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_STATIC);
+        if (sqlite3_step(st) == SQLITE_ROW) v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return v;
+}
+
+TEST_F(PrefsTest, WritesALockRefusesAreStoredInOrderOnceItIsFree) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"by the frame loop", [] { engine::Runtime::Frame(1.0); }},
+        {"by Save", [] { Prefs::Save(); }},
+        {"by Close", [] { Prefs::Close(); }},
+    };
+    for (const auto& [name, release] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(DbPath());
+        ASSERT_TRUE(Prefs::Open(DbPath()));
+        Prefs::SetInt("gone", 1);
+        Prefs::SetInstallValue("id", "old");
+
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        log.Clear();
+        Prefs::SetInt("a", 1);  // waits out the lock's time-out, then waits in line
+        Prefs::SetString("b", "x");
+        Prefs::DeleteKey("gone");
+        Prefs::SetInt("a", 2);
+        Prefs::SetInstallValue("id", "new");
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "locked by another process"));
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "could not store"));
+        EXPECT_EQ(Prefs::GetInt("a"), 2);
+        EXPECT_EQ(Prefs::GetString("b"), "x");
+        EXPECT_FALSE(Prefs::HasKey("gone"));
+        engine::Runtime::Frame(1.0);  // still locked: nothing is lost, nothing waits for it
+        ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        EXPECT_EQ(RawValue(DbPath(), "a"), "<none>");
+
+        release();
+        EXPECT_EQ(RawValue(DbPath(), "a"), "2");
+        EXPECT_EQ(RawValue(DbPath(), "b"), "x");
+        EXPECT_EQ(RawValue(DbPath(), "gone"), "<none>");
+        EXPECT_EQ(RawCount(DbPath(), "SELECT count(*) FROM install WHERE value = 'new'"), 1);
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::Open(DbPath()));
+        EXPECT_EQ(Prefs::GetInt("a"), 2);
+        EXPECT_EQ(Prefs::GetInstallValue("id"), "new");
+        Prefs::Close();
+    }
 }
 
 // ---- installation values ---------------------------------------------------------------------

@@ -290,6 +290,26 @@ TEST(ByteEncoderCompress, ShortTamperedOrBrokenBlocksAreAbsent) {
     }
 }
 
+TEST(ByteEncoderCompress, OutputPastTheLimitIsRefused) {
+    // a few kilobytes that inflate to more than the default limit
+    const Bytes big(ByteEncoder::kMaxDecompressedBytes + 1, 0);
+    const Bytes bomb = *ByteEncoder::Compress(big);
+    ASSERT_LT(bomb.size(), 64u * 1024);
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(ByteEncoder::Decompress(bomb).has_value());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "inflates past the limit"));
+    }
+    EXPECT_EQ(ByteEncoder::Decompress(bomb, big.size()), big);
+
+    const Bytes data = ToBytes(std::string(40000, 'q'));
+    const Bytes block = *ByteEncoder::Compress(data);
+    EXPECT_EQ(ByteEncoder::Decompress(block, data.size()), data);
+    engine::LogCapture log;
+    EXPECT_FALSE(ByteEncoder::Decompress(block, data.size() - 1).has_value());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "inflates past the limit of 39999 bytes"));
+}
+
 // ---------------------------------------------------------------- AES
 
 TEST(ByteEncoderAes, RoundTripsWithAFreshIvEachTime) {

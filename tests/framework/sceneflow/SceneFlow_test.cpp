@@ -226,6 +226,19 @@ TEST(SceneConfigurationTest, ParsesElementsOrKeepsDefaults) {
     SceneConfiguration::Reset();
 }
 
+TEST(SceneConfigurationTest, DeepNestingIsReadWithoutRunningOutOfStack) {
+    constexpr int kDepth = 100000;
+    std::string xml = "<c><Home>";
+    for (int i = 0; i < kDepth; ++i) xml += "<a>";
+    xml += "Deep";
+    for (int i = 0; i < kDepth; ++i) xml += "</a>";
+    xml += "-Home</Home><Shop>S<b>h<i>o</i></b>p</Shop></c>";
+    SceneConfiguration::Load(xml);
+    EXPECT_EQ(SceneConfiguration::Str_HomeSceneName(), "Deep-Home");
+    EXPECT_EQ(SceneConfiguration::Str_ShopSceneName(), "Shop");
+    SceneConfiguration::Reset();
+}
+
 TEST(SceneConfigurationTest, ShippedResourceNamesTheHubHomeScreen) {
     testsupport::Driver driver;
     SceneConfiguration::Reset();

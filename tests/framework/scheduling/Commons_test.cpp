@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -156,6 +157,29 @@ TEST(WaitForSecondsCacheTest, SameDurationGivesTheSameObject) {
     EXPECT_FLOAT_EQ(Orvex::WaitForSecondsCache::Get(0.5f).seconds, 0.5f);
     EXPECT_FLOAT_EQ(Orvex::WaitForSecondsCache::WAIT_TWO.seconds, 2);
     EXPECT_FLOAT_EQ(Orvex::WaitForSecondsCache::WAIT_REAL_ONE.seconds, 1);
+}
+
+TEST(WaitForSecondsCacheTest, NanIsRefusedAndLeavesTheOtherDurationsIntact) {
+    using Orvex::WaitForSecondsCache;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float keys[] = {0.75f, 3.5f, 1.25f, 2.75f};
+    std::vector<const engine::WaitForSeconds*> scaled;
+    std::vector<const engine::WaitForSecondsRealtime*> real;
+    for (float k : keys) {
+        scaled.push_back(&WaitForSecondsCache::Get(k));
+        real.push_back(&WaitForSecondsCache::GetRealTime(k));
+    }
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(WaitForSecondsCache::Get(nan).seconds, 0.f);
+        EXPECT_EQ(WaitForSecondsCache::GetRealTime(nan).seconds, 0.f);
+    }
+    EXPECT_EQ(log.Count("NaN is not a duration"), 6u);
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        EXPECT_EQ(&WaitForSecondsCache::Get(keys[i]), scaled[i]);
+        EXPECT_EQ(WaitForSecondsCache::Get(keys[i]).seconds, keys[i]);
+        EXPECT_EQ(&WaitForSecondsCache::GetRealTime(keys[i]), real[i]);
+    }
 }
 
 TEST_F(CommonsTest, CachedAndOwnWaitsWorkInsideRoutines) {

@@ -74,6 +74,28 @@ TEST(FiltererTest, PredicateTable) {
     EXPECT_TRUE(Filterer::IsNull(none));
 }
 
+TEST(FiltererTest, LengthsCountUtf16Units) {
+    struct Case {
+        const char* text;
+        int units;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"Vi\xe1\xbb\x87" "t", 4},                 // "Việt": 6 bytes, 4 units
+        {"Ng\xc6\xb0\xe1\xbb\x9di ch\xc6\xa1i", 10},  // "Người chơi"
+        {"\xf0\x9f\x8e\xb2!", 3},                // a die beyond the basic plane: two units
+        {"a\xff" "b", 3},                         // a stray byte counts as its replacement
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_FALSE(Filterer::IsLongerThan(c.text, c.units));
+        EXPECT_TRUE(Filterer::IsLongerThan(c.text, c.units - 1));
+        EXPECT_FALSE(Filterer::IsShorterThan(c.text, c.units));
+        EXPECT_TRUE(Filterer::IsShorterThan(c.text, c.units + 1));
+    }
+}
+
 enum class Mode : int { None = 0, A = 1, B = 2, C = 4 };
 
 TEST(FlagsHelperTest, OneSharedBitIsEnough) {
@@ -280,6 +302,15 @@ TEST_F(HierarchyTest, TryInstantiateComponentForms) {
     out = asIs;
     EXPECT_FALSE(GameObjectExtension::TryInstantiate(gone, {1, 1, 0}, turned, parent->transform(), out));
     EXPECT_EQ(out, nullptr);
+}
+
+TEST(FileSupporterTest, WriteThatFailsOnlyAtFlushOrCloseIsAFailure) {
+    // the device is always full: the open and the buffered write succeed, the flush fails
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    engine::LogCapture log;
+    EXPECT_FALSE(FileSupporter::WriteFile("/dev/full", std::string("a short text")));
+    EXPECT_FALSE(FileSupporter::WriteFile("/dev/full", std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(log.Count("cannot write /dev/full"), 2u);
 }
 
 TEST(FileSupporterTest, WriteCreatesTheFolderAndReplacesContent) {

@@ -113,6 +113,29 @@ TEST_F(GameInfoTest, MissingOrMistypedFieldsKeepTheirDefaults) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not an object"));
 }
 
+TEST_F(GameInfoTest, ModesOutsideThe32BitRangeAreAnErrorForThatEntry) {
+    struct Case {
+        const char* modes;
+        bool refused;
+        int mask;
+    };
+    const Case cases[] = {
+        {"2147483647", false, 2147483647}, {"-2147483648", false, -2147483647 - 1}, {"34", false, 34},
+        {"2147483648", true, 0},           {"4294967330", true, 0},                {"-2147483649", true, 0},
+        {"18446744073709551615", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modes);
+        log.Clear();
+        GameInfo::LoadFromText(std::string(R"({"gameList": [{"name": "Wide", "modes": )") + c.modes +
+                               R"(}, {"name": "Next", "modes": 34}]})");
+        ASSERT_EQ(GameInfo::GetGameCount(), 2);
+        EXPECT_EQ(GameInfo::GetModeMask("Wide"), c.mask);
+        EXPECT_EQ(GameInfo::GetModeMask("Next"), 34);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "\"modes\" is outside the 32-bit range"), c.refused);
+    }
+}
+
 TEST_F(GameInfoTest, IndexOutsideTheListGivesEmptyName) {
     GameInfo::LoadFromText(kCatalogue);
     EXPECT_EQ(GameInfo::GetGameName(-1), "");

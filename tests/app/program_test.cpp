@@ -1,0 +1,145 @@
+// The program as people start it: its options, its checks of the resources folder, and a clean
+// exit from every scene it has (in the sanitizer tree, any report at exit fails here).
+#ifdef GH_PROGRAM
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string out;  // stdout and stderr together
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("gamehub_program_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Always with a data folder of its own, so no run touches the user's stored settings.
+    Outcome Start(const std::vector<std::string>& args, bool stderrToo = true) const {
+        std::string cmd = Quote(GH_PROGRAM) + " --data-dir " + Quote((dir / "data").string());
+        for (const auto& a : args) cmd += " " + Quote(a);
+        cmd += stderrToo ? " 2>&1" : " 2>/dev/null";
+        Outcome r;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return r;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        int status = pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        return r;
+    }
+
+    // The scene names --list-scenes prints, with their catalogue column.
+    std::vector<std::pair<std::string, std::string>> Scenes() const {
+        Outcome r = Start({"--list-scenes"}, false);
+        EXPECT_EQ(r.code, 0) << r.out;
+        std::vector<std::pair<std::string, std::string>> out;
+        std::istringstream in(r.out);
+        for (std::string line; std::getline(in, line);) {
+            size_t tab = line.find('\t');
+            if (tab != std::string::npos) out.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        }
+        return out;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ProgramTest, ListScenesNamesEachSceneAndWhetherItIsACatalogueGame) {
+    auto scenes = Scenes();
+    auto has = [&](const std::string& name, const std::string& kind) {
+        return std::find(scenes.begin(), scenes.end(), std::make_pair(name, kind)) != scenes.end();
+    };
+    EXPECT_TRUE(has("ConnectFour", "catalogue game"));
+    EXPECT_TRUE(has("Reversi", "catalogue game"));
+    EXPECT_TRUE(has("RuntimeGallery", "not in the catalogue"));
+}
+
+TEST_F(ProgramTest, EverySceneRunsHeadlessAndExitsCleanly) {
+    auto scenes = Scenes();
+    ASSERT_FALSE(scenes.empty());
+    for (const auto& [name, kind] : scenes) {
+        SCOPED_TRACE(name);
+        Outcome r = Start({"--headless", "--scene", name, "--frames", "60"});
+        EXPECT_EQ(r.code, 0) << r.out;
+    }
+}
+
+TEST_F(ProgramTest, HeadlessWithoutAFrameCountStopsByItself) {
+    Outcome r = Start({"--headless", "--scene", "RuntimeGallery"});
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+TEST_F(ProgramTest, FrameCountsOutOfRangeAreRefused) {
+    for (const char* v : {"0", "-1", "4294967296", "2147483648", "99999999999999999999999", "12x", "", " 5", "+5"}) {
+        SCOPED_TRACE(v);
+        Outcome r = Start({"--headless", "--frames", v});
+        EXPECT_EQ(r.code, 2) << r.out;
+        EXPECT_NE(r.out.find("--frames takes a whole number from 1 to 2147483647"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(Start({"--headless", "--scene", "RuntimeGallery", "--frames", "1"}).code, 0);
+}
+
+TEST_F(ProgramTest, UnknownSceneIsRefusedWithTheNamesItKnows) {
+    Outcome r = Start({"--headless", "--scene", "NoSuchGame", "--frames", "1"});
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("unknown scene 'NoSuchGame'"), std::string::npos) << r.out;
+    for (const auto& [name, kind] : Scenes()) EXPECT_NE(r.out.find(name), std::string::npos) << name;
+}
+
+TEST_F(ProgramTest, ResourcesFolderMissingOrWithoutTheCatalogueIsAnError) {
+    fs::create_directories(dir / "empty");
+    struct Case {
+        fs::path folder;
+        const char* message;
+    };
+    const Case cases[] = {
+        {dir / "nowhere", "does not exist"},
+        {dir / "empty", "has no game catalogue"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.string());
+        for (const std::vector<std::string>& extra : {std::vector<std::string>{}, {"--list-scenes"}, {"--scene", "Reversi"}}) {
+            std::vector<std::string> args = {"--headless", "--frames", "1", "--resources", c.folder.string()};
+            args.insert(args.end(), extra.begin(), extra.end());
+            Outcome r = Start(args);
+            EXPECT_NE(r.code, 0) << r.out;
+            EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        }
+    }
+}
+
+TEST_F(ProgramTest, CatalogueEntryWithoutASceneIsNamedInTheLog) {
+    fs::copy(GH_RESOURCES, dir / "res", fs::copy_options::recursive);
+    std::ofstream(dir / "res" / "GameInfo.json", std::ios::trunc)
+        << R"({"gameList": [{"name": "ConnectFour", "modes": 34}, {"name": "NoSuchGame", "modes": 34}]})";
+    Outcome r = Start({"--list-scenes", "--resources", (dir / "res").string()});
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("\"NoSuchGame\" names no registered scene"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"ConnectFour\" names no registered scene"), std::string::npos) << r.out;
+}
+
+}  // namespace
+#endif
