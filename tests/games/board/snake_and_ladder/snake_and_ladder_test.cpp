@@ -14,6 +14,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Widgets.h"
 #include "framework/settings/AudioAgent.h"
 #include "games/board/snake_and_ladder/Pieces.h"
 #include "games/board/snake_and_ladder/SceneValues.h"
@@ -21,6 +22,7 @@
 #include "games/board/snake_and_ladder/rules/BoardSnakeAndLadder.h"
 #include "games/board/snake_and_ladder/scene.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/hub/widgets/GameOverCheck.h"
@@ -246,6 +248,30 @@ TEST_F(SnakeAndLadderSceneTest, InThreeColoursBlueFinishingHandsTheTurnToRed) {
     EXPECT_EQ(m->listOfFinishers, std::vector<PlayerSnakeAndLadder>{PlayerSnakeAndLadder::BLUE});
     EXPECT_EQ(m->CurrentColour(), PlayerSnakeAndLadder::RED);
     EXPECT_EQ(turn->mytext->text, "RED'S TURN");
+}
+
+TEST_F(SnakeAndLadderSceneTest, PausedMidGameAndResumedItPlaysToItsResult) {
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::VS_COMPUTER));
+    for (int turn = 0; turn < 4; ++turn) ASSERT_NO_FATAL_FAILURE(PlayTurn());
+    // the walk and the turn timer stand still behind the pause dialog
+    TapDie(m->CurrentColour());
+    driver.Step(2);
+    const int roll = m->roll;
+    engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>()->Press();
+    driver.Step(1);
+    ASSERT_TRUE(MultiplayerGames::PauseDialog::IsOpen());
+    const bool canClick = m->canClick;
+    driver.StepSeconds(5);
+    EXPECT_EQ(m->canClick, canClick);
+    EXPECT_EQ(m->roll, roll);
+    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    driver.Step(1);
+    EXPECT_TRUE(GameManager::IsPlaying());
+    for (PlayerSnakeAndLadder p : m->players) Place(p, 90);
+    int guard = 0;
+    while (m->listOfFinishers.empty() && guard++ < 200) ASSERT_NO_FATAL_FAILURE(PlayTurn());
+    driver.StepSeconds(SnakeAndLadderManager::kResultDelay + 0.2);
+    ASSERT_TRUE(GameManager::lastResult());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "games/board/yacht_dice/rules/YachtRules.h"
 #include "games/board/yacht_dice/scene.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
@@ -297,6 +298,30 @@ TEST_F(YachtDiceSceneTest, ARedStartTurnsTheBoardBeforeTheCountDownEnds) {
         return;
     }
     FAIL() << "no seed drew red";
+}
+
+TEST_F(YachtDiceSceneTest, PausedMidGameAndResumedItPlaysToItsResult) {
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    for (int turn = 0; turn < 6; ++turn) ASSERT_NO_FATAL_FAILURE(PersonTurn());
+    // a roll under way stands still while the pause dialog is open, and its faces with it
+    TapRect(TurnRoll());
+    driver.Step(3);
+    const auto faces = Faces();
+    engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>()->Press();
+    driver.Step(1);
+    ASSERT_TRUE(PauseDialog::IsOpen());
+    driver.StepSeconds(4);
+    EXPECT_EQ(Faces(), faces);
+    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    driver.Step(1);
+    EXPECT_TRUE(GameManager::IsPlaying());
+    ASSERT_TRUE(driver.WaitUntil([&] { return TurnRoll()->interactable(); }, 200));
+    // the paused turn ends with a choice; the board turns and play goes on
+    TapRect(Open(game->isBlueTurn).front());
+    driver.StepSeconds(1);
+    for (int turn = 7; turn < 26 && !GameManager::lastResult(); ++turn) ASSERT_NO_FATAL_FAILURE(PersonTurn()) << turn;
+    ASSERT_TRUE(GameManager::lastResult());
+    EXPECT_EQ(GameManager::declarations().size(), 1u);
 }
 
 }  // namespace
