@@ -260,6 +260,8 @@ TEST_F(ChessMatch, IgnoresIllegalAndMalformedFiles) {
     ASSERT_TRUE(white->thinking);
     ASSERT_TRUE(driver.WaitUntil([&] { return !white->thinking; }, 200));
     EXPECT_EQ(white->myNextMovePlyCount, 2);
+    // the player's own answer file is noticed first: a frame handles only its newest change
+    driver.Step(2);
     // an illegal relayed move at ply 2 is ignored
     WriteManager(Testing::VersusInfo{id, id + 1, true, 1, 2, Move(8, 40).Value()});
     driver.Step(2);
