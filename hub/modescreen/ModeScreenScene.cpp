@@ -35,9 +35,13 @@ const Color kPanel{0.23f, 0.29f, 0.45f, 1};
 const Color kInk{0.09f, 0.1f, 0.14f, 1};
 const Color kModeFill{0.98f, 0.77f, 0.25f, 1};   // warm buttons read as "play"
 const Color kOnlineFill{0.45f, 0.85f, 0.55f, 1};
-constexpr Vector2 kModeSize{760, 170};
-constexpr float kModeSpacing = 24;
+constexpr Vector2 kModeSize{760, 128};
+constexpr float kModeSpacing = 12;
 constexpr int kModeFont = 60;
+// The screen's split between the game (above) and its modes (below): four mode buttons must stay
+// clear of the medium rectangle drawn at the bottom centre.
+constexpr float kSplit = 0.66f;
+constexpr float kPreviewSize = 360;
 // Leaves the bottom of the screen to the medium rectangle (drawn bottom centre).
 constexpr float kAdRoom = 560;
 const char* const kFakeNames[] = {"Minh Anh", "Lucas", "Sofia", "Yuki", "Ahmed", "Emma", "Kenji", "Olivia", "Mateo", "Linh"};
@@ -85,18 +89,18 @@ void BuildModeScreen(engine::Scene&) {
     for (const char* n : kFakeNames) screen->fakeName.emplace_back(n);
 
     // upper half: home, preview, name, help and the favourite star
-    engine::RectTransform* top = Band("ContainerTop", root, 0.56f, 1);
+    engine::RectTransform* top = Band("ContainerTop", root, kSplit, 1);
     screen->containerTop = top;
     engine::RectTransform* home = ui::Child("HomeButton", top, {0, 1}, {150, 150}, {110, -110});
     ui::AddImage(home, ui::Plate(kPanel, {150, 150}, "HOME", Color::white()));
     ui::AddButton(home, nullptr);
     home->gameObject()->AddComponent<GoHomeButton>();
 
-    engine::RectTransform* preview = ui::Child("Preview", top, {0.5f, 0.5f}, {520, 520}, {0, 40});
+    engine::RectTransform* preview = ui::Child("Preview", top, {0.5f, 0.5f}, {kPreviewSize, kPreviewSize}, {0, 40});
     const std::string level = GameManager::levelName;
     // the tile's picture stands in for a shipped preview
     ui::AddImage(preview, GameInfo::GetIcon(level) ? GameInfo::GetIcon(level)
-                                                   : ui::Plate(kPanel, {520, 520}, GameInfo::GetGameDisplayName(level)));
+                                                   : ui::Plate(kPanel, {kPreviewSize, kPreviewSize}, GameInfo::GetGameDisplayName(level)));
     engine::RectTransform* name = ui::Child("GameName", top, {0.5f, 0}, {1000, 110}, {0, 60});
     ui::AddText(ui::Stretch("Text", name), GameManager::levelDisplayName, 78, Color::white());
     screen->gameName = name->gameObject();
@@ -120,7 +124,7 @@ void BuildModeScreen(engine::Scene&) {
     });
 
     // lower half: the offline panel with the mode buttons, or the online search panel
-    engine::RectTransform* bottom = Band("ContainerBottom", root, 0, 0.56f);
+    engine::RectTransform* bottom = Band("ContainerBottom", root, 0, kSplit);
     screen->containerBottom = bottom;
     engine::RectTransform* offline = ui::Stretch("Container", bottom);
     offline->SetOffsetMin({0, kAdRoom});
@@ -131,7 +135,7 @@ void BuildModeScreen(engine::Scene&) {
     outer->childControlHeight = outer->childControlWidth = false;
     outer->childForceExpandHeight = outer->childForceExpandWidth = false;
     outer->spacing = kModeSpacing;
-    outer->padding.top = 30;
+    outer->padding.top = 10;
     engine::RectTransform* content = ui::Child("Content", modes, {0.5f, 0.5f}, {kModeSize.x, 4 * kModeSize.y + 3 * kModeSpacing});
     auto* inner = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     inner->childAlignment = engine::TextAnchor::UpperCenter;

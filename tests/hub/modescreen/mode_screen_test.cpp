@@ -19,11 +19,11 @@ TEST_F(ModeScreenTest, ButtonsFollowTheMask) {
         float spacing;
     };
     const std::vector<Case> cases = {
-        {"ConnectFour", {"VS_COMPUTER", "TWO_PLAYER"}, true, 24},
-        {"PingPong", {"TWO_PLAYER", "THREE_PLAYER"}, false, 24},
+        {"ConnectFour", {"VS_COMPUTER", "TWO_PLAYER"}, true, 12},
+        {"PingPong", {"TWO_PLAYER", "THREE_PLAYER"}, false, 12},
         {"TicTacToe", {"VS_COMPUTER", "TWO_PLAYER", "ONLINE_PLAYER"}, true, -240},
-        {"Solo", {"TWO_PLAYER"}, true, 24},
-        {"", {}, false, 24},
+        {"Solo", {"TWO_PLAYER"}, true, 12},
+        {"", {}, false, 12},
     };
     const std::vector<std::string> all = {"VS_COMPUTER", "TWO_PLAYER", "THREE_PLAYER", "FOUR_PLAYER", "ONLINE_PLAYER"};
     for (const Case& c : cases) {
