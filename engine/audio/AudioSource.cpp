@@ -199,4 +199,11 @@ void AudioSource::SetMuteFromAgent(Component* source, bool m) {
     if (auto* s = dynamic_cast<AudioSource*>(source); s && s->IsAlive()) s->mute = m;
 }
 
+AudioSource* CreateAudioSource(const std::string& name, Transform* parent, const std::string& clipPath) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* source = go->AddComponent<AudioSource>();
+    source->SetClip(AudioClip::Load(clipPath));
+    return source;
+}
+
 }  // namespace engine

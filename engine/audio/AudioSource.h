@@ -112,4 +112,8 @@ public:
     static void GetOutputData(std::span<float> samples, int channel);
 };
 
+// A new object `name` under `parent` with a source holding the clip of that path (a file under
+// resources/ when shipped, else a generated stand-in): the sounds scene builders place.
+AudioSource* CreateAudioSource(const std::string& name, Transform* parent, const std::string& clipPath);
+
 }  // namespace engine

@@ -125,9 +125,7 @@ engine::GameObject* BuildFramePiece(const std::string& name, Color color) {
 }
 
 engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, const std::string& clip, bool loop = false) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    auto* source = go->AddComponent<engine::AudioSource>();
-    source->SetClip(engine::AudioClip::Load(clip));
+    engine::AudioSource* source = engine::CreateAudioSource(name, parent, clip);
     source->loop = loop;
     return source;
 }

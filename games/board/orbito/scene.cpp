@@ -30,12 +30,7 @@ namespace V = SceneValues;
 
 engine::RectTransform* UiChild(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 pos,
                                Vector2 anchor = {0.5f, 0.5f}) {
-    engine::GameObject* g = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-    auto* rt = static_cast<engine::RectTransform*>(g->transform());
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return UiBuild::Child(name, parent, anchor, size, pos);
 }
 
 engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
@@ -72,10 +67,7 @@ engine::GameObject* BuildBall(bool blue) {
 }
 
 engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, const std::string& clip) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    auto* source = go->AddComponent<engine::AudioSource>();
-    source->SetClip(engine::AudioClip::Load(clip));
-    return source;
+    return engine::CreateAudioSource(name, parent, clip);
 }
 
 void BuildScene(engine::Scene&) {

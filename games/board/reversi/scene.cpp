@@ -73,10 +73,7 @@ void SeatDisc(UIScoreboard* scoreboard, const std::string& label, engine::Sprite
 
 // A sound of the board: the clip of that path under resources/, else a generated stand-in.
 engine::AudioSource* Sound(engine::Transform* board, const std::string& name, const std::string& clip) {
-    engine::GameObject* go = engine::GameObject::Create(name, board);
-    auto* source = go->AddComponent<engine::AudioSource>();
-    source->SetClip(engine::AudioClip::Load(clip));
-    return source;
+    return engine::CreateAudioSource(name, board, clip);
 }
 
 void BuildReversiScene(engine::Scene&) {

@@ -249,10 +249,7 @@ engine::GameObject* BuildZone(engine::Transform* zones, PlayerSnakeAndLadder c, 
 }
 
 engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, const std::string& clip) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    auto* source = go->AddComponent<engine::AudioSource>();
-    source->SetClip(engine::AudioClip::Load(clip));
-    return source;
+    return engine::CreateAudioSource(name, parent, clip);
 }
 
 void BuildSnakeAndLadderScene(engine::Scene&) {

@@ -29,12 +29,7 @@ using engine::Vector2;
 
 engine::RectTransform* UiChild(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 pos,
                                Vector2 anchor = {0.5f, 0.5f}) {
-    engine::GameObject* g = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-    auto* rt = static_cast<engine::RectTransform*>(g->transform());
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return UiBuild::Child(name, parent, anchor, size, pos);
 }
 
 engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {

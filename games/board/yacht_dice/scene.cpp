@@ -91,10 +91,7 @@ engine::SpritePtr BlankDie() {
 }
 
 engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, const std::string& clip) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    auto* source = go->AddComponent<engine::AudioSource>();
-    source->SetClip(engine::AudioClip::Load(clip));
-    return source;
+    return engine::CreateAudioSource(name, parent, clip);
 }
 
 ColumnYachtDice* AddColumn(engine::Transform* board, Condition c, bool blue, float y) {
