@@ -40,5 +40,5 @@ if command -v ccache >/dev/null; then
 fi
 werror=OFF; [ "${CI:-}" = "true" ] && werror=ON
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGH_WERROR="$werror" \
-  -DGH_MODULES="${GH_MODULES:-.*}" $launcher ${GAMEHUB_CMAKE_ARGS:-} >/dev/null
+  -DGH_MODULES="${GH_MODULES:-.*}" -DGH_TESTS="${GH_TESTS:-.*}" $launcher ${GAMEHUB_CMAKE_ARGS:-} >/dev/null
 ninja -C "$build" -j"${GAMEHUB_JOBS:-$(nproc)}"
