@@ -20,6 +20,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/window/Window.h"
 #include "hub/catalogue/CatalogueCheck.h"
@@ -174,8 +176,6 @@ int main(int argc, char** argv) {
         engine::Settings::LoadDefaultFile();
     }
     engine::Settings::ApplyOverrides(o.overrides);
-    // The debug keys also work in a shipped build when its settings ask for them.
-    if (engine::Settings::GetBool("development_build", false)) engine::Application::isDevelopmentBuild = true;
     engine::Paths::EnsureDir(engine::Paths::DataDir());
     engine::Prefs::Open(engine::Prefs::DefaultFilePath().string());
 
@@ -194,6 +194,12 @@ int main(int argc, char** argv) {
     gamehub::RegisterAllModules();
     // the SDK stand-ins record what they would send (JSON lines) in the data folder
     engine::sdk::Sdk::Init(engine::Paths::DataDir());
+    // the stand-in networks fill every request unless told not to (pictures of a scene without
+    // the app-open card over it)
+    if (!engine::Settings::GetBool("ads_fill", true)) {
+        if (auto* m = dynamic_cast<engine::sdk::AdMediationStandIn*>(&engine::sdk::Sdk::Mediation())) m->SetFill(false);
+        if (auto* n = dynamic_cast<engine::sdk::AdNetworkStandIn*>(&engine::sdk::Sdk::Network())) n->SetFill(false);
+    }
     for (const std::string& name : hub::CheckCatalogueScenes())
         engine::Log::Error("GameInfo: the catalogue entry \"" + name + "\" names no registered scene");
     if (o.listScenes) {

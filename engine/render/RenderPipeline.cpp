@@ -84,8 +84,14 @@ void RenderPipeline::RenderFrame() {
             if (a.depth != b.depth) return a.depth > b.depth;
             return a.seq < b.seq;
         });
+        // a run of meshes is sorted per triangle only within one sorting layer and order: a
+        // scene that orders its meshes (lines on a board) keeps that order
+        const Item* batchStart = nullptr;
         for (auto& it : items) {
-            if (!it.r->drawsInDepth() && !DepthBatch::empty()) DepthBatch::Flush();
+            const bool depth = it.r->drawsInDepth();
+            if (!DepthBatch::empty() && (!depth || (batchStart && (batchStart->layer != it.layer || batchStart->order != it.order))))
+                DepthBatch::Flush();
+            if (depth && DepthBatch::empty()) batchStart = &it;
             it.r->Draw(*cam);
         }
         DepthBatch::Flush();

@@ -99,3 +99,18 @@ TEST(DepthDrawing, SpritesKeepThePipelinesOrderBetweenMeshes) {
     EXPECT_TRUE(Green(off.At(50, 75)));
     EXPECT_TRUE(Blue(off.At(50, 85))) << "outside the sprite";
 }
+
+// A thin line lying on a large board: the board's triangles can sit nearer the camera than the
+// line's, so only the board's lower sorting order keeps the line on top.
+TEST(DepthDrawing, MeshesWithAHigherSortingOrderStayOverThoseBelow) {
+    testsupport::Driver d;
+    Offscreen off(200, 200);
+    Camera* cam = Perspective({0, 6, -4}, {55, 0, 0});
+    GameObject* board = Solid(PrimitiveType::Cube, {0, 0, 0}, {4, 0.1f, 4}, Color::green());
+    board->GetComponent<MeshRenderer>()->sortingOrder = 0;
+    GameObject* line = Solid(PrimitiveType::Cube, {0, 0.06f, 1.5f}, {3.5f, 0.02f, 0.1f}, Color::red());
+    line->GetComponent<MeshRenderer>()->sortingOrder = 1;
+    d.Step();
+    for (float x : {-1.5f, -0.5f, 0.5f, 1.5f}) EXPECT_TRUE(Red(Seen(off, cam, {x, 0.07f, 1.5f}))) << x;
+    EXPECT_TRUE(Green(Seen(off, cam, {0, 0.05f, 0})));
+}
