@@ -32,6 +32,8 @@ inline constexpr int kPiecePixels = 160;
 // The clock faces: a light plate in each seat's corner, black's turned to face the top.
 inline constexpr engine::Vector2 kClockSize{260, 100};
 inline constexpr engine::Vector2 kClockInset{170, 345};
+// Black's clock sits further in, clear of the pause button in the top right corner.
+inline constexpr engine::Vector2 kTopClockInset{360, 345};
 inline constexpr int kClockFont = 56;
 inline constexpr engine::Color kClockPlate{0.97f, 0.96f, 0.93f, 0.92f};
 

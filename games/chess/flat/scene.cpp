@@ -102,7 +102,7 @@ void Button(engine::Transform* parent, const std::string& name, const std::strin
 
 engine::Text* Clock(engine::Transform* parent, const std::string& name, bool top) {
     const Vector2 anchor{top ? 1.f : 0.f, top ? 1.f : 0.f};
-    const Vector2 pos{top ? -SceneValues::kClockInset.x : SceneValues::kClockInset.x, top ? -SceneValues::kClockInset.y : SceneValues::kClockInset.y};
+    const Vector2 pos = top ? -SceneValues::kTopClockInset : SceneValues::kClockInset;
     engine::RectTransform* rt = Ui(name, parent, anchor, SceneValues::kClockSize, pos);
     if (top) rt->SetLocalEulerAngles({0, 0, 180});
     AddImage(rt, SceneValues::kClockPlate);
