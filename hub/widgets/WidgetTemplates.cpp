@@ -58,12 +58,16 @@ constexpr float kGoVisible = 0.5f;
 constexpr Vector2 kScoreSize{210, 140};
 constexpr Vector2 kScoreInset{150, 120};
 constexpr int kScoreFont = 96;
+// The bottom edge carries the banner ad strip (about a fifteenth of the height): the bottom seats'
+// chips and turn banners sit higher than the top seats'.
+constexpr float kBottomScoreInset = 215;
 // A dark banner stands out on the background tinted in the seat's colour; its rim is the seat's.
 constexpr Color kBannerFill{0.09f, 0.1f, 0.14f, 1};
 // Banners sit between the score chips at the screen edge and the board (which leaves a quarter of
 // the height free at each end, a hovering piece included), so they never cover what a player aims.
 constexpr Vector2 kBannerSize{860, 160};
 constexpr float kBannerInset = 300;
+constexpr float kBottomBannerInset = 385;
 // The size the banner pictures draw their own text at, so all four banners read alike.
 constexpr int kBannerFont = 64;
 constexpr Vector2 kTimeSize{170, 100};
@@ -193,7 +197,7 @@ UIScoreboard* AddScoreboard(engine::Transform* canvas, int seats) {
         // two seats face each other from opposite corners; four take a corner each
         const bool right = seats == 2 ? top : seat >= 2;
         Vector2 anchor{right ? 1.f : 0.f, top ? 1.f : 0.f};
-        Vector2 pos{right ? -kScoreInset.x : kScoreInset.x, top ? -kScoreInset.y : kScoreInset.y};
+        Vector2 pos{right ? -kScoreInset.x : kScoreInset.x, top ? -kScoreInset.y : kBottomScoreInset};
         engine::RectTransform* chip = UiChild("player" + std::to_string(seat + 1) + "Score", board, anchor, kScoreSize, pos);
         if (top) FaceTop(chip);
         // dark with the seat's rim and number, so the chip shows on a background of its own colour
@@ -210,7 +214,7 @@ UIPlayersTurn* AddPlayersTurn(engine::Transform* canvas) {
         const bool top = seat % 2 == 1;
         Vector2 anchor{0.5f, top ? 1.f : 0.f};
         engine::RectTransform* banner =
-            UiChild("player" + std::to_string(seat + 1) + "Turn", root, anchor, kBannerSize, {0, top ? -kBannerInset : kBannerInset});
+            UiChild("player" + std::to_string(seat + 1) + "Turn", root, anchor, kBannerSize, {0, top ? -kBannerInset : kBottomBannerInset});
         if (top) FaceTop(banner);
         const Color rim = Theme::GetColor(static_cast<Player>(seat));
         if (seat < 2) {

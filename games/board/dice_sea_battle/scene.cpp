@@ -431,13 +431,14 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     arrow->gameObject()->SetActive(false);
     turnText->gameObject()->SetActive(false);
 
-    engine::RectTransform* bombButton = TextButton(root, "BombingButton", "BOMB", {1, 0}, SV::kBigButton, {-230, 130},
+    engine::RectTransform* bombButton = TextButton(root, "BombingButton", "BOMB", {1, 0}, SV::kBigButton, {-230, 210},
                                                    SV::kButton, [gmRef] { if (gmRef) gmRef->TryDropBombToEnemy(); });
     ui->bombingButton = engine::Ref<GameObject>(bombButton->gameObject());
     bombButton->gameObject()->SetActive(false);
 
     // placement controls
-    engine::RectTransform* prepare = UiBuild::Child("PreparePanel", root, {0.5f, 0}, {1080, 300}, {0, 170});
+    // above the banner strip along the bottom edge
+    engine::RectTransform* prepare = UiBuild::Child("PreparePanel", root, {0.5f, 0}, {1080, 300}, {0, 245});
     Label(prepare, "Hint", "DRAG YOUR SHIPS INTO PLACE", {0.5f, 1}, {1000, 60}, {0, -20}, SV::kHintFont, SV::kPaper);
     // four buttons in a row, each a quarter of the width
     const auto placeButton = [prepare](const std::string& name, const std::string& text, int slot, Color fill,

@@ -11,6 +11,8 @@
 #include "engine/window/Window.h"
 #include "hub/theme/Theme.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "framework/utils/TransformUtility.h"
+#include "services/ads/AdCardLayer.h"
 #include "tests/hub/widgets/WidgetTestSupport.h"
 
 using namespace MultiplayerGames;
@@ -205,8 +207,9 @@ TEST_F(WidgetPicturesTest, CountDownMidwayOverTheScoreboard) {
     // the dark digit sits in its middle
     EXPECT_GT(Share(*pic, kW / 2 - 40, kH / 2 - 40, kW / 2 + 40, kH / 2 + 40, engine::Color(0.1f, 0.1f, 0.1f, 1), 0.12f), 0.1f);
     // the seat chips in their corners: blue bottom-left, red top-left, yellow bottom-right, green top-right;
-    // dark plates (visible on a background of any seat's colour) with the number in the seat's colour
-    const struct { int x, y; Player p; } chips[] = {{75, 60, Player::PLAYER_1}, {75, kH - 60, Player::PLAYER_2}, {kW - 75, 60, Player::PLAYER_3},
+    // dark plates (visible on a background of any seat's colour) with the number in the seat's colour;
+    // the bottom ones above the banner ad strip
+    const struct { int x, y; Player p; } chips[] = {{75, 108, Player::PLAYER_1}, {75, kH - 60, Player::PLAYER_2}, {kW - 75, 108, Player::PLAYER_3},
                                                     {kW - 75, kH - 60, Player::PLAYER_4}};
     for (const auto& c : chips) {
         SCOPED_TRACE(static_cast<int>(c.p));
@@ -215,6 +218,31 @@ TEST_F(WidgetPicturesTest, CountDownMidwayOverTheScoreboard) {
     }
     // corners away from the widgets show the camera background
     EXPECT_GT(Share(*pic, kW / 2 - 20, 2, kW / 2 + 20, 20, camera->backgroundColor), 0.9f);
+}
+
+// The banner ad strip along the bottom edge covers neither a bottom seat's score chip nor its turn
+// banner, on the window's shape and on tall phones.
+TEST_F(WidgetPicturesTest, BottomSeatWidgetsClearTheBannerAdStrip) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        BuildShowcase();
+        const engine::Rect strip = Orvex::AdCardLayer::BannerRect();
+        engine::Transform* canvas = board->transform()->parent();
+        for (const char* name : {"player1Score", "player3Score", "player1Turn", "player3Turn"}) {
+            SCOPED_TRACE(name);
+            engine::Transform* under = std::string(name).ends_with("Turn") ? turn->transform() : board->transform();
+            auto* rt = static_cast<engine::RectTransform*>(Orvex::TransformUtility::FindFirstChildWithName(under, name, true));
+            ASSERT_NE(rt, nullptr);
+            engine::Vector3 c[4];
+            rt->GetWorldCorners(c);
+            float lowest = c[0].y;
+            for (const auto& v : c) lowest = std::min(lowest, v.y);
+            EXPECT_GT(lowest, strip.y + strip.height) << "strip top " << strip.y + strip.height;
+        }
+        engine::Destroy(canvas->gameObject());
+        driver.Step();
+    }
 }
 
 TEST_F(WidgetPicturesTest, TurnBannerForEachSeat) {
