@@ -105,6 +105,10 @@ bool Driver::WaitUntil(const std::function<bool()>& pred, int maxFrames) {
     return pred();
 }
 
+bool Driver::WaitUntilSeconds(const std::function<bool()>& pred, double seconds) {
+    return WaitUntil(pred, static_cast<int>(seconds / frameSeconds + 0.5));
+}
+
 void Driver::TouchDown(int f, engine::Vector2 p) { engine::Input::FeedTouchDown(1000 + f, p); }
 void Driver::TouchMove(int f, engine::Vector2 p) { engine::Input::FeedTouchMove(1000 + f, p); }
 void Driver::TouchUp(int f, engine::Vector2 p) { engine::Input::FeedTouchUp(1000 + f, p); }

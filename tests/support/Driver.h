@@ -34,6 +34,8 @@ public:
     void StepSeconds(double seconds);
     // Steps until pred holds (checked before each frame); false after maxFrames frames.
     bool WaitUntil(const std::function<bool()>& pred, int maxFrames = 3000);
+    // The same with the limit in seconds of the runtime's clock (wall seconds when paced).
+    bool WaitUntilSeconds(const std::function<bool()>& pred, double seconds);
 
     // Paced, every frame waits until the wall clock has caught up with the simulated time (still
     // the fixed step), so the runtime's clocks keep up with a peer process and the online

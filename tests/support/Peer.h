@@ -8,13 +8,18 @@
 //   - The parent test starts the service, then a PeerProcess naming the peer test, and plays its
 //     own side with its own Driver, paced to wall time (Driver::SetWallClockPacing) since the
 //     service runs in real time.
+//   - The peer runs with TMPDIR set to a folder of its own (PeerProcess::Dir()), so its Driver's
+//     data folder, and so its stored device id, are its own; PeerRole::DeviceId() is the id the
+//     parent chose for it (a fresh one unless given), to hand to engine::Device::SetUniqueId.
+//     Its log goes to stderr from the info level up, each line stamped with the role and the
+//     seconds since the peer started.
 //   - The peer test is an ordinary test of the same executable whose name starts with "Peer_".
 //     Such tests are left out when CTest discovers the executable's tests (gh_test filters
 //     "*.Peer_*"), and GH_PEER_ONLY() skips them when run by hand without the role. Inside, the
 //     PeerRole functions give what the parent passed. Its gtest result is the process's exit code
 //     (3 when no test ran, say for a misspelt name).
 //   - The two sides meet, beyond the game itself, through PeerSignals: small named files in a
-//     folder both see. Waiting for one keeps frames running: driver.WaitUntil([&] { ... }).
+//     folder both see. Waiting for one keeps frames running: driver.WaitUntilSeconds([&] { ... }, s).
 //   - The parent waits for the peer's end (Succeeds, Wait, or Exited polled while stepping), or
 //     kills it. When the parent's test has failed, the peer's output (its gtest lines and its
 //     log from the info level up) is printed with the failure.
@@ -27,7 +32,7 @@
 //       ASSERT_TRUE(peer.Start()) << peer.Log();
 //       driver.SetWallClockPacing(true);
 //       ... log in, peer.Signals().Put("parent-user", id) ...
-//       ASSERT_TRUE(driver.WaitUntil([&] { return peer.Signals().Has("peer-user") || peer.Exited(); }, 900));
+//       ASSERT_TRUE(driver.WaitUntilSeconds([&] { return peer.Signals().Has("peer-user") || peer.Exited(); }, 30));
 //       EXPECT_TRUE(peer.Succeeds(30));
 //   }
 //   TEST_F(RoomTest, Peer_BothSeeEachOther) {

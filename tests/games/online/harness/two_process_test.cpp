@@ -48,9 +48,7 @@ protected:
         driver.SetWallClockPacing(true);
     }
 
-    bool Within(double seconds, const std::function<bool()>& pred) {
-        return driver.WaitUntil(pred, static_cast<int>(seconds / driver.frameSeconds));
-    }
+    bool Within(double seconds, const std::function<bool()>& pred) { return driver.WaitUntilSeconds(pred, seconds); }
 
     // Logs in as the boot scene would and waits for the socket; publishes the own id and name.
     bool LogIn(const PeerSignals& signals, const std::string& me, const std::string& serviceUrl, const std::string& deviceId) {
