@@ -106,6 +106,8 @@ void BuildFace(engine::Transform* canvas) {
         engine::RectTransform* mask = Child(prefix + "eyemask", eye, {0.5f, 1}, {120, 60}, {0, -25});
         AddImage(mask, engine::Sprites::Shape(engine::ShapeKind::Rectangle, Color::white()));
     }
+    // a straight mouth shows where the wedge has shrunk away, at medium
+    AddImage(Child("MouthLine", faceRect, {0.5f, 0.5f}, {150, 18}, {0, -110}), engine::Sprites::Shape(engine::ShapeKind::Capsule, kInk));
     engine::RectTransform* mouth = Child("Mouth", faceRect, {0.5f, 0.5f}, {200, 90}, {0, -110});
     // a wedge pointing down is a grin; turned over by the slider it is a frown
     mouth->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180));
@@ -118,7 +120,7 @@ void BuildDifficulty(engine::Scene&) {
     engine::RectTransform* graph = Child("Graph", canvas, {0.5f, 0.5f}, {820, 90}, {0, -200});
     AddImage(graph, Plate(kPanel, {820, 90}, "", Color::clear()))->raycastTarget = true;  // the slider takes the press
     engine::RectTransform* area = Child("HandleArea", graph, {0.5f, 0.5f}, {720, 90});
-    engine::RectTransform* handle = Child("difficultyhandle", area, {0.5f, 0.5f}, {130, 130});
+    engine::RectTransform* handle = Child("difficultyhandle", area, {0.5f, 0.5f}, {130, 40});  // the slider stretches it over the area's height
     AddImage(handle, engine::Sprites::Shape(engine::ShapeKind::Circle, Color::white()));
     auto* slider = graph->gameObject()->AddComponent<UI::DifficultySlider>();
     slider->handleRect = handle;
@@ -135,7 +137,7 @@ void BuildDifficulty(engine::Scene&) {
 }
 
 engine::RectTransform* SideScore(const std::string& name, engine::Transform* canvas, float x, Color color, const std::string& label) {
-    engine::RectTransform* side = Child(name, canvas, {0.5f, 0.5f}, {300, 240}, {x, 640});
+    engine::RectTransform* side = Child(name, canvas, {0.5f, 0.5f}, {300, 240}, {x, 560});
     AddImage(side, Plate(color, {300, 240}, "", kInk));
     AddText(Child("Label", side, {0.5f, 1}, {280, 70}, {0, -50}), label, 48, kInk);
     AddText(Child("Text", side, {0.5f, 0}, {280, 130}, {0, 80}), "0", 110, kInk);
@@ -146,7 +148,7 @@ void BuildProgress(engine::Scene&) {
     engine::RectTransform* canvas = Screen("TOURNAMENT");
     SideScore("Blues", canvas, -260, Theme::GetPlayer1Color(), "BLUE");
     SideScore("Reds", canvas, 260, Theme::GetPlayer2Color(), "RED");
-    engine::RectTransform* timeline = Child("Timeline", canvas, {0.5f, 0.5f}, {5 * kDotSpacing, 160}, {0, 400});
+    engine::RectTransform* timeline = Child("Timeline", canvas, {0.5f, 0.5f}, {5 * kDotSpacing, 160}, {0, 320});
     for (int k = 0; k < TournamentManager::gameCount; ++k)
         AddImage(Child(std::to_string(k), timeline, {0.5f, 0.5f}, {kDotSize, kDotSize}, {(static_cast<float>(k) - 2) * kDotSpacing, 0}),
                  nullptr);
@@ -154,11 +156,11 @@ void BuildProgress(engine::Scene&) {
     line->blue = Disc(Theme::GetPlayer1Color());
     line->red = Disc(Theme::GetPlayer2Color());
     line->white = Disc(Color::white());
-    AddText(Child("NextLabel", canvas, {0.5f, 0.5f}, {900, 80}, {0, 250}), "NEXT GAME", 52, kAccent);
-    engine::RectTransform* picture = Child("Illustration", canvas, {0.5f, 0.5f}, {460, 460}, {0, -50});
+    AddText(Child("NextLabel", canvas, {0.5f, 0.5f}, {900, 80}, {0, 190}), "NEXT GAME", 52, kAccent);
+    engine::RectTransform* picture = Child("Illustration", canvas, {0.5f, 0.5f}, {460, 460}, {0, -100});
     AddImage(picture, nullptr)->preserveAspect = true;
-    AddText(Child("gameName", canvas, {0.5f, 0.5f}, {960, 120}, {0, -360}), "", 80, kLight);
-    LabelButton("NextGame", canvas, {0.5f, 0.5f}, {600, 200}, {0, -600}, "PLAY", kGreen);
+    AddText(Child("gameName", canvas, {0.5f, 0.5f}, {960, 120}, {0, -410}), "", 80, kLight);
+    LabelButton("NextGame", canvas, {0.5f, 0.5f}, {600, 200}, {0, -620}, "PLAY", kGreen);
     canvas->gameObject()->AddComponent<UI::TournamentProgress>();
 }
 

@@ -128,9 +128,9 @@ void TournamentButton::OnClick() {
 void TournamentButton::ShowNotice() {
     engine::Transform* canvas = TransformUtility::GetLowestAncestor(transform());
     if (TransformUtility::FindFirstChildWithName(canvas, "TournamentNotice")) return;  // one at a time
-    engine::RectTransform* notice = UiBuild::Child("TournamentNotice", canvas, {0.5f, 0.5f}, {900, 160});
-    UiBuild::AddImage(notice, UiBuild::Plate(Color(0.08f, 0.09f, 0.13f, 0.92f), {900, 160}, "", Color::clear()));
-    UiBuild::AddText(UiBuild::Stretch("Text", notice), kNoticeText, 48, Color::white());
+    engine::RectTransform* notice = UiBuild::Child("TournamentNotice", canvas, {0.5f, 0.5f}, {960, 160});
+    UiBuild::AddImage(notice, UiBuild::Plate(Color(0.08f, 0.09f, 0.13f, 0.92f), {960, 160}, "", Color::clear()));
+    UiBuild::AddText(UiBuild::Stretch("Text", notice), kNoticeText, 44, Color::white());
     engine::Ref<engine::GameObject> ref = notice->gameObject();
     Orvex::LWatcher::Schedule([ref] {
         if (ref) engine::Destroy(ref.get());

@@ -44,7 +44,7 @@ namespace UI {
 // few games for a tournament it shows a short notice instead.
 class TournamentButton : public engine::Component {
 public:
-    static constexpr const char* kNoticeText = "Tournaments need at least 5 games";
+    static constexpr const char* kNoticeText = "Not enough games for a tournament yet";
     static constexpr float kNoticeTime = 2.5f;
     void Start() override;
     void OnClick();
