@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "framework/base/Contemplator.h"
 #include "framework/sceneflow/SceneManager.h"
+#include "hub/catalogue/CatalogueCheck.h"
 #include "hub/catalogue/GameInfo.h"
 #include "hub/game/GameManager.h"
 #include "services/ads/AdsValtor.h"
@@ -97,7 +98,9 @@ void TournamentManager::NextGameInTournament() {
     GameManager::ChangeLevelName(name);
     GameManager::ChangeLevelMode(tournamentMode);
     Orvex::Contemplator::Log(tournamentGameIndex, name);
-    Orvex::SceneManager::LoadScene(name, true, true, 0, Orvex::SceneManager::kDefault, Orvex::SceneManager::kDefault, 0.5f);
+    // chess against the computer has a scene of its own
+    Orvex::SceneManager::LoadScene(hub::SceneOfEntry(name, tournamentMode), true, true, 0, Orvex::SceneManager::kDefault,
+                                   Orvex::SceneManager::kDefault, 0.5f);
     tournamentGameIndex = index + 1;
 }
 

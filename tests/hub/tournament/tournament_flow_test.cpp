@@ -166,6 +166,21 @@ TEST_F(FlowTest, TheDifficultyStaysSetAfterTheTournament) {
     EXPECT_EQ(GameManager::aIDifficulty(), AIDifficulty::MEDIUM);
 }
 
+TEST_F(FlowTest, ChessAgainstTheComputerIsPlayedInItsOwnScene) {
+    GameInfo::LoadFromText(R"({"gameList": [{"name": "Chess", "guide": "", "modes": 34}]})");
+    for (auto [mode, scene] : {std::pair{LevelMode::VS_COMPUTER, "ChessAI"}, std::pair{LevelMode::TWO_PLAYER, "Chess"}}) {
+        TournamentManager::inTournamentMode = true;
+        TournamentManager::tournamentMode = mode;
+        TournamentManager::tournamentGameIndex = 0;
+        TournamentManager::games = {};
+        TournamentManager::NextGameInTournament();
+        EXPECT_TRUE(WaitFor(scene)) << scene;
+        EXPECT_EQ(GameManager::levelName, "Chess");
+        EXPECT_EQ(GameManager::levelMode, mode);
+        driver.StepSeconds(2);
+    }
+}
+
 TEST_F(FlowTest, NextGamePastTheFifthOnlyEndsTheTournament) {
     TournamentManager::inTournamentMode = true;
     TournamentManager::tournamentGameIndex = 5;
