@@ -27,7 +27,6 @@ using engine::Vector2;
 using namespace UiBuild;
 
 // Scene values (1080 x 1920 reference screen, as every hub screen).
-constexpr Vector2 kReference{1080, 1920};
 constexpr Color kBackground{0.14f, 0.17f, 0.29f, 1};
 constexpr Color kPanel{0.22f, 0.27f, 0.43f, 1};
 constexpr Color kInk{0.09f, 0.1f, 0.14f, 1};
@@ -40,32 +39,15 @@ constexpr Color kStrip{0.06f, 0.07f, 0.1f, 0.9f};
 constexpr int kTitleFont = 96;
 constexpr float kDotSize = 120, kDotSpacing = 170;
 
-engine::RectTransform* ScreenRoot(const std::string& name, int order = 0) {
-    engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    root->AddComponent<engine::Canvas>()->sortingOrder = order;
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = kReference;
-    scaler->matchWidthOrHeight = 0.5f;
-    return static_cast<engine::RectTransform*>(root->transform());
-}
-
-engine::Button* LabelButton(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos,
-                            const std::string& label, Color fill) {
-    engine::RectTransform* rt = Child(name, parent, anchor, size, pos);
-    AddImage(rt, Plate(fill, size, label));
-    return AddButton(rt, nullptr);
-}
-
 // Camera, canvas, title and the home button every tournament screen has.
 engine::RectTransform* Screen(const std::string& title) {
     engine::GameObject* cam = engine::GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->AddComponent<engine::Camera>()->backgroundColor = kBackground;
-    engine::RectTransform* canvas = ScreenRoot("Canvas");
+    engine::RectTransform* canvas = ScreenCanvas("Canvas");
     AddText(Child("Title", canvas, {0.5f, 1}, {760, 140}, {0, -130}), title, kTitleFont, kLight);
     // a scene's own home button: nothing to close, it asks first while a tournament runs
-    engine::Button* home = LabelButton("HomeButton", canvas, {0, 1}, {150, 130}, {110, -130}, "HOME", kGrey);
+    engine::Button* home = PlateButton("HomeButton", canvas, {0, 1}, {150, 130}, {110, -130}, "HOME", kGrey);
     home->gameObject()->AddComponent<GoHomeButton>()->destroyLowestAncestor = false;
     return canvas;
 }
@@ -85,8 +67,8 @@ void BuildIntroduction(engine::Scene&) {
     AddText(Child("Subtitle", canvas, {0.5f, 1}, {900, 90}, {0, -260}), "Best of five games", 56, kAccent);
     AddImage(Child("Cup", canvas, {0.5f, 0.5f}, {360, 360}, {0, 430}),
              engine::Sprites::Shape(engine::ShapeKind::Star, kAccent));
-    LabelButton("1p", canvas, {0.5f, 0.5f}, {720, 220}, {0, 20}, "1 PLAYER", Theme::GetPlayer1Color());
-    LabelButton("2p", canvas, {0.5f, 0.5f}, {720, 220}, {0, -280}, "2 PLAYERS", Theme::GetPlayer2Color());
+    PlateButton("1p", canvas, {0.5f, 0.5f}, {720, 220}, {0, 20}, "1 PLAYER", Theme::GetPlayer1Color());
+    PlateButton("2p", canvas, {0.5f, 0.5f}, {720, 220}, {0, -280}, "2 PLAYERS", Theme::GetPlayer2Color());
     canvas->gameObject()->AddComponent<UI::TournamentIntroduction>();
 }
 
@@ -132,7 +114,7 @@ void BuildDifficulty(engine::Scene&) {
         engine::RectTransform* level = Child(names[i], graph, {0.5f, 0.5f}, {320, 100}, {-360.f + 360.f * static_cast<float>(i), -130});
         AddText(Stretch("Text", level), labels[i], 64, kLight);
     }
-    LabelButton("PlayButton", canvas, {0.5f, 0.5f}, {600, 200}, {0, -560}, "PLAY", kGreen);
+    PlateButton("PlayButton", canvas, {0.5f, 0.5f}, {600, 200}, {0, -560}, "PLAY", kGreen);
     canvas->gameObject()->AddComponent<UI::TournamentDifficulty>();
 }
 
@@ -160,7 +142,7 @@ void BuildProgress(engine::Scene&) {
     engine::RectTransform* picture = Child("Illustration", canvas, {0.5f, 0.5f}, {460, 460}, {0, -100});
     AddImage(picture, nullptr)->preserveAspect = true;
     AddText(Child("gameName", canvas, {0.5f, 0.5f}, {960, 120}, {0, -410}), "", 80, kLight);
-    LabelButton("NextGame", canvas, {0.5f, 0.5f}, {600, 200}, {0, -620}, "PLAY", kGreen);
+    PlateButton("NextGame", canvas, {0.5f, 0.5f}, {600, 200}, {0, -620}, "PLAY", kGreen);
     canvas->gameObject()->AddComponent<UI::TournamentProgress>();
 }
 
@@ -168,7 +150,7 @@ void BuildEnd(engine::Scene&) {
     engine::RectTransform* canvas = Screen("CHAMPION");
     AddImage(Child("Avatar", canvas, {0.5f, 0.5f}, {560, 560}, {0, 250}), nullptr)->preserveAspect = true;
     AddText(Child("scoreText", canvas, {0.5f, 0.5f}, {700, 200}, {0, -170}), "", 150, kAccent);
-    engine::Button* home = LabelButton("EndHomeButton", canvas, {0.5f, 0.5f}, {600, 200}, {0, -560}, "HOME", kGreen);
+    engine::Button* home = PlateButton("EndHomeButton", canvas, {0.5f, 0.5f}, {600, 200}, {0, -560}, "HOME", kGreen);
     home->gameObject()->AddComponent<GoHomeButton>()->destroyLowestAncestor = false;
     auto* end = canvas->gameObject()->AddComponent<UI::TournamentEnd>();
     end->blueGlow = Disc(Theme::GetPlayer1Color(), "BLUE", 256);
@@ -176,7 +158,7 @@ void BuildEnd(engine::Scene&) {
 }
 
 engine::GameObject* BuildLiteGameOver() {
-    engine::RectTransform* root = ScreenRoot("LiteGameOver");
+    engine::RectTransform* root = ScreenCanvas("LiteGameOver");
     engine::RectTransform* strip = Child("Strip", root, {0.5f, 0.5f}, {1080, 300});
     AddImage(strip, nullptr, kStrip)->raycastTarget = true;
     AddText(Child("text", strip, {0.5f, 0.5f}, {900, 200}), "", 110, Color(1, 1, 1, 0));
