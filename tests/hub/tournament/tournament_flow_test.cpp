@@ -155,6 +155,14 @@ TEST_F(FlowTest, HomeBeforeTheTournamentStartsGoesStraightHome) {
     }
 }
 
+TEST_F(FlowTest, TheIntroductionCountsAsNoGameScene) {
+    // so coming home from it offers no rating prompt
+    GameHManager* profile = Profile();
+    profile->isSceneGame = true;
+    ASSERT_TRUE(driver.LoadScene("TournamentIntroduction"));
+    EXPECT_FALSE(profile->isSceneGame);
+}
+
 TEST_F(FlowTest, TheDifficultyStaysSetAfterTheTournament) {
     ASSERT_NO_FATAL_FAILURE(StartThroughScreens("1p"));
     EXPECT_EQ(GameManager::aIDifficulty(), AIDifficulty::MEDIUM);
