@@ -36,6 +36,7 @@
 #include "hub/rating/Rating.h"
 #include "hub/home/HomeScene.h"
 #include "hub/modescreen/ModeScreenScene.h"
+#include "hub/tournament/screens/TournamentScreens.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/online/OnlineServices.h"
 #include "engine/physics2d/Physics2D.h"
@@ -59,6 +60,7 @@ void RegisterAllModules() {
     MultiplayerGames::RegisterOnlineServices();
     MultiplayerGames::RegisterModeScreen();
     MultiplayerGames::RegisterHomeScreen();
+    MultiplayerGames::RegisterTournament();
 
     // games
     MultiplayerGames::Checkers::RegisterCheckers();

@@ -18,6 +18,10 @@ std::vector<std::string> ScenesOfEntry(const std::string& name) {
     return scenes;
 }
 
+std::string SceneOfEntry(const std::string& name, MultiplayerGames::LevelMode mode) {
+    return name == "Chess" && mode == MultiplayerGames::LevelMode::VS_COMPUTER ? "ChessAI" : name;
+}
+
 std::vector<std::string> CheckCatalogueScenes(const std::function<bool(const std::string&)>& hasScene) {
     std::function<bool(const std::string&)> has = hasScene;
     if (!has) has = [](const std::string& n) { return engine::SceneRegistry::Has(n); };

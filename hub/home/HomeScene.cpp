@@ -21,6 +21,7 @@
 #include "hub/catalogue/GameInfo.h"
 #include "hub/home/FirstScene.h"
 #include "hub/home/HomeScreen.h"
+#include "hub/tournament/screens/TournamentScreens.h"
 #include "hub/widgets/Buttons.h"
 #include "hub/widgets/UiBuild.h"
 #include "services/ads/NativeAds.h"
@@ -332,7 +333,12 @@ void BuildHomeScreen(engine::Scene&) {
     // top: settings, rating, feedback, title and the shop icon with the balance
     engine::RectTransform* top = Band("TopPane", root, {0, 1}, {1, 1}, {0, -kTopHeight}, {0, 0}, {0.5f, 1});
     ui::AddImage(top, nullptr, kBar);
-    ui::AddText(ui::Child("Title", top, {0.5f, 0.5f}, {400, 120}, {70, 0}), "GAME HUB", 64, Color::white());
+    ui::AddText(ui::Child("Title", top, {0.5f, 0.5f}, {290, 120}, {-16, 0}), "GAME HUB", 48, Color::white());
+    // the tournament opens between the title and the shop
+    engine::RectTransform* cup = ui::Child("TournamentButton", top, {1, 0.5f}, {160, 130}, {-320, 0});
+    ui::AddImage(cup, ui::Plate(Color(0.42f, 0.71f, 0.94f, 1), {160, 130}, "CUP", Color::clear()));
+    ui::AddButton(cup, nullptr);
+    cup->gameObject()->AddComponent<UI::TournamentButton>();
     engine::RectTransform* shopIcon = ui::Child("ShopIcon", top, {1, 0.5f}, {200, 130}, {-120, 0});
     ui::AddImage(shopIcon, ui::Plate(kAccent, {200, 130}, "SHOP", Color::clear()));
     auto* home = shopIcon->gameObject()->AddComponent<HomeManager>();

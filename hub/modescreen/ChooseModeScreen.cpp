@@ -27,6 +27,7 @@
 #include "framework/sceneflow/UIManager.h"
 #include "framework/utils/Supporter.h"
 #include "framework/utils/TransformUtility.h"
+#include "hub/catalogue/CatalogueCheck.h"
 #include "hub/catalogue/GameInfo.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/Buttons.h"
@@ -546,7 +547,7 @@ void ChooseModeButton::OnClick() {
     if (levelMode == LevelMode::ONLINE_PLAYER) {
         if (chooseModeScreen) chooseModeScreen->HandleOnlineMode();
     } else {
-        const std::string scene = name == "Chess" && levelMode == LevelMode::VS_COMPUTER ? "ChessAI" : name;
+        const std::string scene = hub::SceneOfEntry(name, levelMode);
         Orvex::SceneManager::LoadScene(scene, true, true, 0, kNaN, kNaN, 0.5f);
     }
     Orvex::AnalyticsLogger::FireBaseLogEvent(name, {{"playing_mode", PlayingModeName(GameManager::levelMode)}});

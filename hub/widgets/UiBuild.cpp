@@ -1,6 +1,7 @@
 #include "hub/widgets/UiBuild.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
@@ -65,6 +66,23 @@ engine::Button* AddButton(engine::RectTransform* rt, std::function<void()> onCli
     button->targetGraphic = image;
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
+}
+
+engine::Button* PlateButton(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size,
+                            engine::Vector2 pos, const std::string& label, engine::Color fill, std::function<void()> onClick) {
+    engine::RectTransform* rt = Child(name, parent, anchor, size, pos);
+    AddImage(rt, Plate(fill, size, label));
+    return AddButton(rt, std::move(onClick));
+}
+
+engine::RectTransform* ScreenCanvas(const std::string& name, int order) {
+    engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
+    root->AddComponent<engine::Canvas>()->sortingOrder = order;
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    scaler->matchWidthOrHeight = 0.5f;  // half width, half height: the same size on wider and taller screens
+    return static_cast<engine::RectTransform*>(root->transform());
 }
 
 engine::Vector2 ScreenCenter(const engine::RectTransform* rt) {

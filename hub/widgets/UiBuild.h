@@ -34,6 +34,13 @@ engine::Image* AddImage(engine::RectTransform* rt, engine::SpritePtr sprite,
 engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int size, engine::Color color);
 // A button on the rect's image (an image is added when it has none), calling `onClick`.
 engine::Button* AddButton(engine::RectTransform* rt, std::function<void()> onClick);
+// A plate button of `size` with `label` drawn into its picture; `onClick` may be empty (a
+// component on the button binds itself).
+engine::Button* PlateButton(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size,
+                            engine::Vector2 pos, const std::string& label, engine::Color fill,
+                            std::function<void()> onClick = nullptr);
+// A screen canvas root scaled from the reference screen, at sorting order `order`.
+engine::RectTransform* ScreenCanvas(const std::string& name, int order = 0);
 // The rect's centre in screen pixels (what a test taps).
 engine::Vector2 ScreenCenter(const engine::RectTransform* rt);
 
