@@ -355,7 +355,7 @@ void BuildHomeScreen(engine::Scene&) {
 
     // panels and dialogs above everything
     engine::RectTransform* shop = ui::Stretch("Shop", root);
-    ui::AddImage(shop, nullptr, Color(0.1f, 0.12f, 0.2f, 0.97f))->raycastTarget = true;
+    ui::AddImage(shop, nullptr, Color(0.1f, 0.12f, 0.2f, 1))->raycastTarget = true;
     ui::AddText(ui::Child("ShopTitle", shop, {0.5f, 1}, {800, 120}, {0, -100}), "COIN SHOP", 80, Color::white());
     BuildShopPanel(shop);
     LabelButton("Close", shop, {0.5f, 0}, {420, 140}, {0, 260}, "CLOSE", kAccent, [homeRef] {

@@ -45,9 +45,10 @@ std::string Str(int v) { return std::to_string(v); }
 
 bool PointerHeld() { return engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0); }
 
+// z stays 1: a flat scale would leave the tile with no inverse, so no tap could find it
 void SetScaleXY(engine::Transform* t, float target) {
     const engine::Vector3 s = t->localScale();
-    t->SetLocalScale({s.x + (target - s.x) * 0.1f, s.y + (target - s.y) * 0.1f, 0});
+    t->SetLocalScale({s.x + (target - s.x) * 0.1f, s.y + (target - s.y) * 0.1f, 1});
 }
 
 }  // namespace
@@ -60,15 +61,6 @@ void ItemShopController::Awake() {
         button->onClick.SetListener([self] {
             if (self) self->OnClickBuyItem();
         });
-}
-
-void ItemShopController::OnCloned(const engine::CloneMap& map) {
-    iconItem = map.Remap(iconItem);
-    txtUsedOrSold = map.Remap(txtUsedOrSold);
-    txtPrice = map.Remap(txtPrice);
-    IconPrice = map.Remap(IconPrice);
-    tick = map.Remap(tick);
-    clickAudio = map.Remap(clickAudio);
 }
 
 void ItemShopController::SetupShowItem(const ItemShop::SlotEntry& entry) {
@@ -155,9 +147,8 @@ void ShopManager::HandleShowItem(int idPeople) {
     });
     if (!itemShopController) return;
     for (const auto& entry : *entries) {
-        engine::GameObject* copy = engine::Instantiate(itemShopController->gameObject(), container.get());
+        engine::GameObject* copy = engine::Instantiate(itemShopController, container.get());
         if (!copy) continue;
-        copy->SetActive(true);
         auto* card = copy->GetComponent<ItemShopController>();
         if (!card) continue;
         listItemShopController.push_back(card);
@@ -440,6 +431,26 @@ void InfiniteScrollView::Start() {
         this, [this] { MakeCopies(); }, [viewport] { return viewport && viewport->rect().width > 0; });
 }
 
+namespace {
+// A tile's copy: its rect and its picture (a tile is a picture only).
+engine::RectTransform* CopyTile(const engine::RectTransform* tile, engine::Transform* parent) {
+    engine::GameObject* g = engine::GameObject::CreateWith<engine::RectTransform>(tile->gameObject()->name(), parent);
+    auto* rt = static_cast<engine::RectTransform*>(g->transform());
+    rt->SetAnchors(tile->anchorMin(), tile->anchorMax());
+    rt->SetPivot(tile->pivot());
+    rt->SetSizeDelta(tile->sizeDelta());
+    rt->SetLocalScale(tile->localScale());
+    if (const auto* image = tile->gameObject()->GetComponent<engine::Image>()) {
+        auto* copy = g->AddComponent<engine::Image>();
+        copy->sprite = image->sprite;
+        copy->color = image->color;
+        copy->preserveAspect = image->preserveAspect;
+        copy->raycastTarget = image->raycastTarget;
+    }
+    return rt;
+}
+}  // namespace
+
 void InfiniteScrollView::MakeCopies() {
     isUpdated = false;
     OldVelocity = {};
@@ -454,14 +465,12 @@ void InfiniteScrollView::MakeCopies() {
     engine::Transform* content = contentPanelTransform.get();
     for (int i = 0; i < count; ++i) {
         if (!itemList[static_cast<size_t>(i % n)]) continue;
-        engine::GameObject* copy = engine::Instantiate(itemList[static_cast<size_t>(i % n)]->gameObject(), content);
-        copy->transform()->SetAsLastSibling();
+        CopyTile(itemList[static_cast<size_t>(i % n)].get(), content)->SetAsLastSibling();
     }
     for (int i = 0; i < count; ++i) {
         const int k = ((n - 1 - i) % n + n) % n;
         if (!itemList[static_cast<size_t>(k)]) continue;
-        engine::GameObject* copy = engine::Instantiate(itemList[static_cast<size_t>(k)]->gameObject(), content);
-        copy->transform()->SetAsFirstSibling();
+        CopyTile(itemList[static_cast<size_t>(k)].get(), content)->SetAsFirstSibling();
     }
     const engine::Vector3 p = contentPanelTransform->localPosition();
     contentPanelTransform->SetLocalPosition({-step_ * static_cast<float>(count), p.y, p.z});

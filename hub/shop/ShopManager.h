@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -30,6 +31,7 @@ class ListPInShop;
 
 class ItemShopController : public engine::Component {
 public:
+    static constexpr const char* kTemplate = "UI/Shop/ItemCard";
     static constexpr const char* kUsed = "USED";
     static constexpr const char* kSold = "SOLD";
     enum class Look { Template, ForSale, Owned, Worn };
@@ -45,7 +47,6 @@ public:
     engine::Ref<engine::Component> clickAudio;  // an audio source
 
     void Awake() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
     void SetupShowItem(const ItemShop::SlotEntry& entry);
     void OnClickBuyItem();
@@ -69,7 +70,7 @@ public:
     engine::Ref<ItemShop> itemShop;
     std::string nameTabChoosing;
     engine::Ref<engine::Transform> container;
-    engine::Ref<ItemShopController> itemShopController;
+    engine::Prefab itemShopController;  // the card template
     std::vector<engine::Ref<ItemShopController>> listItemShopController;
     engine::Ref<engine::Text> txtCoin;
 
@@ -104,7 +105,7 @@ public:
 // `imageContent`'s children the pictures tinted and scaled with them.
 class swipe : public engine::Component {
 public:
-    std::vector<engine::Color> colors{engine::Color(1, 1, 1, 0.55f), engine::Color::white()};
+    std::vector<engine::Color> colors{engine::Color(0.72f, 0.72f, 0.76f, 1), engine::Color::white()};
     engine::Ref<engine::Scrollbar> scrollbar;
     engine::Ref<engine::GameObject> imageContent;
     float scroll_pos = 0;

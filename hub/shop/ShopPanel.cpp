@@ -33,7 +33,8 @@ const Color kInk{0.09f, 0.1f, 0.14f, 1};
 const Color kGold{0.98f, 0.77f, 0.25f, 1};
 const Color kCard{0.95f, 0.95f, 0.97f, 1};
 const Color kFrame{0.2f, 0.24f, 0.36f, 1};
-constexpr float kTileSize = 300, kTileStep = 330, kViewportWidth = 760, kSelectorHeight = 330;
+// a chosen picture grows to 1.2 and its neighbours shrink to 0.8: both neighbours stay whole in the view
+constexpr float kTileSize = 260, kTileStep = 285, kViewportWidth = 800, kSelectorHeight = 330;
 constexpr float kTabWidth = 235, kTabSpacing = 20;
 constexpr Vector2 kCardSize{235, 320};
 constexpr int kCardColumns = 4;
@@ -54,9 +55,9 @@ engine::SpritePtr GamePicture(const std::string& game) {
 
 engine::SpritePtr CoinPicture() { return engine::Sprites::Shape(engine::ShapeKind::Circle, kGold, "C"); }
 
-// The card template, switched off; the shop copies it once per item.
-ItemShopController* BuildCardTemplate(engine::Transform* parent) {
-    engine::RectTransform* card = ui::Child("ItemCard", parent, {0.5f, 0.5f}, kCardSize);
+// The card template; the shop makes one per item.
+engine::GameObject* BuildCard() {
+    engine::RectTransform* card = ui::Child("ItemCard", nullptr, {0.5f, 0.5f}, kCardSize);
     ui::AddImage(card, ui::Plate(kCard, kCardSize));
     ui::AddButton(card, nullptr);
     auto* c = card->gameObject()->AddComponent<ItemShopController>();
@@ -77,8 +78,7 @@ ItemShopController* BuildCardTemplate(engine::Transform* parent) {
     tick->gameObject()->SetActive(false);
     c->tick = tick->gameObject();
     if (GameHManager* holder = GameHManager::Instances.get()) c->clickAudio = holder->tapButtonAudio;
-    card->gameObject()->SetActive(false);
-    return c;
+    return card->gameObject();
 }
 
 ListPInShop* BuildTabs(engine::RectTransform* panel, engine::Image* border) {
@@ -153,8 +153,8 @@ swipe* BuildSelector(engine::RectTransform* panel, const std::vector<std::string
     selector->txtGameName = label;
     // previous and next, either side of the view
     auto arrow = [&](const std::string& name, float x, bool next) {
-        engine::RectTransform* rt = ui::Child(name, panel, {0.5f, 1}, {120, 160}, {x, -455});
-        ui::AddImage(rt, ui::Plate(kGold, {120, 160}, next ? ">" : "<", Color::clear()));
+        engine::RectTransform* rt = ui::Child(name, panel, {0.5f, 1}, {110, 160}, {x, -455});
+        ui::AddImage(rt, ui::Plate(kGold, {110, 160}, next ? ">" : "<", Color::clear()));
         ui::AddButton(rt, [selectorRef, next] {
             PlayTapSound();
             if (!selectorRef) return;
@@ -162,8 +162,8 @@ swipe* BuildSelector(engine::RectTransform* panel, const std::vector<std::string
             else selectorRef->PreviousItem();
         });
     };
-    arrow("PreviousItem", -kViewportWidth / 2 - 80, false);
-    arrow("NextItem", kViewportWidth / 2 + 80, true);
+    arrow("PreviousItem", -kViewportWidth / 2 - 70, false);
+    arrow("NextItem", kViewportWidth / 2 + 70, true);
     return selector;
 }
 
@@ -206,14 +206,13 @@ ShopManager* BuildShopPanel(engine::RectTransform* panel) {
     grid->constraintCount = kCardColumns;
     grid->childAlignment = engine::TextAnchor::UpperCenter;
 
-    engine::RectTransform* templates = ui::Child("Templates", panel, {0.5f, 0.5f}, {10, 10});
-    ItemShopController* card = BuildCardTemplate(templates);
+    engine::Templates::Register(ItemShopController::kTemplate, BuildCard);
 
     auto* manager = panel->gameObject()->AddComponent<ShopManager>();
     manager->itemShop = catalogue;
     manager->listPInShop = tabs;
     manager->container = cards;
-    manager->itemShopController = card;
+    manager->itemShopController = engine::Templates::Get(ItemShopController::kTemplate);
     manager->txtCoin = coins;
     if (!games.empty()) manager->nameTabChoosing = games[0];
     coins->text = std::to_string(GameHManager::GetCoin());
