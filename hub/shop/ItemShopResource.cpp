@@ -167,6 +167,7 @@ engine::SpritePtr SkinPicture(const std::string& path) {
     spec.kind = engine::ShapeKind::RoundedRectangle;
     for (const Named& n : kShapes)
         if (last.starts_with(n.name)) spec.kind = n.kind;
+    if (spec.kind == engine::ShapeKind::Capsule) spec.aspect = 0.55f;
     if (last == "default") {
         // the game's own look: a plain tile in the shop, never put on a piece
         spec.color = engine::Color(0.8f, 0.82f, 0.86f, 1);
