@@ -9,7 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "framework/pooling/ObjectPooler.h"
 #include "tests/support/Driver.h"
 
@@ -160,6 +163,79 @@ TEST_F(EffectsTest, ExistenceAtZeroAlwaysGoesAndAboveOneAlwaysStays) {
         }
         driver.Step(2);
         for (auto& g : objects) EXPECT_EQ(static_cast<bool>(g), c.stays) << c.probability;
+    }
+}
+
+TEST_F(EffectsTest, ASpriteIsPlacedAgainstTheScreenEdges) {
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>()->orthographic = true;  // 5 units half-height on a 1080 x 1920 screen
+    const float H = 10, W = 10 * 1080.f / 1920.f;
+    struct Case {
+        engine::Vector2 screenAnchor, spriteAnchor, variance;
+        bool percentage;
+        engine::Vector2 centre;  // of the 1 x 1 sprite
+    };
+    for (const Case& c : {Case{{1, 1}, {1, 1}, {0, 0}, false, {W / 2 - 0.5f, H / 2 - 0.5f}},
+                          Case{{0, 0}, {0, 0}, {10, 0}, true, {-W / 2 + 0.5f + W / 10, -H / 2 + 0.5f}},
+                          Case{{0.5f, 1}, {0.5f, 0}, {0, -108}, false, {0, H / 2 + 0.5f - H * 108 / 1920}}}) {
+        engine::GameObject* g = engine::GameObject::Create("Sprite");
+        g->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprites::Shape(engine::ShapeKind::Rectangle, engine::Color::white());
+        auto* setter = g->AddComponent<SpriteFloatSetter>();
+        setter->screenAnchor = c.screenAnchor;
+        setter->spriteAnchor = c.spriteAnchor;
+        setter->variance = c.variance;
+        setter->percentage = c.percentage;
+        driver.Step(2);
+        EXPECT_NEAR(g->transform()->position().x, c.centre.x, 1e-3f) << c.screenAnchor.x << "," << c.screenAnchor.y;
+        EXPECT_NEAR(g->transform()->position().y, c.centre.y, 1e-3f) << c.screenAnchor.x << "," << c.screenAnchor.y;
+        engine::Destroy(g);
+    }
+}
+
+TEST_F(EffectsTest, RandomParametersAndVariancesStayInTheirRanges) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddParameter("randomFloat", engine::AnimatorControllerParameterType::Float);
+    controller->AddParameter("randomInt", engine::AnimatorControllerParameterType::Int);
+    controller->AddParameter("randomBool", engine::AnimatorControllerParameterType::Bool);
+    controller->AddState("Idle");
+    engine::GameObject* g = engine::GameObject::Create("Animated");
+    auto* animator = g->AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    g->AddComponent<AnimationParameterRandomizer>();
+    driver.Step();
+    std::vector<float> floats;
+    bool sawTrue = false, sawFalse = false;
+    for (int i = 0; i < 20; ++i) {
+        driver.Step();
+        floats.push_back(animator->GetFloat("randomFloat"));
+        EXPECT_GE(floats.back(), 0);
+        EXPECT_LE(floats.back(), 1000);
+        EXPECT_GE(animator->GetInteger("randomInt"), 0);
+        EXPECT_LE(animator->GetInteger("randomInt"), 999);
+        (animator->GetBool("randomBool") ? sawTrue : sawFalse) = true;
+    }
+    EXPECT_NE(floats.front(), floats.back());  // fresh values every frame
+    EXPECT_TRUE(sawTrue && sawFalse);
+
+    for (int i = 0; i < 20; ++i) {
+        engine::GameObject* o = engine::GameObject::Create("Varied");
+        o->transform()->SetPosition({1, 2, 3});
+        o->transform()->SetLocalScale({2, 2, 2});
+        o->AddComponent<PositionVariance>()->delta = {0.5f, 0, 1};
+        o->AddComponent<ScaleVariance>()->delta = 0.25f;
+        o->AddComponent<RotationVariance>()->delta = {0, 0, 30};
+        driver.Step();
+        const engine::Vector3 p = o->transform()->position(), s = o->transform()->localScale();
+        EXPECT_LE(std::abs(p.x - 1), 0.5f);
+        EXPECT_EQ(p.y, 2);
+        EXPECT_LE(std::abs(p.z - 3), 1);
+        EXPECT_EQ(s.x, s.y);  // one factor for all axes
+        EXPECT_GE(s.x, 1.5f);
+        EXPECT_LE(s.x, 2.5f);
+        const float z = o->transform()->eulerAngles().z;
+        EXPECT_TRUE(z <= 30.01f || z >= 329.99f) << z;
     }
 }
 
