@@ -79,13 +79,17 @@ engine::Color SeatColor(const std::string& path) {
     if (path.find("/Yellow/") != std::string::npos) return Theme::PLAYER3_COLOR;
     if (path.find("/Green/") != std::string::npos) return Theme::PLAYER4_COLOR;
     if (path.find("/Blue/") != std::string::npos) return Theme::PLAYER1_COLOR;
-    unsigned h = 2166136261u;
-    for (unsigned char c : path) h = (h ^ c) * 16777619u;
-    return {0.35f + static_cast<float>(h & 0xFF) / 510.f, 0.35f + static_cast<float>((h >> 8) & 0xFF) / 510.f,
-            0.35f + static_cast<float>((h >> 16) & 0xFF) / 510.f, 1};
+    return ColorFromName(path);
 }
 
 }  // namespace
+
+engine::Color ColorFromName(const std::string& name) {
+    unsigned h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return {0.35f + static_cast<float>(h & 0xFF) / 510.f, 0.35f + static_cast<float>((h >> 8) & 0xFF) / 510.f,
+            0.35f + static_cast<float>((h >> 16) & 0xFF) / 510.f, 1};
+}
 
 std::optional<std::vector<ItemShop::GamePeopleItem>> ParseItemShop(const std::string& text, const std::string& source) {
     const Json root = Json::parse(text, nullptr, false);

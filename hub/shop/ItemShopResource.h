@@ -28,6 +28,8 @@ const std::vector<ItemShop::GamePeopleItem>& AuthoredItemShop();
 // Forgets what was read, so the next use reads the resource again (tests).
 void ResetAuthoredItemShop();
 engine::SpritePtr SkinPicture(const std::string& path);
+// A stable mid-tone colour for a name, so a placeholder always looks the same.
+engine::Color ColorFromName(const std::string& name);
 
 // Gives the profile holder its catalogue (once) and brings the in-memory flags in line with the
 // store at once, so a game started before the shop ever opens shows the skins bought in earlier

@@ -42,10 +42,7 @@ constexpr int kCardColumns = 4;
 engine::SpritePtr GamePicture(const std::string& game) {
     engine::ShapeSpec spec;
     spec.kind = engine::ShapeKind::RoundedRectangle;
-    unsigned h = 2166136261u;
-    for (unsigned char c : game) h = (h ^ c) * 16777619u;
-    spec.color = Color(0.3f + static_cast<float>(h & 0xFF) / 640.f, 0.3f + static_cast<float>((h >> 8) & 0xFF) / 640.f,
-                       0.45f + static_cast<float>((h >> 16) & 0xFF) / 640.f, 1);
+    spec.color = ColorFromName(game);
     spec.pixels = 256;
     spec.label = GameInfo::GetGameDisplayName(game);
     spec.outline = kInk;
