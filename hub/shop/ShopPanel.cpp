@@ -192,10 +192,16 @@ ShopManager* BuildShopPanel(engine::RectTransform* panel) {
     engine::Text* name = ui::AddText(ui::Child("GameName", panel, {0.5f, 1}, {900, 80}, {0, -680}), "", 54, Color::white());
 
     // the frame behind the cards takes the chosen tab's colour
-    engine::RectTransform* frame = ui::Child("Frame", panel, {0.5f, 1}, {1040, 700}, {0, -1215});
+    // from under the tabs down to above the close button, however tall the screen is
+    engine::RectTransform* frame = ui::Stretch("Frame", panel);
+    frame->SetAnchors({0.5f, 0}, {0.5f, 1});
+    frame->SetOffsetMin({-520, 350});
+    frame->SetOffsetMax({520, -865});
     engine::Image* border = ui::AddImage(frame, ui::Plate(kFrame, {1000, 700}));
     ListPInShop* tabs = BuildTabs(panel, border);
-    engine::RectTransform* cards = ui::Child("Cards", frame, {0.5f, 0.5f}, {1000, 660});
+    engine::RectTransform* cards = ui::Stretch("Cards", frame);
+    cards->SetOffsetMin({20, 20});
+    cards->SetOffsetMax({-20, -20});
     auto* grid = cards->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kCardSize;
     grid->spacing = {20, 20};
