@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "framework/sceneflow/SceneManager.h"
 #include "hub/modescreen/ModeScreenScene.h"
+#include "hub/shop/ItemShopResource.h"
 #include "services/ads/AdsValtor.h"
 #include "services/ads/NativeAds.h"
 #include "services/ads/OpenAppAdTrigger.h"
@@ -30,7 +31,9 @@ void FirstScene::Start() {
 }
 
 void PlaceBootHolders() {
-    if (!GameHManager::Instances && !engine::FindObjectOfType<GameHManager>(true)) CreateProfileHolder();
+    GameHManager* holder = GameHManager::Instances ? GameHManager::Instances.get() : engine::FindObjectOfType<GameHManager>(true);
+    if (!holder) holder = CreateProfileHolder();
+    PlaceItemShop(holder);
     SocketManagerVexa::Instances()->disConnectPopup = kRetryPopupPath;
 
     if (engine::GameObject::Find("BootServices")) return;

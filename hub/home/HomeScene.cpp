@@ -22,6 +22,7 @@
 #include "hub/home/FirstScene.h"
 #include "hub/home/HomeScreen.h"
 #include "hub/tournament/screens/TournamentScreens.h"
+#include "hub/shop/ShopPanel.h"
 #include "hub/widgets/Buttons.h"
 #include "hub/widgets/UiBuild.h"
 #include "services/ads/NativeAds.h"
@@ -360,17 +361,12 @@ void BuildHomeScreen(engine::Scene&) {
 
     // panels and dialogs above everything
     engine::RectTransform* shop = ui::Stretch("Shop", root);
-    ui::AddImage(shop, nullptr, Color(0.1f, 0.12f, 0.2f, 0.97f))->raycastTarget = true;
-    ui::AddText(ui::Child("ShopTitle", shop, {0.5f, 1}, {800, 140}, {0, -200}), "COIN SHOP", 80, Color::white());
-    auto* balance = ui::AddText(ui::Child("Balance", shop, {0.5f, 0.5f}, {800, 140}, {0, 120}), "", 70, kAccent);
+    ui::AddImage(shop, nullptr, Color(0.1f, 0.12f, 0.2f, 1))->raycastTarget = true;
+    ui::AddText(ui::Child("ShopTitle", shop, {0.5f, 1}, {800, 120}, {0, -100}), "COIN SHOP", 80, Color::white());
+    BuildShopPanel(shop);
     LabelButton("Close", shop, {0.5f, 0}, {420, 140}, {0, 260}, "CLOSE", kAccent, [homeRef] {
         if (homeRef) homeRef->OnBackHome();
     });
-    engine::Ref<engine::Text> balanceRef = balance;
-    GameHManager::shopCoinLabel = [balanceRef](const std::string& coins) {
-        if (balanceRef) balanceRef->text = coins + " COINS";
-    };
-    balance->text = std::to_string(GameHManager::GetCoin()) + " COINS";
     shop->gameObject()->SetActive(false);
 
     engine::GameObject* nameDialog = NameDialog(root);

@@ -108,4 +108,14 @@ std::vector<ItemShop::WornSkin> ItemShop::GetPurchasedAndEquippedItems(const std
     return out;
 }
 
+void ItemShop::LoadAllItemStates() {
+    for (size_t g = 0; g < gamePeopleItems.size(); ++g) {
+        // by index: a game's name is copied, as LoadItemState looks the game up by it
+        const std::string name = gamePeopleItems[g].gameName;
+        for (size_t s = 0; s < gamePeopleItems[g].peopleItems.size(); ++s)
+            for (size_t i = 0; i < gamePeopleItems[g].peopleItems[s].subItems.size(); ++i)
+                LoadItemState(name, static_cast<int>(s), static_cast<int>(i));
+    }
+}
+
 }  // namespace MultiplayerGames

@@ -62,6 +62,8 @@ public:
     std::pair<bool, bool> LoadItemState(const std::string& gameName, int peopleId, int subItemId);
     std::vector<EquippedEntry> GetEquippedItemsByGameName(const std::string& gameNameToFind) const;
     std::vector<WornSkin> GetPurchasedAndEquippedItems(const std::string& gameName, int peopleId) const;
+    // LoadItemState over every item of every slot of every game, in catalogue order.
+    void LoadAllItemStates();
 
     static std::string KeyStem(const std::string& game, int slot, int item);
 

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "framework/settings/AudioAgent.h"
@@ -19,9 +20,11 @@
 #include "games/online/tic_tac_toe/scene.h"
 #include "hub/game/GameManager.h"
 #include "hub/shop/ItemShop.h"
+#include "hub/shop/ItemShopResource.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "services/profile/GameHManager.h"
+#include "services/profile/ProfileHolder.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -244,6 +247,27 @@ TEST_F(TicTacToeSceneTest, SkinsAreWornAndTheTemplatesRestored) {
     EXPECT_EQ(xPicture->sprite, m->defaultBlue);
     GameHManager::Instances = nullptr;
     engine::Destroy(holderGo);
+}
+
+TEST_F(TicTacToeSceneTest, ASkinBoughtFromTheShippedCatalogueIsWorn) {
+    // the blue star bought and worn earlier; red keeps its default
+    engine::Prefs::SetInt("TicTacToe_0_0_isPurchased", 1);
+    engine::Prefs::SetInt("TicTacToe_0_0_isEquipped", 0);
+    engine::Prefs::SetInt("TicTacToe_0_1_isPurchased", 1);
+    engine::Prefs::SetInt("TicTacToe_0_1_isEquipped", 1);
+    ResetAuthoredItemShop();
+    GameHManager* holder = CreateProfileHolder();
+    ItemShop* shop = PlaceItemShop(holder);
+    ASSERT_TRUE(shop);
+    driver.Step();
+    const ItemShop::SubItem& star = shop->gamePeopleItems[0].peopleItems[0].subItems[1];
+    ASSERT_EQ(star.subItemName, "Star");
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    auto* xPicture = m->letterXTemp->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
+    auto* oPicture = m->letterOTemp->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(xPicture->sprite, star.subSprite);
+    EXPECT_EQ(oPicture->sprite, m->defaultRed);
+    GameHManager::Instances = nullptr;
 }
 
 }  // namespace
