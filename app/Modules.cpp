@@ -74,6 +74,7 @@ void RegisterAllModules() {
     MultiplayerGames::ColorPawnScene::RegisterColorPawn();
     MultiplayerGames::Chess3D::RegisterChess3D();
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
+    MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::NineMensMorris::RegisterNineMensMorris();
     Chess::Game::RegisterChessAI();
 #ifdef GH_DEVELOPMENT_BUILD
