@@ -91,11 +91,15 @@ struct RoomGameTable {
     std::vector<std::string> moveFields;
     // Tic-tac-toe sends -1 for "no position": a field equal to this counts as absent.
     std::optional<nlohmann::json> moveFieldAbsent;
+    // Tic-tac-toe: a move needs every move field (a position has a row and a column).
+    bool moveNeedsAllFields = false;
     // The readiness message sent on hearing "game:join" (without the number).
     nlohmann::json readinessData = nlohmann::json{{"isReady", true}};
     // Sea battle and Ludo: only the first readiness-class message counts (isCallReadyPlay);
     // tic-tac-toe: every one sets isReadyPlay to the last element's "isReady".
     bool readinessOnce = true;
+    // Sea battle: hearing "game:join" also counts as the readiness message (isCallReadyPlay).
+    bool joinSetsCallReady = false;
     FirstMoverRule firstMover = FirstMoverRule::SmallerIdStarts;
     // The result when the peer never became ready 10 s after the count-down.
     RoomResult notReadyResult = RoomResult::CantConnect();
