@@ -297,6 +297,7 @@ void PlayerDice::RollDice() {
     LudoManagerBase* m = LudoManagerBase::Current();
     if (!m) return;
     if (m->IsOnline()) m->OnRollStarted(*this);
+    ++m->rollsSeen;
     if (animator) animator->SetEnabled(true);
     if (!gameObject()->activeInHierarchy()) return;
     Orvex::AudioAgent::PlaySoundIfAllowed(m->diceRoll);
@@ -337,30 +338,35 @@ engine::Routine PlayerDice::RollRoutine() {
             now->OnChangeTurn();
         co_return;
     }
-    std::vector<Dice*> movable;
+    const bool online = m->IsOnline();
+    if (online) m->OnRollAllowsMove(*this);
     if (r == kFaces - 1) {
         m->canSpawnStartPos = true;
         for (const auto& d : listBall)
             if (d) d->AnimCanSpawn(d->canSpawn);
         m->canClick = true;
+        if (online) m->OnSixMayBringOut(*this);
     } else {
         m->canSpawnStartPos = false;
+        std::vector<Dice*> movable;
         for (const auto& d : listBall)
             if (d && d->canMove) movable.push_back(d.get());
         const bool single = movable.size() == 1 &&
-                            (m->IsOnline() || (GameManager::levelMode == LevelMode::VS_COMPUTER && m->color != DiceColor::Blue));
+                            (online || (GameManager::levelMode == LevelMode::VS_COMPUTER && m->color != DiceColor::Blue));
         if (single) {
             engine::Ref<Dice> token(movable.front());
-            m->OnSingleTokenMoveScheduled(*movable.front());
+            if (online) m->OnSingleTokenMoveScheduled(*movable.front());
             const int value = r + 1;
             Orvex::Commons::SetTimeout(
                 m, [token, value] { if (token) token->StartMove(value); }, 1.5f);
+        } else if (online && movable.size() > 1) {
+            m->OnTokensMayMove(movable);
         }
     }
-    if (m->IsOnline()) m->OnRollAllowsMove(*this, r, movable);
     m->canMoveOnTurn = true;
     m->canRoll = false;
     if (animator) animator->SetEnabled(false);
+    if (online) m->OnRollResolved(*this);
 }
 
 bool PlayerDice::CheckCanMoveDice(int face) {

@@ -69,8 +69,14 @@ public:
     virtual void SendMove(Dice&, int /*step*/) {}
     virtual void SendRoll(PlayerDice&, int /*face*/) {}
     virtual void OnRollStarted(PlayerDice&) {}
-    virtual void OnRollAllowsMove(PlayerDice&, int /*face*/, const std::vector<Dice*>& /*movable*/) {}
+    // A roll of this device's die that lets its colour move, in the order the die takes them.
+    virtual void OnRollAllowsMove(PlayerDice&) {}
+    virtual void OnSixMayBringOut(PlayerDice&) {}
     virtual void OnSingleTokenMoveScheduled(Dice&) {}
+    virtual void OnTokensMayMove(const std::vector<Dice*>&) {}
+    virtual void OnRollResolved(PlayerDice&) {}
+    // A roll started here or received from the peer: a turn change is taken once per roll.
+    int rollsSeen = 0;
     // A move of the computer's side that a person could otherwise tap.
     virtual bool RefusesTapsOf(DiceColor) const { return false; }
 

@@ -49,6 +49,16 @@ inline constexpr engine::Color kOverlay{0.05f, 0.05f, 0.08f, 0.6f};
 inline constexpr float kRollLength = 2.2f;
 inline constexpr float kRollFaceStep = 0.12f;
 
+// Online: the turn timer between the bottom dice, "YOUR TURN" just under the board (pixels of
+// the 1080 x 1920 reference screen).
+inline constexpr engine::Vector2 kCountdownSize{170, 100};
+inline constexpr float kCountdownInset = 336;
+inline constexpr engine::Color kCountdownFill{0.08f, 0.09f, 0.13f, 0.85f};
+inline constexpr int kCountdownFont = 60;
+inline constexpr engine::Vector2 kYourTurnSize{600, 70};
+inline constexpr float kYourTurnY = -502;
+inline constexpr int kYourTurnFont = 56;
+
 inline constexpr const char* kDiceRollSoundPath = "Sounds/Ludo/diceRoll";
 inline constexpr const char* kDiceJumpSoundPath = "Sounds/Ludo/diceJump";
 inline constexpr const char* kTingSoundPath = "Sounds/Ludo/ting";

@@ -13,8 +13,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "games/online/ludo/LudoGameManager.h"
+#include "games/online/ludo/LudoGameManagerOnline.h"
+#include "games/online/room/GameOverOnline.h"
+#include "hub/widgets/UiBuild.h"
+#include "services/online/SocketManagerVexa.h"
 #include "games/online/ludo/SceneValues.h"
 #include "hub/widgets/WidgetTemplates.h"
 
@@ -202,7 +208,7 @@ Note* BuildCell(engine::Transform* board, int cell) {
     return note;
 }
 
-PlayerDice* BuildDie(engine::Transform* list, DiceColor c, Vector3 at, float handSide, LudoGameManager* manager) {
+PlayerDice* BuildDie(engine::Transform* list, DiceColor c, Vector3 at, float handSide, LudoManagerBase* manager) {
     const std::string name = std::string(ColorName(c)) + "Dice";
     engine::GameObject* go = engine::GameObject::Create(name, list);
     go->transform()->SetPosition(at);
@@ -235,7 +241,9 @@ PlayerDice* BuildDie(engine::Transform* list, DiceColor c, Vector3 at, float han
     animator->SetController(RollController(die));
     die->animator = animator;
     // every die but Blue's passes its colour's turn by itself after a roll without a move
-    if (c != DiceColor::Blue) go->AddComponent<AIManager>()->ludoManager = manager;
+    if (c != DiceColor::Blue) go->AddComponent<AIManager>()->ludoManager = dynamic_cast<LudoGameManager*>(manager);
+    if (auto* online = dynamic_cast<LudoGameManagerOnline*>(manager); online && (c == DiceColor::Blue || c == DiceColor::Green))
+        go->AddComponent<AIManagerOnlineLudo>()->ludoManager = online;
     return die;
 }
 
@@ -257,7 +265,26 @@ std::vector<Vector3>& SpawnSlots(LudoBoard& b, DiceColor c) {
     }
 }
 
-void BuildLudoScene(engine::Scene&) {
+// The online scene's own parts: names and flags, the timer, the banner, the connecting overlay,
+// the result panel; the hub's pause dialog and next-game panel do not fit a match.
+void BuildOnlineParts(engine::Transform* canvas, LudoGameManagerOnline& m) {
+    if (engine::Transform* shell = canvas->Find("ShellLayer")) shell->gameObject()->SetActive(false);
+    OnlineWidgets::BuildPlayerOnlineName(canvas);
+    engine::RectTransform* chip =
+        UiBuild::Child("Countdown", canvas, {0.5f, 0}, SV::kCountdownSize, {0, SV::kCountdownInset});
+    UiBuild::AddImage(chip, UiBuild::Plate(SV::kCountdownFill, SV::kCountdownSize, "", Color::clear()));
+    m.txtCountdown = UiBuild::AddText(UiBuild::Stretch("Text", chip), "15", SV::kCountdownFont, Color::white());
+    engine::RectTransform* banner = UiBuild::Child("YourTurn", canvas, {0.5f, 0.5f}, SV::kYourTurnSize, {0, SV::kYourTurnY});
+    m.yourTurn = UiBuild::AddText(banner, "YOUR TURN", SV::kYourTurnFont, Color::white());
+    OnlineWidgets::BuildPauseOnline(canvas);
+    m.connectSever = OnlineWidgets::BuildConnectOverlay(canvas);
+    m.gameOverOnline = OnlineWidgets::BuildGameOverOnline(canvas);
+    engine::GameObject::Create("IsOnlineMode")->AddComponent<IsOnlineMode>()->isOnlineMode = true;
+    m.opponentDice = m.DieOf(DiceColor::Green);
+    m.listOpponentPiece = m.listDiceGreenAi;
+}
+
+void BuildLudoScene(bool online) {
     engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
@@ -275,8 +302,12 @@ void BuildLudoScene(engine::Scene&) {
         board->listNote.emplace_back(cells.back());
     }
 
-    engine::GameObject* managerGo = engine::GameObject::Create("LudoGameManager");
-    auto* manager = managerGo->AddComponent<LudoGameManager>();
+    engine::GameObject* managerGo = engine::GameObject::Create(online ? "LudoGameManagerOnline" : "LudoGameManager");
+    LudoManagerBase* manager = nullptr;
+    if (online)
+        manager = managerGo->AddComponent<LudoGameManagerOnline>();
+    else
+        manager = managerGo->AddComponent<LudoGameManager>();
     manager->diceRoll = engine::CreateAudioSource("DiceRoll", managerGo->transform(), SV::kDiceRollSoundPath);
     manager->diceJump = engine::CreateAudioSource("DiceJump", managerGo->transform(), SV::kDiceJumpSoundPath);
     manager->ting = engine::CreateAudioSource("Ting", managerGo->transform(), SV::kTingSoundPath);
@@ -320,13 +351,20 @@ void BuildLudoScene(engine::Scene&) {
     }
 
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    auto* scene = managerGo->AddComponent<LudoScene>();
-    if (engine::Transform* pause = canvas->transform()->Find("ShellLayer/PauseButton"))
-        scene->btnPause = pause->gameObject()->GetComponentInChildren<engine::Button>();
+    if (!online) {
+        auto* scene = managerGo->AddComponent<LudoScene>();
+        if (engine::Transform* pause = canvas->transform()->Find("ShellLayer/PauseButton"))
+            scene->btnPause = pause->gameObject()->GetComponentInChildren<engine::Button>();
+        return;
+    }
+    BuildOnlineParts(canvas->transform(), *static_cast<LudoGameManagerOnline*>(manager));
 }
 
 }  // namespace
 
-void RegisterLudo() { engine::SceneRegistry::Register(SV::kSceneName, BuildLudoScene); }
+void RegisterLudo() {
+    engine::SceneRegistry::Register(SV::kSceneName, [](engine::Scene&) { BuildLudoScene(false); });
+    engine::SceneRegistry::Register(SV::kOnlineSceneName, [](engine::Scene&) { BuildLudoScene(true); });
+}
 
 }  // namespace MultiplayerGames::Ludo
