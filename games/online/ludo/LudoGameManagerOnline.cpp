@@ -223,6 +223,8 @@ void LudoGameManagerOnline::ReceiveRoll(const json& value) {
     step = *face;
     Contemplator::Log("Step:" + std::to_string(step));
     pendingRoll = step + 1;
+    // the move can land before the replay shows the face: its turn change must see this roll
+    diceCount = pendingRoll;
     ++rollsSeen;
     if (opponentDice) opponentDice->HandleCallHandleDiceOnline(step);
 }
