@@ -63,6 +63,20 @@ TEST_F(LudoOnlineTest, TheSubstituteRollsAgainAfterASixCellMove) {
     EXPECT_TRUE(m->RefusesTapsOf(kGreen));
 }
 
+TEST_F(LudoOnlineTest, AllInBaseWithAOneToFivePassesAfterTheOnlineWait) {
+    ASSERT_NO_FATAL_FAILURE(LoadRoom(100, 101, true));
+    ASSERT_NO_FATAL_FAILURE(WaitPlaying());
+    PlayerDice::nextFaces = {2};
+    driver.TapWorld(Die(kBlue)->transform()->position());
+    ASSERT_TRUE(driver.WaitUntil([&] { return Die(kBlue)->IsRolling(); }, 5));
+    ASSERT_TRUE(driver.WaitUntil([&] { return !Die(kBlue)->IsRolling(); }, 100));
+    // asked for 0.55 s after the face, applied 1.5 s after that
+    driver.StepSeconds(2.0);
+    EXPECT_EQ(m->color, kBlue);
+    driver.StepSeconds(0.15);
+    EXPECT_EQ(m->color, kGreen);
+}
+
 TEST_F(LudoOnlineTest, ASilentLocalPlayerGetsTheComputersRollAtSixteenSeconds) {
     ASSERT_NO_FATAL_FAILURE(LoadRoom(100, 101, true));
     ASSERT_NO_FATAL_FAILURE(WaitPlaying());

@@ -278,6 +278,12 @@ TEST_F(LudoSceneTest, AgainstTheComputerGreenWinsAndMovesOncePerRoll) {
     // own move ask for the one Green token, which moves once
     ASSERT_NO_FATAL_FAILURE(Roll(kBlue, 0));
     PlayerDice::nextFaces.push_back(1);
+    // the computer moves 2.5 s after its roll starts, before the die's own move at face + 1.5 s
+    ASSERT_TRUE(driver.WaitUntil([&] { return Die(kGreen)->IsRolling(); }, 60));
+    driver.StepSeconds(2.4);
+    EXPECT_FALSE(Token(kGreen, 3)->IsHopping());
+    driver.StepSeconds(0.2);
+    EXPECT_TRUE(Token(kGreen, 3)->IsHopping());
     ASSERT_TRUE(driver.WaitUntil([&] { return Token(kGreen, 3)->pos != kLastIndex - 4; }, 200));
     ASSERT_TRUE(driver.WaitUntil([&] { return Token(kGreen, 3)->canMove; }, 60));
     driver.StepSeconds(2);

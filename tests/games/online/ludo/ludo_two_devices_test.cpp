@@ -36,7 +36,7 @@ struct Placement {
     int token, pos;
 };
 // What happens to the match after the script.
-enum class Ending { Result, SilentHigher, HigherLeaves };
+enum class Ending { Result, SilentHigher, HigherLeaves, Forged };
 struct Game {
     std::vector<Placement> setUp;
     std::vector<Turn> turns;
@@ -69,6 +69,7 @@ const std::map<std::string, Game>& Games() {
          }()},
         {"silent", {{}, {{true, 3, Does::Pass}}, Ending::SilentHigher, "OPPONENT QUIT\nYOU WIN", ""}},
         {"out", {{}, {{true, 3, Does::Pass}}, Ending::HigherLeaves, "OPPONENT QUIT\nYOU WIN", ""}},
+        {"forged", {{}, {{true, 5, Does::BringOut, 0}, {true, 2, Does::AutoMove, 0}, {false, 3, Does::Pass}}, Ending::Forged, "", ""}},
     };
     return games;
 }
@@ -190,6 +191,14 @@ protected:
 
     void Finish(const Game& g, const PeerSignals& signals, const std::string& me) {
         const bool lower = IsLower();
+        if (g.ending == Ending::Forged) {
+            // the peer plays on (its timer may not act in this time) while the parent is sent
+            // messages that must change nothing
+            if (me == "peer") {
+                ASSERT_TRUE(Within(30, [&] { return signals.Has("done"); }));
+            }
+            return;
+        }
         if (g.ending == Ending::Result) {
             const std::string& title = lower ? g.lowerTitle : g.higherTitle;
             if (title.empty()) return;
@@ -236,9 +245,37 @@ protected:
             EXPECT_TRUE(log.Contains("Ludo: joining the room again"));
         }
         ASSERT_NO_FATAL_FAILURE(Finish(g, s, "parent"));
+        if (g.ending == Ending::Forged) {
+            ASSERT_NO_FATAL_FAILURE(SendForged(std::stoi(*peerId)));
+            s.Put("done");
+        }
         EXPECT_TRUE(peer.Succeeds(60));
         for (int k = -1; k < static_cast<int>(g.turns.size()); ++k)
             EXPECT_EQ(s.Get("peer-state-" + std::to_string(k)), s.Get("parent-state-" + std::to_string(k))) << "turn " << k;
+    }
+
+    // Messages as the service would relay them, straight to this device: a stranger's roll, and
+    // the opponent's out-of-turn or unfitting move, a face of 7 and a token id of 4. The board, the
+    // roll count and the opponent's die stay as they were.
+    void SendForged(int peerId) {
+        const std::string before = DeviceState();
+        const int rolls = m->rollsSeen;
+        auto emit = [&](int sender, const nlohmann::json& data) {
+            service.Control("POST", "/__control/socket/emit",
+                            {{"userId", own}, {"event", "game:play"}, {"args", {{{"user", {{"id", sender}}}, {"data", data}}}}});
+        };
+        emit(peerId + 1000, {{"base64NumberOfDice", "2"}});
+        emit(peerId, {{"base64NumberOfDice", "7"}});
+        emit(peerId, {{"base64DataPiece", LudoGameManagerOnline::EncodePiece(4, 3)}});
+        emit(peerId, {{"base64DataPiece", LudoGameManagerOnline::EncodePiece(0, 3)}});
+        emit(peerId, {{"base64DataPiece", LudoGameManagerOnline::EncodePiece(1, kBringOutStep)}});
+        driver.StepSeconds(3);
+        EXPECT_TRUE(log.Contains("not the opponent")) << "the stranger's roll was not dropped by the room";
+        EXPECT_TRUE(log.Contains("Ludo: a roll of \"7\" is no face: dropped"));
+        EXPECT_EQ(log.Count("that does not fit the opponent's turn and roll: dropped"), 3u);
+        EXPECT_EQ(DeviceState(), before);
+        EXPECT_EQ(m->rollsSeen, rolls);
+        EXPECT_FALSE(Die(kGreen)->IsRolling());
     }
 
     OnlineService service;
@@ -250,6 +287,7 @@ TEST_F(LudoTwoDevicesTest, ABringOutACaptureAndTheLastMovesEndInAWinAndALoss) { 
 TEST_F(LudoTwoDevicesTest, ATransportClosedMidTurnRejoinsAndBothAgreeOnTheFinish) { RunParent("reconnect"); }
 TEST_F(LudoTwoDevicesTest, ASilentOpponentGivesTheQuitWin) { RunParent("silent"); }
 TEST_F(LudoTwoDevicesTest, TheOpponentLeavingGivesTheQuitWin) { RunParent("out"); }
+TEST_F(LudoTwoDevicesTest, ForgedOutOfTurnAndUnfittingMessagesAreDropped) { RunParent("forged"); }
 
 TEST_F(LudoTwoDevicesTest, Peer_PlaysItsSide) {
     GH_PEER_ONLY();
