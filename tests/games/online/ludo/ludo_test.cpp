@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/settings/AudioAgent.h"
 #include "games/online/ludo/LudoGameManager.h"
 #include "games/online/ludo/LudoPieces.h"
@@ -135,6 +136,16 @@ TEST_F(LudoSceneTest, SeatsPerModeShowOnlyThePlayingDice) {
         EXPECT_TRUE(HandShownAt(kBlue));
         GameManager::Reset();
     }
+}
+
+TEST_F(LudoSceneTest, ThePauseButtonDoesNothing) {
+    engine::EventSystem::Install();
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    driver.Step(2);
+    ASSERT_TRUE(driver.ClickUI("PauseButton"));
+    driver.Step(3);
+    EXPECT_TRUE(GameManager::IsPlaying());
+    EXPECT_EQ(engine::GameObject::Find("PauseDialog"), nullptr);
 }
 
 TEST_F(LudoSceneTest, ASixBringsATokenOutPulsingAndKeepsTheTurnThenTheComputerRollsAtTheFrameEnd) {

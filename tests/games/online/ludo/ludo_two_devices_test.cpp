@@ -69,6 +69,10 @@ const std::map<std::string, Game>& Games() {
          }()},
         {"silent", {{}, {{true, 3, Does::Pass}}, Ending::SilentHigher, "OPPONENT QUIT\nYOU WIN", ""}},
         {"out", {{}, {{true, 3, Does::Pass}}, Ending::HigherLeaves, "OPPONENT QUIT\nYOU WIN", ""}},
+        // every "game:play" acknowledged as failed: the local die still comes back each turn
+        {"nack",
+         {{}, {{true, 5, Does::BringOut, 0}, {true, 2, Does::AutoMove, 0}, {false, 3, Does::Pass}, {true, 0, Does::AutoMove, 0}},
+          Ending::Result, "", ""}},
         {"forged", {{}, {{true, 5, Does::BringOut, 0}, {true, 2, Does::AutoMove, 0}, {false, 3, Does::Pass}}, Ending::Forged, "", ""}},
     };
     return games;
@@ -234,6 +238,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LogIn(s, "parent", service.BaseUrl(), "parent-" + name));
         const auto peerId = Await(s, "peer-user");
         ASSERT_TRUE(peerId) << "the peer never logged in\n" << peer.Log();
+        if (name == "nack") service.SetFaults({{"socket", {{"ack", "fail"}, {"events", {"game:play"}}}}});
         s.Put("room", service.ControlMatch(own, std::stoi(*peerId)));
         // the parent's own transport closes as the turn begins: its roll or the peer's is sent
         // while it reconnects
@@ -288,6 +293,7 @@ TEST_F(LudoTwoDevicesTest, ATransportClosedMidTurnRejoinsAndBothAgreeOnTheFinish
 TEST_F(LudoTwoDevicesTest, ASilentOpponentGivesTheQuitWin) { RunParent("silent"); }
 TEST_F(LudoTwoDevicesTest, TheOpponentLeavingGivesTheQuitWin) { RunParent("out"); }
 TEST_F(LudoTwoDevicesTest, ForgedOutOfTurnAndUnfittingMessagesAreDropped) { RunParent("forged"); }
+TEST_F(LudoTwoDevicesTest, FailedAcknowledgementsLeaveTheDieTappableNextTurn) { RunParent("nack"); }
 
 TEST_F(LudoTwoDevicesTest, Peer_PlaysItsSide) {
     GH_PEER_ONLY();
