@@ -137,11 +137,6 @@ void Dice::Awake() {
     canSpawn = true;
 }
 
-Note* Dice::CurrentNote() const {
-    if (canSpawn || pos < 0 || pos >= static_cast<int>(notes.size())) return nullptr;
-    return notes[static_cast<size_t>(pos)].get();
-}
-
 void Dice::StartMove(int step) {
     LudoManagerBase* m = LudoManagerBase::Current();
     if (!m) return;

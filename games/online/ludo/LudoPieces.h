@@ -125,7 +125,6 @@ public:
     void Awake() override;
     TokenState State() const { return {color, pos, canMove, canSpawn, isDiceStart}; }
     bool IsHopping() const { return hopping_; }
-    Note* CurrentNote() const;
 
     void StartMove(int step);
     void HandleMovePieces(int step);
