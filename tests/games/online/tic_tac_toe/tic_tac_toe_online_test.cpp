@@ -3,6 +3,7 @@
 // local online service for the timers and the moves the client must refuse.
 #include "tests/games/online/tic_tac_toe/TTTOnlineTestSupport.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,29 @@ TEST(GameOverOnlineColours, HexToColor) {
     EXPECT_TRUE(Near(GameOverOnline::HexToColor("#828282"), {130 / 255.f, 130 / 255.f, 130 / 255.f}));
     EXPECT_EQ(GameOverOnline::HexToColor("#828282").a, 1);
     for (const char* bad : {"", "828282", "#82828", "#82828G"}) EXPECT_TRUE(Near(GameOverOnline::HexToColor(bad), engine::Color::white())) << bad;
+}
+
+// The online bot reads a table of its own with the one-device table's values. For the silent
+// local player's automatic move every cell it rates holds more O than X, so all score 0 and the
+// tie rule alone decides: the last empty cell half the time.
+TEST(TTTOnlineBot, ItsOwnTableAndTheAutomaticMove) {
+    const auto& online = TTTAIPlayer::Table();
+    const auto& local = TicTacToe::TTTAIPlayer::Table();
+    EXPECT_NE(&online, &local);
+    EXPECT_EQ(online.Scores, local.Scores);
+    OnlineBoardValues b{};
+    b[0][0] = TTTOnlineTrit::X;
+    b[1][1] = TTTOnlineTrit::O;
+    EXPECT_EQ(TicTacToe::Rep::RepresentOnline(b), 6561 + 2 * 81);
+    engine::Random::InitState(11);
+    int last = 0, total = 4000;
+    for (int i = 0; i < total; ++i) {
+        OnlineBoardValues c = b;
+        const TicTacToe::Point p = TTTAIPlayer::Move(c);
+        ASSERT_EQ(c, b);
+        last += p == TicTacToe::Point{2, 2};
+    }
+    EXPECT_NEAR(last / static_cast<double>(total), 0.5, 0.03);
 }
 
 // Each kind of result on the panel: who is greyed, whose badge grows, the title's colour.
