@@ -74,7 +74,10 @@ engine::SpriteRenderer* Rect(engine::Transform* parent, const std::string& name,
     return sr;
 }
 
-void BuildTicTacToeScene(engine::Scene&) {
+}  // namespace
+
+BoardParts BuildBoard() {
+    BoardParts parts;
     engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
@@ -83,11 +86,19 @@ void BuildTicTacToeScene(engine::Scene&) {
     cam->orthographicSize = SV::kCameraOrthographicSize;
     cam->backgroundColor = SV::kBackground;
 
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::AddPlayersTurn(canvas->transform());
-
     engine::GameObject* board = engine::GameObject::Create("Board");
     const float span = 3 * SV::kCellStep;
+    {
+        engine::GameObject* plate = engine::GameObject::Create("Plate", board->transform());
+        engine::ShapeSpec s;
+        s.kind = engine::ShapeKind::RoundedRectangle;
+        s.color = SV::kBoardFill;
+        s.unitsHigh = span + 2 * SV::kBoardMargin;
+        s.pixels = 512;  // a sharp rim at this size
+        auto* sr = plate->AddComponent<engine::SpriteRenderer>();
+        sr->sprite = engine::Sprites::Shape(s, "TicTacToe/Plate");
+        sr->sortingOrder = -1;
+    }
     for (int i = 1; i <= 2; ++i) {
         const float o = (static_cast<float>(i) - 1.5f) * SV::kCellStep;
         Rect(board->transform(), "GridV" + std::to_string(i), {o, 0, 0}, SV::kGridLineWidth, span, SV::kGridColor, 0);
@@ -104,24 +115,40 @@ void BuildTicTacToeScene(engine::Scene&) {
         cell->transform()->SetPosition({(static_cast<float>(column) - 1) * SV::kCellStep, (1 - static_cast<float>(row)) * SV::kCellStep, 0});
         cell->AddComponent<engine::BoxCollider2D>()->SetSize({SV::kCellSize, SV::kCellSize});
     }
-    engine::GameObject* marks = engine::GameObject::Create("Marks", board->transform());
-
-    engine::GameObject* managerGo = engine::GameObject::Create("TTTLevelManager");
-    auto* source = managerGo->AddComponent<engine::AudioSource>();
-    source->SetClip(engine::AudioClip::Load(SV::kPlaceSoundPath));
-    auto* manager = managerGo->AddComponent<TTTLevelManager>();
-    manager->colliders = cells->transform();
-    manager->assetContainer = marks->transform();
-    manager->letterX = MarkTemplate("X", XPicture(), SV::kXColor);
+    parts.colliders = cells->transform();
+    parts.assetContainer = engine::GameObject::Create("Marks", board->transform())->transform();
+    parts.letterX = MarkTemplate("X", XPicture(), SV::kXColor);
     engine::ShapeSpec ring;
     ring.kind = engine::ShapeKind::Ring;
     ring.color = Color::white();
     ring.unitsHigh = SV::kMarkUnits;
     ring.pixels = SV::kMarkPixels;
-    manager->letterO = MarkTemplate("O", engine::Sprites::Shape(ring, "TicTacToe/O"), SV::kOColor);
-    engine::SpriteRenderer* lineSr = Rect(nullptr, "Line", {}, 0.18f, SV::kLineUnits, SV::kLineColor, 3);
+    parts.letterO = MarkTemplate("O", engine::Sprites::Shape(ring, "TicTacToe/O"), SV::kOColor);
+    return parts;
+}
+
+engine::GameObject* BuildLine(float width) {
+    engine::SpriteRenderer* lineSr = Rect(nullptr, "Line", {}, width, SV::kLineUnits, SV::kLineColor, 3);
     lineSr->gameObject()->SetActive(false);
-    manager->line = lineSr->gameObject();
+    return lineSr->gameObject();
+}
+
+namespace {
+
+void BuildTicTacToeScene(engine::Scene&) {
+    const BoardParts parts = BuildBoard();
+    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+    WidgetScene::AddPlayersTurn(canvas->transform());
+
+    engine::GameObject* managerGo = engine::GameObject::Create("TTTLevelManager");
+    auto* source = managerGo->AddComponent<engine::AudioSource>();
+    source->SetClip(engine::AudioClip::Load(SV::kPlaceSoundPath));
+    auto* manager = managerGo->AddComponent<TTTLevelManager>();
+    manager->colliders = parts.colliders;
+    manager->assetContainer = parts.assetContainer;
+    manager->letterX = parts.letterX;
+    manager->letterO = parts.letterO;
+    manager->line = BuildLine(0.18f);
 }
 
 }  // namespace
