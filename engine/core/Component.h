@@ -113,6 +113,10 @@ public:
     // Runtime bookkeeping.
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+    unsigned char frameHooks() const { return frameHooks_; }
+
+protected:
+    explicit Component(ProbeTag t) : Object(t) {}
 
 private:
     friend class GameObject;
@@ -125,6 +129,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable has run and no OnDisable since
+    // The per-frame hooks this type overrides; the passes skip calls that would do nothing.
+    unsigned char frameHooks_ = 0xff;
 };
 
 }  // namespace engine

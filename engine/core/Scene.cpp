@@ -25,6 +25,35 @@ void Guard(Component* c, const char* hook, F&& f) {
     }
 }
 
+enum : unsigned char { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+
+// Which of FixedUpdate, Update and LateUpdate the component's type overrides: most components
+// have one of them or none, and a pass over a busy scene is mostly calls of empty hooks.
+unsigned char FrameHooksOf(Component* c) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+    using Fn = void (*)(Component*);
+    struct Plain : Component {
+        Plain() : Component(ProbeTag{}) {}
+    };
+    static Plain plain;
+    static const Fn kFixed = reinterpret_cast<Fn>(plain.*(&Component::FixedUpdate));
+    static const Fn kUpdate = reinterpret_cast<Fn>(plain.*(&Component::Update));
+    static const Fn kLate = reinterpret_cast<Fn>(plain.*(&Component::LateUpdate));
+    unsigned char hooks = 0;
+    if (reinterpret_cast<Fn>(c->*(&Component::FixedUpdate)) != kFixed) hooks |= kFixedUpdateHook;
+    if (reinterpret_cast<Fn>(c->*(&Component::Update)) != kUpdate) hooks |= kUpdateHook;
+    if (reinterpret_cast<Fn>(c->*(&Component::LateUpdate)) != kLate) hooks |= kLateUpdateHook;
+    return hooks;
+#pragma GCC diagnostic pop
+#else
+    (void)c;
+    return 0xff;
+#endif
+}
+
 }  // namespace
 
 // ---- World ----
@@ -75,6 +104,8 @@ void World::CallActivate(Component* c) {
 }
 
 void World::ComponentAdded(Component* c) {
+    c->frameHooks_ = FrameHooksOf(c);
+    if (GameObject* g = c->gameObject()) g->frameHooks_ |= c->frameHooks_;
     if (buildDepth > 0) {
         deferred_.emplace_back(c);
         return;
@@ -151,28 +182,29 @@ void World::EnabledChanged(Component* c) {
     }
 }
 
-template <typename F>
+template <unsigned char Hook, typename F>
 static void ForEachRunnable(std::vector<std::unique_ptr<GameObject>>& objs, F&& f) {
     size_t n = objs.size();
     for (size_t i = 0; i < n && i < objs.size(); ++i) {
         GameObject* g = objs[i].get();
+        if (!(g->frameHooks() & Hook)) continue;  // nothing there to call
         if (!g->IsAlive() || !g->activeInHierarchy()) continue;
         for (size_t j = 0; j < g->components().size(); ++j) {
             Component* c = g->components()[j].get();
-            if (c->started() && c->enabled() && c->IsAlive()) f(c);
+            if ((c->frameHooks() & Hook) && c->started() && c->enabled() && c->IsAlive()) f(c);
             if (!g->activeInHierarchy()) break;
         }
     }
 }
 
 void World::FixedUpdateAll() {
-    ForEachRunnable(objects_, [](Component* c) { Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
+    ForEachRunnable<kFixedUpdateHook>(objects_, [](Component* c) { Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
 }
 void World::UpdateAll() {
-    ForEachRunnable(objects_, [](Component* c) { Guard(c, "Update", [&] { c->Update(); }); });
+    ForEachRunnable<kUpdateHook>(objects_, [](Component* c) { Guard(c, "Update", [&] { c->Update(); }); });
 }
 void World::LateUpdateAll() {
-    ForEachRunnable(objects_, [](Component* c) { Guard(c, "LateUpdate", [&] { c->LateUpdate(); }); });
+    ForEachRunnable<kLateUpdateHook>(objects_, [](Component* c) { Guard(c, "LateUpdate", [&] { c->LateUpdate(); }); });
 }
 
 void World::SendApplicationPause(bool paused) {
