@@ -41,6 +41,15 @@ struct CloneMap {
     Ref<T> Remap(const Ref<T>& r) const { return r.Raw() && r ? Ref<T>(Find(r.Raw())) : r; }
 };
 
+// Overridable hooks the runtime asks about before calling them (bits of Component::hooks()).
+enum ComponentHook : unsigned char {
+    kHookFixedUpdate = 1,
+    kHookUpdate = 2,
+    kHookLateUpdate = 4,
+    kHookCollisionStay2D = 8,
+    kHookTriggerStay2D = 16,
+};
+
 class Component : public Object {
 public:
     Component() = default;
@@ -113,7 +122,8 @@ public:
     // Runtime bookkeeping.
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
-    unsigned char frameHooks() const { return frameHooks_; }
+    // Which ComponentHook this type overrides; a call it leaves to the empty default is skipped.
+    unsigned char hooks() const { return hooks_; }
 
 protected:
     explicit Component(ProbeTag t) : Object(t) {}
@@ -129,8 +139,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable has run and no OnDisable since
-    // The per-frame hooks this type overrides; the passes skip calls that would do nothing.
-    unsigned char frameHooks_ = 0xff;
+    unsigned char hooks_ = 0xff;
 };
 
 }  // namespace engine

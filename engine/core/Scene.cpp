@@ -25,16 +25,16 @@ void Guard(Component* c, const char* hook, F&& f) {
     }
 }
 
-enum : unsigned char { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
-
-// Which of FixedUpdate, Update and LateUpdate the component's type overrides: most components
-// have one of them or none, and a pass over a busy scene is mostly calls of empty hooks.
-unsigned char FrameHooksOf(Component* c) {
+// Which hooks the component's type overrides: most components have one or two of them, and a
+// pass over a busy scene would be mostly calls of empty ones.
+unsigned char HooksOf(Component* c) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 #pragma GCC diagnostic ignored "-Wpedantic"
     using Fn = void (*)(Component*);
+    using CollisionFn = void (*)(Component*, const Collision2D&);
+    using TriggerFn = void (*)(Component*, Collider2D*);
     struct Plain : Component {
         Plain() : Component(ProbeTag{}) {}
     };
@@ -42,10 +42,14 @@ unsigned char FrameHooksOf(Component* c) {
     static const Fn kFixed = reinterpret_cast<Fn>(plain.*(&Component::FixedUpdate));
     static const Fn kUpdate = reinterpret_cast<Fn>(plain.*(&Component::Update));
     static const Fn kLate = reinterpret_cast<Fn>(plain.*(&Component::LateUpdate));
+    static const CollisionFn kCollisionStay = reinterpret_cast<CollisionFn>(plain.*(&Component::OnCollisionStay2D));
+    static const TriggerFn kTriggerStay = reinterpret_cast<TriggerFn>(plain.*(&Component::OnTriggerStay2D));
     unsigned char hooks = 0;
-    if (reinterpret_cast<Fn>(c->*(&Component::FixedUpdate)) != kFixed) hooks |= kFixedUpdateHook;
-    if (reinterpret_cast<Fn>(c->*(&Component::Update)) != kUpdate) hooks |= kUpdateHook;
-    if (reinterpret_cast<Fn>(c->*(&Component::LateUpdate)) != kLate) hooks |= kLateUpdateHook;
+    if (reinterpret_cast<Fn>(c->*(&Component::FixedUpdate)) != kFixed) hooks |= kHookFixedUpdate;
+    if (reinterpret_cast<Fn>(c->*(&Component::Update)) != kUpdate) hooks |= kHookUpdate;
+    if (reinterpret_cast<Fn>(c->*(&Component::LateUpdate)) != kLate) hooks |= kHookLateUpdate;
+    if (reinterpret_cast<CollisionFn>(c->*(&Component::OnCollisionStay2D)) != kCollisionStay) hooks |= kHookCollisionStay2D;
+    if (reinterpret_cast<TriggerFn>(c->*(&Component::OnTriggerStay2D)) != kTriggerStay) hooks |= kHookTriggerStay2D;
     return hooks;
 #pragma GCC diagnostic pop
 #else
@@ -104,8 +108,8 @@ void World::CallActivate(Component* c) {
 }
 
 void World::ComponentAdded(Component* c) {
-    c->frameHooks_ = FrameHooksOf(c);
-    if (GameObject* g = c->gameObject()) g->frameHooks_ |= c->frameHooks_;
+    c->hooks_ = HooksOf(c);
+    if (GameObject* g = c->gameObject()) g->hooks_ |= c->hooks_;
     if (buildDepth > 0) {
         deferred_.emplace_back(c);
         return;
@@ -187,24 +191,24 @@ static void ForEachRunnable(std::vector<std::unique_ptr<GameObject>>& objs, F&& 
     size_t n = objs.size();
     for (size_t i = 0; i < n && i < objs.size(); ++i) {
         GameObject* g = objs[i].get();
-        if (!(g->frameHooks() & Hook)) continue;  // nothing there to call
+        if (!(g->hooks() & Hook)) continue;  // nothing there to call
         if (!g->IsAlive() || !g->activeInHierarchy()) continue;
         for (size_t j = 0; j < g->components().size(); ++j) {
             Component* c = g->components()[j].get();
-            if ((c->frameHooks() & Hook) && c->started() && c->enabled() && c->IsAlive()) f(c);
+            if ((c->hooks() & Hook) && c->started() && c->enabled() && c->IsAlive()) f(c);
             if (!g->activeInHierarchy()) break;
         }
     }
 }
 
 void World::FixedUpdateAll() {
-    ForEachRunnable<kFixedUpdateHook>(objects_, [](Component* c) { Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
+    ForEachRunnable<kHookFixedUpdate>(objects_, [](Component* c) { Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
 }
 void World::UpdateAll() {
-    ForEachRunnable<kUpdateHook>(objects_, [](Component* c) { Guard(c, "Update", [&] { c->Update(); }); });
+    ForEachRunnable<kHookUpdate>(objects_, [](Component* c) { Guard(c, "Update", [&] { c->Update(); }); });
 }
 void World::LateUpdateAll() {
-    ForEachRunnable<kLateUpdateHook>(objects_, [](Component* c) { Guard(c, "LateUpdate", [&] { c->LateUpdate(); }); });
+    ForEachRunnable<kHookLateUpdate>(objects_, [](Component* c) { Guard(c, "LateUpdate", [&] { c->LateUpdate(); }); });
 }
 
 void World::SendApplicationPause(bool paused) {

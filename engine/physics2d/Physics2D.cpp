@@ -37,9 +37,20 @@ public:
 
     // Both ids packed, lower first: ordered as the pair of ids.
     using Key = unsigned long long;
+    // A collider a pair or an event names. The world forgets a collider before its memory goes
+    // (see Forget), so a plain pointer stays valid; a destroyed one reads as absent, as a Ref
+    // would, without a shared count to keep per pair and step.
+    struct ColliderSlot {
+        Collider2D* p = nullptr;
+        ColliderSlot() = default;
+        ColliderSlot(Collider2D* c) : p(c) {}
+        Collider2D* get() const { return p && p->IsAlive() ? p : nullptr; }
+        Collider2D* Raw() const { return p; }
+        explicit operator bool() const { return get() != nullptr; }
+    };
     // Fixed-size so that a step's bookkeeping allocates nothing once its buffers have grown.
     struct PairState {
-        Ref<Collider2D> a, b;  // a has the lower instance id
+        ColliderSlot a, b;  // a has the lower instance id
         Key key = 0;
         bool trigger = false;
         int count = 0;  // contact points
@@ -66,7 +77,9 @@ public:
     std::vector<std::pair<Key, size_t>> order;
     std::vector<PairState> found;  // the step's pairs, sorted
     std::vector<b2Fixture*> queryHits;
+    bool anyKinematic = false;  // as of the last step: without one the overlap pass finds nothing
     std::vector<Event> pending;
+    std::vector<std::vector<Event>*> delivering;  // batches being dispatched, innermost last
     std::vector<std::unique_ptr<Scratch>> scratch;
     size_t depth = 0;
     bool installed = false;
@@ -140,6 +153,17 @@ public:
     }
     // A collider being destroyed is gone before the next step: its exits go out now.
     void FlushFor(Collider2D* c) { Dispatch(physics::TakeEventsOf(pending, c)); }
+    // A collider's memory is going: no event may point at it (each already reads it as absent).
+    void Forget(const Collider2D* c) {
+        auto drop = [c](std::vector<Event>& events) {
+            for (Event& e : events) {
+                if (e.pair.a.p == c) e.pair.a.p = nullptr;
+                if (e.pair.b.p == c) e.pair.b.p = nullptr;
+            }
+        };
+        drop(pending);
+        for (std::vector<Event>* batch : delivering) drop(*batch);
+    }
     void DropFixtures(Collider2D* c) {
         if (c->body_)
             for (b2Fixture* f : c->fixtures_) c->body_->DestroyFixture(f);
@@ -189,7 +213,17 @@ public:
     void SyncCollider(Collider2D* c) {
         Transform* t = c->transform();
         unsigned long long v = t->version();
-        if (v == c->syncedVersion_ && c->syncedEpoch_ == epoch && !c->shapeDirty_) return;
+        if (c->syncedEpoch_ == epoch && !c->shapeDirty_) {
+            if (v == c->syncedVersion_) return;
+            // on its body's own transform, moved only by the body's write-back since it was in sync:
+            // its pose on the body and its scale are as they were
+            Rigidbody2D* own = c->rb_;
+            if (own && own->transform() == t && c->syncedVersion_ == own->writeBackFrom_ && v == own->writeBackTo_ &&
+                own->syncedVersion_ == v) {
+                c->syncedVersion_ = v;
+                return;
+            }
+        }
         if (c->syncedEpoch_ != epoch) {
             Rigidbody2D* rb = FindBody(c);
             if (rb != c->rb_ || (!rb && !c->ownStatic_)) {
@@ -322,8 +356,10 @@ public:
             if (rb->constraints_ & RigidbodyConstraints2D::FreezePositionY) b->SetLinearVelocity({b->GetLinearVelocity().x, 0});
         }
         W().Step(dt, Physics2D::velocityIterations, Physics2D::positionIterations);
+        anyKinematic = false;
         for (Rigidbody2D* rb : bodies) {
             b2Body* b = rb->body_;
+            if (b->GetType() == b2_kinematicBody) anyKinematic = true;
             if (rb->hasMove_ || rb->hasRotate_) {
                 if (b->GetType() != b2_staticBody) {
                     if (rb->hasMove_) b->SetLinearVelocity(B(rb->savedVelocity_));
@@ -353,6 +389,7 @@ public:
         b2Vec2 p = rb->body_->GetPosition();
         float ang = rb->body_->GetAngle() * Mathf::Rad2Deg;
         Vector3 tp = t->position();
+        rb->writeBackFrom_ = t->version();
         if (std::fabs(tp.x - p.x) > 1e-7f || std::fabs(tp.y - p.y) > 1e-7f) t->SetPosition({p.x, p.y, tp.z});
         if (std::fabs(Mathf::DeltaAngle(ang, rb->syncedAngle_)) > 1e-5f) {
             Quaternion q = t->rotation();
@@ -366,7 +403,7 @@ public:
             }
         }
         rb->syncedAngle_ = ang;
-        rb->syncedVersion_ = t->version();
+        rb->syncedVersion_ = rb->writeBackTo_ = t->version();
     }
 
     // ---- contacts
@@ -436,6 +473,7 @@ public:
 
     // Pairs of two non-dynamic bodies with a kinematic side, which Box2D leaves out.
     void OverlapPass() {
+        if (!anyKinematic) return;
         struct Q : b2QueryCallback {
             std::vector<b2Fixture*>* hits = nullptr;
             bool ReportFixture(b2Fixture* f) override {
@@ -513,38 +551,15 @@ public:
         }
     }
 
-    // Sends one side of a pair to its collider's object and, when different, its body's object.
     // Whether a component of the receivers has its own stay callback: most contacts stay for
     // many steps, and most objects have none, so the stay event is then not built at all.
     static bool HearsStay(bool trigger, const GameObject* own, const GameObject* body) {
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-#pragma GCC diagnostic ignored "-Wpedantic"
-        using CollisionFn = void (*)(Component*, const Collision2D&);
-        using TriggerFn = void (*)(Component*, Collider2D*);
-        struct Plain : Component {};
-        static Plain plain;
-        static const CollisionFn kNoCollision = reinterpret_cast<CollisionFn>(plain.*(&Component::OnCollisionStay2D));
-        static const TriggerFn kNoTrigger = reinterpret_cast<TriggerFn>(plain.*(&Component::OnTriggerStay2D));
-        const GameObject* receivers[2] = {own, body != own ? body : nullptr};
-        for (const GameObject* g : receivers) {
-            if (!g) continue;
-            for (const auto& c : g->components()) {
-                Component* k = c.get();
-                if (trigger ? reinterpret_cast<TriggerFn>(k->*(&Component::OnTriggerStay2D)) != kNoTrigger
-                            : reinterpret_cast<CollisionFn>(k->*(&Component::OnCollisionStay2D)) != kNoCollision)
-                    return true;
-            }
-        }
-        return false;
-#pragma GCC diagnostic pop
-#else
-        (void)trigger, (void)own, (void)body;
-        return true;
-#endif
+        unsigned char hooks = own ? own->hooks() : 0;
+        if (body && body != own) hooks |= body->hooks();
+        return hooks & (trigger ? kHookTriggerStay2D : kHookCollisionStay2D);
     }
 
+    // Sends one side of a pair to its collider's object and, when different, its body's object.
     void Deliver(Stage st, bool trigger, Collider2D* self, Collider2D* other, const PairState& ps, bool selfIsA) {
         if (st == Stage::Stay && !HearsStay(trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr)) return;
         if (depth == scratch.size()) scratch.push_back(std::make_unique<Scratch>());
@@ -571,6 +586,14 @@ public:
     }
 
     void Dispatch(const std::vector<Event>& events) {
+        // callbacks may free colliders the later events name: Forget clears them here too
+        struct Delivering {
+            std::vector<std::vector<Event>*>& v;
+            Delivering(std::vector<std::vector<Event>*>& list, const std::vector<Event>& batch) : v(list) {
+                v.push_back(const_cast<std::vector<Event>*>(&batch));
+            }
+            ~Delivering() { v.pop_back(); }
+        } guard(delivering, events);
         physics::DispatchEach(events, [this](auto&&... args) { Deliver(args...); });
     }
     void DispatchPending() {
@@ -896,7 +919,11 @@ bool Rigidbody2D::IsTouchingLayers(int mask) const { return TouchesLayers(*this,
 
 Collider2D::Collider2D(const Collider2D& o) : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), material_(o.material_) {}
 
-Collider2D::~Collider2D() { Physics2DWorld::Get().RemoveCollider(this, false); }
+Collider2D::~Collider2D() {
+    auto& w = Physics2DWorld::Get();
+    w.RemoveCollider(this, false);
+    w.Forget(this);
+}
 
 void Collider2D::OnEnable() { Physics2DWorld::Get().AddCollider(this); }
 void Collider2D::OnDisable() { Physics2DWorld::Get().RemoveCollider(this, true); }
