@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <unordered_set>
 
@@ -74,7 +76,8 @@ public:
     physics::LayerMatrix matrix;
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
     std::vector<PairState> raw;    // the step's pairs as found (a pair may come more than once)
-    std::vector<std::pair<Key, size_t>> order;
+    std::vector<std::pair<Key, size_t>> order, sorted;
+    uint32_t buckets[(1u << 11) + 1] = {};
     std::vector<PairState> found;  // the step's pairs, sorted
     std::vector<b2Fixture*> queryHits;
     bool anyKinematic = false;  // as of the last step: without one the overlap pass finds nothing
@@ -461,14 +464,43 @@ public:
         }
         OverlapPass();
         // sorted by key, and of a pair found twice the first one kept
-        order.clear();
-        for (size_t i = 0; i < raw.size(); ++i) order.emplace_back(raw[i].key, i);
-        std::sort(order.begin(), order.end());
+        SortOrder();
         found.clear();
         for (size_t i = 0; i < order.size(); ++i)
             if (i == 0 || order[i].first != order[i - 1].first) found.push_back(std::move(raw[order[i].second]));
         physics::QueueChanges(found, pairs, pending);
         pairs.swap(found);
+    }
+
+    // `order`: the found pairs' (key, index) sorted, so equal keys keep the order found. The ids
+    // of a scene's colliders span a narrow range, so their offsets packed in 32 bits usually
+    // sort in two stable counting passes.
+    void SortOrder() {
+        order.clear();
+        for (size_t i = 0; i < raw.size(); ++i) order.emplace_back(raw[i].key, i);
+        uint32_t loA = ~0u, hiA = 0, loB = ~0u, hiB = 0;
+        for (const auto& e : order) {
+            uint32_t a = static_cast<uint32_t>(e.first >> 32), b = static_cast<uint32_t>(e.first);
+            loA = std::min(loA, a), hiA = std::max(hiA, a), loB = std::min(loB, b), hiB = std::max(hiB, b);
+        }
+        int bitsA = static_cast<int>(std::bit_width(hiA - loA)), bitsB = static_cast<int>(std::bit_width(hiB - loB));
+        if (order.size() < 64 || bitsA + bitsB > 32) {
+            std::sort(order.begin(), order.end());
+            return;
+        }
+        constexpr int kDigit = 11;
+        constexpr uint32_t kMask = (1u << kDigit) - 1;
+        auto packed = [&](Key k) {
+            return (static_cast<uint64_t>(static_cast<uint32_t>(k >> 32) - loA) << bitsB) | (static_cast<uint32_t>(k) - loB);
+        };
+        sorted.resize(order.size());
+        for (int shift = 0; shift < bitsA + bitsB; shift += kDigit) {
+            std::fill(std::begin(buckets), std::end(buckets), 0u);
+            for (const auto& e : order) ++buckets[((packed(e.first) >> shift) & kMask) + 1];
+            for (size_t d = 1; d < std::size(buckets); ++d) buckets[d] += buckets[d - 1];
+            for (const auto& e : order) sorted[buckets[(packed(e.first) >> shift) & kMask]++] = e;
+            order.swap(sorted);
+        }
     }
 
     // Pairs of two non-dynamic bodies with a kinematic side, which Box2D leaves out.
@@ -594,7 +626,16 @@ public:
             }
             ~Delivering() { v.pop_back(); }
         } guard(delivering, events);
-        physics::DispatchEach(events, [this](auto&&... args) { Deliver(args...); });
+        // a stay neither side listens to is most of a busy step's events
+        auto unheard = [](const Event& ev) {
+            if (ev.stage != Stage::Stay) return false;
+            const Collider2D* a = ev.pair.a.Raw();
+            const Collider2D* b = ev.pair.b.Raw();
+            if (!a || !b) return true;
+            return !HearsStay(ev.pair.trigger, a->gameObject(), a->rb_ ? a->rb_->gameObject() : nullptr) &&
+                   !HearsStay(ev.pair.trigger, b->gameObject(), b->rb_ ? b->rb_->gameObject() : nullptr);
+        };
+        physics::DispatchEach(events, [this](auto&&... args) { Deliver(args...); }, unheard);
     }
     void DispatchPending() {
         physics::DispatchPending(pending, [this](const std::vector<Event>& ev) { Dispatch(ev); });
