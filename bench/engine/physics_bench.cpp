@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <memory>
 
@@ -75,9 +77,19 @@ std::unique_ptr<b2World> BuildRawScene() {
     return world;
 }
 
-double Seconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
+// Wall and this thread's processor time: on a shared machine the second leaves out the time
+// other work held the core, which weighs on both runs unevenly.
+struct Clock {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    double cpu = ThreadSeconds();
+    static double ThreadSeconds() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+    }
+    double Wall() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(); }
+    double Cpu() const { return ThreadSeconds() - cpu; }
+};
 }  // namespace
 
 static void BM_Physics2D_500Bodies600Steps(benchmark::State& state) {
@@ -106,25 +118,29 @@ static void BM_RawBox2D_500Bodies600Steps(benchmark::State& state) {
 BENCHMARK(BM_RawBox2D_500Bodies600Steps)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Each iteration: the runtime's run, then the raw one. The time shown is the runtime's;
-// `ratio` is runtime steps a second over raw ones (1 = no cost of its own).
+// `ratio` is runtime steps over raw ones per second of processor time (1 = no cost of its
+// own), `wall_ratio` the same by the clock.
 static void BM_Physics2D_VsRawBox2D(benchmark::State& state) {
-    double runtimeSeconds = 0, rawSeconds = 0;
+    double runtimeWall = 0, rawWall = 0, runtimeCpu = 0, rawCpu = 0;
     for (auto _ : state) {
         BuildRuntimeScene();
-        auto start = std::chrono::steady_clock::now();
+        Clock runtime;
         for (int s = 0; s < kSteps; ++s) Physics2D::Simulate(0.02f);
-        double t = Seconds(start);
-        runtimeSeconds += t;
+        double t = runtime.Wall();
+        runtimeCpu += runtime.Cpu();
+        runtimeWall += t;
         state.SetIterationTime(t);
         auto world = BuildRawScene();
-        start = std::chrono::steady_clock::now();
+        Clock raw;
         for (int s = 0; s < kSteps; ++s) world->Step(0.02f, Physics2D::velocityIterations, Physics2D::positionIterations);
-        rawSeconds += Seconds(start);
+        rawWall += raw.Wall();
+        rawCpu += raw.Cpu();
     }
     double n = kSteps * static_cast<double>(state.iterations());
-    state.counters["runtime_steps_per_s"] = n / runtimeSeconds;
-    state.counters["raw_steps_per_s"] = n / rawSeconds;
-    state.counters["ratio"] = rawSeconds / runtimeSeconds;
+    state.counters["runtime_steps_per_s"] = n / runtimeWall;
+    state.counters["raw_steps_per_s"] = n / rawWall;
+    state.counters["ratio"] = rawCpu / runtimeCpu;
+    state.counters["wall_ratio"] = rawWall / runtimeWall;
     state.SetLabel("target: ratio >= 0.9");
 }
 BENCHMARK(BM_Physics2D_VsRawBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5)->DisplayAggregatesOnly(true);
