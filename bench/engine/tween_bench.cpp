@@ -115,10 +115,12 @@ void BM_Frame_BusyScene(benchmark::State& state) {
     StartMoves(ts);
     Runtime::Frame(kFrame);
     for (auto _ : state) Runtime::Frame(kFrame);
+    state.SetLabel("target: <= 150 us");
     tween::Reset();
     Runtime::Reset(1);
 }
-BENCHMARK(BM_Frame_BusyScene)->Unit(benchmark::kMicrosecond);
+// several runs, so one burst of load elsewhere on the machine does not decide the figure
+BENCHMARK(BM_Frame_BusyScene)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // Making 1,000 tweens and running them to their end in one frame (a burst of short effects).
 void BM_Create1000AndComplete(benchmark::State& state) {

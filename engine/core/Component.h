@@ -41,6 +41,15 @@ struct CloneMap {
     Ref<T> Remap(const Ref<T>& r) const { return r.Raw() && r ? Ref<T>(Find(r.Raw())) : r; }
 };
 
+// Overridable hooks the runtime asks about before calling them (bits of Component::hooks()).
+enum ComponentHook : unsigned char {
+    kHookFixedUpdate = 1,
+    kHookUpdate = 2,
+    kHookLateUpdate = 4,
+    kHookCollisionStay2D = 8,
+    kHookTriggerStay2D = 16,
+};
+
 class Component : public Object {
 public:
     Component() = default;
@@ -113,6 +122,11 @@ public:
     // Runtime bookkeeping.
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+    // Which ComponentHook this type overrides; a call it leaves to the empty default is skipped.
+    unsigned char hooks() const { return hooks_; }
+
+protected:
+    explicit Component(ProbeTag t) : Object(t) {}
 
 private:
     friend class GameObject;
@@ -125,6 +139,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable has run and no OnDisable since
+    unsigned char hooks_ = 0xff;
 };
 
 }  // namespace engine

@@ -131,6 +131,8 @@ Component* GameObject::AddClone(const Component& c) {
 void GameObject::RemoveComponentNow(Component* c) {
     auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
     if (it != components_.end()) components_.erase(it);
+    hooks_ = 0;
+    for (auto& k : components_) hooks_ |= k->hooks_;
 }
 
 GameObject* GameObject::Find(const std::string& name) {

@@ -70,9 +70,20 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     // y * x * z about the unit axes, multiplied out (the same sums as the three products)
     const float k = Mathf::Deg2Rad * 0.5f;
-    float sx = std::sin(xDeg * k), cx = std::cos(xDeg * k);
-    float sy = std::sin(yDeg * k), cy = std::cos(yDeg * k);
-    float sz = std::sin(zDeg * k), cz = std::cos(zDeg * k);
+    // most turns are about one axis: a zero angle's sine is itself (its sign kept) and its cosine 1
+    auto sinCos = [](float a, float& s, float& c) {
+        if (a == 0) {
+            s = a;
+            c = 1;
+        } else {
+            s = std::sin(a);
+            c = std::cos(a);
+        }
+    };
+    float sx, cx, sy, cy, sz, cz;
+    sinCos(xDeg * k, sx, cx);
+    sinCos(yDeg * k, sy, cy);
+    sinCos(zDeg * k, sz, cz);
     float ax = cy * sx, ay = sy * cx, az = -(sy * sx), aw = cy * cx;
     return {ax * cz + ay * sz, ay * cz - ax * sz, aw * sz + az * cz, aw * cz - az * sz};
 }

@@ -38,6 +38,12 @@ public:
     bool IsDestroyPending() const { return destroyPending_; }
     const std::shared_ptr<ObjectLife>& Life() const { return life_; }
 
+protected:
+    // For the runtime's own probe objects: they draw no instance id, so the ids a scene's objects
+    // get (particle seeds start from them) do not depend on when a probe was first needed.
+    struct ProbeTag {};
+    explicit Object(ProbeTag);
+
 private:
     friend class World;
     std::shared_ptr<ObjectLife> life_;

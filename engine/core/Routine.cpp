@@ -57,16 +57,20 @@ void Advance(RoutineState& s, WaitKind phase, bool first) {
     Routine::Handle h = Innermost(s);
     // most routines wait most of the time: the chain is only gathered for one that runs
     if (!first && !Routine::Ready(h, phase)) return;
-    std::vector<Routine::Handle> chain;
-    for (Routine::Handle k = s.root.handle();; k = k.promise().child) {
-        chain.push_back(k);
-        if (k == h) break;
-    }
     s.running = true;
-    Routine::Step(h);
-    while (chain.size() > 1 && chain.back().done()) {
-        chain.pop_back();
-        Routine::Step(chain.back());  // parent's await_resume picks up the child's result
+    if (h == s.root.handle()) {
+        Routine::Step(h);  // no awaited children: nothing to unwind
+    } else {
+        std::vector<Routine::Handle> chain;
+        for (Routine::Handle k = s.root.handle();; k = k.promise().child) {
+            chain.push_back(k);
+            if (k == h) break;
+        }
+        Routine::Step(h);
+        while (chain.size() > 1 && chain.back().done()) {
+            chain.pop_back();
+            Routine::Step(chain.back());  // parent's await_resume picks up the child's result
+        }
     }
     s.running = false;
     Routine::Handle root = s.root.handle();

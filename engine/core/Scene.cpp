@@ -25,6 +25,39 @@ void Guard(Component* c, const char* hook, F&& f) {
     }
 }
 
+// Which hooks the component's type overrides: most components have one or two of them, and a
+// pass over a busy scene would be mostly calls of empty ones.
+unsigned char HooksOf(Component* c) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+    using Fn = void (*)(Component*);
+    using CollisionFn = void (*)(Component*, const Collision2D&);
+    using TriggerFn = void (*)(Component*, Collider2D*);
+    struct Plain : Component {
+        Plain() : Component(ProbeTag{}) {}
+    };
+    static Plain plain;
+    static const Fn kFixed = reinterpret_cast<Fn>(plain.*(&Component::FixedUpdate));
+    static const Fn kUpdate = reinterpret_cast<Fn>(plain.*(&Component::Update));
+    static const Fn kLate = reinterpret_cast<Fn>(plain.*(&Component::LateUpdate));
+    static const CollisionFn kCollisionStay = reinterpret_cast<CollisionFn>(plain.*(&Component::OnCollisionStay2D));
+    static const TriggerFn kTriggerStay = reinterpret_cast<TriggerFn>(plain.*(&Component::OnTriggerStay2D));
+    unsigned char hooks = 0;
+    if (reinterpret_cast<Fn>(c->*(&Component::FixedUpdate)) != kFixed) hooks |= kHookFixedUpdate;
+    if (reinterpret_cast<Fn>(c->*(&Component::Update)) != kUpdate) hooks |= kHookUpdate;
+    if (reinterpret_cast<Fn>(c->*(&Component::LateUpdate)) != kLate) hooks |= kHookLateUpdate;
+    if (reinterpret_cast<CollisionFn>(c->*(&Component::OnCollisionStay2D)) != kCollisionStay) hooks |= kHookCollisionStay2D;
+    if (reinterpret_cast<TriggerFn>(c->*(&Component::OnTriggerStay2D)) != kTriggerStay) hooks |= kHookTriggerStay2D;
+    return hooks;
+#pragma GCC diagnostic pop
+#else
+    (void)c;
+    return 0xff;
+#endif
+}
+
 }  // namespace
 
 // ---- World ----
@@ -75,6 +108,8 @@ void World::CallActivate(Component* c) {
 }
 
 void World::ComponentAdded(Component* c) {
+    c->hooks_ = HooksOf(c);
+    if (GameObject* g = c->gameObject()) g->hooks_ |= c->hooks_;
     if (buildDepth > 0) {
         deferred_.emplace_back(c);
         return;
@@ -151,28 +186,29 @@ void World::EnabledChanged(Component* c) {
     }
 }
 
-template <typename F>
+template <unsigned char Hook, typename F>
 static void ForEachRunnable(std::vector<std::unique_ptr<GameObject>>& objs, F&& f) {
     size_t n = objs.size();
     for (size_t i = 0; i < n && i < objs.size(); ++i) {
         GameObject* g = objs[i].get();
+        if (!(g->hooks() & Hook)) continue;  // nothing there to call
         if (!g->IsAlive() || !g->activeInHierarchy()) continue;
         for (size_t j = 0; j < g->components().size(); ++j) {
             Component* c = g->components()[j].get();
-            if (c->started() && c->enabled() && c->IsAlive()) f(c);
+            if ((c->hooks() & Hook) && c->started() && c->enabled() && c->IsAlive()) f(c);
             if (!g->activeInHierarchy()) break;
         }
     }
 }
 
 void World::FixedUpdateAll() {
-    ForEachRunnable(objects_, [](Component* c) { Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
+    ForEachRunnable<kHookFixedUpdate>(objects_, [](Component* c) { Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
 }
 void World::UpdateAll() {
-    ForEachRunnable(objects_, [](Component* c) { Guard(c, "Update", [&] { c->Update(); }); });
+    ForEachRunnable<kHookUpdate>(objects_, [](Component* c) { Guard(c, "Update", [&] { c->Update(); }); });
 }
 void World::LateUpdateAll() {
-    ForEachRunnable(objects_, [](Component* c) { Guard(c, "LateUpdate", [&] { c->LateUpdate(); }); });
+    ForEachRunnable<kHookLateUpdate>(objects_, [](Component* c) { Guard(c, "LateUpdate", [&] { c->LateUpdate(); }); });
 }
 
 void World::SendApplicationPause(bool paused) {

@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <unordered_set>
 
@@ -37,9 +39,20 @@ public:
 
     // Both ids packed, lower first: ordered as the pair of ids.
     using Key = unsigned long long;
+    // A collider a pair or an event names. The world forgets a collider before its memory goes
+    // (see Forget), so a plain pointer stays valid; a destroyed one reads as absent, as a Ref
+    // would, without a shared count to keep per pair and step.
+    struct ColliderSlot {
+        Collider2D* p = nullptr;
+        ColliderSlot() = default;
+        ColliderSlot(Collider2D* c) : p(c) {}
+        Collider2D* get() const { return p && p->IsAlive() ? p : nullptr; }
+        Collider2D* Raw() const { return p; }
+        explicit operator bool() const { return get() != nullptr; }
+    };
     // Fixed-size so that a step's bookkeeping allocates nothing once its buffers have grown.
     struct PairState {
-        Ref<Collider2D> a, b;  // a has the lower instance id
+        ColliderSlot a, b;  // a has the lower instance id
         Key key = 0;
         bool trigger = false;
         int count = 0;  // contact points
@@ -63,10 +76,13 @@ public:
     physics::LayerMatrix matrix;
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
     std::vector<PairState> raw;    // the step's pairs as found (a pair may come more than once)
-    std::vector<std::pair<Key, size_t>> order;
+    std::vector<std::pair<Key, size_t>> order, sorted;
+    uint32_t buckets[(1u << 11) + 1] = {};
     std::vector<PairState> found;  // the step's pairs, sorted
     std::vector<b2Fixture*> queryHits;
+    bool anyKinematic = false;  // as of the last step: without one the overlap pass finds nothing
     std::vector<Event> pending;
+    std::vector<std::vector<Event>*> delivering;  // batches being dispatched, innermost last
     std::vector<std::unique_ptr<Scratch>> scratch;
     size_t depth = 0;
     bool installed = false;
@@ -140,6 +156,17 @@ public:
     }
     // A collider being destroyed is gone before the next step: its exits go out now.
     void FlushFor(Collider2D* c) { Dispatch(physics::TakeEventsOf(pending, c)); }
+    // A collider's memory is going: no event may point at it (each already reads it as absent).
+    void Forget(const Collider2D* c) {
+        auto drop = [c](std::vector<Event>& events) {
+            for (Event& e : events) {
+                if (e.pair.a.p == c) e.pair.a.p = nullptr;
+                if (e.pair.b.p == c) e.pair.b.p = nullptr;
+            }
+        };
+        drop(pending);
+        for (std::vector<Event>* batch : delivering) drop(*batch);
+    }
     void DropFixtures(Collider2D* c) {
         if (c->body_)
             for (b2Fixture* f : c->fixtures_) c->body_->DestroyFixture(f);
@@ -189,7 +216,17 @@ public:
     void SyncCollider(Collider2D* c) {
         Transform* t = c->transform();
         unsigned long long v = t->version();
-        if (v == c->syncedVersion_ && c->syncedEpoch_ == epoch && !c->shapeDirty_) return;
+        if (c->syncedEpoch_ == epoch && !c->shapeDirty_) {
+            if (v == c->syncedVersion_) return;
+            // on its body's own transform, moved only by the body's write-back since it was in sync:
+            // its pose on the body and its scale are as they were
+            Rigidbody2D* own = c->rb_;
+            if (own && own->transform() == t && c->syncedVersion_ == own->writeBackFrom_ && v == own->writeBackTo_ &&
+                own->syncedVersion_ == v) {
+                c->syncedVersion_ = v;
+                return;
+            }
+        }
         if (c->syncedEpoch_ != epoch) {
             Rigidbody2D* rb = FindBody(c);
             if (rb != c->rb_ || (!rb && !c->ownStatic_)) {
@@ -322,8 +359,10 @@ public:
             if (rb->constraints_ & RigidbodyConstraints2D::FreezePositionY) b->SetLinearVelocity({b->GetLinearVelocity().x, 0});
         }
         W().Step(dt, Physics2D::velocityIterations, Physics2D::positionIterations);
+        anyKinematic = false;
         for (Rigidbody2D* rb : bodies) {
             b2Body* b = rb->body_;
+            if (b->GetType() == b2_kinematicBody) anyKinematic = true;
             if (rb->hasMove_ || rb->hasRotate_) {
                 if (b->GetType() != b2_staticBody) {
                     if (rb->hasMove_) b->SetLinearVelocity(B(rb->savedVelocity_));
@@ -353,6 +392,7 @@ public:
         b2Vec2 p = rb->body_->GetPosition();
         float ang = rb->body_->GetAngle() * Mathf::Rad2Deg;
         Vector3 tp = t->position();
+        rb->writeBackFrom_ = t->version();
         if (std::fabs(tp.x - p.x) > 1e-7f || std::fabs(tp.y - p.y) > 1e-7f) t->SetPosition({p.x, p.y, tp.z});
         if (std::fabs(Mathf::DeltaAngle(ang, rb->syncedAngle_)) > 1e-5f) {
             Quaternion q = t->rotation();
@@ -366,7 +406,7 @@ public:
             }
         }
         rb->syncedAngle_ = ang;
-        rb->syncedVersion_ = t->version();
+        rb->syncedVersion_ = rb->writeBackTo_ = t->version();
     }
 
     // ---- contacts
@@ -424,9 +464,7 @@ public:
         }
         OverlapPass();
         // sorted by key, and of a pair found twice the first one kept
-        order.clear();
-        for (size_t i = 0; i < raw.size(); ++i) order.emplace_back(raw[i].key, i);
-        std::sort(order.begin(), order.end());
+        SortOrder();
         found.clear();
         for (size_t i = 0; i < order.size(); ++i)
             if (i == 0 || order[i].first != order[i - 1].first) found.push_back(std::move(raw[order[i].second]));
@@ -434,8 +472,40 @@ public:
         pairs.swap(found);
     }
 
+    // `order`: the found pairs' (key, index) sorted, so equal keys keep the order found. The ids
+    // of a scene's colliders span a narrow range, so their offsets packed in 32 bits usually
+    // sort in two stable counting passes.
+    void SortOrder() {
+        order.clear();
+        for (size_t i = 0; i < raw.size(); ++i) order.emplace_back(raw[i].key, i);
+        uint32_t loA = ~0u, hiA = 0, loB = ~0u, hiB = 0;
+        for (const auto& e : order) {
+            uint32_t a = static_cast<uint32_t>(e.first >> 32), b = static_cast<uint32_t>(e.first);
+            loA = std::min(loA, a), hiA = std::max(hiA, a), loB = std::min(loB, b), hiB = std::max(hiB, b);
+        }
+        int bitsA = static_cast<int>(std::bit_width(hiA - loA)), bitsB = static_cast<int>(std::bit_width(hiB - loB));
+        if (order.size() < 64 || bitsA + bitsB > 32) {
+            std::sort(order.begin(), order.end());
+            return;
+        }
+        constexpr int kDigit = 11;
+        constexpr uint32_t kMask = (1u << kDigit) - 1;
+        auto packed = [&](Key k) {
+            return (static_cast<uint64_t>(static_cast<uint32_t>(k >> 32) - loA) << bitsB) | (static_cast<uint32_t>(k) - loB);
+        };
+        sorted.resize(order.size());
+        for (int shift = 0; shift < bitsA + bitsB; shift += kDigit) {
+            std::fill(std::begin(buckets), std::end(buckets), 0u);
+            for (const auto& e : order) ++buckets[((packed(e.first) >> shift) & kMask) + 1];
+            for (size_t d = 1; d < std::size(buckets); ++d) buckets[d] += buckets[d - 1];
+            for (const auto& e : order) sorted[buckets[(packed(e.first) >> shift) & kMask]++] = e;
+            order.swap(sorted);
+        }
+    }
+
     // Pairs of two non-dynamic bodies with a kinematic side, which Box2D leaves out.
     void OverlapPass() {
+        if (!anyKinematic) return;
         struct Q : b2QueryCallback {
             std::vector<b2Fixture*>* hits = nullptr;
             bool ReportFixture(b2Fixture* f) override {
@@ -513,38 +583,15 @@ public:
         }
     }
 
-    // Sends one side of a pair to its collider's object and, when different, its body's object.
     // Whether a component of the receivers has its own stay callback: most contacts stay for
     // many steps, and most objects have none, so the stay event is then not built at all.
     static bool HearsStay(bool trigger, const GameObject* own, const GameObject* body) {
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-#pragma GCC diagnostic ignored "-Wpedantic"
-        using CollisionFn = void (*)(Component*, const Collision2D&);
-        using TriggerFn = void (*)(Component*, Collider2D*);
-        struct Plain : Component {};
-        static Plain plain;
-        static const CollisionFn kNoCollision = reinterpret_cast<CollisionFn>(plain.*(&Component::OnCollisionStay2D));
-        static const TriggerFn kNoTrigger = reinterpret_cast<TriggerFn>(plain.*(&Component::OnTriggerStay2D));
-        const GameObject* receivers[2] = {own, body != own ? body : nullptr};
-        for (const GameObject* g : receivers) {
-            if (!g) continue;
-            for (const auto& c : g->components()) {
-                Component* k = c.get();
-                if (trigger ? reinterpret_cast<TriggerFn>(k->*(&Component::OnTriggerStay2D)) != kNoTrigger
-                            : reinterpret_cast<CollisionFn>(k->*(&Component::OnCollisionStay2D)) != kNoCollision)
-                    return true;
-            }
-        }
-        return false;
-#pragma GCC diagnostic pop
-#else
-        (void)trigger, (void)own, (void)body;
-        return true;
-#endif
+        unsigned char hooks = own ? own->hooks() : 0;
+        if (body && body != own) hooks |= body->hooks();
+        return hooks & (trigger ? kHookTriggerStay2D : kHookCollisionStay2D);
     }
 
+    // Sends one side of a pair to its collider's object and, when different, its body's object.
     void Deliver(Stage st, bool trigger, Collider2D* self, Collider2D* other, const PairState& ps, bool selfIsA) {
         if (st == Stage::Stay && !HearsStay(trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr)) return;
         if (depth == scratch.size()) scratch.push_back(std::make_unique<Scratch>());
@@ -571,7 +618,24 @@ public:
     }
 
     void Dispatch(const std::vector<Event>& events) {
-        physics::DispatchEach(events, [this](auto&&... args) { Deliver(args...); });
+        // callbacks may free colliders the later events name: Forget clears them here too
+        struct Delivering {
+            std::vector<std::vector<Event>*>& v;
+            Delivering(std::vector<std::vector<Event>*>& list, const std::vector<Event>& batch) : v(list) {
+                v.push_back(const_cast<std::vector<Event>*>(&batch));
+            }
+            ~Delivering() { v.pop_back(); }
+        } guard(delivering, events);
+        // a stay neither side listens to is most of a busy step's events
+        auto unheard = [](const Event& ev) {
+            if (ev.stage != Stage::Stay) return false;
+            const Collider2D* a = ev.pair.a.Raw();
+            const Collider2D* b = ev.pair.b.Raw();
+            if (!a || !b) return true;
+            return !HearsStay(ev.pair.trigger, a->gameObject(), a->rb_ ? a->rb_->gameObject() : nullptr) &&
+                   !HearsStay(ev.pair.trigger, b->gameObject(), b->rb_ ? b->rb_->gameObject() : nullptr);
+        };
+        physics::DispatchEach(events, [this](auto&&... args) { Deliver(args...); }, unheard);
     }
     void DispatchPending() {
         physics::DispatchPending(pending, [this](const std::vector<Event>& ev) { Dispatch(ev); });
@@ -896,7 +960,11 @@ bool Rigidbody2D::IsTouchingLayers(int mask) const { return TouchesLayers(*this,
 
 Collider2D::Collider2D(const Collider2D& o) : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), material_(o.material_) {}
 
-Collider2D::~Collider2D() { Physics2DWorld::Get().RemoveCollider(this, false); }
+Collider2D::~Collider2D() {
+    auto& w = Physics2DWorld::Get();
+    w.RemoveCollider(this, false);
+    w.Forget(this);
+}
 
 void Collider2D::OnEnable() { Physics2DWorld::Get().AddCollider(this); }
 void Collider2D::OnDisable() { Physics2DWorld::Get().RemoveCollider(this, true); }

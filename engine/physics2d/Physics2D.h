@@ -152,6 +152,9 @@ private:
 
     b2Body* body_ = nullptr;
     unsigned long long syncedVersion_ = ~0ull;
+    // The transform's version before and after the last write-back: a collider on the body's
+    // own transform that was in sync before it has nothing to redo for it.
+    unsigned long long writeBackFrom_ = ~0ull, writeBackTo_ = ~0ull;
     float syncedAngle_ = 0;  // degrees last written to or read from the transform
     bool hasMove_ = false, hasRotate_ = false;
     Vector2 moveTarget_;

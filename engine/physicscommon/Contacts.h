@@ -64,16 +64,22 @@ std::vector<ContactEvent<Pair>> TakeEventsOf(std::vector<ContactEvent<Pair>>& pe
 }
 
 // Each event to side a, then to side b while both are still alive:
-// deliver(stage, trigger, self, other, pair, selfIsA).
-template <typename Pair, typename Deliver>
-void DispatchEach(const std::vector<ContactEvent<Pair>>& events, Deliver&& deliver) {
+// deliver(stage, trigger, self, other, pair, selfIsA). Events `unheard` says no callback of
+// either side would get are passed over first.
+template <typename Pair, typename Deliver, typename Unheard>
+void DispatchEach(const std::vector<ContactEvent<Pair>>& events, Deliver&& deliver, Unheard&& unheard) {
     for (const auto& ev : events) {
+        if (unheard(ev)) continue;
         auto* a = ev.pair.a.get();
         auto* b = ev.pair.b.get();
         if (!a || !b) continue;
         deliver(ev.stage, ev.pair.trigger, a, b, ev.pair, true);
         if (ev.pair.a && ev.pair.b) deliver(ev.stage, ev.pair.trigger, b, a, ev.pair, false);
     }
+}
+template <typename Pair, typename Deliver>
+void DispatchEach(const std::vector<ContactEvent<Pair>>& events, Deliver&& deliver) {
+    DispatchEach(events, deliver, [](const ContactEvent<Pair>&) { return false; });
 }
 
 // What callbacks queue meanwhile waits for the next call; the buffer goes back when nothing did.

@@ -105,6 +105,31 @@ TEST_F(Lifecycle, ExceptionInUpdateIsLoggedAndOthersGoOn) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
 }
 
+// The passes call only the hooks a component's type overrides: an override inherited from a
+// base class counts, and one added at run time to an object that had none (or put back after
+// its last one went) joins the passes.
+TEST_F(Lifecycle, FramePassesFindInheritedAndLateAddedHooks) {
+    struct AllHooks : Component {
+        int fixed = 0, updates = 0, lates = 0;
+        void FixedUpdate() override { ++fixed; }
+        void Update() override { ++updates; }
+        void LateUpdate() override { ++lates; }
+    };
+    struct Inherits : AllHooks {};
+    auto* g = GameObject::Create("bare");
+    driver.Step(2);
+    auto* first = g->AddComponent<Inherits>();
+    driver.Step(3);
+    EXPECT_EQ(first->updates, 3);
+    EXPECT_EQ(first->lates, 3);
+    EXPECT_GE(first->fixed, 3);
+    DestroyImmediate(first);
+    driver.Step(1);
+    auto* again = g->AddComponent<Counter>();
+    driver.Step(2);
+    EXPECT_EQ(again->updates, 2);
+}
+
 TEST_F(Lifecycle, SceneUnloadedFiresBeforeTheNewSceneStarts) {
     SceneRegistry::Register("First", [](Scene&) { GameObject::Create("old")->AddComponent<Probe>()->tag = "old"; });
     SceneRegistry::Register("Second", [](Scene&) { GameObject::Create("new")->AddComponent<Probe>()->tag = "new"; });

@@ -390,6 +390,47 @@ TEST_F(Physics2DTest, DisablingAndDestroyingCollidersEndContacts) {
     EXPECT_EQ(rec->Count("TX b"), 1);
 }
 
+// Contact events name colliders without keeping them alive: one a callback frees while later
+// events of the same step still name it gets none of them (and no one reads its memory).
+TEST_F(Physics2DTest, ColliderFreedByAContactCallbackGetsNoLaterEvents) {
+    struct Remover : Component {
+        std::string victim;
+        void OnTriggerEnter2D(Collider2D*) override {
+            if (GameObject* v = GameObject::Find(victim)) DestroyImmediate(v);
+        }
+    };
+    auto* sensor = KinematicBox("sensor", {0, 0}, {1, 1}, true);
+    auto* rec = sensor->gameObject()->AddComponent<Recorder>();
+    sensor->gameObject()->AddComponent<Remover>()->victim = "b";
+    auto* a = KinematicBox("a", {0, 0}, {1, 1}, false);
+    KinematicBox("b", {0.2f, 0}, {1, 1}, false);
+    auto* aRec = a->gameObject()->AddComponent<Recorder>();
+    Steps(1);
+    EXPECT_EQ(rec->Count("TE a"), 1);
+    EXPECT_EQ(aRec->Count("TE sensor"), 1);
+    EXPECT_EQ(rec->Count("TE b"), 0);
+    EXPECT_EQ(GameObject::Find("b"), nullptr);
+    Steps(2);
+    EXPECT_EQ(rec->Count("TE b"), 0);
+    EXPECT_EQ(rec->triggerStays, 2);  // a's stays go on
+}
+
+// Stays go to the objects that listen when they are sent: a listener added to either side of a
+// resting contact hears the following steps, and one removed hears no more.
+TEST_F(Physics2DTest, StayListenersAddedAndRemovedWhileTouching) {
+    auto* ground = Ground(0);
+    auto* ball = Ball("ball", {0, 0.25f});
+    Steps(10);
+    auto* onBall = ball->gameObject()->AddComponent<Recorder>();
+    auto* onGround = ground->AddComponent<Recorder>();
+    Steps(3);
+    EXPECT_EQ(onBall->stays, 3);
+    EXPECT_EQ(onGround->stays, 3);
+    DestroyImmediate(onBall);
+    Steps(2);
+    EXPECT_EQ(onGround->stays, 5);
+}
+
 TEST_F(Physics2DTest, CollidersAddedAtRunTimeAndBodiesRemoved) {
     auto* rb = Ball("ball", {0, 2});
     Steps(5);
