@@ -136,6 +136,13 @@ TEST_F(TTTOnlineTest, WithoutASocketTheMatchCannotConnect) {
     const double start = engine::Time::realtimeSinceStartup;
     TapCell(4);
     EXPECT_EQ(Marks(), 0);  // not ready: taps do nothing
+    driver.PressKey(engine::KeyCode::Backslash);
+    // the backslash key's log line is a development aid only
+#ifdef GH_DEVELOPMENT_BUILD
+    EXPECT_TRUE(log.Contains("aaaaaa"));
+#else
+    EXPECT_FALSE(log.Contains("aaaaaa"));
+#endif
     driver.StepSeconds(10.2);
     EXPECT_FALSE(CountdownShown());
     EXPECT_FALSE(PanelShown());
