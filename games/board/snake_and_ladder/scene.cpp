@@ -285,10 +285,10 @@ void BuildSnakeAndLadderScene(engine::Scene&) {
     engine::GameObject* managerGo = engine::GameObject::Create("SnakeAndLadderManager");
     engine::GameObject* zones = engine::GameObject::Create("Zones", managerGo->transform());
     engine::GameObject* red = BuildZone(zones->transform(), PlayerSnakeAndLadder::RED, {SV::kZoneX, SV::kZoneY}, true);
-    engine::GameObject* blue = BuildZone(zones->transform(), PlayerSnakeAndLadder::BLUE, {-SV::kZoneX, -SV::kZoneY}, false);
+    engine::GameObject* blue = BuildZone(zones->transform(), PlayerSnakeAndLadder::BLUE, {-SV::kZoneX, -SV::kBottomZoneY}, false);
     engine::GameObject* green = BuildZone(zones->transform(), PlayerSnakeAndLadder::GREEN, {-SV::kZoneX, SV::kZoneY}, true);
     engine::GameObject* yellow =
-        BuildZone(zones->transform(), PlayerSnakeAndLadder::YELLOW, {SV::kZoneX, -SV::kZoneY}, false);
+        BuildZone(zones->transform(), PlayerSnakeAndLadder::YELLOW, {SV::kZoneX, -SV::kBottomZoneY}, false);
 
     auto* manager = managerGo->AddComponent<SnakeAndLadderManager>();
     manager->gamePiece = engine::Templates::Get(SV::kPieceTemplatePath);
