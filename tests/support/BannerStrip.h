@@ -63,4 +63,18 @@ inline ::testing::AssertionResult ClearOfBannerStrip(const std::string& what, co
                                          << ".." << strip.xMax() << ")";
 }
 
+inline ::testing::AssertionResult ClearOfBannerStrip(const engine::RectTransform* rt) {
+    return ClearOfBannerStrip(rt->gameObject()->name(), ScreenBoxOf(rt));
+}
+inline ::testing::AssertionResult ClearOfBannerStrip(const engine::Renderer* r) {
+    return ClearOfBannerStrip(r->gameObject()->name(), ScreenBoxOf(r));
+}
+
+// The active UI element of that name is shown and stays out of the strip.
+inline ::testing::AssertionResult UiClearOfBannerStrip(const std::string& name) {
+    const engine::GameObject* go = engine::GameObject::Find(name);
+    if (!go) return ::testing::AssertionFailure() << "no active " << name;
+    return ClearOfBannerStrip(static_cast<const engine::RectTransform*>(go->transform()));
+}
+
 }  // namespace testsupport

@@ -402,7 +402,7 @@ TEST_F(CheckersTest, EveryBoardSizeClearsTheBannerStrip) {
             const auto drawn = VisibleRoot()->GetComponentsInChildren<engine::Renderer>();
             EXPECT_GT(drawn.size(), static_cast<size_t>(size * size));
             for (const engine::Renderer* r : drawn)
-                EXPECT_TRUE(testsupport::ClearOfBannerStrip(r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
+                EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
         }
 }
 

@@ -309,11 +309,7 @@ TEST_F(ColorPawnSceneTest, TheBottomDieScoreAndTableClearTheBannerStrip) {
         driver->SetScreen(w, h);
         StartWith(LevelMode::TWO_PLAYER, true);
         ASSERT_TRUE(M()->diceBlue->activeSelf());
-        for (const char* name : {"diceBlue", "player1Score", "Table"}) {
-            engine::GameObject* go = engine::GameObject::Find(name);
-            ASSERT_NE(go, nullptr) << name;
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(name, testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(go->transform()))));
-        }
+        for (const char* name : {"diceBlue", "player1Score", "Table"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
     }
 }
 

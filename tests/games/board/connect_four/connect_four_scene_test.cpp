@@ -629,7 +629,7 @@ TEST_F(ConnectFourScene, TheBoardAndItsBottomRowClearTheBannerStrip) {
         const auto drawn = engine::FindObjectsOfType<engine::Renderer>();
         EXPECT_GT(drawn.size(), static_cast<size_t>(2 * Board()->numRows * Board()->numColumns));
         for (const engine::Renderer* r : drawn)
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
     }
 }
 

@@ -451,11 +451,7 @@ TEST_F(DiceSeaBattleGameTest, BombingOnlyWaterEndsOnTheLoseScreen) {
 // or the bomb button, on the window's shape and on a tall phone.
 TEST_F(DiceSeaBattleTurnTest, TheBottomButtonsAndHintsClearTheBannerStrip) {
     const auto expectClear = [](std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            engine::GameObject* go = engine::GameObject::Find(name);
-            ASSERT_NE(go, nullptr) << name;
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(name, testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(go->transform()))));
-        }
+        for (const char* name : names) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
     };
     for (auto [w, h] : testsupport::kBannerScreens) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));

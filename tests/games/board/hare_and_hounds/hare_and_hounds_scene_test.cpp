@@ -321,11 +321,7 @@ TEST_F(HareAndHoundsScene, TheBottomCounterAndTheBoardClearTheBannerStrip) {
                 Choose(0);
                 driver->Step(2);
             }
-            for (const char* name : {"turnCountTxt", "Board"}) {
-                engine::GameObject* go = engine::GameObject::Find(name);
-                ASSERT_NE(go, nullptr) << name;
-                EXPECT_TRUE(testsupport::ClearOfBannerStrip(name, testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(go->transform()))));
-            }
+            for (const char* name : {"turnCountTxt", "Board"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
         }
     }
 }

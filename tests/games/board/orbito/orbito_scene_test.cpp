@@ -335,11 +335,7 @@ TEST_F(OrbitoScene, TheBottomOrbitButtonAndTheBoardClearTheBannerStrip) {
         Boot(1);
         driver->SetScreen(w, h);
         Start(LevelMode::TWO_PLAYER);
-        for (const char* name : {"OrbitButtonBlue", "Plate"}) {
-            engine::GameObject* go = engine::GameObject::Find(name);
-            ASSERT_NE(go, nullptr) << name;
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(name, testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(go->transform()))));
-        }
+        for (const char* name : {"OrbitButtonBlue", "Plate"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
     }
 }
 

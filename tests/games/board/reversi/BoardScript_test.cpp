@@ -614,11 +614,11 @@ TEST_F(ReversiSceneTest, TheBottomSeatsDiscAndTheBoardClearTheBannerStrip) {
         ASSERT_NE(chip, nullptr);
         auto* disc = chip->Find("Disc");
         ASSERT_NE(disc, nullptr);
-        EXPECT_TRUE(testsupport::ClearOfBannerStrip("score disc", testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(disc))));
+        EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(disc)));
         const auto drawn = board->GetComponentsInChildren<engine::Renderer>(true);
         EXPECT_GT(drawn.size(), 64u);  // the frame and every square
         for (const engine::Renderer* r : drawn)
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
     }
 }
 

@@ -289,7 +289,7 @@ TEST_F(SnakeAndLadderSceneTest, TheBottomZonesTurnTextAndBoardClearTheBannerStri
         for (engine::GameObject* go : {m->Zone(PlayerSnakeAndLadder::BLUE)->gameObject(), m->Zone(PlayerSnakeAndLadder::YELLOW)->gameObject(), board})
             for (const engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true))
                 EXPECT_TRUE(testsupport::ClearOfBannerStrip(go->name() + "/" + r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
-        EXPECT_TRUE(testsupport::ClearOfBannerStrip("turn text", testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(turn->transform()))));
+        EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(turn->transform())));
     }
 }
 

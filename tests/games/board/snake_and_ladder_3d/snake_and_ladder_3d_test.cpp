@@ -216,23 +216,18 @@ TEST_F(SnakeAndLadderWorldTest, AgainstTheComputerAndWithTheSwitchGamesEndOnScre
 TEST_F(SnakeAndLadderWorldTest, TheButtonsTrayAndDieClearTheBannerStrip) {
     const auto expectClear = [this](const char* when) {
         SCOPED_TRACE(when);
-        const auto box = [](engine::GameObject* go) { return testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(go->transform())); };
-        for (const char* name : {"HomeButton", "TwoPlayers"}) {
-            engine::GameObject* go = engine::GameObject::Find(name);
-            ASSERT_NE(go, nullptr) << name;
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(name, box(go)));
-        }
+        for (const char* name : {"HomeButton", "TwoPlayers"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
         // the throw hint shows only on a person's turn
-        if (engine::GameObject* hint = engine::GameObject::Find("TutorialArrow")) {
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip("hint", box(hint)));
+        if (engine::GameObject::Find("TutorialArrow")) {
+            EXPECT_TRUE(testsupport::UiClearOfBannerStrip("TutorialArrow"));
         }
         for (const char* name : {"TrayFloor", "TrayFar", "TrayLeft", "TrayRight"}) {
             engine::GameObject* go = engine::GameObject::Find(name);
             ASSERT_NE(go, nullptr) << name;
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(name, testsupport::ScreenBoxOf(go->GetComponent<engine::Renderer>())));
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(go->GetComponent<engine::Renderer>()));
         }
         for (const engine::Renderer* r : dice->GetComponentsInChildren<engine::Renderer>())
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip("die " + r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
     };
     for (auto [w, h] : testsupport::kBannerScreens) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));

@@ -308,16 +308,14 @@ TEST_F(TicTacStackScene, TheBottomTrayAndTheBoardClearTheBannerStrip) {
         engine::GameObject* row = engine::GameObject::Find("PiecesBlue");
         ASSERT_NE(row, nullptr);
         engine::Transform* tray = row->transform()->Find("Tray");
-        engine::GameObject* plate = engine::GameObject::Find("Plate");
         ASSERT_NE(tray, nullptr);
-        ASSERT_NE(plate, nullptr);
-        EXPECT_TRUE(testsupport::ClearOfBannerStrip("tray", testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(tray))));
+        EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(tray)));
         for (int size = 1; size <= 3; ++size) {
             engine::Transform* piece = row->transform()->Find("Piece -" + std::to_string(size));
             ASSERT_NE(piece, nullptr);
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(piece->gameObject()->name(), testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(piece))));
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(piece)));
         }
-        EXPECT_TRUE(testsupport::ClearOfBannerStrip("board", testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(plate->transform()))));
+        EXPECT_TRUE(testsupport::UiClearOfBannerStrip("Plate"));
     }
 }
 

@@ -217,13 +217,11 @@ TEST_F(TicTacToeMinimaxTest, ThePanelAndTheButtonsClearTheBannerStrip) {
         driver.SetScreen(w, h);
         ASSERT_TRUE(driver.LoadScene(TicTacToeMinimax::SceneValues::kSceneName));
         driver.Step(2);
-        engine::GameObject* panel = engine::GameObject::Find("SettingsPanel");
-        ASSERT_NE(panel, nullptr);
-        EXPECT_TRUE(testsupport::ClearOfBannerStrip("panel", testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(panel->transform()))));
+        EXPECT_TRUE(testsupport::UiClearOfBannerStrip("SettingsPanel"));
         const auto buttons = engine::FindObjectsOfType<engine::Button>();
         EXPECT_GE(buttons.size(), 12u);  // the fields, the toggles, start, fold and home
         for (const engine::Button* b : buttons)
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(b->gameObject()->name(), testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(b->transform()))));
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(b->transform())));
     }
 }
 

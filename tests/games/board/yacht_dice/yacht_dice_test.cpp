@@ -330,11 +330,7 @@ TEST_F(YachtDiceSceneTest, PausedMidGameAndResumedItPlaysToItsResult) {
 // a tall phone.
 TEST_F(YachtDiceSceneTest, TheSheetDiceAndRollButtonsClearTheBannerStrip) {
     const auto expectClear = [] {
-        for (std::string name : {"Board", "btnRollBlue", "btnRollRed", "Dice0", "Dice1", "Dice2", "Dice3", "Dice4"}) {
-            engine::GameObject* go = engine::GameObject::Find(name);
-            ASSERT_NE(go, nullptr) << name;
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(name, testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(go->transform()))));
-        }
+        for (const char* name : {"Board", "btnRollBlue", "btnRollRed", "Dice0", "Dice1", "Dice2", "Dice3", "Dice4"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
     };
     for (auto [w, h] : testsupport::kBannerScreens) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));

@@ -114,7 +114,7 @@ TEST_F(ChineseChessScene, TheBoardAndPiecesClearTheBannerStrip) {
         EXPECT_GT(drawn.size(), 32u);
         for (const engine::Renderer* r : drawn) {
             if (r->gameObject()->name() == "Background") continue;  // the table fills the view on purpose
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
         }
     }
 }

@@ -371,12 +371,8 @@ TEST_F(FlatChessScene, TheButtonsClockAndBoardClearTheBannerStrip) {
         const auto buttons = canvas->GetComponentsInChildren<engine::Button>();
         EXPECT_GE(buttons.size(), 7u);
         for (const engine::Button* b : buttons)
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(b->gameObject()->name(), testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(b->transform()))));
-        for (const char* name : {"ClockWhite", "Frame"}) {
-            engine::GameObject* go = engine::GameObject::Find(name);
-            ASSERT_NE(go, nullptr) << name;
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(name, testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(go->transform()))));
-        }
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(b->transform())));
+        for (const char* name : {"ClockWhite", "Frame"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
     }
 }
 

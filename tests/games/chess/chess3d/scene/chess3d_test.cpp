@@ -228,7 +228,7 @@ TEST_F(Chess3DSceneTest, TheBoardAndPiecesClearTheBannerStrip) {
         EXPECT_GT(drawn.size(), 64u);
         for (const engine::Renderer* r : drawn) {
             if (r->gameObject()->name() == "Background") continue;  // the backdrop fills the view on purpose
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
         }
     };
     for (auto [w, h] : testsupport::kBannerScreens) {
