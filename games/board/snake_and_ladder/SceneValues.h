@@ -58,8 +58,11 @@ inline constexpr float kRollFaceStep = 0.1f;
 inline constexpr float kHandStartX = 0.62f;
 inline constexpr float kHandEndX = 0.8f;
 
-// Turn text between the board and the bottom seats (pixels of the reference screen).
-inline constexpr float kTurnTextY = -525;
+// Turn text midway between the board's lower edge and the bottom zones' upper edge, placed as a
+// share of the screen's height: the view is 10 units high on any screen shape, while the
+// interface scales with the width too.
+inline constexpr float kTurnTextWorldY = -(kFrameSize / 2 + kBottomZoneY - kZoneSize.y / 2) / 2;
+inline constexpr float kTurnTextAnchorY = 0.5f + kTurnTextWorldY / (2 * kCameraOrthographicSize);
 inline constexpr int kTurnFont = 60;
 
 // Draw order: frame, squares, ladders and snakes, zones, dice, tokens, hand.

@@ -315,7 +315,7 @@ void BuildSnakeAndLadderScene(engine::Scene&) {
     // the turn text, between the board and the bottom seats
     engine::GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
     engine::RectTransform* turnRt =
-        MultiplayerGames::UiBuild::Child("Turn", canvas->transform(), {0.5f, 0.5f}, {700, 90}, {0, SV::kTurnTextY});
+        MultiplayerGames::UiBuild::Child("Turn", canvas->transform(), {0.5f, SV::kTurnTextAnchorY}, {700, 90});
     engine::Text* text = MultiplayerGames::UiBuild::AddText(turnRt, "RED'S TURN", SV::kTurnFont, Color::white());
     auto* turn = turnRt->gameObject()->AddComponent<Turn>();
     turn->mytext = text;
