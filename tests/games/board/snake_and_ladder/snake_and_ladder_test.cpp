@@ -277,7 +277,8 @@ TEST_F(SnakeAndLadderSceneTest, PausedMidGameAndResumedItPlaysToItsResult) {
 }
 
 // The banner ad strip along the bottom edge covers neither bottom seat's zone (its die and turn
-// ring included), the turn text nor the board, on the window's shape and on a tall phone.
+// ring included), the turn text nor the board, on the window's shape and on a tall phone; the
+// turn text stays midway between the board and the zones.
 TEST_F(SnakeAndLadderSceneTest, TheBottomZonesTurnTextAndBoardClearTheBannerStrip) {
     for (auto [w, h] : testsupport::kBannerScreens) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
@@ -289,7 +290,11 @@ TEST_F(SnakeAndLadderSceneTest, TheBottomZonesTurnTextAndBoardClearTheBannerStri
         for (engine::GameObject* go : {m->Zone(PlayerSnakeAndLadder::BLUE)->gameObject(), m->Zone(PlayerSnakeAndLadder::YELLOW)->gameObject(), board})
             for (const engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true))
                 EXPECT_TRUE(testsupport::ClearOfBannerStrip(go->name() + "/" + r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
-        EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(turn->transform())));
+        auto* text = static_cast<engine::RectTransform*>(turn->transform());
+        EXPECT_TRUE(testsupport::ClearOfBannerStrip(text));
+        const float boardBottom = testsupport::ScreenBoxOf(board->GetComponentInChildren<engine::Renderer>()).yMin();
+        const float zoneTop = testsupport::ScreenBoxOf(m->Zone(PlayerSnakeAndLadder::BLUE)->GetComponent<engine::Renderer>()).yMax();
+        EXPECT_NEAR(testsupport::ScreenBoxOf(text).center().y, (boardBottom + zoneTop) / 2, 1.5f);
     }
 }
 
