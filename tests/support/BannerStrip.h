@@ -18,8 +18,8 @@
 
 namespace testsupport {
 
-// The window's shape and a tall phone's: the strip is a larger share of the height on the first,
-// and a bottom-anchored world camera reaches further down on the second.
+// The window's shape and a tall phone's: the strip is a larger share of the height on the first;
+// on the second the interface and the world scale apart.
 inline constexpr std::pair<int, int> kBannerScreens[] = {{540, 960}, {1080, 2340}};
 
 inline engine::Rect BoxOfPoints(const engine::Vector2* p, int n) {
