@@ -53,6 +53,9 @@ inline constexpr engine::Color kMaskColor{0, 0, 0, 0.12f};
 // Each side's die at its own edge below its turn banner, the top one turned to face its seat.
 inline constexpr float kDieSize = 210;
 inline constexpr float kDieInset = 170;
+// The bottom edge carries the banner ad strip (131 of these pixels on the reference screen): the
+// bottom die stands above it, as the bottom seat's turn banner does.
+inline constexpr float kBottomDieInset = 245;
 inline constexpr engine::Color kBlankFace{0.96f, 0.96f, 0.96f, 1};
 inline constexpr engine::Color kDieEdge{0.09f, 0.1f, 0.14f, 1};
 

@@ -59,7 +59,7 @@ engine::SpritePtr Shape(engine::ShapeKind kind, Color color, Color outline, Vect
 
 // One side's die, as the first child of its holder at the seat's edge.
 engine::GameObject* BuildDie(engine::Transform* root, bool top, const std::vector<engine::SpritePtr>& faces, const engine::SpritePtr& blank) {
-    engine::RectTransform* holder = UiChild(top ? "diceRed" : "diceBlue", root, {kDieSize, kDieSize}, {0, top ? -kDieInset : kDieInset},
+    engine::RectTransform* holder = UiChild(top ? "diceRed" : "diceBlue", root, {kDieSize, kDieSize}, {0, top ? -kDieInset : kBottomDieInset},
                                             {0.5f, top ? 1.f : 0.f});
     if (top) holder->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180));
     engine::RectTransform* dieRt = Span("Die", holder, {0, 0}, {1, 1});

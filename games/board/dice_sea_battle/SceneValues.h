@@ -128,6 +128,9 @@ inline constexpr engine::Vector2 kBarSize{390, 26};
 inline constexpr engine::Vector2 kPanelSize{880, 150};
 inline constexpr engine::Vector2 kBigButton{380, 150};
 inline constexpr engine::Vector2 kSmallButton{250, 110};
+// The placement panel's centre over the bottom edge: its buttons' lower edge (145) stays above the
+// banner ad strip there (131 of these pixels on the reference screen).
+inline constexpr float kPreparePanelY = 260;
 inline constexpr float kHomeSize = 110;
 inline constexpr int kLabelFont = 30;
 inline constexpr int kHintFont = 44;

@@ -437,8 +437,7 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     bombButton->gameObject()->SetActive(false);
 
     // placement controls
-    // above the banner strip along the bottom edge
-    engine::RectTransform* prepare = UiBuild::Child("PreparePanel", root, {0.5f, 0}, {1080, 300}, {0, 245});
+    engine::RectTransform* prepare = UiBuild::Child("PreparePanel", root, {0.5f, 0}, {1080, 300}, {0, SV::kPreparePanelY});
     Label(prepare, "Hint", "DRAG YOUR SHIPS INTO PLACE", {0.5f, 1}, {1000, 60}, {0, -20}, SV::kHintFont, SV::kPaper);
     // four buttons in a row, each a quarter of the width
     const auto placeButton = [prepare](const std::string& name, const std::string& text, int slot, Color fill,

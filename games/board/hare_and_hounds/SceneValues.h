@@ -48,6 +48,9 @@ inline constexpr int kTabFont = 56;
 // The two move counters sit at each seat's edge, below the turn banners.
 inline constexpr engine::Vector2 kTurnLabelSize{500, 110};
 inline constexpr float kTurnLabelInset = 170;
+// The bottom edge carries the banner ad strip (131 of these pixels on the reference screen): the
+// bottom counter stands above it, as the bottom seat's turn banner does.
+inline constexpr float kBottomTurnLabelInset = 205;
 inline constexpr int kTurnLabelFont = 64;
 inline constexpr engine::Color kTurnLabelColor{0.09f, 0.1f, 0.14f, 1};
 

@@ -51,6 +51,9 @@ inline constexpr engine::Color kLineColor{1, 1, 1, 0.85f};
 inline constexpr engine::Vector2 kOrbitButtonSize{380, 140};
 inline constexpr engine::Vector2 kGlowSize{440, 200};
 inline constexpr float kOrbitButtonInset = 150;
+// The bottom edge carries the banner ad strip (131 of these pixels on the reference screen): the
+// bottom button's glow starts above it, its button just under the bottom turn banner.
+inline constexpr float kBottomOrbitButtonInset = 235;
 inline constexpr int kOrbitButtonFont = 64;
 inline constexpr engine::Color kButtonColor{0.09f, 0.1f, 0.14f, 1};
 inline constexpr engine::Color kGlowColor{1, 0.9f, 0.35f, 0.75f};

@@ -122,7 +122,7 @@ void BuildScene(engine::Scene&) {
     for (int seat = 0; seat < 2; ++seat) {
         const bool top = seat == 1;
         engine::RectTransform* holder = UiChild(top ? "OrbitButtonRed" : "OrbitButtonBlue", root, V::kGlowSize,
-                                                {0, top ? -V::kOrbitButtonInset : V::kOrbitButtonInset}, {0.5f, top ? 1.f : 0.f});
+                                                {0, top ? -V::kOrbitButtonInset : V::kBottomOrbitButtonInset}, {0.5f, top ? 1.f : 0.f});
         if (top) holder->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180));
         engine::RectTransform* glow = Stretch("Glow", holder);
         AddImage(glow, Shape(engine::ShapeKind::RoundedRectangle, V::kGlowColor, Color::clear(), V::kGlowSize, "Orbito/Glow"));

@@ -34,6 +34,9 @@ inline constexpr float kSnakeHead = 0.2f;
 inline constexpr engine::Vector2 kZoneSize{2.5f, 1.5f};
 inline constexpr float kZoneX = 1.45f;
 inline constexpr float kZoneY = 3.7f;
+// The bottom edge carries the banner ad strip (about a fifteenth of the height): the bottom
+// zones stand a little higher, just under the turn text.
+inline constexpr float kBottomZoneY = 3.55f;
 inline constexpr float kDieSize = 0.95f;
 inline constexpr float kDieX = -0.45f;
 inline constexpr float kCounterX = 0.85f;
@@ -55,8 +58,11 @@ inline constexpr float kRollFaceStep = 0.1f;
 inline constexpr float kHandStartX = 0.62f;
 inline constexpr float kHandEndX = 0.8f;
 
-// Turn text between the board and the bottom seats (pixels of the reference screen).
-inline constexpr float kTurnTextY = -540;
+// Turn text midway between the board's lower edge and the bottom zones' upper edge, placed as a
+// share of the screen's height: the view is 10 units high on any screen shape, while the
+// interface scales with the width too.
+inline constexpr float kTurnTextWorldY = -(kFrameSize / 2 + kBottomZoneY - kZoneSize.y / 2) / 2;
+inline constexpr float kTurnTextAnchorY = 0.5f + kTurnTextWorldY / (2 * kCameraOrthographicSize);
 inline constexpr int kTurnFont = 60;
 
 // Draw order: frame, squares, ladders and snakes, zones, dice, tokens, hand.

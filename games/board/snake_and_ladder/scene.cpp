@@ -285,10 +285,10 @@ void BuildSnakeAndLadderScene(engine::Scene&) {
     engine::GameObject* managerGo = engine::GameObject::Create("SnakeAndLadderManager");
     engine::GameObject* zones = engine::GameObject::Create("Zones", managerGo->transform());
     engine::GameObject* red = BuildZone(zones->transform(), PlayerSnakeAndLadder::RED, {SV::kZoneX, SV::kZoneY}, true);
-    engine::GameObject* blue = BuildZone(zones->transform(), PlayerSnakeAndLadder::BLUE, {-SV::kZoneX, -SV::kZoneY}, false);
+    engine::GameObject* blue = BuildZone(zones->transform(), PlayerSnakeAndLadder::BLUE, {-SV::kZoneX, -SV::kBottomZoneY}, false);
     engine::GameObject* green = BuildZone(zones->transform(), PlayerSnakeAndLadder::GREEN, {-SV::kZoneX, SV::kZoneY}, true);
     engine::GameObject* yellow =
-        BuildZone(zones->transform(), PlayerSnakeAndLadder::YELLOW, {SV::kZoneX, -SV::kZoneY}, false);
+        BuildZone(zones->transform(), PlayerSnakeAndLadder::YELLOW, {SV::kZoneX, -SV::kBottomZoneY}, false);
 
     auto* manager = managerGo->AddComponent<SnakeAndLadderManager>();
     manager->gamePiece = engine::Templates::Get(SV::kPieceTemplatePath);
@@ -315,7 +315,7 @@ void BuildSnakeAndLadderScene(engine::Scene&) {
     // the turn text, between the board and the bottom seats
     engine::GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
     engine::RectTransform* turnRt =
-        MultiplayerGames::UiBuild::Child("Turn", canvas->transform(), {0.5f, 0.5f}, {700, 90}, {0, SV::kTurnTextY});
+        MultiplayerGames::UiBuild::Child("Turn", canvas->transform(), {0.5f, SV::kTurnTextAnchorY}, {700, 90});
     engine::Text* text = MultiplayerGames::UiBuild::AddText(turnRt, "RED'S TURN", SV::kTurnFont, Color::white());
     auto* turn = turnRt->gameObject()->AddComponent<Turn>();
     turn->mytext = text;

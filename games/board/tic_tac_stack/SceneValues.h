@@ -23,10 +23,12 @@ inline constexpr float kGridLineLength = 740;
 // The winning bar for rows and columns (the diagonals' size is in the line table).
 inline constexpr engine::Vector2 kLineSize{40, 780};
 
-// Each side's three piece buttons at its own edge, the top side's turned to face it.
+// Each side's three piece buttons at its own edge, the top side's turned to face it; the rows
+// stand far enough in that the bottom tray clears the banner ad strip along the bottom edge
+// (131 of these pixels on the reference screen), the top one mirroring it.
 inline constexpr float kPieceButtonSize = 200;
 inline constexpr float kPieceButtonSpacing = 240;
-inline constexpr float kPieceRowInset = 200;
+inline constexpr float kPieceRowInset = 250;
 inline constexpr engine::Vector2 kCountSize{80, 80};
 // A dark tray under each row sets the pieces off from the tinted background and shows the
 // white highlight of the chosen piece.

@@ -1,6 +1,7 @@
 // The checkers scene played headless through taps and the hub contract.
 #include "tests/games/board/checkers/CheckersFixture.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/support/BannerStrip.h"
 
 #include <cmath>
 
@@ -386,6 +387,23 @@ TEST_F(CheckersTest, AFullGameAgainstTheComputerKeepsBothBoardsEqual) {
     EXPECT_FALSE(GameManager::lastResult()->isDraw);
     // the result ends in the game-over dialog
     gameovertest::ExpectGameOverDialog(*driver);
+}
+
+// The banner ad strip along the bottom edge covers no tile or pawn of the smallest, the usual and
+// the largest board, on the window's shape and on a tall phone.
+TEST_F(CheckersTest, EveryBoardSizeClearsTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens)
+        for (int size : {6, 8, 10}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", board " + std::to_string(size));
+            Boot(1);
+            driver->SetScreen(w, h);
+            Store("BoardSize", size);
+            ASSERT_NO_FATAL_FAILURE(Start(LevelMode::TWO_PLAYER));
+            const auto drawn = VisibleRoot()->GetComponentsInChildren<engine::Renderer>();
+            EXPECT_GT(drawn.size(), static_cast<size_t>(size * size));
+            for (const engine::Renderer* r : drawn)
+                EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
+        }
 }
 
 }  // namespace

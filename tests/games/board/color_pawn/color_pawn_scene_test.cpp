@@ -25,6 +25,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -297,6 +298,19 @@ TEST_F(ColorPawnSceneTest, PicturesNotHalfTheImagesLogTheErrorAndRedStarts) {
     EXPECT_FALSE(M()->isS1Turn);
     EXPECT_TRUE(M()->diceRed->activeSelf());
     for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(M()->listImgChess[i]->sprite->name, before[i]);
+}
+
+// The banner ad strip along the bottom edge covers neither blue's die, blue's score chip nor the
+// table of pawns, on the window's shape and on a tall phone.
+TEST_F(ColorPawnSceneTest, TheBottomDieScoreAndTableClearTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        StartWith(LevelMode::TWO_PLAYER, true);
+        ASSERT_TRUE(M()->diceBlue->activeSelf());
+        for (const char* name : {"diceBlue", "player1Score", "Table"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "engine/ui/Widgets.h"
 #include "hub/widgets/ShellButtons.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 #include "tests/support/ScreenPicture.h"
 
@@ -609,6 +610,26 @@ TEST_F(ConnectFourScene, BannersKeepClearOfTheGridAndTheHoveringPiece) {
         EXPECT_GT(withoutBanner.ShareUnlike(background, testsupport::ScreenPicture::RectOfCorners(corners, 4), 40), 0.6)
             << "the chip vanishes on its own colour";
         Drop(3);
+    }
+}
+
+// The banner ad strip along the bottom edge covers nothing of the board, its bottom row's pieces
+// included, on the window's shape and on a tall phone.
+TEST_F(ConnectFourScene, TheBoardAndItsBottomRowClearTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER, true);
+        for (int column : {0, 6}) {
+            ASSERT_TRUE(driver->WaitUntil(ReadyForInput, 300));
+            Press(column, Pointer::Touch);
+        }
+        ASSERT_TRUE(driver->WaitUntil(ReadyForInput, 300));
+        const auto drawn = engine::FindObjectsOfType<engine::Renderer>();
+        EXPECT_GT(drawn.size(), static_cast<size_t>(2 * Board()->numRows * Board()->numColumns));
+        for (const engine::Renderer* r : drawn)
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "tests/games/board/dice_sea_battle/DiceSeaBattleFixture.h"
+#include "tests/support/BannerStrip.h"
 
 namespace dsb_test {
 namespace {
@@ -444,6 +445,27 @@ TEST_F(DiceSeaBattleGameTest, BombingOnlyWaterEndsOnTheLoseScreen) {
     EXPECT_FLOAT_EQ(ui->enemyHealBar->fillAmount(), 1);
     EXPECT_TRUE(MultiplayerGames::GameManager::declarations().empty());
     EXPECT_EQ(EndButtonLoads("LoseButton"), 0);
+}
+
+// The banner ad strip along the bottom edge covers none of the placement buttons, the throw hint
+// or the bomb button, on the window's shape and on a tall phone.
+TEST_F(DiceSeaBattleTurnTest, TheBottomButtonsAndHintsClearTheBannerStrip) {
+    const auto expectClear = [](std::initializer_list<const char*> names) {
+        for (const char* name : names) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
+    };
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        MultiplayerGames::GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(SV::kSceneName));
+        ASSERT_NO_FATAL_FAILURE(Bind());
+        driver.Step(1);
+        expectClear({"Hint", "RandomButton", "RotateButton", "TurnAllButton", "StartButton"});
+        ASSERT_NO_FATAL_FAILURE(OpenBattle());
+        ui->bombingButton->SetActive(true);  // as after a throw that leaves bombs to drop
+        driver.Step(1);
+        expectClear({"DiceArrow", "YourTurnText", "BombingButton"});
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -305,6 +306,24 @@ TEST_F(HareAndHoundsScene, APausedGameRefusesTapsAndTheComputerWaitsThenPlaysOn)
     ASSERT_TRUE(C()->isGameOver);
     const int result = Outcome(C()->boardData, C()->turn, C()->turnCount, C()->movableList);
     ExpectOneWin(C()->SeatOf(result));
+}
+
+// The banner ad strip along the bottom edge covers neither blue's move counter nor the board,
+// before and after the side is chosen, on the window's shape and on a tall phone.
+TEST_F(HareAndHoundsScene, TheBottomCounterAndTheBoardClearTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        for (bool chosen : {false, true}) {
+            if (chosen) {
+                Choose(0);
+                driver->Step(2);
+            }
+            for (const char* name : {"turnCountTxt", "Board"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
+        }
+    }
 }
 
 }  // namespace

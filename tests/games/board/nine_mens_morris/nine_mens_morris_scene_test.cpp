@@ -33,6 +33,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/games/board/nine_mens_morris/rules/Position.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -506,6 +507,27 @@ TEST_F(NineMensMorrisScene, SceneChangeDuringASearchDropsTheAnswer) {
     // the new game has not moved
     EXPECT_EQ(Live().AvailableStones, (std::array<int, 2>{9, 9}));
     EXPECT_EQ(Computer()->search(), nullptr);
+}
+
+// The banner ad strip along the bottom edge covers neither player 1's waiting stones (the ring
+// of a chosen one included) nor the board, on the window's shape and on a tall phone.
+TEST_F(NineMensMorrisScene, TheBottomStonesAndTheBoardClearTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        std::vector<std::string> names = {"BoardSlab"};
+        for (int i = 1; i <= Game::kStonesPerPlayer; ++i) names.push_back("StoneWhite" + std::to_string(i));
+        for (const std::string& name : names) {
+            engine::GameObject* go = engine::GameObject::Find(name);
+            ASSERT_NE(go, nullptr) << name;
+            const auto drawn = go->GetComponentsInChildren<engine::Renderer>(true);
+            ASSERT_FALSE(drawn.empty()) << name;
+            for (const engine::Renderer* r : drawn)
+                EXPECT_TRUE(testsupport::ClearOfBannerStrip(name + "/" + r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
+        }
+    }
 }
 
 }  // namespace

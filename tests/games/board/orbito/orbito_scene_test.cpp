@@ -22,6 +22,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -324,6 +325,18 @@ TEST_F(OrbitoScene, APauseHoldsTheTurnAndThePersonUntilPlayResumes) {
     ASSERT_TRUE(C()->isGameOver);
     ASSERT_TRUE(driver->WaitUntil([] { return !GameManager::declarations().empty(); }, 60));
     EXPECT_TRUE(GameManager::declarations()[0].accepted);
+}
+
+// The banner ad strip along the bottom edge covers neither blue's orbit button (nor its glow)
+// nor the board, on the window's shape and on a tall phone.
+TEST_F(OrbitoScene, TheBottomOrbitButtonAndTheBoardClearTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        for (const char* name : {"OrbitButtonBlue", "Plate"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "hub/widgets/Widgets.h"
 #include "tests/games/board/reversi/rules/BoardPicture.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 #include "tests/support/ScreenPicture.h"
 
@@ -597,6 +598,27 @@ TEST_F(ReversiSceneTest, BannersKeepClearOfTheBoardAndChipsShowOnTheirOwnColour)
         const engine::Color32 rim = tex->GetPixel32(tex->width() / 2, 2);
         const engine::Color32 want(Theme::GetColor(seat));
         EXPECT_LE(std::abs(rim.r - want.r) + std::abs(rim.g - want.g) + std::abs(rim.b - want.b), 60) << name;
+    }
+}
+
+// The banner ad strip along the bottom edge covers neither black's score chip with its disc nor
+// the board, on the window's shape and on a tall phone.
+TEST_F(ReversiSceneTest, TheBottomSeatsDiscAndTheBoardClearTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+        auto* chip = static_cast<engine::RectTransform*>(
+            Orvex::TransformUtility::FindFirstChildWithName(engine::GameObject::Find("Scoreboard")->transform(), "player1Score"));
+        ASSERT_NE(chip, nullptr);
+        auto* disc = chip->Find("Disc");
+        ASSERT_NE(disc, nullptr);
+        EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(disc)));
+        const auto drawn = board->GetComponentsInChildren<engine::Renderer>(true);
+        EXPECT_GT(drawn.size(), 64u);  // the frame and every square
+        for (const engine::Renderer* r : drawn)
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
     }
 }
 

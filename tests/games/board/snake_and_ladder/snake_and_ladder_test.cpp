@@ -13,6 +13,7 @@
 #include "engine/effects/TextMesh.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Widgets.h"
 #include "framework/settings/AudioAgent.h"
@@ -26,6 +27,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace SnakeAndLadder;
@@ -272,6 +274,28 @@ TEST_F(SnakeAndLadderSceneTest, PausedMidGameAndResumedItPlaysToItsResult) {
     while (m->listOfFinishers.empty() && guard++ < 200) ASSERT_NO_FATAL_FAILURE(PlayTurn());
     driver.StepSeconds(SnakeAndLadderManager::kResultDelay + 0.2);
     ASSERT_TRUE(GameManager::lastResult());
+}
+
+// The banner ad strip along the bottom edge covers neither bottom seat's zone (its die and turn
+// ring included), the turn text nor the board, on the window's shape and on a tall phone; the
+// turn text stays midway between the board and the zones.
+TEST_F(SnakeAndLadderSceneTest, TheBottomZonesTurnTextAndBoardClearTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::FOUR_PLAYER));
+        engine::GameObject* board = engine::GameObject::Find("Board");
+        ASSERT_NE(board, nullptr);
+        for (engine::GameObject* go : {m->Zone(PlayerSnakeAndLadder::BLUE)->gameObject(), m->Zone(PlayerSnakeAndLadder::YELLOW)->gameObject(), board})
+            for (const engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true))
+                EXPECT_TRUE(testsupport::ClearOfBannerStrip(go->name() + "/" + r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
+        auto* text = static_cast<engine::RectTransform*>(turn->transform());
+        EXPECT_TRUE(testsupport::ClearOfBannerStrip(text));
+        const float boardBottom = testsupport::ScreenBoxOf(board->GetComponentInChildren<engine::Renderer>()).yMin();
+        const float zoneTop = testsupport::ScreenBoxOf(m->Zone(PlayerSnakeAndLadder::BLUE)->GetComponent<engine::Renderer>()).yMax();
+        EXPECT_NEAR(testsupport::ScreenBoxOf(text).center().y, (boardBottom + zoneTop) / 2, 1.5f);
+    }
 }
 
 }  // namespace

@@ -12,13 +12,16 @@
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "games/board/snake_and_ladder_3d/SceneValues.h"
 #include "games/board/snake_and_ladder_3d/SnakeAndLadders3D.h"
 #include "games/board/snake_and_ladder_3d/scene.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace SnakeAndLadders;
@@ -205,6 +208,45 @@ TEST_F(SnakeAndLadderWorldTest, AgainstTheComputerAndWithTheSwitchGamesEndOnScre
     ASSERT_TRUE(PlayToTheEnd(60));
     EXPECT_TRUE(ui->bigScore->text == "P1 Win" || ui->bigScore->text == "P2 Win") << ui->bigScore->text;
     EXPECT_TRUE(GameManager::declarations().empty());
+}
+
+// The banner ad strip along the bottom edge covers neither the buttons, the throw hint, the dice
+// tray nor the die, before a throw and once the camera is back for the next, on the window's shape
+// and on a tall phone.
+TEST_F(SnakeAndLadderWorldTest, TheButtonsTrayAndDieClearTheBannerStrip) {
+    const auto expectClear = [this](const char* when) {
+        SCOPED_TRACE(when);
+        for (const char* name : {"HomeButton", "TwoPlayers"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
+        // the throw hint shows only on a person's turn
+        if (engine::GameObject::Find("TutorialArrow")) {
+            EXPECT_TRUE(testsupport::UiClearOfBannerStrip("TutorialArrow"));
+        }
+        for (const char* name : {"TrayFloor", "TrayFar", "TrayLeft", "TrayRight"}) {
+            engine::GameObject* go = engine::GameObject::Find(name);
+            ASSERT_NE(go, nullptr) << name;
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(go->GetComponent<engine::Renderer>()));
+        }
+        for (const engine::Renderer* r : dice->GetComponentsInChildren<engine::Renderer>())
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
+    };
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(Load());
+        expectClear("at the start");
+        ASSERT_TRUE(driver.WaitUntil([this] { return !dice->isRolling; }, 300));
+        const int before = dice->currenPlayer;
+        driver.Drag({w / 2.f, h * 0.2f}, {w / 2.f, h * 0.57f}, 8);
+        ASSERT_TRUE(driver.WaitUntil([this] { return dice->isRolling; }, 60)) << "the swipe threw nothing";
+        // the camera follows the pawn (and the other side's throw), then comes back for the next
+        ASSERT_TRUE(driver.WaitUntil([this, before] { return dice->currenPlayer != before; }, 900));
+        ASSERT_TRUE(driver.WaitUntil([this] {
+            const CameraManager* cam = CameraManager::instance.get();
+            return !dice->isRolling && cam && (cam->transform()->position() - cam->originalPos).magnitude() < 0.01f;
+        }, 1800));
+        expectClear("after a throw");
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -294,6 +295,28 @@ TEST_F(TicTacStackScene, APausedGameRefusesTapsAndTheComputerWaits) {
     }
     ASSERT_TRUE(M()->isGameOver);
     EXPECT_TRUE(OnlyDeclaration().accepted);
+}
+
+// The banner ad strip along the bottom edge covers neither blue's tray of pieces nor the board,
+// on the window's shape and on a tall phone.
+TEST_F(TicTacStackScene, TheBottomTrayAndTheBoardClearTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        engine::GameObject* row = engine::GameObject::Find("PiecesBlue");
+        ASSERT_NE(row, nullptr);
+        engine::Transform* tray = row->transform()->Find("Tray");
+        ASSERT_NE(tray, nullptr);
+        EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(tray)));
+        for (int size = 1; size <= 3; ++size) {
+            engine::Transform* piece = row->transform()->Find("Piece -" + std::to_string(size));
+            ASSERT_NE(piece, nullptr);
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(piece)));
+        }
+        EXPECT_TRUE(testsupport::UiClearOfBannerStrip("Plate"));
+    }
 }
 
 }  // namespace

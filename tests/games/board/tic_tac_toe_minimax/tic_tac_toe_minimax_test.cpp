@@ -20,6 +20,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -206,6 +207,22 @@ TEST_F(TicTacToeMinimaxTest, PanelTextsAndFolding) {
     driver.StepSeconds(1.5);
     EXPECT_FLOAT_EQ(settings->settingsPanel->localScale().x, 0.1f);
     EXPECT_TRUE(settings->showButton->gameObject()->activeSelf());
+}
+
+// The banner ad strip along the bottom edge covers neither the settings panel nor any button, on
+// the window's shape and on a tall phone.
+TEST_F(TicTacToeMinimaxTest, ThePanelAndTheButtonsClearTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(TicTacToeMinimax::SceneValues::kSceneName));
+        driver.Step(2);
+        EXPECT_TRUE(testsupport::UiClearOfBannerStrip("SettingsPanel"));
+        const auto buttons = engine::FindObjectsOfType<engine::Button>();
+        EXPECT_GE(buttons.size(), 12u);  // the fields, the toggles, start, fold and home
+        for (const engine::Button* b : buttons)
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(b->transform())));
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -322,6 +323,28 @@ TEST_F(YachtDiceSceneTest, PausedMidGameAndResumedItPlaysToItsResult) {
     for (int turn = 7; turn < 26 && !GameManager::lastResult(); ++turn) ASSERT_NO_FATAL_FAILURE(PersonTurn()) << turn;
     ASSERT_TRUE(GameManager::lastResult());
     EXPECT_EQ(GameManager::declarations().size(), 1u);
+}
+
+// The banner ad strip along the bottom edge covers neither the sheet, the dice nor the roll
+// buttons, on blue's turn and once the board has turned for red's, on the window's shape and on
+// a tall phone.
+TEST_F(YachtDiceSceneTest, TheSheetDiceAndRollButtonsClearTheBannerStrip) {
+    const auto expectClear = [] {
+        for (const char* name : {"Board", "btnRollBlue", "btnRollRed", "Dice0", "Dice1", "Dice2", "Dice3", "Dice4"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
+    };
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+        ASSERT_NO_FATAL_FAILURE(RollAndWait());
+        expectClear();
+        const bool blue = game->isBlueTurn;
+        ASSERT_NO_FATAL_FAILURE(PersonTurn());
+        ASSERT_TRUE(driver.WaitUntil([&] { return game->isBlueTurn != blue && TurnRoll()->interactable(); }, 300));
+        driver.StepSeconds(1);
+        expectClear();
+    }
 }
 
 }  // namespace

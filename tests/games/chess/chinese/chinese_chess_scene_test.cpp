@@ -9,9 +9,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -21,6 +23,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -98,6 +101,23 @@ protected:
     testsupport::Driver driver;
     Board* board = nullptr;
 };
+
+// The banner ad strip along the bottom edge covers nothing of the board and its pieces, on the
+// window's shape and on a tall phone.
+TEST_F(ChineseChessScene, TheBoardAndPiecesClearTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(SceneValues::kSceneName));
+        driver.Step(2);
+        const auto drawn = engine::FindObjectsOfType<engine::Renderer>();
+        EXPECT_GT(drawn.size(), 32u);
+        for (const engine::Renderer* r : drawn) {
+            if (r->gameObject()->name() == "Background") continue;  // the table fills the view on purpose
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
+        }
+    }
+}
 
 }  // namespace
 

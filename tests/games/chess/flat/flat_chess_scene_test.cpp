@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/settings/AudioSetting.h"
 #include "games/chess/flat/BoardChess.h"
@@ -27,6 +28,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -355,6 +357,24 @@ TEST_F(FlatChessScene, APressOnTheHubsDialogNeverReachesTheBoard) {
 namespace {
 
 std::string Name(Coord c) { return std::string{static_cast<char>('a' + c.x), static_cast<char>('1' + c.y)}; }
+
+// The banner ad strip along the bottom edge covers none of the buttons, white's clock nor the
+// board, on the window's shape and on a tall phone.
+TEST_F(FlatChessScene, TheButtonsClockAndBoardClearTheBannerStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart());
+        engine::GameObject* canvas = engine::GameObject::Find("ChessCanvas");
+        ASSERT_NE(canvas, nullptr);
+        const auto buttons = canvas->GetComponentsInChildren<engine::Button>();
+        EXPECT_GE(buttons.size(), 7u);
+        for (const engine::Button* b : buttons)
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(static_cast<engine::RectTransform*>(b->transform())));
+        for (const char* name : {"ClockWhite", "Frame"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
+    }
+}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "framework/pooling/ObjectPooler.h"
 #include "framework/settings/AudioAgent.h"
 #include "games/chess/chess3d/Chess3DLevelManager.h"
@@ -21,6 +22,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -215,6 +217,33 @@ TEST_F(Chess3DSceneTest, AQueenInTheOpenMarksAndPlaysEveryTarget) {
     Play("d4", "g7");
     EXPECT_EQ(ViewName("g7"), "Blue Queen(Clone)");
     EXPECT_EQ(g.Turn(), PSide::Red);
+}
+
+// The banner ad strip along the bottom edge covers nothing of the board and its pieces, before
+// and after the first moves, on the window's shape and on a tall phone.
+TEST_F(Chess3DSceneTest, TheBoardAndPiecesClearTheBannerStrip) {
+    const auto expectClear = [](const char* when) {
+        SCOPED_TRACE(when);
+        const auto drawn = engine::FindObjectsOfType<engine::Renderer>();
+        EXPECT_GT(drawn.size(), 64u);
+        for (const engine::Renderer* r : drawn) {
+            if (r->gameObject()->name() == "Background") continue;  // the backdrop fills the view on purpose
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
+        }
+    };
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(SceneValues::kSceneName));
+        driver.Step(2);
+        m = Chess3DLevelManager::instance.get();
+        ASSERT_NE(m, nullptr);
+        expectClear("at the start");
+        Play("e2", "e4");
+        Play("e7", "e5");
+        TapSquare(Sq("g1"));  // a chosen knight shows its hints
+        expectClear("mid-game");
+    }
 }
 
 }  // namespace
