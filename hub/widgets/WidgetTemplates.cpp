@@ -65,7 +65,9 @@ constexpr float kBottomScoreInset = 215;
 constexpr Color kBannerFill{0.09f, 0.1f, 0.14f, 1};
 // Banners sit between the score chips at the screen edge and the board (which leaves a quarter of
 // the height free at each end, a hovering piece included), so they never cover what a player aims.
-constexpr Vector2 kBannerSize{860, 160};
+// Narrow enough that the top one ends before the pause button, on the window's shape and on phones
+// as tall as 9:19.5, where the button rises to the banner's height.
+constexpr Vector2 kBannerSize{660, 160};
 constexpr float kBannerInset = 300;
 constexpr float kBottomBannerInset = 385;
 // The size the banner pictures draw their own text at, so all four banners read alike.

@@ -24,10 +24,10 @@ inline constexpr engine::Color kXColor{0.43f, 0.71f, 0.94f, 1};
 inline constexpr engine::Color kOColor{0.94f, 0.5f, 0.43f, 1};
 inline constexpr engine::Color kLineColor{1, 0.85f, 0.25f, 1};
 inline constexpr float kLineUnits = 1;
-// The online turn timer between the board and the local player's turn banner, outlined so that
-// it reads on both tints.
-inline constexpr engine::Vector2 kCountdownSize{240, 110};
-inline constexpr float kCountdownInset = 445;
+// The online turn timer beside the local player's turn banner, at its height and right of it (the
+// board leaves too little room below it for the timer), outlined so that it reads on both tints.
+inline constexpr engine::Vector2 kCountdownSize{120, 110};
+inline constexpr engine::Vector2 kCountdownPlace{-95, 385};  // from the bottom-right corner
 inline constexpr int kCountdownFont = 80;
 inline constexpr const char* kPlaceSoundPath = "Sounds/TicTacToe/place";
 

@@ -32,8 +32,8 @@ void BuildTicTacToeOnlineScene(engine::Scene&) {
     if (engine::Transform* red = canvas->transform()->Find("PlayersTurn/player2Turn")) red->SetLocalRotation(engine::Quaternion::identity());
     OnlineWidgets::BuildPlayerOnlineName(canvas->transform());
 
-    engine::RectTransform* chip = UiBuild::Child("Countdown", canvas->transform(), {0.5f, 0}, SV::kCountdownSize,
-                                                 {0, SV::kCountdownInset});
+    engine::RectTransform* chip = UiBuild::Child("Countdown", canvas->transform(), {1, 0}, SV::kCountdownSize,
+                                                 SV::kCountdownPlace);
     engine::Text* countdown = UiBuild::AddText(chip, "15", SV::kCountdownFont, engine::Color::white());
     auto* outline = chip->gameObject()->AddComponent<engine::Outline>();
     outline->effectColor = engine::Color(0, 0, 0, 0.85f);

@@ -14,6 +14,7 @@
 #include "framework/utils/TransformUtility.h"
 #include "services/ads/AdCardLayer.h"
 #include "tests/hub/widgets/WidgetTestSupport.h"
+#include "tests/support/BannerStrip.h"
 
 using namespace MultiplayerGames;
 
@@ -239,6 +240,32 @@ TEST_F(WidgetPicturesTest, BottomSeatWidgetsClearTheBannerAdStrip) {
             float lowest = c[0].y;
             for (const auto& v : c) lowest = std::min(lowest, v.y);
             EXPECT_GT(lowest, strip.y + strip.height) << "strip top " << strip.y + strip.height;
+        }
+        engine::Destroy(canvas->gameObject());
+        driver.Step();
+    }
+}
+
+// The pause button stays clear of the top seats' turn banners, so neither hides the other, on the
+// window's shape and on taller phones (where the button, placed from the middle, rises towards them).
+TEST_F(WidgetPicturesTest, TopTurnBannersClearThePauseButton) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{1080, 2160}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        BuildShowcase();
+        engine::Transform* canvas = board->transform()->parent();
+        auto* pause = static_cast<engine::RectTransform*>(
+            Orvex::TransformUtility::FindFirstChildWithName(canvas->Find("ShellLayer"), "PauseButton", true));
+        ASSERT_NE(pause, nullptr);
+        const engine::Rect button = testsupport::ScreenBoxOf(pause);
+        for (const char* name : {"player2Turn", "player4Turn"}) {
+            SCOPED_TRACE(name);
+            auto* rt = static_cast<engine::RectTransform*>(Orvex::TransformUtility::FindFirstChildWithName(turn->transform(), name, true));
+            ASSERT_NE(rt, nullptr);
+            const engine::Rect banner = testsupport::ScreenBoxOf(rt);
+            EXPECT_FALSE(banner.Overlaps(button)) << "banner x " << banner.xMin() << ".." << banner.xMax() << " y " << banner.yMin()
+                                                  << ".." << banner.yMax() << ", button x " << button.xMin() << ".." << button.xMax()
+                                                  << " y " << button.yMin() << ".." << button.yMax();
         }
         engine::Destroy(canvas->gameObject());
         driver.Step();

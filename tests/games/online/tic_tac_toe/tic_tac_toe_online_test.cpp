@@ -8,8 +8,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/sceneflow/SceneManager.h"
+#include "framework/utils/TransformUtility.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "tests/games/online/room/RoomTestSupport.h"
+#include "tests/support/BannerStrip.h"
 
 using namespace MultiplayerGames;
 using namespace MultiplayerGames::Online;
@@ -268,6 +270,35 @@ TEST_F(TTTOnlineTest, TheTurnTimer) {
     ASSERT_TRUE(PanelShown());
     driver.StepSeconds(0.6);
     EXPECT_EQ(Title(), "CAN'T CONNECT TO SEVER");
+}
+
+// The turn timer covers neither the local player's turn banner nor the board, and its digits fit
+// its box, on the window's shape and on a tall phone.
+TEST_F(TTTOnlineTest, TheTimerKeepsClearOfTheBannerAndTheBoard) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        Profile();
+        ApiConnector::Instance()->userId = "7";
+        ASSERT_NO_FATAL_FAILURE(LoadOnline("6___7", false));
+        ASSERT_TRUE(WaitPlaying());
+        auto* timer = static_cast<engine::RectTransform*>(m->countdown->transform());
+        EXPECT_LE(m->countdown->preferredWidth(), timer->rect().width);
+        const engine::Rect box = testsupport::ScreenBoxOf(timer);
+        EXPECT_GE(box.xMin(), 0);
+        EXPECT_LE(box.xMax(), static_cast<float>(w));
+        const engine::GameObject* canvas = engine::GameObject::Find("PlayingCanvas");
+        ASSERT_NE(canvas, nullptr);
+        auto* banner = static_cast<engine::RectTransform*>(
+            Orvex::TransformUtility::FindFirstChildWithName(canvas->transform(), "player1Turn", true));
+        ASSERT_NE(banner, nullptr);
+        EXPECT_FALSE(box.Overlaps(testsupport::ScreenBoxOf(banner)));
+        const engine::GameObject* board = engine::GameObject::Find("Board");
+        ASSERT_NE(board, nullptr);
+        auto* plate = board->transform()->Find("Plate")->gameObject()->GetComponent<engine::Renderer>();
+        ASSERT_NE(plate, nullptr);
+        EXPECT_FALSE(box.Overlaps(testsupport::ScreenBoxOf(plate)));
+    }
 }
 
 class TTTSubstituteTest : public TTTOnlineTest {
