@@ -152,10 +152,11 @@ void BuildModeScreen(engine::Scene&) {
     engine::RectTransform* online = ui::Stretch("ContainerOnline", bottom);
     online->SetOffsetMin({0, kAdRoom});
     screen->containerOnline = online->gameObject();
-    engine::RectTransform* caption = ui::Child("Searching", online, {0.5f, 1}, {900, 100}, {0, -80});
+    // the small flag leads the caption, left of its first letter
+    engine::RectTransform* caption = ui::Child("Searching", online, {0.5f, 1}, {900, 100}, {30, -80});
     screen->searching = ui::AddText(caption, "Searching for a player...", 60, Color::white());
     const Vector2 flag{200, 140};
-    engine::RectTransform* world = ui::Child("QuocKyWorld", online, {0.5f, 1}, {90, 64}, {-360, -80});
+    engine::RectTransform* world = ui::Child("QuocKyWorld", online, {0.5f, 1}, {90, 64}, {-430, -80});
     screen->quocKyWorld = ui::AddImage(world, nullptr);
     engine::RectTransform* blue = ui::Child("QuocKyBlue", online, {0.25f, 0.5f}, flag, {0, 10});
     screen->quocKyBlue = ui::AddImage(blue, nullptr);

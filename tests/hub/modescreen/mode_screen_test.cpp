@@ -4,6 +4,7 @@
 
 #include "engine/ui/Layout.h"
 #include "hub/modescreen/ReloadScenceOnline.h"
+#include "tests/support/BannerStrip.h"
 
 using namespace MultiplayerGames;
 
@@ -112,6 +113,26 @@ TEST_F(ModeScreenTest, FakeRoomsPutTheSmallerIdFirst) {
     EXPECT_EQ(ChooseModeScreen::FakeRoom("100", 101), "100___101");
     EXPECT_EQ(ChooseModeScreen::FakeRoom("5783", 5782), "5782___5783");
     EXPECT_EQ(ReloadScenceOnline::OfflineName("TicTacToeOnline"), "TicTacToe");
+}
+
+// While searching, the own small flag sits left of the caption's first letter, not over it, and
+// stays on the screen.
+TEST_F(ModeScreenTest, TheSearchFlagLeadsTheCaption) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        ChooseModeScreen* screen = OpenModeScreen("TicTacToe");
+        ASSERT_TRUE(screen);
+        screen->containerOnline->SetActive(true);
+        driver.Step(2);
+        auto* caption = static_cast<engine::RectTransform*>(screen->searching->transform());
+        const engine::Rect box = testsupport::ScreenBoxOf(caption);
+        // the letters stand centred in the caption's box
+        const float half = screen->searching->preferredWidth() / 2 * box.width / caption->rect().width;
+        const engine::Rect flag = testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(screen->quocKyWorld->transform()));
+        EXPECT_LT(flag.xMax(), box.center().x - half);
+        EXPECT_GE(flag.xMin(), 0);
+    }
 }
 
 }  // namespace
