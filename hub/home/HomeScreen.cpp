@@ -370,6 +370,8 @@ void HomeLevelButton::Start() {
         std::string upper = GameInfo::GetGameDisplayName(name);
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         caption->text = upper;
+        caption_ = caption;
+        captionFont_ = caption->fontSize;
         if (!caption->gameObject()->GetComponent<engine::Outline>()) {
             auto* outline = caption->gameObject()->AddComponent<engine::Outline>();
             outline->effectColor = engine::Color(0, 0, 0, 1);
@@ -384,6 +386,21 @@ void HomeLevelButton::Start() {
     }
     if (label == LabelType::NEW && newcontainer) engine::Instantiate(kNewTemplate, transform());
     if (label == LabelType::HOT && hotcontainer) engine::Instantiate(kHotTemplate, transform());
+}
+
+// The grid sizes the tiles to the screen: a long name shrinks to its band's width rather than run
+// over the neighbouring tiles.
+void HomeLevelButton::LateUpdate() {
+    engine::Text* caption = caption_.get();
+    if (!caption) return;
+    auto* rt = dynamic_cast<engine::RectTransform*>(caption->transform());
+    if (!rt) return;
+    const float width = rt->rect().width * kCaptionFill;
+    if (width == fittedWidth_) return;
+    fittedWidth_ = width;
+    caption->fontSize = captionFont_;
+    const float needed = caption->preferredWidth();
+    if (needed > width && width > 0) caption->fontSize = std::max(1, static_cast<int>(captionFont_ * width / needed));
 }
 
 void HomeLevelButton::OnClick() {

@@ -105,12 +105,19 @@ public:
     static constexpr const char* kNewTemplate = "UI/HomeScreen/newcontainer";
     static constexpr const char* kHotTemplate = "UI/HomeScreen/hotcontainer";
     LabelType label = LabelType::NONE;
+    static constexpr float kCaptionFill = 0.92f;  // of the band's width, a margin either side
     // Loaded once per run by the first tile that needs a badge.
     static inline bool badgesLoaded = false;
     static inline bool newcontainer = false, hotcontainer = false;
 
     void Start() override;
+    void LateUpdate() override;
     void OnClick();
+
+private:
+    engine::Ref<engine::Text> caption_;
+    int captionFont_ = 0;
+    float fittedWidth_ = -1;
 };
 
 class ScrollingContentResizer : public engine::Component {

@@ -136,6 +136,27 @@ TEST_F(HomeScreenTest, ATabletShowsThreeColumns) {
     for (auto& grid : HomeManager::Instances->listLevel) EXPECT_EQ(grid->columns, 2);
 }
 
+// On the desktop window's screen the grid has three narrow columns: every tile's name still fits
+// its band, shrunk where it must, and a short one keeps the full size.
+TEST_F(HomeScreenTest, TileNamesFitTheirBands) {
+    driver.SetScreen(540, 960, 96);
+    OpenHome();
+    driver.Step(2);
+    int shrunk = 0, full = 0;
+    engine::Transform* levels = Levels("ScrollAll");
+    ASSERT_GT(levels->childCount(), 0);
+    for (int i = 0; i < levels->childCount(); ++i) {
+        auto* label = levels->GetChild(i)->gameObject()->GetComponentInChildren<engine::Text>(true);
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->text);
+        const auto* rt = static_cast<const engine::RectTransform*>(label->transform());
+        EXPECT_LE(label->preferredWidth(), rt->rect().width);
+        (label->fontSize < 40 ? shrunk : full) += 1;
+    }
+    EXPECT_GT(shrunk, 0);
+    EXPECT_GT(full, 0);
+}
+
 TEST_F(HomeScreenTest, TheOnlineTabShowsNameAndFlagAfterTheLogin) {
     GameHManager* p = Profile();
     p->nameBluePlayer = "Player 7";
