@@ -42,6 +42,8 @@ constexpr Vector2 kButtonSize{360, 130};
 constexpr Vector2 kPlayerNameSize{600, 76};
 // between the bottom banner strip and the turn banners
 constexpr float kPlayerNameInset = 178;
+// nearer the top edge than the bottom one has to be: clear of the top seat's die beside a board
+constexpr float kTopPlayerNameInset = 110;
 
 engine::SpritePtr Shape(engine::ShapeKind kind, Color color, int sides = 5) {
     engine::ShapeSpec s;
@@ -231,7 +233,7 @@ PlayerOnlineName* BuildPlayerOnlineName(engine::Transform* canvas) {
         const bool top = side == 1;
         const Color seat = Theme::GetColor(top ? Player::PLAYER_2 : Player::PLAYER_1);
         auto* chip = UiBuild::Child(top ? "RedPlayer" : "BluePlayer", root, {0.5f, top ? 1.f : 0.f}, kPlayerNameSize,
-                                    {0, top ? -kPlayerNameInset : kPlayerNameInset});
+                                    {0, top ? -kTopPlayerNameInset : kPlayerNameInset});
         // dark with the seat's rim, so the name reads on a background of its own colour
         UiBuild::AddImage(UiBuild::Stretch("Plate", chip), UiBuild::Plate(kCardFill, kPlayerNameSize, "", seat));
         auto* flag = UiBuild::Child("Flag", chip, {0, 0.5f}, {90, 60}, {50, 0});

@@ -4,6 +4,7 @@
 
 #include "framework/encoder/ByteEncoder.h"
 #include "tests/games/online/ludo/LudoOnlineSupport.h"
+#include "tests/support/BannerStrip.h"
 
 using namespace ludotest;
 
@@ -37,6 +38,29 @@ TEST_F(LudoOnlineTest, AgainstTheSubstituteAWholeGameEndsInAWinOrALoss) {
     const std::string title = ResultTitle();
     EXPECT_TRUE(title == "YOU WIN" || title == "YOU LOSE") << title;
     EXPECT_FALSE(log.Contains("OPPONENT QUIT")) << "the substitute stalled into a quit";
+}
+
+// The name plates cover neither seat's die, on the window's shape and on a tall phone.
+TEST_F(LudoOnlineTest, TheNamePlatesKeepClearOfTheDice) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadRoom(5, 6, true));
+        driver.Step(2);
+        for (auto [plate, color] : {std::pair{"RedPlayer", DiceColor::Green}, std::pair{"BluePlayer", DiceColor::Blue}}) {
+            SCOPED_TRACE(plate);
+            const engine::GameObject* go = engine::GameObject::Find(plate);
+            ASSERT_NE(go, nullptr);
+            const engine::Rect box = testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(go->transform()));
+            PlayerDice* die = Die(color);
+            ASSERT_TRUE(die && die->diceSpr);
+            const engine::Rect dieBox = testsupport::ScreenBoxOf(die->diceSpr.get());
+            EXPECT_FALSE(box.Overlaps(dieBox)) << "plate y " << box.yMin() << ".." << box.yMax() << ", die y " << dieBox.yMin()
+                                               << ".." << dieBox.yMax();
+            EXPECT_GE(box.yMin(), 0);
+            EXPECT_LE(box.yMax(), static_cast<float>(h));
+        }
+    }
 }
 
 TEST_F(LudoOnlineTest, TheSubstituteRollsAgainAfterASixCellMove) {
