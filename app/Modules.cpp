@@ -27,6 +27,7 @@
 #include "games/board/yacht_dice/scene.h"
 #include "games/board/tic_tac_stack/scene.h"
 #include "games/chess/chess3d/scene.h"
+#include "games/online/sea_battle/scene.h"
 #include "games/online/tic_tac_toe/scene.h"
 #include "games/chess/screen/scene.h"
 #include "games/chess/tools/scene.h"
@@ -74,6 +75,7 @@ void RegisterAllModules() {
     MultiplayerGames::ColorPawnScene::RegisterColorPawn();
     MultiplayerGames::Chess3D::RegisterChess3D();
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
+    MultiplayerGames::SeaBattle::RegisterBattleShip();
     MultiplayerGames::NineMensMorris::RegisterNineMensMorris();
     Chess::Game::RegisterChessAI();
 #ifdef GH_DEVELOPMENT_BUILD
