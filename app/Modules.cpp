@@ -75,6 +75,7 @@ void RegisterAllModules() {
     MultiplayerGames::ColorPawnScene::RegisterColorPawn();
     MultiplayerGames::Chess3D::RegisterChess3D();
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
+    MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::SeaBattle::RegisterBattleShip();
     MultiplayerGames::NineMensMorris::RegisterNineMensMorris();
     Chess::Game::RegisterChessAI();

@@ -97,10 +97,31 @@ void SocketManagerVexa::ConnectSocket(const std::string& address) {
     handlers.onDisconnected = [](const std::string& reason) { Contemplator::Log("disconnect: " + reason); };
     handlers.onReconnectAttempt = [popup](int attempt) { OnReconnectAttempt(attempt, popup); };
     handlers.onError = [](const std::string& message) { Contemplator::Log("Error: " + message); };
+    handlers.onReconnected = [](int attempt) {
+        Contemplator::Log("Reconnected: attempt = " + std::to_string(attempt));
+        GameHManager::ExecuteOnMainThread([] {
+            if (SocketManagerVexa* live = _instance.get()) live->NotifyReconnected();
+        });
+    };
     handlers.onReconnectError = [](const std::string& message) { Contemplator::Log("OnReconnectError: " + message); };
     socket->SetHandlers(std::move(handlers));
     Contemplator::Log("Connecting...");
     socket->Connect();
+}
+
+int SocketManagerVexa::AddReconnectedListener(std::function<void()> listener) {
+    const int id = nextListenerId_++;
+    reconnectedListeners_[id] = std::move(listener);
+    return id;
+}
+
+void SocketManagerVexa::RemoveReconnectedListener(int id) { reconnectedListeners_.erase(id); }
+
+void SocketManagerVexa::NotifyReconnected() {
+    // a copy: a listener may remove itself or another
+    const auto listeners = reconnectedListeners_;
+    for (const auto& [id, listener] : listeners)
+        if (reconnectedListeners_.count(id) && listener) listener();
 }
 
 IsOnlineMode* IsOnlineMode::Instances() {

@@ -4,6 +4,8 @@
 // reach the client through SocketManagerVexa::Instances()->socket to register room events (run
 // on the main thread) and emit (acks on the network thread).
 #include <atomic>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -36,6 +38,18 @@ public:
 
     // The reconnection handler (network thread): logs, and at attempt 4 queues the popup.
     static void OnReconnectAttempt(int attempt, const std::string& popupTemplate);
+
+    // Told on the main thread each time the socket came back after losing its connection: a
+    // Socket.IO room belongs to one connection, so the online rooms join again. Returns the
+    // listener's id for RemoveReconnectedListener.
+    int AddReconnectedListener(std::function<void()> listener);
+    void RemoveReconnectedListener(int id);
+    // Main thread: runs every reconnection listener (a listener may remove itself).
+    void NotifyReconnected();
+
+private:
+    std::map<int, std::function<void()>> reconnectedListeners_;
+    int nextListenerId_ = 1;
 };
 
 // Per-scene marker: whether the current scene is an online game.

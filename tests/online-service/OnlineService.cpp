@@ -387,6 +387,11 @@ std::string OnlineService::Match(const Login& a, const Login& b, int gameId) {
     return data["room_id"].get<std::string>();
 }
 
+std::string OnlineService::ControlMatch(int userA, int userB) {
+    json r = Control("POST", "/__control/match", {{"users", {userA, userB}}});
+    return r.is_object() && r["room"].is_string() ? r["room"].get<std::string>() : std::string();
+}
+
 OnlineService::Login OnlineService::ControlLogin(const std::string& deviceId) {
     Login login;
     json r = Control("POST", "/__control/login", {{"device_id", deviceId}});

@@ -84,6 +84,9 @@ public:
 
     // Both users ask for a game until the service pairs them; returns the room (empty on failure).
     std::string Match(const Login& a, const Login& b, int gameId = 1);
+    // Pairs two logged-in users by id without their searches (each search then names the other),
+    // for users whose tokens the test does not hold; returns the room (empty on failure).
+    std::string ControlMatch(int userA, int userB);
 
 private:
     nlohmann::json Call(const std::string& method, const std::string& path, const std::vector<std::string>& headers,

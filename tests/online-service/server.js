@@ -156,6 +156,19 @@ function leaveMatchmaking(userId) {
   }
 }
 
+// Puts two users into one room, as matchmaking does; a search of either then names the other.
+function pairUsers(a, b) {
+  leaveMatchmaking(a);
+  leaveMatchmaking(b);
+  const room = `${Math.min(a, b)}___${Math.max(a, b)}`;
+  state.rooms.set(room, new Set([a, b]));
+  state.matches.set(a, { room, opponentId: b });
+  state.matches.set(b, { room, opponentId: a });
+  saveState();
+  log('match', room);
+  return room;
+}
+
 // ---- HTTP ---------------------------------------------------------------------------------------
 
 const app = express();
@@ -280,14 +293,7 @@ api.get('/users/find-user-online', (req, res) => {
     if (!list.includes(me)) list.push(me);
     return res.status(200).json({ data: null });
   }
-  leaveMatchmaking(me);
-  leaveMatchmaking(other);
-  const room = `${Math.min(me, other)}___${Math.max(me, other)}`;
-  state.rooms.set(room, new Set([me, other]));
-  state.matches.set(me, { room, opponentId: other });
-  state.matches.set(other, { room, opponentId: me });
-  saveState();
-  log('match', room);
+  const room = pairUsers(me, other);
   res.status(200).json({ data: { user: publicUser(state.users.get(other)), room_id: room } });
 });
 
@@ -376,6 +382,16 @@ control.post('/login', (req, res) => {
   const b = req.body || {};
   if (typeof b.device_id !== 'string' || !b.device_id) return res.status(400).json({ message: 'device_id needed' });
   res.json(loginDevice(b.device_id, b));
+});
+
+// Matches two known users directly, without their searches: {"users": [id, id]} -> {"room"}.
+control.post('/match', (req, res) => {
+  const users = (req.body || {}).users;
+  const ids = Array.isArray(users) ? users.map(Number) : [];
+  if (ids.length !== 2 || ids[0] === ids[1] || !ids.every((id) => Number.isInteger(id) && state.users.has(id))) {
+    return res.status(400).json({ message: 'two different known user ids needed' });
+  }
+  res.json({ room: pairUsers(ids[0], ids[1]) });
 });
 
 control.post('/socket-url', (req, res) => {

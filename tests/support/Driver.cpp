@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -69,8 +70,26 @@ bool Driver::LoadScene(const std::string& name) {
     return true;
 }
 
+void Driver::SetWallClockPacing(bool on) {
+    paced_ = on;
+    pacedFrom_ = std::chrono::steady_clock::now();
+    pacedSeconds_ = 0;
+}
+
+void Driver::Pace() {
+    using clock = std::chrono::steady_clock;
+    pacedSeconds_ += frameSeconds;
+    const auto due = pacedFrom_ + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(pacedSeconds_));
+    const auto now = clock::now();
+    if (now < due) std::this_thread::sleep_until(due);
+    else if (now - due > std::chrono::milliseconds(500)) pacedFrom_ += now - due;
+}
+
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine::Runtime::Frame(frameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        if (paced_) Pace();
+        engine::Runtime::Frame(frameSeconds);
+    }
 }
 
 void Driver::StepSeconds(double seconds) {
@@ -84,6 +103,10 @@ bool Driver::WaitUntil(const std::function<bool()>& pred, int maxFrames) {
         Step(1);
     }
     return pred();
+}
+
+bool Driver::WaitUntilSeconds(const std::function<bool()>& pred, double seconds) {
+    return WaitUntil(pred, static_cast<int>(seconds / frameSeconds + 0.5));
 }
 
 void Driver::TouchDown(int f, engine::Vector2 p) { engine::Input::FeedTouchDown(1000 + f, p); }

@@ -1,6 +1,7 @@
 #pragma once
 // Headless scene driver for tests: boots the runtime with a fixed seed and a temporary data
 // folder, loads scenes, steps frames at a fixed step and scripts touches, keys and app pauses.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,15 @@ public:
     void StepSeconds(double seconds);
     // Steps until pred holds (checked before each frame); false after maxFrames frames.
     bool WaitUntil(const std::function<bool()>& pred, int maxFrames = 3000);
+    // The same with the limit in seconds of the runtime's clock (wall seconds when paced).
+    bool WaitUntilSeconds(const std::function<bool()>& pred, double seconds);
+
+    // Paced, every frame waits until the wall clock has caught up with the simulated time (still
+    // the fixed step), so the runtime's clocks keep up with a peer process and the online
+    // service, which run in real time. A frame late by more than half a second moves the
+    // reference on rather than racing to catch up. Off by default: tests run as fast as they can.
+    void SetWallClockPacing(bool on);
+    bool WallClockPacing() const { return paced_; }
 
     // Touches at screen pixels (y up). Finger numbers are the script's own; the runtime hands
     // out its finger ids as a device does.
@@ -73,7 +83,12 @@ public:
     static void AddResetHook(std::function<void()> f);
 
 private:
+    void Pace();
+
     std::string dataDir_;
+    bool paced_ = false;
+    std::chrono::steady_clock::time_point pacedFrom_;
+    double pacedSeconds_ = 0;
 };
 
 }  // namespace testsupport

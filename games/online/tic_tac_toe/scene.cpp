@@ -74,7 +74,10 @@ engine::SpriteRenderer* Rect(engine::Transform* parent, const std::string& name,
     return sr;
 }
 
-void BuildTicTacToeScene(engine::Scene&) {
+}  // namespace
+
+BoardParts BuildBoard() {
+    BoardParts parts;
     engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
@@ -82,9 +85,6 @@ void BuildTicTacToeScene(engine::Scene&) {
     cam->orthographic = true;
     cam->orthographicSize = SV::kCameraOrthographicSize;
     cam->backgroundColor = SV::kBackground;
-
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::AddPlayersTurn(canvas->transform());
 
     engine::GameObject* board = engine::GameObject::Create("Board");
     const float span = 3 * SV::kCellStep;
@@ -104,24 +104,40 @@ void BuildTicTacToeScene(engine::Scene&) {
         cell->transform()->SetPosition({(static_cast<float>(column) - 1) * SV::kCellStep, (1 - static_cast<float>(row)) * SV::kCellStep, 0});
         cell->AddComponent<engine::BoxCollider2D>()->SetSize({SV::kCellSize, SV::kCellSize});
     }
-    engine::GameObject* marks = engine::GameObject::Create("Marks", board->transform());
-
-    engine::GameObject* managerGo = engine::GameObject::Create("TTTLevelManager");
-    auto* source = managerGo->AddComponent<engine::AudioSource>();
-    source->SetClip(engine::AudioClip::Load(SV::kPlaceSoundPath));
-    auto* manager = managerGo->AddComponent<TTTLevelManager>();
-    manager->colliders = cells->transform();
-    manager->assetContainer = marks->transform();
-    manager->letterX = MarkTemplate("X", XPicture(), SV::kXColor);
+    parts.colliders = cells->transform();
+    parts.assetContainer = engine::GameObject::Create("Marks", board->transform())->transform();
+    parts.letterX = MarkTemplate("X", XPicture(), SV::kXColor);
     engine::ShapeSpec ring;
     ring.kind = engine::ShapeKind::Ring;
     ring.color = Color::white();
     ring.unitsHigh = SV::kMarkUnits;
     ring.pixels = SV::kMarkPixels;
-    manager->letterO = MarkTemplate("O", engine::Sprites::Shape(ring, "TicTacToe/O"), SV::kOColor);
-    engine::SpriteRenderer* lineSr = Rect(nullptr, "Line", {}, 0.18f, SV::kLineUnits, SV::kLineColor, 3);
+    parts.letterO = MarkTemplate("O", engine::Sprites::Shape(ring, "TicTacToe/O"), SV::kOColor);
+    return parts;
+}
+
+engine::GameObject* BuildLine(float width) {
+    engine::SpriteRenderer* lineSr = Rect(nullptr, "Line", {}, width, SV::kLineUnits, SV::kLineColor, 3);
     lineSr->gameObject()->SetActive(false);
-    manager->line = lineSr->gameObject();
+    return lineSr->gameObject();
+}
+
+namespace {
+
+void BuildTicTacToeScene(engine::Scene&) {
+    const BoardParts parts = BuildBoard();
+    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+    WidgetScene::AddPlayersTurn(canvas->transform());
+
+    engine::GameObject* managerGo = engine::GameObject::Create("TTTLevelManager");
+    auto* source = managerGo->AddComponent<engine::AudioSource>();
+    source->SetClip(engine::AudioClip::Load(SV::kPlaceSoundPath));
+    auto* manager = managerGo->AddComponent<TTTLevelManager>();
+    manager->colliders = parts.colliders;
+    manager->assetContainer = parts.assetContainer;
+    manager->letterX = parts.letterX;
+    manager->letterO = parts.letterO;
+    manager->line = BuildLine(0.18f);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "services/profile/GameHManager.h"
 #include "services/profile/ProfileHolder.h"
 #include "tests/support/Driver.h"
+#include "tests/support/Peer.h"
 
 namespace hubtest {
 
@@ -97,7 +98,8 @@ protected:
         return dynamic_cast<engine::sdk::AnalyticsStandIn&>(engine::sdk::Sdk::Analytics()).Events();
     }
 
-    engine::LogCapture log;
+    // a peer process's log is all its parent can show of it
+    engine::LogCapture log{testsupport::PeerRole::Active()};
     testsupport::Driver driver;
 };
 

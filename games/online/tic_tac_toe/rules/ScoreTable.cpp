@@ -10,6 +10,13 @@ int32_t MathOperator::Pow(int32_t a, int32_t b) {
     return c * (b % 2 == 1 ? a : 1) * c;
 }
 
+int32_t Rep::RepresentOnline(const OnlineBoardValues& board) {
+    int32_t code = 0;
+    for (const auto& row : board)
+        for (TTTOnlineTrit t : row) code = code * 3 + static_cast<int32_t>(t);
+    return code;
+}
+
 int32_t Rep::Represent(const BoardValues& board) {
     int32_t code = 0;
     for (const auto& row : board)
@@ -78,24 +85,52 @@ const NegaMax& TTTAIPlayer::Table() {
     return table;
 }
 
-Point TTTAIPlayer::Move(BoardValues& board) {
-    const NegaMax& table = Table();
+namespace {
+
+NegaMax BuildTable() {
+    NegaMax t;
+    t.StartExploring(nullptr);
+    return t;
+}
+
+// The lowest-scoring cell once O is put there; ties: a later equal cell wins half the time.
+template <typename Board, typename Cell, typename Code>
+Point Choose(const NegaMax& table, Board& board, Code code) {
     int32_t best = 100000000;
     Point choice{-1, -1};
     for (int32_t r = 0; r < 3; ++r)
         for (int32_t c = 0; c < 3; ++c) {
-            Trit& cell = board[static_cast<size_t>(r)][static_cast<size_t>(c)];
-            if (cell != Trit::E) continue;
-            cell = Trit::O;
-            const int32_t s = table.Scores[static_cast<size_t>(Rep::Represent(board))];
-            // ties: a later equal cell wins half the time
+            Cell& cell = board[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            if (cell != Cell::E) continue;
+            cell = Cell::O;
+            const int32_t s = table.Scores[static_cast<size_t>(code(board))];
             if (s < best || (s == best && engine::Random::value() < 0.5f)) {
                 best = s;
                 choice = {r, c};
             }
-            cell = Trit::E;
+            cell = Cell::E;
         }
     return choice;
 }
 
+}  // namespace
+
+Point TTTAIPlayer::Move(BoardValues& board) {
+    return Choose<BoardValues, Trit>(Table(), board, [](const BoardValues& b) { return Rep::Represent(b); });
+}
+
 }  // namespace MultiplayerGames::TicTacToe
+
+namespace MultiplayerGames {
+
+const TicTacToe::NegaMax& TTTAIPlayer::Table() {
+    static const TicTacToe::NegaMax table = TicTacToe::BuildTable();
+    return table;
+}
+
+TicTacToe::Point TTTAIPlayer::Move(OnlineBoardValues& board) {
+    return TicTacToe::Choose<OnlineBoardValues, TTTOnlineTrit>(
+        Table(), board, [](const OnlineBoardValues& b) { return TicTacToe::Rep::RepresentOnline(b); });
+}
+
+}  // namespace MultiplayerGames

@@ -24,9 +24,22 @@ public:
     static int32_t Pow(int32_t a, int32_t b);
 };
 
+}  // namespace MultiplayerGames::TicTacToe
+
+namespace MultiplayerGames {
+
+// The online board's cell (TTTOnlineManager::Trit): X the local player, O the opponent.
+enum class TTTOnlineTrit : int32_t { E = 0, X = 1, O = 2 };
+using OnlineBoardValues = std::array<std::array<TTTOnlineTrit, 3>, 3>;  // [row][column]
+
+}  // namespace MultiplayerGames
+
+namespace MultiplayerGames::TicTacToe {
+
 class Rep {
 public:
     static int32_t Represent(const BoardValues& board);
+    static int32_t RepresentOnline(const OnlineBoardValues& board);
     static int32_t GetScore(const BoardValues& board);
     static bool Verify(const BoardValues& board, Point p, Trit value);
 };
@@ -53,3 +66,15 @@ public:
 };
 
 }  // namespace MultiplayerGames::TicTacToe
+
+namespace MultiplayerGames {
+
+// The online scene's bot: the same choice over a table of its own. It always rates a cell as if
+// O were placed there, also when it moves for the local X.
+class TTTAIPlayer {
+public:
+    static TicTacToe::Point Move(OnlineBoardValues& board);
+    static const TicTacToe::NegaMax& Table();
+};
+
+}  // namespace MultiplayerGames

@@ -29,7 +29,7 @@ using namespace MultiplayerGames::TicTacToe;
 
 namespace {
 
-int ScoreOf(BoardValues b) { return TTTAIPlayer::Table().Scores[Rep::Represent(b)]; }
+int ScoreOf(BoardValues b) { return TicTacToe::TTTAIPlayer::Table().Scores[Rep::Represent(b)]; }
 
 TEST(TicTacToeTableTest, TheTablesValues) {
     EXPECT_EQ(MathOperator::Pow(3, 9), 19683);
@@ -41,7 +41,7 @@ TEST(TicTacToeTableTest, TheTablesValues) {
     b = {};
     b[2][2] = Trit::O;
     EXPECT_EQ(Rep::Represent(b), 2);
-    EXPECT_EQ(TTTAIPlayer::Table().visitedCount, 5478);
+    EXPECT_EQ(TicTacToe::TTTAIPlayer::Table().visitedCount, 5478);
     EXPECT_EQ(ScoreOf({}), 65952);
     const std::pair<Point, int> firsts[] = {{{1, 1}, 11760}, {{0, 0}, 8340}, {{2, 2}, 8340}, {{0, 1}, 5208}, {{1, 2}, 5208}};
     for (auto [p, s] : firsts) {
@@ -70,18 +70,18 @@ TEST(TicTacToeTableTest, TheBotsChoices) {
     b[1][2] = b[2][0] = b[2][1] = Trit::X;
     b[1][1] = b[2][2] = Trit::O;
     const BoardValues before = b;
-    EXPECT_EQ(TTTAIPlayer::Move(b), (Point{1, 0}));
+    EXPECT_EQ(TicTacToe::TTTAIPlayer::Move(b), (Point{1, 0}));
     EXPECT_EQ(b, before);
     BoardValues x0{};
     x0[0][0] = Trit::X;
-    EXPECT_EQ(TTTAIPlayer::Move(x0), (Point{1, 1}));
+    EXPECT_EQ(TicTacToe::TTTAIPlayer::Move(x0), (Point{1, 1}));
     // after X in the centre: the four tied corners, the later ones more often (1/8, 1/8, 1/4, 1/2)
     engine::Random::InitState(5);
     std::map<std::pair<int, int>, int> counts;
     for (int i = 0; i < 4000; ++i) {
         BoardValues c{};
         c[1][1] = Trit::X;
-        const Point p = TTTAIPlayer::Move(c);
+        const Point p = TicTacToe::TTTAIPlayer::Move(c);
         ++counts[{p.x, p.y}];
     }
     ASSERT_EQ(counts.size(), 4u);
@@ -92,7 +92,7 @@ TEST(TicTacToeTableTest, TheBotsChoices) {
     // a full board has no move
     BoardValues full;
     for (auto& row : full) row.fill(Trit::X);
-    EXPECT_EQ(TTTAIPlayer::Move(full), (Point{-1, -1}));
+    EXPECT_EQ(TicTacToe::TTTAIPlayer::Move(full), (Point{-1, -1}));
 }
 
 class TicTacToeSceneTest : public ::testing::Test {

@@ -1,0 +1,435 @@
+#include "games/online/room/OnlineRoom.h"
+
+#include <charconv>
+#include <limits>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "framework/base/Contemplator.h"
+#include "framework/scheduling/Commons.h"
+#include "games/online/room/GameOverOnline.h"
+#include "services/online/ApiConnector.h"
+#include "services/online/SocketManagerVexa.h"
+#include "services/profile/GameHManager.h"
+
+namespace MultiplayerGames::Online {
+
+using nlohmann::json;
+using Orvex::Contemplator;
+using Orvex::LogTypes;
+
+namespace {
+
+engine::SocketIoClient* Socket() {
+    SocketManagerVexa* holder = SocketManagerVexa::Instances();
+    return holder->socket.get();
+}
+
+// The acknowledgement's status list, logged; whether every status was "ok".
+bool LogStatusList(const json& args) {
+    if (!args.is_array() || args.empty()) {
+        Contemplator::Log(kNoDataLog);
+        return false;
+    }
+    bool allOk = true;
+    for (const json& e : args) {
+        const bool ok = e.is_object() && e.contains("status") && e["status"] == "ok";
+        Contemplator::Log(ok ? "Action performed successfully!" : "Failed to perform action.");
+        allOk = allOk && ok;
+    }
+    return allOk;
+}
+
+std::optional<int> ParseId(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::optional<int> SenderOf(const json& element) {
+    if (!element.is_object()) return std::nullopt;
+    auto user = element.find("user");
+    if (user == element.end() || !user->is_object()) return std::nullopt;
+    auto id = user->find("id");
+    if (id == user->end() || !id->is_number_integer()) return std::nullopt;
+    return id->get<int>();
+}
+
+json DataOf(const json& element) {
+    if (element.is_object())
+        if (auto d = element.find("data"); d != element.end() && d->is_object()) return *d;
+    return json::object();
+}
+
+}  // namespace
+
+struct OnlineRoom::State {
+    OnlineRoom* room = nullptr;
+    engine::Ref<engine::Component> owner;
+    RoomGameTable table;
+    RoomCallbacks cb;
+    bool started = false;
+    int lastSent = 0;
+    int lastReceived = 0;
+    std::map<int, json> sent;   // number -> data as sent
+    std::map<int, json> early;  // numbers that came before a gap was filled
+    bool opponentsTurn = false;
+    double lastHeard = 0;
+    int reconnectListener = 0;
+
+    bool Alive() const { return static_cast<bool>(owner); }
+    bool Linked() const { return room->roomValid && !room->isFakeOnline; }
+
+    void Emit(const char* event, const json& arg, engine::SocketIoClient::AckHandler ack) {
+        engine::SocketIoClient* socket = Socket();
+        if (!socket) return;
+        socket->Emit(event, arg, std::move(ack));
+    }
+
+    void Join() {
+        std::weak_ptr<State> weak = room->state_;
+        Emit(kJoinEvent, json{{"room", room->roomId}}, [weak](const json& args) {
+            Contemplator::Log(args.dump());
+            GameHManager::ExecuteOnMainThread([weak] {
+                auto s = weak.lock();
+                if (!s || !s->Alive()) return;
+                s->HideConnecting();
+                // a re-join (or a join after numbered messages went astray): ask for what we missed
+                if (s->lastSent > 0 || s->lastReceived > 0) s->Announce();
+                if (s->cb.onJoined) s->cb.onJoined();
+            });
+        });
+    }
+
+    void HideConnecting() {
+        if (room->connectSever) room->connectSever->SetActive(false);
+    }
+
+    void Announce() {
+        if (!Linked() || room->isShowedResult) return;
+        lastHeard = engine::Time::realtimeSinceStartup;
+        Emit(kPlayEvent, json{{"room", room->roomId}, {"data", {{kLastSeqField, lastReceived}}}}, {});
+    }
+
+    void Resend(int after) {
+        for (auto it = sent.upper_bound(after); it != sent.end(); ++it) {
+            Contemplator::Log(table.game + ": resending " + std::to_string(it->first));
+            EmitNumbered(it->second, {});
+        }
+    }
+
+    void EmitNumbered(const json& data, std::function<void(bool)> onAck) {
+        engine::SocketIoClient* socket = Socket();
+        std::weak_ptr<State> weak = room->state_;
+        auto ack = [weak, onAck = std::move(onAck)](const json& args) {
+            const bool ok = LogStatusList(args);
+            if (!onAck) return;
+            GameHManager::ExecuteOnMainThread([weak, onAck, ok] {
+                auto s = weak.lock();
+                if (s && s->Alive()) onAck(ok);
+            });
+        };
+        if (!socket || !socket->Emit(kPlayEvent, json{{"room", room->roomId}, {"data", data}}, ack))
+            Contemplator::Log(table.game + ": message " + std::to_string(data.value(kSeqField, 0)) + " kept for resend",
+                              LogTypes::WARNING);
+    }
+
+    void Listen() {
+        engine::SocketIoClient* socket = Socket();
+        if (!socket) return;
+        std::weak_ptr<State> weak = room->state_;
+        // Moves and departures go through the main-thread queue in arrival order, so a departure
+        // never overtakes a move that came before it.
+        auto queued = [weak](void (State::*handler)(const json&)) {
+            return [weak, handler](const json& args) {
+                GameHManager::ExecuteOnMainThread([weak, handler, args] {
+                    auto s = weak.lock();
+                    if (!s || !s->Alive()) return;  // its scene has ended
+                    ((*s).*handler)(args);
+                });
+            };
+        };
+        socket->On(kJoinEvent, queued(&State::OnJoin));
+        socket->On(kPlayEvent, queued(&State::OnPlay));
+        socket->On(kOutEvent, queued(&State::OnOut));
+    }
+
+    // The last element, when its sender is the opponent; logs and drops anything else.
+    const json* FromOpponent(const json& args, const char* event) {
+        if (!args.is_array() || args.empty()) {
+            Contemplator::Log(kNoDataLog);
+            return nullptr;
+        }
+        const json& last = args.back();
+        const std::optional<int> sender = SenderOf(last);
+        if (!sender || *sender != room->opponentId) {
+            Contemplator::Log(table.game + ": " + event + " from " + (sender ? std::to_string(*sender) : "nobody") +
+                                  ", not the opponent " + std::to_string(room->opponentId) + ": dropped",
+                              LogTypes::WARNING);
+            return nullptr;
+        }
+        return &last;
+    }
+
+    void OnJoin(const json& args) {
+        Contemplator::Log(args.dump());
+        // the service names the member who joined; a stranger's join changes nothing
+        if (args.is_array() && !args.empty() && SenderOf(args.back()) && !FromOpponent(args, kJoinEvent)) return;
+        lastHeard = engine::Time::realtimeSinceStartup;
+        room->isReadyPlay = true;
+        if (table.joinSetsCallReady) room->isCallReadyPlay = true;
+        HideConnecting();
+        if (Linked() && !room->isShowedResult)
+            Emit(kPlayEvent, json{{"room", room->roomId}, {"data", table.readinessData}}, [](const json& a) { LogStatusList(a); });
+        // the peer joined again after losing its connection: it announces, and so do we
+        if (lastSent > 0 || lastReceived > 0) Announce();
+        if (cb.onJoined) cb.onJoined();
+    }
+
+    bool IsMove(const json& data) const {
+        int present = 0;
+        for (const std::string& f : table.moveFields) {
+            auto it = data.find(f);
+            if (it == data.end() || it->is_null()) continue;
+            if (table.moveFieldAbsent && *it == *table.moveFieldAbsent) continue;
+            ++present;
+        }
+        if (table.moveNeedsAllFields) return present == static_cast<int>(table.moveFields.size()) && present > 0;
+        return present > 0;
+    }
+
+    void OnPlay(const json& args) {
+        const json* last = FromOpponent(args, kPlayEvent);
+        if (!last) return;
+        lastHeard = engine::Time::realtimeSinceStartup;
+        json data = DataOf(*last);
+        if (auto it = data.find(kLastSeqField); it != data.end()) {
+            if (it->is_number_integer()) Resend(it->get<int>());
+            return;
+        }
+        auto seqIt = data.find(kSeqField);
+        if (seqIt == data.end() || !seqIt->is_number_integer()) {
+            Take(args, std::move(data));
+            return;
+        }
+        const int seq = seqIt->get<int>();
+        data.erase(kSeqField);
+        if (seq <= lastReceived) {
+            Contemplator::Log(table.game + ": repeat " + std::to_string(seq) + " dropped");
+            return;
+        }
+        if (seq > lastReceived + 1) {
+            early[seq] = std::move(data);
+            Announce();  // something between went astray
+            return;
+        }
+        lastReceived = seq;
+        Take(args, std::move(data));
+        for (auto it = early.find(lastReceived + 1); it != early.end(); it = early.find(lastReceived + 1)) {
+            json next = std::move(it->second);
+            early.erase(it);
+            ++lastReceived;
+            Take(json::array({json{{"data", next}}}), std::move(next));
+        }
+    }
+
+    void Take(const json& args, json data) {
+        if (IsMove(data)) {
+            if (cb.onMove) cb.onMove(data);
+            return;
+        }
+        if (!table.readinessOnce) {
+            room->isReadyPlay = data.value("isReady", false);
+        } else if (!room->isCallReadyPlay) {
+            room->isCallReadyPlay = true;
+            const json first = DataOf(args.is_array() && !args.empty() ? args.front() : json::object());
+            const bool value = first.contains("isReady") && first["isReady"].is_boolean() ? first["isReady"].get<bool>()
+                                                                                            : data.value("isReady", false);
+            room->isReadyPlay = value;
+            Contemplator::Log(std::string("isPrepare: ") + (value ? "True" : "False") + "---" +
+                              (room->isReadyPlay ? "True" : "False"));
+        }
+        if (cb.onReadiness) cb.onReadiness(data);
+    }
+
+    void OnOut(const json& args) {
+        if (!FromOpponent(args, kOutEvent)) return;
+        if (room->isShowedResult) return;
+        if (cb.onRoomEnding) cb.onRoomEnding();
+        std::weak_ptr<State> weak = room->state_;
+        Orvex::Commons::SetTimeout(owner.get(), [weak] {
+            if (auto s = weak.lock()) s->room->HandleResultOnline(RoomResult::OpponentQuit());
+        }, kRoomResultDelay);
+    }
+
+    void CheckSilence() {
+        if (!opponentsTurn || !Linked() || room->isShowedResult || !room->isReadyPlay) return;
+        if (engine::Time::realtimeSinceStartup - lastHeard < kSilentAnnounceSeconds) return;
+        Announce();
+    }
+};
+
+OnlineRoom::OnlineRoom() : state_(std::make_shared<State>()) { state_->room = this; }
+
+OnlineRoom::~OnlineRoom() {
+    if (state_->reconnectListener)
+        if (SocketManagerVexa* holder = SocketManagerVexa::_instance.get()) holder->RemoveReconnectedListener(state_->reconnectListener);
+}
+
+void OnlineRoom::Configure(engine::Component* owner, RoomGameTable table, RoomCallbacks callbacks) {
+    state_->owner = owner;
+    state_->table = std::move(table);
+    state_->cb = std::move(callbacks);
+}
+
+std::optional<std::pair<int, int>> OnlineRoom::SplitRoom(const std::string& room) {
+    const size_t at = room.find(kRoomSeparator);
+    if (at == std::string::npos) return std::nullopt;
+    const auto a = ParseId(room.substr(0, at));
+    const auto b = ParseId(room.substr(at + 3));
+    if (!a || !b) return std::nullopt;
+    return std::pair{*a, *b};
+}
+
+std::optional<Mover> OnlineRoom::FirstMover(FirstMoverRule rule, int ownId, std::pair<int, int> room) {
+    int other = 0;
+    if (ownId == room.first)
+        other = room.second;
+    else if (ownId == room.second)
+        other = room.first;
+    else
+        return std::nullopt;
+    const bool localStarts = rule == FirstMoverRule::LargerIdStarts ? ownId > other : ownId < other;
+    return localStarts ? Mover::Local : Mover::Opponent;
+}
+
+bool OnlineRoom::SocketConnected() {
+    engine::SocketIoClient* socket = Socket();
+    return socket && socket->IsConnected();
+}
+
+Mover OnlineRoom::Start() {
+    State& s = *state_;
+    s.started = true;
+    SocketManagerVexa* holder = SocketManagerVexa::Instances();
+    holder->isClickRematch = false;
+    isFakeOnline = holder->isFakeOnline;
+    if (connectSever) connectSever->SetActive(true);
+
+    ApiConnector* client = ApiConnector::Instance();
+    roomId = client->roomId;
+    const std::optional<int> own = client->userId ? ParseId(*client->userId) : std::nullopt;
+    const auto halves = SplitRoom(roomId);
+    ownId = own.value_or(0);
+    roomValid = own && halves && halves->first != halves->second && (ownId == halves->first || ownId == halves->second);
+    Mover first = Mover::Local;
+    if (roomValid) {
+        opponentId = ownId == halves->first ? halves->second : halves->first;
+        first = *FirstMover(s.table.firstMover, ownId, *halves);
+    } else {
+        // joining would let both sides start in a room that is not theirs
+        Contemplator::Log(s.table.game + ": the room \"" + roomId + "\" is not two ids with the own one: not joined",
+                          LogTypes::ERROR);
+    }
+
+    if (s.Linked() && holder->socket) {
+        s.Join();
+        s.Listen();
+        std::weak_ptr<State> weak = state_;
+        s.reconnectListener = holder->AddReconnectedListener([weak] {
+            auto st = weak.lock();
+            if (!st || !st->Alive() || st->room->isShowedResult) return;
+            Contemplator::Log(st->table.game + ": joining the room again");
+            st->Join();
+        });
+    }
+    client->HandleApiCancelMatching(s.owner.get());
+
+    s.lastHeard = engine::Time::realtimeSinceStartup;
+    if (s.owner) {
+        std::weak_ptr<State> weak = state_;
+        Orvex::Commons::SetInterval(s.owner.get(), [weak] {
+            if (auto st = weak.lock()) st->CheckSilence();
+        }, 1);
+    }
+    return first;
+}
+
+void OnlineRoom::OnCountdownEnded() {
+    State& s = *state_;
+    if (!roomValid) {
+        if (s.cb.onRoomEnding) s.cb.onRoomEnding();
+        HandleResultOnline(RoomResult::CantConnect());
+        return;
+    }
+    if (isFakeOnline) {
+        isReadyPlay = true;
+        s.HideConnecting();
+    }
+    std::weak_ptr<State> weak = state_;
+    Orvex::Commons::SetTimeout(s.owner.get(), [weak] {
+        if (auto st = weak.lock()) st->room->CheckStateIngame();
+    }, kNotReadyCheckSeconds);
+}
+
+void OnlineRoom::CheckStateIngame() {
+    State& s = *state_;
+    if (isShowedResult || isReadyPlay) return;
+    if (s.cb.onRoomEnding) s.cb.onRoomEnding();
+    std::weak_ptr<State> weak = state_;
+    Orvex::Commons::SetTimeout(s.owner.get(), [weak] {
+        if (auto st = weak.lock()) st->room->HandleResultOnline(st->table.notReadyResult);
+    }, kRoomResultDelay);
+}
+
+int OnlineRoom::Send(const json& data, std::function<void(bool ok)> onAck) {
+    State& s = *state_;
+    if (!s.Linked() || isShowedResult || !SocketManagerVexa::Instances()->socket) return 0;
+    json numbered = data.is_object() ? data : json::object();
+    const int seq = ++s.lastSent;
+    numbered[kSeqField] = seq;
+    s.sent[seq] = numbered;
+    s.EmitNumbered(numbered, std::move(onAck));
+    return seq;
+}
+
+void OnlineRoom::SetOpponentsTurn(bool opponentsTurn) {
+    State& s = *state_;
+    if (opponentsTurn && !s.opponentsTurn) s.lastHeard = engine::Time::realtimeSinceStartup;
+    s.opponentsTurn = opponentsTurn;
+}
+
+bool OnlineRoom::HandleResultOnline(const RoomResult& result) {
+    if (isShowedResult) return false;
+    isShowedResult = true;
+    State& s = *state_;
+    if (s.cb.onResult) s.cb.onResult(result);
+    if (gameOverOnline) gameOverOnline->Show(result);
+    HandleOutRoom();
+    return true;
+}
+
+bool OnlineRoom::DeclareOpponentQuit() {
+    // a device that lost its own connection cannot tell a quit from its own silence
+    const bool up = isFakeOnline || SocketConnected();
+    if (!up) Contemplator::Log(state_->table.game + ": the connection is down at the quit window's end", LogTypes::WARNING);
+    return HandleResultOnline(up ? RoomResult::OpponentQuit() : RoomResult::CantConnect());
+}
+
+void OnlineRoom::HandleOutRoom() {
+    State& s = *state_;
+    SocketManagerVexa* holder = SocketManagerVexa::Instances();
+    if (!holder->socket) return;
+    if (s.Linked())
+        s.Emit(kOutEvent, json{{"room", roomId}}, [](const json& args) { Contemplator::Log(args.dump()); });
+    ApiConnector::Instance()->HandleApiCancelMatching(s.owner.get());
+}
+
+int OnlineRoom::LastSentSeq() const { return state_->lastSent; }
+int OnlineRoom::LastReceivedSeq() const { return state_->lastReceived; }
+
+}  // namespace MultiplayerGames::Online

@@ -1,0 +1,314 @@
+#include "games/online/tic_tac_toe/TTTOnlineManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/Graphic.h"
+#include "framework/base/Contemplator.h"
+#include "framework/scheduling/Commons.h"
+#include "framework/scheduling/Watchers.h"
+#include "framework/settings/AudioAgent.h"
+#include "games/online/room/GameOverOnline.h"
+#include "hub/game/GameManager.h"
+#include "hub/widgets/Widgets.h"
+#include "services/online/SocketManagerVexa.h"
+
+namespace MultiplayerGames {
+
+using nlohmann::json;
+using Orvex::Contemplator;
+using Orvex::LogTypes;
+
+TTTOnlineManager::Data TTTOnlineManager::Data::FromJson(const json& data) {
+    Data d;
+    if (!data.is_object()) return d;
+    if (auto it = data.find("posX"); it != data.end() && it->is_number_integer()) d.posX = it->get<int>();
+    if (auto it = data.find("posY"); it != data.end() && it->is_number_integer()) d.posY = it->get<int>();
+    if (auto it = data.find("isReady"); it != data.end() && it->is_boolean()) d.isReady = it->get<bool>();
+    return d;
+}
+
+Online::RoomGameTable TTTOnlineManager::RoomTable() {
+    Online::RoomGameTable t;
+    t.game = "TicTacToe";
+    t.moveFields = {"posX", "posY"};
+    t.moveFieldAbsent = -1;
+    t.moveNeedsAllFields = true;
+    t.readinessData = {{"posX", -1}, {"posY", -1}, {"isReady", true}};
+    t.readinessOnce = false;
+    t.firstMover = Online::FirstMoverRule::LargerIdStarts;
+    t.notReadyResult = Online::RoomResult::CantConnect();
+    return t;
+}
+
+void TTTOnlineManager::Start() {
+    IsOnlineMode::Instances()->isOnlineMode = true;
+    room.connectSever = connectSever;
+    room.gameOverOnline = gameOverOnline;
+    Online::RoomCallbacks cb;
+    engine::Ref<TTTOnlineManager> self(this);
+    cb.onMove = [self](const json& data) {
+        if (self) self->OnOpponentMove(data);
+    };
+    cb.onRoomEnding = [self] {
+        if (self) self->HideCountdown();
+    };
+    cb.onResult = [self](const Online::RoomResult&) {
+        if (!self) return;
+        self->HideCountdown();
+        if (self->countdownCoroutine) self->StopCoroutine(self->countdownCoroutine);
+        self->countdownCoroutine = nullptr;
+    };
+    room.Configure(this, RoomTable(), std::move(cb));
+    HandleTurn(room.Start());
+
+    UICountDown::StartCountdown([self] {
+        if (!self) return;
+        GameManager::StartGame(true);
+        self->UpdateUI();
+        self->room.OnCountdownEnded();
+        // the substitute's first move counts from here: one due during the count-down would be lost
+        if (self->room.isFakeOnline && !self->isPlayer1sTurn) self->ScheduleSubstitute();
+    });
+
+    audioSource = gameObject()->GetComponent<engine::AudioSource>();
+    if (engine::Transform* cells = colliders.get())
+        for (int i = 0; i < 9 && i < cells->childCount(); ++i) positions[static_cast<size_t>(i)] = cells->GetChild(i)->position();
+    if (line)
+        if (auto* sr = line->GetComponent<engine::SpriteRenderer>(); sr && sr->sprite) lineLength = sr->sprite->bounds().extents.y * 2;
+}
+
+void TTTOnlineManager::HandleTurn(Online::Mover first) {
+    if (room.isShowedResult) return;
+    isPlayer1sTurn = first == Online::Mover::Local;
+}
+
+void TTTOnlineManager::Update() {
+#ifdef GH_DEVELOPMENT_BUILD
+    if (engine::Input::GetKeyDown(engine::KeyCode::Backslash)) Orvex::Commons::WaitEndFrame(this, [] { Contemplator::Log("aaaaaa"); });
+#endif
+    PlayHumansPart();
+}
+
+void TTTOnlineManager::PlayHumansPart() {
+    if (!GameManager::IsPlaying() || GameManager::levelMode != LevelMode::ONLINE_PLAYER) return;
+    if (!isPlayer1sTurn || decided) return;
+    // a press acts once: a held finger does not go on placing marks
+    if (engine::Input::touchCount() > 0) {
+        const engine::Touch t = engine::Input::GetTouch(0);
+        if (t.phase == engine::TouchPhase::Began) ClickOnScreen(t.position);
+        return;
+    }
+    if (engine::Input::GetMouseButtonDown(0)) {
+        const engine::Vector3 m = engine::Input::mousePosition();
+        ClickOnScreen({m.x, m.y});
+    }
+}
+
+void TTTOnlineManager::ClickOnScreen(engine::Vector2 screen) {
+    if (!room.isReadyPlay || !isPlayer1sTurn) return;
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    const engine::Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast({w.x, w.y}, engine::Vector2{});
+    if (!hit || !hit.collider->gameObject()->CompareTag(kCellTag)) return;
+    const std::string& name = hit.collider->gameObject()->name();
+    Contemplator::Log("Hit " + name);
+    if (name.size() != 1 || name[0] < '0' || name[0] > '8') return;
+    const int k = name[0] - '0';
+    // only a move that placed a mark goes to the opponent
+    if (Move(k / 3, k % 3)) HandlePosToSocket(k / 3, k % 3);
+}
+
+void TTTOnlineManager::OnOpponentMove(const json& data) {
+    const Data d = Data::FromJson(data);
+    if (decided || isPlayer1sTurn) {
+        Contemplator::Log("TicTacToe: a move at (" + std::to_string(d.posX) + ", " + std::to_string(d.posY) +
+                              ") outside the opponent's turn: dropped",
+                          LogTypes::WARNING);
+        return;
+    }
+    Move(d.posX, d.posY);
+}
+
+void TTTOnlineManager::HandlePosToSocket(int row, int column) { room.Send({{"posX", row}, {"posY", column}}); }
+
+bool TTTOnlineManager::Move(int row, int column) {
+    if (!room.isReadyPlay || decided) return false;
+    if (row < 0 || row > 2 || column < 0 || column > 2) return false;
+    if (boardValues[static_cast<size_t>(row)][static_cast<size_t>(column)] != Trit::E) return false;
+    if (isPlayer1sTurn)
+        PutXIn(row, column);
+    else
+        PutOIn(row, column);
+    --remainingCount;
+    CheckWinner();
+    if (decided) return true;
+    isPlayer1sTurn = !isPlayer1sTurn;
+    if (room.isFakeOnline && !isPlayer1sTurn) ScheduleSubstitute();
+    UpdateUI();
+    return true;
+}
+
+void TTTOnlineManager::Move(TicTacToe::Point p) {
+    if (!room.isReadyPlay || room.isShowedResult) return;
+    if (Move(p.x, p.y) && !room.isFakeOnline) HandlePosToSocket(p.x, p.y);
+}
+
+void TTTOnlineManager::ScheduleSubstitute() {
+    engine::Ref<TTTOnlineManager> self(this);
+    Orvex::Commons::SetTimeout(this, [self] {
+        if (self) self->PlayMachinesPart();
+    }, engine::Random::Range(kMachineDelayMin, kMachineDelayMax));
+}
+
+void TTTOnlineManager::Put(engine::GameObject* templ, int row, int column) {
+    if (!templ) return;
+    engine::GameObject* copy = engine::Instantiate(templ, positions[static_cast<size_t>(3 * row + column)],
+                                                   engine::Quaternion::identity(), assetContainer.get());
+    if (!copy) return;
+    copy->SetActive(true);
+    engine::DOScale(copy->transform(), kMarkScale, kMarkGrowTime);
+    Orvex::AudioAgent::PlaySoundIfAllowed(audioSource);
+}
+
+void TTTOnlineManager::PutXIn(int row, int column) {
+    if (!room.isReadyPlay) return;
+    boardValues[static_cast<size_t>(row)][static_cast<size_t>(column)] = Trit::X;
+    Put(letterX.get(), row, column);
+}
+
+void TTTOnlineManager::PutOIn(int row, int column) {
+    if (!room.isReadyPlay) return;
+    boardValues[static_cast<size_t>(row)][static_cast<size_t>(column)] = Trit::O;
+    Put(letterO.get(), row, column);
+}
+
+void TTTOnlineManager::PlayMachinesPart() {
+    if (!room.isReadyPlay || room.isShowedResult || decided) return;
+    engine::Ref<TTTOnlineManager> self(this);
+    const bool forLocal = isPlayer1sTurn;
+    Orvex::LWatcher::Schedule(
+        [self, forLocal] {
+            // the turn may have passed meanwhile: the bot never plays the other side's mark
+            if (!self || self->isPlayer1sTurn != forLocal) return;
+            self->Move(TTTAIPlayer::Move(self->boardValues));
+        },
+        kMachineStep);
+}
+
+void TTTOnlineManager::UpdateUI() {
+    if (room.isShowedResult) return;
+    if (UIPlayersTurn::instance) UIPlayersTurn::instance->Animate(isPlayer1sTurn ? Player::PLAYER_1 : Player::PLAYER_2, true);
+    room.SetOpponentsTurn(!isPlayer1sTurn);
+    if (countdownCoroutine) StopCoroutine(countdownCoroutine);
+    countdownCoroutine = StartCoroutine(StartCountdown());
+}
+
+engine::Routine TTTOnlineManager::StartCountdown() {
+    if (countdown) {
+        countdown->gameObject()->SetActive(true);
+        countdown->SetText(std::to_string(kTurnSeconds));
+    }
+    for (int left = kTurnSeconds - 1; left >= 0; --left) {
+        co_await engine::WaitForSeconds{1};
+        if (countdown) countdown->SetText(std::to_string(left));
+    }
+    if (isPlayer1sTurn) PlayMachinesPart();
+    for (int i = 0; i < kQuitWaitSeconds; ++i) {
+        co_await engine::WaitForSeconds{1};
+        if (i <= 10) Contemplator::Log(std::to_string(i));
+    }
+    if (!isPlayer1sTurn) {
+        engine::Ref<TTTOnlineManager> self(this);
+        Orvex::Commons::SetTimeout(this, [self] {
+            if (self) self->room.DeclareOpponentQuit();
+        }, 1);
+    }
+}
+
+void TTTOnlineManager::CheckWinner() {
+    const auto& b = boardValues;
+    auto same = [&](int r0, int c0, int r1, int c1, int r2, int c2) {
+        const Trit v = b[static_cast<size_t>(r0)][static_cast<size_t>(c0)];
+        return v != Trit::E && v == b[static_cast<size_t>(r1)][static_cast<size_t>(c1)] &&
+               v == b[static_cast<size_t>(r2)][static_cast<size_t>(c2)];
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (same(i, 0, i, 1, i, 2)) {
+            DeclareWinner(b[static_cast<size_t>(i)][0]);
+            SpawnLine(positions[static_cast<size_t>(3 * i)], positions[static_cast<size_t>(3 * i + 2)], 4);
+        }
+        if (same(0, i, 1, i, 2, i)) {
+            DeclareWinner(b[0][static_cast<size_t>(i)]);
+            SpawnLine(positions[static_cast<size_t>(i)], positions[static_cast<size_t>(i + 6)], 2);
+        }
+    }
+    if (same(0, 0, 1, 1, 2, 2)) {
+        DeclareWinner(b[0][0]);
+        SpawnLine(positions[0], positions[8], 1);
+    }
+    if (same(0, 2, 1, 1, 2, 0)) {
+        DeclareWinner(b[0][2]);
+        SpawnLine(positions[2], positions[6], 3);
+    }
+    if (remainingCount == 0) DeclareWinner(Trit::E);
+}
+
+void TTTOnlineManager::DeclareWinner(Trit value) {
+    if (room.isShowedResult) return;
+    decided = true;
+    engine::Ref<TTTOnlineManager> self(this);
+    Orvex::Commons::SetTimeout(this, [self, value] {
+        if (!self) return;
+        self->HideCountdown();
+        if (value == Trit::X)
+            self->HandleResultOnline("YOU WIN", "1", "0", true, false);
+        else if (value == Trit::O)
+            self->HandleResultOnline("YOU LOSE", "0", "1", false, true);
+        else
+            self->HandleResultOnline("DRAW", "0", "0", false, false);
+        Orvex::AudioAgent::VibrateIfAllowed();
+    }, kResultDelay);
+}
+
+void TTTOnlineManager::HandleResultOnline(const std::string& title, const std::string& blueScore, const std::string& redScore,
+                                          bool blueCrown, bool redCrown) {
+    room.HandleResultOnline({title, blueScore, redScore, blueCrown, redCrown});
+}
+
+void TTTOnlineManager::SpawnLine(engine::Vector3 p1, engine::Vector3 p2, int code) {
+    if (room.isShowedResult) return;
+    const engine::Vector3 m = (p1 + p2) * 0.5f;
+    const float d = (p2 - p1).magnitude();
+    const float s = d * kLineFactor / lineLength;
+    Contemplator::Log(std::to_string(d) + "/" + std::to_string(lineLength) + " -> " + std::to_string(s));
+    float angle = 0;
+    switch (code) {
+        case 1: angle = 45; break;
+        case 2: angle = 0; break;
+        case 3: angle = -45; break;
+        case 4: angle = -90; break;
+        default: return;
+    }
+    if (!line) return;
+    engine::GameObject* copy = engine::Instantiate(line.get(), m, engine::Quaternion::Euler(0, 0, angle));
+    if (!copy) return;
+    copy->SetActive(true);
+    copy->transform()->SetLocalScale({0.5f, 0, 0.5f});
+    engine::DOScale(copy->transform(), engine::Vector3{0.5f, s, 0.5f}, kLineGrowTime);
+}
+
+void TTTOnlineManager::HideCountdown() {
+    if (countdown) countdown->gameObject()->SetActive(false);
+}
+
+}  // namespace MultiplayerGames

@@ -1,0 +1,63 @@
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "games/online/room/GameOverOnline.h"
+#include "games/online/tic_tac_toe/SceneValues.h"
+#include "games/online/tic_tac_toe/TTTOnlineManager.h"
+#include "games/online/tic_tac_toe/scene.h"
+#include "hub/widgets/UiBuild.h"
+#include "hub/widgets/WidgetTemplates.h"
+#include "hub/widgets/Widgets.h"
+#include "services/online/SocketManagerVexa.h"
+
+namespace MultiplayerGames::TicTacToe {
+
+namespace {
+
+namespace SV = SceneValues;
+
+void BuildTicTacToeOnlineScene(engine::Scene&) {
+    const BoardParts parts = BuildBoard();
+    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+    // the hub's pause dialog pauses the game and its next-game panel leaves it: neither fits a match
+    if (engine::Transform* shell = canvas->transform()->Find("ShellLayer")) shell->gameObject()->SetActive(false);
+    WidgetScene::AddPlayersTurn(canvas->transform());
+    OnlineWidgets::BuildPlayerOnlineName(canvas->transform());
+
+    // the turn timer between the board and the local player's banner
+    engine::RectTransform* chip = UiBuild::Child("Countdown", canvas->transform(), {0.5f, 0}, SV::kCountdownSize,
+                                                 {0, SV::kCountdownInset});
+    UiBuild::AddImage(chip, UiBuild::Plate(SV::kCountdownFill, SV::kCountdownSize, "", engine::Color::clear()));
+    engine::Text* countdown = UiBuild::AddText(UiBuild::Stretch("Text", chip), "15", SV::kCountdownFont, engine::Color::white());
+
+    OnlineWidgets::BuildPauseOnline(canvas->transform());
+    engine::GameObject* connecting = OnlineWidgets::BuildConnectOverlay(canvas->transform());
+    GameOverOnline* panel = OnlineWidgets::BuildGameOverOnline(canvas->transform());
+
+    engine::GameObject::Create("IsOnlineMode")->AddComponent<IsOnlineMode>()->isOnlineMode = true;
+
+    engine::GameObject* managerGo = engine::GameObject::Create("TTTOnlineManager");
+    auto* source = managerGo->AddComponent<engine::AudioSource>();
+    source->SetClip(engine::AudioClip::Load(SV::kPlaceSoundPath));
+    auto* manager = managerGo->AddComponent<TTTOnlineManager>();
+    manager->colliders = parts.colliders;
+    manager->assetContainer = parts.assetContainer;
+    manager->letterX = parts.letterX;
+    manager->letterO = parts.letterO;
+    manager->line = BuildLine(0.36f);
+    manager->countdown = countdown;
+    manager->connectSever = connecting;
+    manager->gameOverOnline = panel;
+}
+
+}  // namespace
+
+void RegisterTicTacToeOnline() { engine::SceneRegistry::Register(SV::kOnlineSceneName, BuildTicTacToeOnlineScene); }
+
+}  // namespace MultiplayerGames::TicTacToe

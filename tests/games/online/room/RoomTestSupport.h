@@ -1,0 +1,197 @@
+#pragma once
+// Shared set-up of the online room tests: a headless runtime with the profile, the app logged in
+// to the local online service with its socket up, and a scripted peer (a second Socket.IO client
+// with its own login) whose events are recorded on its network thread.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/net/SocketIoClient.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/EventSystem.h"
+#include "hub/game/GameManager.h"
+#include "services/online/ApiConnector.h"
+#include "services/online/OnlineServices.h"
+#include "services/online/SocketManagerVexa.h"
+#include "services/profile/GameHManager.h"
+#include "services/profile/ProfileHolder.h"
+#include "tests/online-service/OnlineService.h"
+#include "tests/support/Driver.h"
+
+namespace roomtest {
+
+using nlohmann::json;
+
+inline void ResetRoomState() {
+    engine::Settings::Clear();
+    engine::Templates::Clear();
+    engine::tween::Reset();
+    MultiplayerGames::GameManager::Reset();
+    MultiplayerGames::ApiConnector::modeScreenExists = nullptr;
+    MultiplayerGames::GameHManager::online = {};
+    MultiplayerGames::GameHManager::Instances.reset();
+    MultiplayerGames::GameHManager::ClearMainThreadQueue();
+    MultiplayerGames::ApiConnector::_instance.reset();
+    MultiplayerGames::SocketManagerVexa::_instance.reset();
+}
+
+// A second member of a room, scripted by the test: its own login, its own socket.
+class Peer {
+public:
+    struct Event {
+        std::string name;
+        json args;
+    };
+
+    Peer(gh::test::OnlineService& service, const std::string& deviceId) : login(service.ControlLogin(deviceId)) {
+        engine::SocketIoOptions options;
+        options.auth = json{{"token", login.token}};
+        options.listenerDelivery = engine::SocketIoDelivery::NetworkThread;
+        client = std::make_unique<engine::SocketIoClient>(service.SocketUrl(), options);
+        for (const char* e : {"game:join", "game:play", "game:out"})
+            client->On(e, [this, name = std::string(e)](const json& args) { Record(name, args); });
+        client->Connect();
+    }
+    ~Peer() { client.reset(); }
+
+    bool Connected(std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!client->IsConnected() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return client->IsConnected();
+    }
+    // Emits and waits for the acknowledgement; its arguments, or null after 5 s.
+    json EmitWait(const std::string& event, const json& arg) {
+        auto box = std::make_shared<std::pair<std::mutex, std::optional<json>>>();
+        auto cv = std::make_shared<std::condition_variable>();
+        client->Emit(event, arg, [box, cv](const json& a) {
+            std::lock_guard lock(box->first);
+            box->second = a;
+            cv->notify_all();
+        });
+        std::unique_lock lock(box->first);
+        cv->wait_for(lock, std::chrono::seconds(5), [&] { return box->second.has_value(); });
+        return box->second.value_or(json());
+    }
+    json Join(const std::string& room) { return EmitWait("game:join", json{{"room", room}}); }
+    json Play(const std::string& room, const json& data) { return EmitWait("game:play", json{{"room", room}, {"data", data}}); }
+
+    std::vector<Event> Events() {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+    // The data of every "game:play" received, in order.
+    std::vector<json> Plays() {
+        std::vector<json> out;
+        for (const Event& e : Events())
+            if (e.name == "game:play" && e.args.is_array() && !e.args.empty()) out.push_back(e.args.back().value("data", json::object()));
+        return out;
+    }
+    int Count(const std::string& name) {
+        int n = 0;
+        for (const Event& e : Events()) n += e.name == name;
+        return n;
+    }
+
+    gh::test::OnlineService::Login login;
+    std::unique_ptr<engine::SocketIoClient> client;
+
+private:
+    void Record(const std::string& name, const json& args) {
+        std::lock_guard lock(mutex_);
+        events_.push_back({name, args});
+    }
+    std::mutex mutex_;
+    std::vector<Event> events_;
+};
+
+class OnlineRoomTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetRoomState();
+        engine::EventSystem::Install();
+        MultiplayerGames::RegisterOnlineServices();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        engine::Device::SetUniqueId(std::string("room-") + info->test_suite_name() + "-" + info->name());
+        engine::Device::SetTimeZoneName("(UTC+07:00) Asia/Ho_Chi_Minh");
+    }
+    // The profile as the boot scene places it (its creation starts the login).
+    void Profile() {
+        MultiplayerGames::CreateProfileHolder();
+        driver.Step();
+    }
+    void TearDown() override {
+        if (HasFailure())
+            for (const auto& e : log.Entries()) std::fprintf(stderr, "log: %s\n", e.text.c_str());
+        engine::World::Get().DestroyAll();
+        ResetRoomState();
+    }
+
+    // Logs the app in to the service and waits for its socket; false when that did not happen.
+    bool Connect() {
+        engine::Settings::Set("service_url", service.BaseUrl());
+        engine::Settings::Set("service_login_key", gh::test::OnlineService::kTestLoginKey);
+        Profile();
+        MultiplayerGames::ApiConnector::Instance();
+        return Pump([] {
+            auto* s = MultiplayerGames::SocketManagerVexa::_instance.get();
+            return s && s->socket && s->socket->IsConnected() && MultiplayerGames::ApiConnector::Instance()->userId;
+        });
+    }
+    int OwnId() { return std::stoi(*MultiplayerGames::ApiConnector::Instance()->userId); }
+    gh::test::OnlineService::Login OwnLogin() {
+        auto* c = MultiplayerGames::ApiConnector::Instance();
+        return {*c->accessTokenApi, OwnId()};
+    }
+    // Frames at the fixed step, paced to wall time, until `done` holds.
+    bool Pump(const std::function<bool()>& done, double maxSeconds = 10) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+        while (std::chrono::steady_clock::now() < until) {
+            if (done()) return true;
+            driver.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(driver.frameSeconds * 1000)));
+        }
+        return done();
+    }
+    void PumpFor(double seconds) {
+        const double until = engine::Time::realtimeSinceStartup + seconds;
+        Pump([until] { return engine::Time::realtimeSinceStartup >= until; }, seconds * 3 + 2);
+    }
+    // The rooms the service has the app's socket in.
+    std::vector<std::string> ServiceRoomsOf(int userId) {
+        std::vector<std::string> out;
+        json st = service.State();
+        if (!st.is_object()) return out;
+        for (const auto& s : st["sockets"])
+            if (s.value("userId", -1) == userId)
+                for (const auto& r : s["rooms"]) out.push_back(r.get<std::string>());
+        return out;
+    }
+    // Sends an event to the app's socket as the service would relay it.
+    void EmitToApp(const std::string& event, const json& args) {
+        service.Control("POST", "/__control/socket/emit", {{"event", event}, {"userId", OwnId()}, {"args", args}});
+    }
+    static json Element(int sender, const json& data) { return json{{"user", {{"id", sender}}}, {"data", data}}; }
+
+    engine::LogCapture log;
+    testsupport::Driver driver;
+    gh::test::OnlineService service;
+};
+
+}  // namespace roomtest

@@ -1,0 +1,413 @@
+// The room protocol against the local online service: the app's own socket on one side, a
+// scripted peer (or the service's control calls) on the other.
+#include "tests/games/online/room/RoomTestSupport.h"
+
+#include "engine/core/GameObject.h"
+#include "games/online/room/OnlineRoom.h"
+
+using namespace MultiplayerGames;
+using namespace MultiplayerGames::Online;
+using roomtest::json;
+
+namespace {
+
+// The manager's side of a room, recording what the room tells it.
+class RoomHost : public engine::Component {
+public:
+    OnlineRoom room;
+    std::vector<json> moves, readiness;
+    std::vector<RoomResult> results;
+    std::vector<double> resultTimes;
+    int joined = 0, endings = 0;
+
+    void Setup(RoomGameTable table) {
+        RoomCallbacks cb;
+        cb.onMove = [this](const json& d) { moves.push_back(d); };
+        cb.onReadiness = [this](const json& d) { readiness.push_back(d); };
+        cb.onJoined = [this] { ++joined; };
+        cb.onRoomEnding = [this] { ++endings; };
+        cb.onResult = [this](const RoomResult& r) {
+            results.push_back(r);
+            resultTimes.push_back(engine::Time::realtimeSinceStartup);
+        };
+        room.Configure(this, std::move(table), std::move(cb));
+    }
+};
+
+RoomGameTable TicTacToeTable() {
+    RoomGameTable t;
+    t.game = "TicTacToe";
+    t.moveFields = {"posX", "posY"};
+    t.moveFieldAbsent = -1;
+    t.moveNeedsAllFields = true;
+    t.readinessData = {{"posX", -1}, {"posY", -1}, {"isReady", true}};
+    t.readinessOnce = false;
+    t.firstMover = FirstMoverRule::LargerIdStarts;
+    return t;
+}
+
+RoomGameTable SeaBattleTable() {
+    RoomGameTable t;
+    t.game = "BattleShip";
+    t.moveFields = {"base64Data", "base64DataCell"};
+    t.joinSetsCallReady = true;
+    t.notReadyResult = RoomResult::OpponentQuit();
+    return t;
+}
+
+RoomGameTable LudoTable() {
+    RoomGameTable t;
+    t.game = "Ludo";
+    t.moveFields = {"base64NumberOfDice", "base64DataPiece"};
+    return t;
+}
+
+class RoomTest : public roomtest::OnlineRoomTest {
+protected:
+    RoomHost* MakeHost(RoomGameTable table) {
+        engine::GameObject* go = engine::GameObject::Create("Manager");
+        auto* host = go->AddComponent<RoomHost>();
+        host->Setup(std::move(table));
+        return host;
+    }
+    // The app and a peer matched into one room; the app's room started and its count-down over.
+    RoomHost* Matched(std::unique_ptr<roomtest::Peer>& peer, RoomGameTable table = TicTacToeTable()) {
+        EXPECT_TRUE(Connect());
+        peer = std::make_unique<roomtest::Peer>(service, "peer-device");
+        EXPECT_TRUE(peer->Connected());
+        room = service.Match(OwnLogin(), peer->login);
+        EXPECT_FALSE(room.empty());
+        ApiConnector::Instance()->roomId = room;
+        RoomHost* host = MakeHost(std::move(table));
+        host->room.Start();
+        host->room.OnCountdownEnded();
+        EXPECT_TRUE(Pump([host] { return host->joined > 0; }));
+        return host;
+    }
+    std::string room;
+};
+
+TEST(RoomNames, SplitAndFirstMover) {
+    EXPECT_EQ(OnlineRoom::SplitRoom("6___7"), (std::pair{6, 7}));
+    for (const char* bad : {"", "6", "6___", "___7", "6__7", "a___7", "6___7x", "6___ 7", "99999999999___7"})
+        EXPECT_FALSE(OnlineRoom::SplitRoom(bad)) << bad;
+    struct Case {
+        FirstMoverRule rule;
+        int own;
+        std::pair<int, int> room;
+        std::optional<Mover> first;
+    };
+    const Case cases[] = {
+        {FirstMoverRule::LargerIdStarts, 7, {6, 7}, Mover::Local},
+        {FirstMoverRule::LargerIdStarts, 7, {7, 8}, Mover::Opponent},
+        {FirstMoverRule::SmallerIdStarts, 4, {4, 5}, Mover::Local},
+        {FirstMoverRule::SmallerIdStarts, 4, {3, 4}, Mover::Opponent},
+        {FirstMoverRule::LargerIdStarts, 4, {5, 6}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OnlineRoom::FirstMover(c.rule, c.own, c.room), c.first) << c.own;
+}
+
+// Without a socket nothing is joined; the peer never becomes ready and each game's not-ready
+// result comes 11 s after the count-down.
+TEST_F(RoomTest, NotReadyResultOfEachGame) {
+    struct Case {
+        RoomGameTable table;
+        RoomResult expected;
+    };
+    const Case cases[] = {{TicTacToeTable(), RoomResult::CantConnect()},
+                          {SeaBattleTable(), RoomResult::OpponentQuit()},
+                          {LudoTable(), RoomResult::CantConnect()}};
+    Profile();
+    for (const Case& c : cases) {
+        ApiConnector::Instance()->userId = "4";
+        ApiConnector::Instance()->roomId = "4___5";
+        RoomHost* host = MakeHost(c.table);
+        EXPECT_EQ(host->room.Start(), c.table.firstMover == FirstMoverRule::SmallerIdStarts ? Mover::Local : Mover::Opponent);
+        const double start = engine::Time::realtimeSinceStartup;
+        host->room.OnCountdownEnded();
+        driver.StepSeconds(10.5);
+        EXPECT_EQ(host->endings, 1) << c.table.game;
+        EXPECT_TRUE(host->results.empty());
+        driver.StepSeconds(1);
+        ASSERT_EQ(host->results.size(), 1u) << c.table.game;
+        EXPECT_EQ(host->results[0], c.expected);
+        EXPECT_NEAR(host->resultTimes[0] - start, 11, 0.1);
+        engine::Destroy(host->gameObject());
+        driver.Step();
+    }
+}
+
+// A room name that is not two ids with the own one ends in the connection failure at once,
+// without joining, whoever would have started.
+TEST_F(RoomTest, UnusableRoomNameIsNeverJoined) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_TRUE(Connect());
+    const std::string own = std::to_string(OwnId());
+    for (const std::string& name : {std::string("abc"), own + "___", own + "___" + own, std::to_string(OwnId() + 5) + "___1",
+                                    own + "___x" + own}) {
+        ApiConnector::Instance()->roomId = name;
+        RoomHost* host = MakeHost(TicTacToeTable());
+        host->room.Start();
+        EXPECT_FALSE(host->room.roomValid) << name;
+        host->room.OnCountdownEnded();
+        ASSERT_EQ(host->results.size(), 1u) << name;
+        EXPECT_EQ(host->results[0], RoomResult::CantConnect());
+        EXPECT_EQ(host->room.Send({{"posX", 0}, {"posY", 0}}), 0);
+        PumpFor(0.3);
+        EXPECT_TRUE(ServiceRoomsOf(OwnId()).empty()) << name;
+        engine::Destroy(host->gameObject());
+        driver.Step();
+    }
+}
+
+// Whoever hears the other join becomes ready and says so; the other becomes ready on that word.
+TEST_F(RoomTest, HandshakeBothWays) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    // the app joins first: it hears the peer's join and answers with its readiness
+    RoomHost* host = Matched(peer);
+    EXPECT_FALSE(host->room.isReadyPlay);
+    EXPECT_EQ(ServiceRoomsOf(OwnId()), std::vector<std::string>{room});
+    ASSERT_EQ(peer->Join(room)[0]["status"], "ok");
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    ASSERT_TRUE(Pump([&] { return peer->Plays().size() == 1; }));
+    EXPECT_EQ(peer->Plays()[0], (json{{"posX", -1}, {"posY", -1}, {"isReady", true}}));
+    // a readiness word with isReady false stops the room until another sets it again
+    peer->Play(room, {{"posX", -1}, {"posY", -1}, {"isReady", false}});
+    ASSERT_TRUE(Pump([host] { return !host->room.isReadyPlay; }));
+    peer->Play(room, {{"posX", -1}, {"posY", -1}, {"isReady", true}});
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    EXPECT_EQ(host->readiness.size(), 2u);
+    // nobody hears "not ready" now
+    PumpFor(10);
+    EXPECT_TRUE(host->results.empty());
+}
+
+TEST_F(RoomTest, PeerJoinedFirstMakesTheAppReadyByItsWord) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_TRUE(Connect());
+    roomtest::Peer peer(service, "peer-first");
+    ASSERT_TRUE(peer.Connected());
+    room = service.Match(OwnLogin(), peer.login);
+    ASSERT_EQ(peer.Join(room)[0]["status"], "ok");
+    ApiConnector::Instance()->roomId = room;
+    RoomHost* host = MakeHost(LudoTable());
+    host->room.Start();
+    ASSERT_TRUE(Pump([&] { return peer.Count("game:join") == 1; }));
+    EXPECT_FALSE(host->room.isReadyPlay);
+    peer.Play(room, {{"isReady", true}});
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    EXPECT_TRUE(host->room.isCallReadyPlay);
+    // only the first readiness word counts in Ludo
+    peer.Play(room, {{"isReady", false}});
+    PumpFor(0.5);
+    EXPECT_TRUE(host->room.isReadyPlay);
+}
+
+// The last element decides whether a "game:play" is a move; strangers and broken lists are dropped.
+TEST_F(RoomTest, ClassificationByTheLastElement) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    const int p = peer->login.userId;
+    struct Case {
+        const char* what;
+        json args;
+        int moves, readiness;
+    };
+    const Case cases[] = {
+        {"move", json::array({roomtest::OnlineRoomTest::Element(p, {{"posX", 1}, {"posY", 2}})}), 1, 0},
+        {"readiness", json::array({Element(p, {{"posX", -1}, {"posY", -1}, {"isReady", true}})}), 0, 1},
+        {"half a position", json::array({Element(p, {{"posX", 1}, {"posY", -1}})}), 0, 1},
+        {"move then readiness", json::array({Element(p, {{"posX", 0}, {"posY", 0}}), Element(p, {{"isReady", true}})}), 0, 1},
+        {"readiness then move", json::array({Element(p, {{"isReady", true}}), Element(p, {{"posX", 2}, {"posY", 0}})}), 1, 0},
+        {"forged sender", json::array({Element(p + 100, {{"posX", 1}, {"posY", 1}})}), 0, 0},
+        {"no sender", json::array({json{{"data", {{"posX", 1}, {"posY", 1}}}}}), 0, 0},
+        {"empty", json::array(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        host->moves.clear();
+        host->readiness.clear();
+        EmitToApp("game:play", c.args);
+        PumpFor(0.3);
+        EXPECT_EQ(static_cast<int>(host->moves.size()), c.moves) << c.what;
+        EXPECT_EQ(static_cast<int>(host->readiness.size()), c.readiness) << c.what;
+    }
+    EXPECT_TRUE(log.Contains("Không tìm thấy dữ liệu."));
+}
+
+// A departure: quit result 1 s later, unless a result came first; an empty one only logs.
+TEST_F(RoomTest, OpponentOutWinsOneSecondLater) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    EmitToApp("game:out", json::array());
+    PumpFor(1.5);
+    EXPECT_EQ(host->endings, 0);
+    peer->Join(room);
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    peer->EmitWait("game:out", {{"room", room}});
+    ASSERT_TRUE(Pump([host] { return host->endings == 1; }));
+    const double heard = engine::Time::realtimeSinceStartup;
+    ASSERT_TRUE(Pump([host] { return !host->results.empty(); }));
+    EXPECT_NEAR(host->resultTimes[0] - heard, 1, 0.15);
+    EXPECT_EQ(host->results[0], RoomResult::OpponentQuit());
+    // the result left the room; a later departure or result changes nothing
+    ASSERT_TRUE(Pump([&] { return ServiceRoomsOf(OwnId()).empty(); }));
+    EXPECT_FALSE(host->room.HandleResultOnline(RoomResult::CantConnect()));
+    EXPECT_EQ(host->results.size(), 1u);
+}
+
+TEST_F(RoomTest, DepartureAfterTheOwnResultIsDropped) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    peer->Join(room);
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    EXPECT_TRUE(host->room.HandleResultOnline({"YOU WIN", "1", "0", true, false}));
+    EmitToApp("game:out", json::array({Element(peer->login.userId, {{"room", room}})}));
+    PumpFor(1.5);
+    ASSERT_EQ(host->results.size(), 1u);
+    EXPECT_EQ(host->results[0].title, "YOU WIN");
+    ASSERT_TRUE(Pump([&] { return peer->Count("game:out") == 1; }));
+}
+
+TEST_F(RoomTest, AThirdUserIsRefused) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    roomtest::Peer stranger(service, "stranger");
+    ASSERT_TRUE(stranger.Connected());
+    EXPECT_EQ(stranger.Join(room)[0]["status"], "forbidden");
+    EXPECT_EQ(stranger.Play(room, {{"posX", 1}, {"posY", 1}})[0]["status"], "error");
+    PumpFor(0.5);
+    EXPECT_TRUE(host->moves.empty());
+    EXPECT_FALSE(host->room.isReadyPlay);
+}
+
+// Numbered messages: repeats dropped, a gap held until filled, a resend on the last number heard.
+TEST_F(RoomTest, NumberingDropsRepeatsAndFillsGaps) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    peer->Join(room);
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    const int p = peer->login.userId;
+    auto move = [p](int seq, int x) { return json::array({Element(p, {{"posX", x}, {"posY", 0}, {"seq", seq}})}); };
+    EmitToApp("game:play", move(1, 0));
+    EmitToApp("game:play", move(1, 0));
+    EmitToApp("game:play", move(3, 2));
+    PumpFor(0.4);
+    ASSERT_EQ(host->moves.size(), 1u);
+    // the gap asked for a resend from 1
+    ASSERT_TRUE(Pump([&] {
+        for (const json& d : peer->Plays())
+            if (d.value("lastSeq", -1) == 1) return true;
+        return false;
+    }));
+    EmitToApp("game:play", move(2, 1));
+    PumpFor(0.4);
+    ASSERT_EQ(host->moves.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(host->moves[static_cast<size_t>(i)], (json{{"posX", i}, {"posY", 0}})) << i;
+    EXPECT_EQ(host->room.LastReceivedSeq(), 3);
+
+    // the app's own messages are numbered, and resent after the number the peer announces
+    EXPECT_EQ(host->room.Send({{"posX", 1}, {"posY", 1}}), 1);
+    EXPECT_EQ(host->room.Send({{"posX", 2}, {"posY", 2}}), 2);
+    ASSERT_TRUE(Pump([&] { return peer->Plays().size() >= 3; }));
+    const size_t before = peer->Plays().size();
+    peer->Play(room, {{"lastSeq", 1}});
+    ASSERT_TRUE(Pump([&] { return peer->Plays().size() == before + 1; }));
+    EXPECT_EQ(peer->Plays().back(), (json{{"posX", 2}, {"posY", 2}, {"seq", 2}}));
+}
+
+// After the transport drops, the app joins its room again and a message refused meanwhile goes
+// out with the resend.
+TEST_F(RoomTest, ReconnectionJoinsAgainAndResends) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    peer->Join(room);
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    host->room.Send({{"posX", 0}, {"posY", 0}});
+    ASSERT_TRUE(Pump([&] { return peer->Plays().size() == 2; }));
+    const int joinsBefore = host->joined;
+    service.Control("POST", "/__control/socket/close-transport", {{"userId", OwnId()}});
+    ASSERT_TRUE(Pump([] { return !OnlineRoom::SocketConnected(); }, 3));
+    EXPECT_EQ(host->room.Send({{"posX", 1}, {"posY", 1}}), 2);
+    EXPECT_TRUE(log.Contains("kept for resend"));
+    ASSERT_TRUE(Pump([&] { return host->joined > joinsBefore; }, 15));
+    EXPECT_EQ(ServiceRoomsOf(OwnId()), std::vector<std::string>{room});
+    // the app announced what it has; the peer saw the app join again and announces in turn
+    ASSERT_TRUE(Pump([&] { return peer->Count("game:join") >= 1; }));
+    peer->Play(room, {{"lastSeq", 0}});
+    ASSERT_TRUE(Pump([&] { return !peer->Plays().empty() && peer->Plays().back().value("seq", 0) == 2; }));
+    // repeats of number 1 arrived too, and a numbered receiver drops them
+    int seqTwo = 0;
+    for (const json& d : peer->Plays()) seqTwo += d.value("seq", 0) == 2;
+    EXPECT_EQ(seqTwo, 1);
+}
+
+// A silent opponent's turn asks for a resend now and then; a quit while the own connection is
+// down is not a win.
+TEST_F(RoomTest, SilentTurnAnnouncesAndQuitNeedsTheOwnConnection) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    peer->Join(room);
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    host->room.SetOpponentsTurn(true);
+    PumpFor(kSilentAnnounceSeconds + 1.5);
+    int announced = 0;
+    for (const json& d : peer->Plays()) announced += d.contains("lastSeq");
+    EXPECT_GE(announced, 1);
+    service.Stop();
+    ASSERT_TRUE(Pump([] { return !OnlineRoom::SocketConnected(); }, 5));
+    EXPECT_TRUE(host->room.DeclareOpponentQuit());
+    ASSERT_EQ(host->results.size(), 1u);
+    EXPECT_EQ(host->results[0], RoomResult::CantConnect());
+}
+
+// A substitute's room: nothing joined or sent, ready at the count-down's end, the matching reset
+// still sent.
+TEST_F(RoomTest, SubstituteRoomStaysSilent) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_TRUE(Connect());
+    const int own = OwnId();
+    ApiConnector::Instance()->roomId = std::to_string(own) + "___" + std::to_string(own + 1);
+    SocketManagerVexa::Instances()->isFakeOnline = true;
+    SocketManagerVexa::Instances()->isClickRematch = true;
+    service.ClearRequests();
+    RoomHost* host = MakeHost(TicTacToeTable());
+    EXPECT_EQ(host->room.Start(), Mover::Opponent);
+    EXPECT_FALSE(SocketManagerVexa::Instances()->isClickRematch);
+    EXPECT_FALSE(host->room.isReadyPlay);
+    host->room.OnCountdownEnded();
+    EXPECT_TRUE(host->room.isReadyPlay);
+    EXPECT_EQ(host->room.Send({{"posX", 1}, {"posY", 1}}), 0);
+    EXPECT_TRUE(host->room.HandleResultOnline({"YOU WIN", "1", "0", true, false}));
+    PumpFor(1);
+    EXPECT_TRUE(ServiceRoomsOf(own).empty());
+    int puts = 0;
+    for (const auto& r : service.Requests()) puts += r["method"] == "PUT" && r["path"] == "/api/v1/users/" + std::to_string(own);
+    EXPECT_EQ(puts, 2);  // at start and on leaving
+    PumpFor(11);
+    EXPECT_EQ(host->results.size(), 1u);
+}
+
+// Events that arrive after the scene's manager is gone touch nothing.
+TEST_F(RoomTest, EventsAfterTheSceneEndedAreDropped) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    engine::Destroy(host->gameObject());
+    driver.Step();
+    const int p = peer->login.userId;
+    EmitToApp("game:play", json::array({Element(p, {{"posX", 1}, {"posY", 1}})}));
+    EmitToApp("game:join", json::array({Element(p, {{"room", room}})}));
+    EmitToApp("game:out", json::array({Element(p, {{"room", room}})}));
+    PumpFor(1.5);
+    EXPECT_EQ(peer->Count("game:play"), 0);
+}
+
+}  // namespace
