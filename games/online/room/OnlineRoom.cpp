@@ -94,9 +94,11 @@ struct OnlineRoom::State {
         std::weak_ptr<State> weak = room->state_;
         Emit(kJoinEvent, json{{"room", room->roomId}}, [weak](const json& args) {
             Contemplator::Log(args.dump());
-            GameHManager::ExecuteOnMainThread([weak] {
+            const bool ok = args.is_array() && !args.empty() && args.back().is_object() && args.back().value("status", "") == "ok";
+            GameHManager::ExecuteOnMainThread([weak, ok] {
                 auto s = weak.lock();
                 if (!s || !s->Alive()) return;
+                if (ok) s->room->ownJoinOk = true;
                 s->HideConnecting();
                 // a re-join (or a join after numbered messages went astray): ask for what we missed
                 if (s->lastSent > 0 || s->lastReceived > 0) s->Announce();
@@ -262,7 +264,18 @@ struct OnlineRoom::State {
         if (cb.onRoomEnding) cb.onRoomEnding();
         std::weak_ptr<State> weak = room->state_;
         Orvex::Commons::SetTimeout(owner.get(), [weak] {
-            if (auto s = weak.lock()) s->room->HandleResultOnline(RoomResult::OpponentQuit());
+            auto s = weak.lock();
+            if (!s) return;
+            if (!s->cb.holdDeparture) {
+                s->room->HandleResultOnline(RoomResult::OpponentQuit());
+                return;
+            }
+            Orvex::Commons::WaitUntil(s->owner.get(), [weak] {
+                if (auto st = weak.lock()) st->room->HandleResultOnline(RoomResult::OpponentQuit());
+            }, [weak] {
+                auto st = weak.lock();
+                return !st || !st->cb.holdDeparture();
+            });
         }, kRoomResultDelay);
     }
 
@@ -382,7 +395,11 @@ void OnlineRoom::CheckStateIngame() {
     if (s.cb.onRoomEnding) s.cb.onRoomEnding();
     std::weak_ptr<State> weak = state_;
     Orvex::Commons::SetTimeout(s.owner.get(), [weak] {
-        if (auto st = weak.lock()) st->room->HandleResultOnline(st->table.notReadyResult);
+        auto st = weak.lock();
+        if (!st) return;
+        RoomResult result = st->table.notReadyResult;
+        if (st->table.notReadyWinNeedsOwnJoin && !st->room->ownJoinOk && !st->room->isFakeOnline) result = RoomResult::CantConnect();
+        st->room->HandleResultOnline(result);
     }, kRoomResultDelay);
 }
 
@@ -395,6 +412,16 @@ int OnlineRoom::Send(const json& data, std::function<void(bool ok)> onAck) {
     s.sent[seq] = numbered;
     s.EmitNumbered(numbered, std::move(onAck));
     return seq;
+}
+
+bool OnlineRoom::Resend(int seq, std::function<void(bool ok)> onAck) {
+    State& s = *state_;
+    if (!s.Linked() || isShowedResult) return false;
+    auto it = s.sent.find(seq);
+    if (it == s.sent.end()) return false;
+    Contemplator::Log(s.table.game + ": resending " + std::to_string(seq));
+    s.EmitNumbered(it->second, std::move(onAck));
+    return true;
 }
 
 void OnlineRoom::SetOpponentsTurn(bool opponentsTurn) {

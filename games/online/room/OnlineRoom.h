@@ -103,6 +103,9 @@ struct RoomGameTable {
     FirstMoverRule firstMover = FirstMoverRule::SmallerIdStarts;
     // The result when the peer never became ready 10 s after the count-down.
     RoomResult notReadyResult = RoomResult::CantConnect();
+    // A win there goes only to a device whose own join was acknowledged "ok": a device that never
+    // got into the room cannot tell an absent peer from its own failure.
+    bool notReadyWinNeedsOwnJoin = false;
 };
 
 // Hooks into the game. All run on the main thread; any may be empty.
@@ -121,6 +124,9 @@ struct RoomCallbacks {
     std::function<void()> onRoomEnding;
     // Inside HandleResultOnline, after isShowedResult is set and before the panel shows.
     std::function<void(const RoomResult&)> onResult;
+    // While this holds, a departure's quit result waits (checked every frame): a move being
+    // played may still end the game with its own result.
+    std::function<bool()> holdDeparture;
 };
 
 class OnlineRoom {
@@ -145,6 +151,7 @@ public:
     int ownId = 0;
     int opponentId = 0;            // the half of the room name that is not the own id
     bool roomValid = false;        // two decimal ids, one of them the own id
+    bool ownJoinOk = false;        // the own "game:join" was acknowledged "ok"
     std::string roomId;
 
     // Scene start: clears isClickRematch, shows connectSever, reads and checks the room name,
@@ -165,6 +172,10 @@ public:
     // logged; `onAck` (optional) then gets whether every status was "ok", on the main thread.
     // Returns the message's number (0 when nothing was sent or kept).
     int Send(const nlohmann::json& data, std::function<void(bool ok)> onAck = {});
+    // Sends message `seq` again as it was first sent (same number, so the receiver drops it when
+    // it has it already): for a game whose acknowledgement did not come or was not "ok". False
+    // when there is no such message or nothing may be sent.
+    bool Resend(int seq, std::function<void(bool ok)> onAck = {});
 
     // The game tells the room whose turn it is, so that a silent opponent's turn asks for a
     // resend (kSilentAnnounceSeconds after the last message, and again every as long).
