@@ -10,6 +10,7 @@
 #include "engine/tween/Tweening.h"
 #include "framework/settings/AudioAgent.h"
 #include "games/online/sea_battle/CellShipBattle.h"
+#include "games/online/sea_battle/OnlineLink.h"
 
 namespace MultiplayerGames::SeaBattle {
 
@@ -44,6 +45,7 @@ void BulletBattleShip::HandleFire(engine::GameObject* target) {
         self->gameObject()->SetActive(false);
         if (aimed)
             if (auto* c = aimed->GetComponent<CellShipBattle>(); c && c->aimmingPoint) c->aimmingPoint->SetActive(false);
+        if (BattleshipOnlineLink* on = BattleshipOnlineLink::active) on->OnShellLanded(self->isBlue);
         const engine::Vector3 back = self->initialRotation.eulerAngles();
         engine::Transform* gun = t->parent();
         if (!gun) {

@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "framework/base/Contemplator.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/scheduling/Commons.h"
 #include "framework/settings/AudioAgent.h"
 #include "games/online/sea_battle/BulletBattleShip.h"
 #include "games/online/sea_battle/GridBattleship.h"
+#include "games/online/sea_battle/OnlineLink.h"
 #include "games/online/sea_battle/ShipShipBattle.h"
 #include "hub/game/GameManager.h"
 
@@ -29,7 +31,16 @@ void CellShipBattle::Awake() {
     isClicked = false;
 }
 
-void CellShipBattle::OnClickCell(engine::GameObject*) {
+void CellShipBattle::OnClickCell(engine::GameObject* cellObject) {
+    if (BattleshipOnlineLink* on = BattleshipOnlineLink::active) {
+        if (isClicked || on->ShotsOver()) return;
+        const bool local = on->IsPlayer1sTurn();
+        if (local && on->LocalShotBlocked()) return;
+        if (isCellBlue == local || on->AnyShellFlying()) return;
+        if (!on->PlayingReceivedShot()) on->HandleDataFireToSocket(gameObject());
+        HandleAfterCliclCellOnline(cellObject);
+        return;
+    }
     GridBattleship* m = GridBattleship::Instances.get();
     if (!m || isClicked) return;
     const bool blueFires = m->isBlueTurnAttack;
@@ -86,6 +97,30 @@ void CellShipBattle::ShowMarkers(bool firedByBlue) {
         if (auto* sr = mask->GetComponent<engine::SpriteRenderer>()) sr->sprite = firedByBlue ? orangeSpr : blueSpr;
 }
 
-void CellShipBattle::HandleAfterCliclCellOnline(engine::GameObject*) {}
+void CellShipBattle::HandleAfterCliclCellOnline(engine::GameObject*) {
+    BattleshipOnlineLink* on = BattleshipOnlineLink::active;
+    if (!on) return;
+    const bool local = on->IsPlayer1sTurn();
+    Show(aimmingPoint, true);
+    isClicked = true;
+    if (BulletBattleShip* shell = on->ShellOf(local)) {
+        shell->gameObject()->SetActive(true);
+        shell->HandleFire(gameObject());
+    }
+    Orvex::Contemplator::Log("Pos (" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + ")");
+    isHited = on->Hits(local, pos);
+    on->OnShotStarted();
+    engine::Ref<CellShipBattle> self(this);
+    Orvex::Commons::SetTimeout(
+        this,
+        [self, local] {
+            BattleshipOnlineLink* link = BattleshipOnlineLink::active;
+            if (!self || !link) return;
+            self->ShowMarkers(local);
+            Show(self->aimmingPoint, false);
+            link->OnShotOutcome(local, self->isHited);
+        },
+        kResultDelay);
+}
 
 }  // namespace MultiplayerGames::SeaBattle

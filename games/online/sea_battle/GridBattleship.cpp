@@ -137,6 +137,14 @@ void GridBattleship::Update() {
     if (!isAttackPhase && !attackBegun_) {
         // against the computer nobody places for red
         if (!isBlueTurn && playWithBot) return;
+        PlacementInput(world);
+        return;
+    }
+    if (isAttackPhase && engine::Input::GetMouseButtonUp(0) && AcceptsTapsNow()) TapCell(world);
+}
+
+void GridBattleship::PlacementInput(engine::Vector2 world) {
+    {
         if (engine::Input::GetMouseButtonDown(0)) {
             clickHoldTimer = 0;
             pressing_ = true;
@@ -154,9 +162,7 @@ void GridBattleship::Update() {
             else
                 EndDrag();
         }
-        return;
     }
-    if (isAttackPhase && engine::Input::GetMouseButtonUp(0) && AcceptsTapsNow()) TapCell(world);
 }
 
 bool GridBattleship::AcceptsTapsNow() const {
@@ -532,32 +538,33 @@ void GridBattleship::Banner(engine::GameObject* shown, engine::GameObject* hidde
         }
 }
 
+void GridBattleship::TintTurn(bool blue, std::function<void()> done) {
+    if (camera)
+        engine::DOColor(camera.get(), blue ? kBlueTint : kRedTint, kTurnTint)->OnComplete(done);
+    else
+        done();
+    if (blue)
+        Banner(blueAttackTurn.get(), redAttackTurn.get());
+    else
+        Banner(redAttackTurn.get(), blueAttackTurn.get());
+}
+
 void GridBattleship::HandleTurnBlueAttack() {
     engine::Ref<GridBattleship> self(this);
-    auto done = [self] {
+    TintTurn(true, [self] {
         if (!self) return;
         self->isAttackPhase = true;
         self->isBlueTurnAttack = true;
-    };
-    if (camera)
-        engine::DOColor(camera.get(), kBlueTint, kTurnTint)->OnComplete(done);
-    else
-        done();
-    Banner(blueAttackTurn.get(), redAttackTurn.get());
+    });
 }
 
 void GridBattleship::HandleTurnRedAttack() {
     engine::Ref<GridBattleship> self(this);
-    auto done = [self] {
+    TintTurn(false, [self] {
         if (!self) return;
         self->isAttackPhase = true;
         self->isBlueTurnAttack = false;
-    };
-    if (camera)
-        engine::DOColor(camera.get(), kRedTint, kTurnTint)->OnComplete(done);
-    else
-        done();
-    Banner(redAttackTurn.get(), blueAttackTurn.get());
+    });
     if (playWithBot) Orvex::Commons::SetTimeout(this, [self] { if (self) self->HandldeBotTurnAttack(); }, kBotFirstShot);
 }
 
@@ -612,6 +619,7 @@ void GridBattleship::CheckShowShip() {
                 if (auto* c = child->gameObject()->GetComponent<CellShipBattle>(); c && ShipCovers(s->listCell, c->pos) && c->hitShot)
                     c->hitShot->SetActive(false);
         go->SetActive(true);
+        if (auto* box = go->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
         if (auto* sr = RendererOf(go.get())) {
             engine::DOKill(sr);
             sr->sortingOrder = kRevealedOrder;

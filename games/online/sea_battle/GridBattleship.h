@@ -3,6 +3,7 @@
 // five ships on its 9 by 7 grid (drag, tap to turn, random layout), then the seats fire at each
 // other's grid in turns; a hit keeps the turn, and sinking the whole other fleet wins.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,9 +100,9 @@ public:
 
     void OnClickIntroBlue();
     void OnClickIntroRed();
-    void OnClickRandomBlue();
+    virtual void OnClickRandomBlue();
     void OnClickRandomRed();
-    void OnClickSave();
+    virtual void OnClickSave();
     void CreateGridBlue();
     void CreateGridRed();
     void BeginDrag(engine::Vector2 world);
@@ -119,12 +120,12 @@ public:
     void HandleChangeTurn();
     void HandleSkinGame();
 
-    void SwitchToAttackPhase();
-    void HandleTurnBlueAttack();
-    void HandleTurnRedAttack();
-    void HandldeBotTurnAttack();
+    virtual void SwitchToAttackPhase();
+    virtual void HandleTurnBlueAttack();
+    virtual void HandleTurnRedAttack();
+    virtual void HandldeBotTurnAttack();
     void CheckShowShip();
-    void HandleShowResult();
+    virtual void HandleShowResult();
     // Fires at the cell under a world point (a tap in the attack phase).
     void TapCell(engine::Vector2 world);
     // The taps of a person: against the computer only blue's own turn.
@@ -135,7 +136,11 @@ public:
     std::vector<std::vector<Cell>> FleetCells(bool blue) const;
     BulletBattleShip* FlyingShell() const;
 
-private:
+protected:
+    // Press, hold and release of the placement, on the placing seat's fleet.
+    void PlacementInput(engine::Vector2 world);
+    // The camera's tint and the attack banners of the seat to fire; `done` when the tint ends.
+    void TintTurn(bool blue, std::function<void()> done);
     void RandomLayout(bool blue);
     void HighlightOff();
     void ShowSaveButtons(bool show);

@@ -6,6 +6,7 @@
 namespace MultiplayerGames::SeaBattle::SceneValues {
 
 inline constexpr const char* kSceneName = "BattleShip";
+inline constexpr const char* kOnlineSceneName = "BattleShipOnline";
 inline constexpr const char* kCellTemplatePath = "BattleShip/Cell";
 
 // 16 units high, 9 wide in the 9:16 window.
@@ -17,6 +18,17 @@ inline constexpr float kBoardScale = 1.36f;
 // remaining-ship panels, and the bottom ad strip kept clear.
 inline constexpr engine::Vector3 kBlueGridCentre{0, -4.1f, 0};
 inline constexpr engine::Vector3 kRedGridCentre{0, 3.9f, 0};
+// Online the grids are drawn smaller, so the players' names along the top and bottom edges
+// stay clear of them.
+inline constexpr float kOnlineBoardScale = 1.2f;
+inline constexpr engine::Vector3 kOnlineBlueGridCentre{0, -4.0f, 0};
+inline constexpr engine::Vector3 kOnlineRedGridCentre{0, 3.8f, 0};
+// The timer chip at the right of the middle strip, clear of the buttons and the red cannon.
+inline constexpr engine::Vector3 kCountdownAt{3.3f, -0.1f, 0};
+inline constexpr engine::Vector2 kCountdownSize{200, 80};
+inline constexpr int kCountdownFont = 30;
+inline constexpr const char* kWaitingText = "WAITING FOR OPPONENT";
+
 // The trays hold the fleets before they are placed, over the other half of the screen. Their
 // holders are drawn twice their units, so the tray's step aside takes it off the grids.
 inline constexpr float kTrayWidth = 7.8f;

@@ -22,6 +22,9 @@
 #include "games/online/sea_battle/BulletBattleShip.h"
 #include "games/online/sea_battle/CellShipBattle.h"
 #include "games/online/sea_battle/GridBattleship.h"
+#include "games/online/sea_battle/GridBattleshipOnline.h"
+#include "games/online/room/GameOverOnline.h"
+#include "services/online/SocketManagerVexa.h"
 #include "games/online/sea_battle/SceneValues.h"
 #include "games/online/sea_battle/ShipShipBattle.h"
 #include "hub/widgets/UiBuild.h"
@@ -159,6 +162,15 @@ engine::GameObject* BuildCell() {
     return go;
 }
 
+// Where the two grids stand and how large they are drawn.
+struct Layout {
+    float scale;
+    Vector3 blueCentre, redCentre;
+    bool online;
+};
+constexpr Layout kOfflineLayout{SV::kBoardScale, SV::kBlueGridCentre, SV::kRedGridCentre, false};
+constexpr Layout kOnlineLayout{SV::kOnlineBoardScale, SV::kOnlineBlueGridCentre, SV::kOnlineRedGridCentre, true};
+
 struct ShipKind {
     const char* name;
     int cells;
@@ -168,8 +180,8 @@ struct ShipKind {
 constexpr ShipKind kFleet[] = {{"Ship1x5", 5, 2}, {"Ship1x4", 4, 2}, {"Ship1x3", 3, 1}, {"Ship1x3", 3, 1}, {"Ship1x2", 2, 1}};
 
 // Ship positions in the tray (world), row by row, each at its pivot cell's centre.
-std::vector<Vector3> TrayPositions(Vector3 trayCentre) {
-    const float pitch = GridBattleship::kCellStep * SV::kBoardScale, gap = 0.35f;
+std::vector<Vector3> TrayPositions(Vector3 trayCentre, float scale) {
+    const float pitch = GridBattleship::kCellStep * scale, gap = 0.35f;
     const std::vector<std::vector<int>> rows{{0, 1}, {2, 3, 4}};
     std::vector<Vector3> out(5);
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -186,13 +198,16 @@ std::vector<Vector3> TrayPositions(Vector3 trayCentre) {
     return out;
 }
 
-std::vector<engine::Ref<engine::GameObject>> BuildFleet(engine::Transform* board, bool blue, Vector3 trayCentre) {
+std::vector<engine::Ref<engine::GameObject>> BuildFleet(engine::Transform* board, bool blue, Vector3 trayCentre,
+                                                        const Layout& layout) {
     std::vector<engine::Ref<engine::GameObject>> fleet;
-    const std::vector<Vector3> at = TrayPositions(trayCentre);
+    const std::vector<Vector3> at = TrayPositions(trayCentre, layout.scale);
     const std::string seat = blue ? "Blue" : "Red";
     for (size_t i = 0; i < 5; ++i) {
         const ShipKind& k = kFleet[i];
-        engine::GameObject* ship = engine::GameObject::Create(k.name, board);
+        // online the fleet exchange matches ships by name, so the second three-cell ship has its own
+        const std::string name = layout.online && i == 3 ? "Ship1x3_1" : k.name;
+        engine::GameObject* ship = engine::GameObject::Create(name, board);
         ship->SetTag(GridBattleship::kShipTag);
         ship->SetLayer(SV::kShipLayer);
         // the two three-cell ships are told apart by their pictures
@@ -300,7 +315,8 @@ Vector2 Px(Vector3 world) {
     return {world.x * perUnit, world.y * perUnit};
 }
 
-void BuildBattleShipScene(engine::Scene&) {
+template <class Manager>
+Manager* BuildSeaBattle(const Layout& layout) {
     engine::LayerMask::SetLayerName(SV::kShipLayer, "Ship");
     engine::LayerMask::SetLayerName(SV::kCellLayer, "Cell");
 
@@ -312,7 +328,7 @@ void BuildBattleShipScene(engine::Scene&) {
     cam->orthographicSize = SV::kCameraOrthographicSize;
     cam->backgroundColor = SV::kBackground;
 
-    const float s = SV::kBoardScale;
+    const float s = layout.scale;
     // each board is placed so that its cell holder's grid centres on the screen position of that grid
     auto board = [s](const std::string& name, Vector3 gridCentre, Vector3 holder) {
         engine::GameObject* go = engine::GameObject::Create(name);
@@ -321,8 +337,8 @@ void BuildBattleShipScene(engine::Scene&) {
         go->transform()->SetLocalScale({s, s, 1});
         return go;
     };
-    engine::GameObject* blueBoard = board("BlueBoard", SV::kBlueGridCentre, GridBattleship::kBlueHolder);
-    engine::GameObject* redBoard = board("RedBoard", SV::kRedGridCentre, GridBattleship::kRedHolder);
+    engine::GameObject* blueBoard = board("BlueBoard", layout.blueCentre, GridBattleship::kBlueHolder);
+    engine::GameObject* redBoard = board("RedBoard", layout.redCentre, GridBattleship::kRedHolder);
     auto background = [](engine::Transform* b, Vector3 holder) {
         engine::GameObject* bg = Child("Background", b, holder + Vector3{2, 1.5f, 0});
         Shape(bg, engine::ShapeKind::RoundedRectangle, SV::kBoardColor, 3.7f, SV::kBoardOrder, "BattleShip/Board", 4.7f / 3.7f);
@@ -345,11 +361,11 @@ void BuildBattleShipScene(engine::Scene&) {
               "BattleShip/Tray", SV::kTrayWidth / SV::kTrayHeight);
         return t;
     };
-    engine::GameObject* trayBlue = tray("BgListShipBlue", SV::kRedGridCentre, true);
-    engine::GameObject* trayRed = tray("BgListShipRed", SV::kBlueGridCentre, false);
+    engine::GameObject* trayBlue = tray("BgListShipBlue", layout.redCentre, true);
+    engine::GameObject* trayRed = tray("BgListShipRed", layout.blueCentre, false);
 
     engine::GameObject* managerGo = engine::GameObject::Create("GridBattleship");
-    auto* m = managerGo->AddComponent<GridBattleship>();
+    auto* m = managerGo->AddComponent<Manager>();
     m->gridCellPrefab = engine::Templates::Get(SV::kCellTemplatePath);
     m->listCell = holderBlue->transform();
     m->listCellRed = holderRed->transform();
@@ -357,8 +373,8 @@ void BuildBattleShipScene(engine::Scene&) {
     m->bgListCellRed = bgRed;
     m->bgListShipBlue = trayBlue->transform();
     m->bgListShipRed = trayRed->transform();
-    m->listShip = BuildFleet(blueBoard->transform(), true, SV::kRedGridCentre);
-    m->listShipRed = BuildFleet(redBoard->transform(), false, SV::kBlueGridCentre);
+    m->listShip = BuildFleet(blueBoard->transform(), true, layout.redCentre, layout);
+    m->listShipRed = BuildFleet(redBoard->transform(), false, layout.blueCentre, layout);
     m->camera = cam;
     m->draggable = 1 << SV::kShipLayer;
     m->cell = 1 << SV::kCellLayer;
@@ -389,6 +405,11 @@ void BuildBattleShipScene(engine::Scene&) {
     m->redAttackTurn = AttackBanner("RedAttackTurn", "RED FIRES", SV::kRedSeat, "BattleShip/SkinRed");
 
     // interface: seat labels, placement panels with their buttons, the hand-over overlay, intros
+    return m;
+}
+
+void BuildBattleShipScene(engine::Scene&) {
+    GridBattleship* m = BuildSeaBattle<GridBattleship>(kOfflineLayout);
     engine::GameObject* canvasGo = WidgetScene::CreatePlayingCanvas();
     engine::Transform* canvas = canvasGo->transform();
     m->blueTurn = Label(canvas, "BlueTurn", Px({2.45f, -1.05f, 0}), "BLUE", SV::kBlueSeat);
@@ -422,11 +443,45 @@ void BuildBattleShipScene(engine::Scene&) {
                         SV::kRedSeat, [lm] { if (lm) lm->OnClickIntroRed(); });
 }
 
+void BuildBattleShipOnlineScene(engine::Scene&) {
+    GridBattleshipOnline* m = BuildSeaBattle<GridBattleshipOnline>(kOnlineLayout);
+    engine::GameObject::Create("IsOnlineMode")->AddComponent<IsOnlineMode>()->isOnlineMode = true;
+    engine::GameObject* canvasGo = WidgetScene::CreatePlayingCanvas();
+    engine::Transform* canvas = canvasGo->transform();
+    // the hub's pause dialog pauses the game and its next-game panel leaves it: neither fits a match
+    if (engine::Transform* shell = canvas->Find("ShellLayer")) shell->gameObject()->SetActive(false);
+    OnlineWidgets::BuildPlayerOnlineName(canvas);
+    m->blueTurn = Label(canvas, "BlueTurn", Px({2.45f, -1.2f, 0}), "YOU", SV::kBlueSeat);
+    m->redTurn = Label(canvas, "RedTurn", Px({-2.45f, 1.0f, 0}), "OPPONENT", SV::kRedSeat);
+    engine::Ref<GridBattleshipOnline> lm(m);
+    engine::RectTransform* p = UiBuild::Child("PanelBlue", canvas, {0.5f, 0.5f}, {700, 120}, Px(SV::kBanner));
+    m->btnRandomBlue = Button(p, "BtnRandomBlue", {-200, 0}, "RANDOM", Color(0.2f, 0.3f, 0.45f, 1), [lm] { if (lm) lm->OnClickRandomBlue(); });
+    m->btnSaveBlue = Button(p, "BtnSaveBlue", {130, 0}, "SAVE", SV::kBlueSeat, [lm] { if (lm) lm->OnClickSave(); });
+
+    engine::RectTransform* chip = UiBuild::Child("Countdown", canvas, {0.5f, 0.5f}, SV::kCountdownSize, Px(SV::kCountdownAt));
+    UiBuild::AddImage(chip, UiBuild::Plate(Color(0.07f, 0.12f, 0.2f, 1), SV::kCountdownSize, "", Color::clear()));
+    m->countdown = UiBuild::AddText(UiBuild::Stretch("Text", chip), "20", SV::kCountdownFont, Color::white());
+    engine::RectTransform* code = UiBuild::Child("RoomID", canvas, {0.5f, 1}, {700, 50}, {0, -40});
+    m->roomID = UiBuild::AddText(code, "", 26, Color(0.85f, 0.9f, 1, 0.8f));
+
+    engine::RectTransform* wait = UiBuild::Stretch("WaitRedPlayer", canvas);
+    UiBuild::AddImage(wait, nullptr, Color(0.02f, 0.05f, 0.1f, 0.75f))->raycastTarget = true;
+    engine::RectTransform* card = UiBuild::Child("Card", wait, {0.5f, 0.5f}, {860, 260});
+    UiBuild::AddImage(card, UiBuild::Plate(Color(0.08f, 0.15f, 0.26f, 1), {860, 260}, "", SV::kBlueSeat));
+    m->waitingPopup = UiBuild::AddText(UiBuild::Child("Text", card, {0.5f, 0.5f}, {800, 90}), SV::kWaitingText, 48, Color::white());
+    wait->gameObject()->SetActive(false);
+    m->waitRedPlayer = wait->gameObject();
+
+    OnlineWidgets::BuildPauseOnline(canvas);
+    m->gameOverOnline = OnlineWidgets::BuildGameOverOnline(canvas);
+}
+
 }  // namespace
 
 void RegisterBattleShip() {
     engine::Templates::Register(SV::kCellTemplatePath, BuildCell);
     engine::SceneRegistry::Register(SV::kSceneName, BuildBattleShipScene);
+    engine::SceneRegistry::Register(SV::kOnlineSceneName, BuildBattleShipOnlineScene);
 }
 
 }  // namespace MultiplayerGames::SeaBattle

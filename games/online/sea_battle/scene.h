@@ -2,7 +2,7 @@
 
 namespace MultiplayerGames::SeaBattle {
 
-// Registers the "BattleShip" scene and its cell template.
+// Registers the "BattleShip" and "BattleShipOnline" scenes and their cell template.
 void RegisterBattleShip();
 
 }  // namespace MultiplayerGames::SeaBattle
