@@ -68,7 +68,12 @@ protected:
         return out.str();
     }
     // One device's match: the winner fires at the red fleet it received, the loser at water.
-    void PlaySide(const PeerSignals& s, const std::string& me, bool winner, const std::function<bool()>& otherAlive) {
+    struct Hooks {
+        std::function<void()> saved;                 // after this device saved
+        std::function<void(double sinceAttack)> tick;  // every frame of the attack
+    };
+    void PlaySide(const PeerSignals& s, const std::string& me, bool winner, const std::function<bool()>& otherAlive,
+                  const Hooks& hooks = {}) {
         ASSERT_TRUE(Await(s, "room", otherAlive));
         ApiConnector::Instance()->roomId = *s.Get("room");
         ASSERT_TRUE(driver.LoadScene(SceneValues::kOnlineSceneName));
@@ -78,7 +83,9 @@ protected:
         ASSERT_TRUE(Within(15, [] { return GameManager::IsPlaying(); }));
         ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
         ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
-        ASSERT_TRUE(Within(30, [m] { return m->isAttackPhase && m->fleetApplied; })) << me << " never got the other fleet";
+        if (hooks.saved) hooks.saved();
+        ASSERT_TRUE(Within(40, [m] { return m->isAttackPhase && m->fleetApplied; })) << me << " never got the other fleet";
+        const double attack = engine::Time::realtimeSinceStartup;
         std::vector<Cell> targets;
         std::vector<Cell> red;
         for (const auto& go : m->listShipRed)
@@ -87,8 +94,9 @@ protected:
             for (int y = 0; y < kGridWidth; ++y)
                 if (ShipCovers(red, {x, y}) == winner) targets.push_back({x, y});
         size_t next = 0;
-        ASSERT_TRUE(Within(150, [&] {
+        ASSERT_TRUE(Within(180, [&] {
             if (m->room.isShowedResult) return true;
+            if (hooks.tick) hooks.tick(engine::Time::realtimeSinceStartup - attack);
             if (m->isPlayer1sTurn && m->isAttackPhase && !m->isPrepare && !m->LocalShotBlocked() && !m->AnyShellFlying() &&
                 next < targets.size()) {
                 const Cell c = targets[next++];
@@ -130,12 +138,58 @@ TEST_F(TwoDeviceSeaBattleTest, AFullMatchEndsInAWinAndALossThatAgree) {
     EXPECT_TRUE(peer.Succeeds(20));
 }
 
+// The same match through the service's faults: the loser's transport closes as the fleets are
+// exchanged (it joins again and gets what it missed), then shots are not relayed for a while,
+// then their acknowledgements fail for a while. The match still ends alike on both devices.
+TEST_F(TwoDeviceSeaBattleTest, AMatchThroughLostMessagesStillAgrees) {
+    GH_START_ONLINE_SERVICE(service);
+    PeerProcess peer({.test = "TwoDeviceSeaBattleTest.Peer_Loses", .serviceUrl = service.BaseUrl()});
+    std::string why;
+    ASSERT_TRUE(peer.Start(&why)) << why;
+    const PeerSignals& s = peer.Signals();
+    auto alive = [&] { return !peer.Exited(); };
+    ASSERT_TRUE(LogIn(service.BaseUrl(), "parent-device"));
+    const auto peerId = Await(s, "peer-user", alive);
+    ASSERT_TRUE(peerId) << peer.Log();
+    const int own = std::stoi(*ApiConnector::Instance()->userId);
+    s.Put("room", service.ControlMatch(own, std::stoi(*peerId)));
+    int stage = 0;
+    Hooks hooks;
+    hooks.saved = [&] {
+        ASSERT_TRUE(Await(s, "peer-saved", alive));
+        service.Control("POST", "/__control/socket/close-transport", {{"userId", std::stoi(*peerId)}});
+    };
+    hooks.tick = [&](double t) {
+        if (stage == 0 && t > 1) {
+            service.SetFaults({{"socket", {{"dropRelay", true}, {"events", {"game:play"}}}}});
+            ++stage;
+        } else if (stage == 1 && t > 6) {
+            service.SetFaults({{"socket", {{"ack", "fail"}, {"events", {"game:play"}}}}});
+            ++stage;
+        } else if (stage == 2 && t > 11) {
+            service.ClearFaults();
+            ++stage;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(PlaySide(s, "parent", true, alive, hooks));
+    EXPECT_EQ(stage, 3);
+    EXPECT_TRUE(log.Contains("resending"));  // the lost shots went out again
+    ASSERT_TRUE(Await(s, "peer-blue", alive, 60)) << peer.Log();
+    EXPECT_EQ(s.Get("parent-title"), "YOU WIN");
+    EXPECT_EQ(s.Get("peer-title"), "YOU LOSE");
+    EXPECT_EQ(s.Get("parent-red"), s.Get("peer-blue"));
+    EXPECT_EQ(s.Get("parent-blue"), s.Get("peer-red"));
+    EXPECT_TRUE(peer.Succeeds(20));
+}
+
 TEST_F(TwoDeviceSeaBattleTest, Peer_Loses) {
     GH_PEER_ONLY();
     const PeerSignals s = PeerRole::Signals();
     ASSERT_TRUE(LogIn(PeerRole::ServiceUrl(), PeerRole::DeviceId()));
     s.Put("peer-user", *ApiConnector::Instance()->userId);
-    PlaySide(s, "peer", false, [] { return true; });
+    Hooks hooks;
+    hooks.saved = [&s] { s.Put("peer-saved"); };
+    PlaySide(s, "peer", false, [] { return true; }, hooks);
 }
 
 }  // namespace
