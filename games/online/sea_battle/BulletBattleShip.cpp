@@ -11,17 +11,9 @@
 #include "framework/settings/AudioAgent.h"
 #include "games/online/sea_battle/CellShipBattle.h"
 #include "games/online/sea_battle/OnlineLink.h"
+#include "games/online/sea_battle/rules/FleetRules.h"
 
 namespace MultiplayerGames::SeaBattle {
-
-namespace {
-
-float NonNegative(float a) {
-    const float m = std::fmod(a, 360.0f);
-    return m < 0 ? m + 360.0f : m;
-}
-
-}  // namespace
 
 void BulletBattleShip::Awake() { initialRotation = transform()->rotation(); }
 
@@ -52,7 +44,7 @@ void BulletBattleShip::HandleFire(engine::GameObject* target) {
             self->isFlying = false;
             return;
         }
-        engine::DOLocalRotate(gun, {NonNegative(back.x), NonNegative(back.y), NonNegative(back.z)}, kTurnTime)
+        engine::DOLocalRotate(gun, {NonNegativeAngle(back.x), NonNegativeAngle(back.y), NonNegativeAngle(back.z)}, kTurnTime)
             ->OnComplete([self] { if (self) self->isFlying = false; });
     };
     auto fly = [self, to, land] {

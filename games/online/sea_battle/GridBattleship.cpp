@@ -34,8 +34,6 @@ namespace MultiplayerGames::SeaBattle {
 
 namespace {
 
-ShipShipBattle* ShipOf(engine::GameObject* go) { return go ? go->GetComponent<ShipShipBattle>() : nullptr; }
-
 engine::SpriteRenderer* RendererOf(engine::GameObject* go) {
     return go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
@@ -45,17 +43,17 @@ engine::SpriteRenderer* ChildRenderer(engine::GameObject* go, int child) {
     return go->transform()->GetChild(child)->gameObject()->GetComponent<engine::SpriteRenderer>();
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
-
-void SetParentActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go && go->transform()->parent()) go->transform()->parent()->gameObject()->SetActive(active);
-}
-
 float ZAngle(const engine::GameObject* ship) { return ship->transform()->localEulerAngles().z; }
 
 }  // namespace
+
+void GridBattleship::SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
+    if (go) go->SetActive(active);
+}
+
+void GridBattleship::SetParentActive(const engine::Ref<engine::GameObject>& go, bool active) {
+    if (go && go->transform()->parent()) go->transform()->parent()->gameObject()->SetActive(active);
+}
 
 engine::Vector2 ScreenToWorld(engine::Vector2 screen) {
     engine::Camera* cam = engine::Camera::main();
@@ -284,7 +282,7 @@ void GridBattleship::HighlightOff() {
 void GridBattleship::PerformClickAction(engine::Vector2 world) {
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast(world, engine::Vector2{}, kPickDistance, draggable);
     engine::GameObject* under = hit ? hit.collider->gameObject() : nullptr;
-    ShipShipBattle* selected = ShipOf(draggedObject.get());
+    ShipShipBattle* selected = ShipShipBattle::Of(draggedObject.get());
     if (!under || !selected || !selected->IsDraged || !under->CompareTag(kShipTag)) {
         // a refused tap leaves nothing selected, so a later press elsewhere does not move this ship
         draggedObject = nullptr;
@@ -306,7 +304,7 @@ void GridBattleship::EndDrag() {
             if (CellShipBattle* c = gridCells[static_cast<size_t>(center.x)][static_cast<size_t>(center.y)].get())
                 ship->transform()->SetPosition(c->transform()->position());
             for (Cell c : requireCell) gridCellDataRef[static_cast<size_t>(c.x)][static_cast<size_t>(c.y)].emplace_back(ship);
-            if (auto* s = ShipOf(ship)) s->ChangeListCell(requireCell);
+            if (auto* s = ShipShipBattle::Of(ship)) s->ChangeListCell(requireCell);
             ValidateShips();
             if (CheckListShip() && CheckListShipIsValidPos()) {
                 ShowSaveButtons(true);
@@ -325,27 +323,27 @@ void GridBattleship::EndDrag() {
 void GridBattleship::ValidateShips() {
     for (const auto* fleet : {&listShip, &listShipRed})
         for (const auto& go : *fleet)
-            if (auto* s = ShipOf(go.get())) s->ResetState();
+            if (auto* s = ShipShipBattle::Of(go.get())) s->ResetState();
     for (auto& column : gridCellDataRef)
         for (auto& list : column) {
             for (auto& go : list)
-                if (auto* s = ShipOf(go.get())) s->IsDraged = true;
+                if (auto* s = ShipShipBattle::Of(go.get())) s->IsDraged = true;
             if (list.size() > 1)
                 for (auto& go : list)
-                    if (auto* s = ShipOf(go.get())) s->SetInvalidState();
+                    if (auto* s = ShipShipBattle::Of(go.get())) s->SetInvalidState();
         }
 }
 
 bool GridBattleship::CheckListShip() const {
     return std::all_of(PlacingFleet().begin(), PlacingFleet().end(), [](const engine::Ref<engine::GameObject>& go) {
-        const ShipShipBattle* s = ShipOf(go.get());
+        const ShipShipBattle* s = ShipShipBattle::Of(go.get());
         return !s || s->IsDraged;
     });
 }
 
 bool GridBattleship::CheckListShipIsValidPos() const {
     return std::all_of(PlacingFleet().begin(), PlacingFleet().end(), [](const engine::Ref<engine::GameObject>& go) {
-        const ShipShipBattle* s = ShipOf(go.get());
+        const ShipShipBattle* s = ShipShipBattle::Of(go.get());
         return !s || s->IsValidPos;
     });
 }
@@ -402,7 +400,7 @@ void GridBattleship::RandomLayout(bool blue) {
         if (CellShipBattle* cellAt = gridCells[static_cast<size_t>(c.x)][static_cast<size_t>(c.y)].get())
             go->transform()->SetPosition(cellAt->transform()->position());
         for (Cell f : placed.footprint.cells) gridCellDataRef[static_cast<size_t>(f.x)][static_cast<size_t>(f.y)].push_back(go);
-        if (auto* s = ShipOf(go.get())) {
+        if (auto* s = ShipShipBattle::Of(go.get())) {
             s->ResetState();
             s->ChangeListCell(placed.footprint.cells);
             s->IsDraged = true;
@@ -601,7 +599,7 @@ Shots GridBattleship::ShotsOf(bool blueGrid) const {
 std::vector<std::vector<Cell>> GridBattleship::FleetCells(bool blue) const {
     std::vector<std::vector<Cell>> out;
     for (const auto& go : blue ? listShip : listShipRed)
-        if (auto* s = ShipOf(go.get())) out.push_back(s->listCell);
+        if (auto* s = ShipShipBattle::Of(go.get())) out.push_back(s->listCell);
     return out;
 }
 
@@ -612,7 +610,7 @@ void GridBattleship::CheckShowShip() {
     engine::GameObject* panel = defenderBlue ? remainingBlueShip.get() : remainingRedShip.get();
     const Shots shots = ShotsOf(defenderBlue);
     for (const auto& go : fleet) {
-        ShipShipBattle* s = ShipOf(go.get());
+        ShipShipBattle* s = ShipShipBattle::Of(go.get());
         if (!s || s->listCell.empty() || !IsSunk(s->listCell, shots)) continue;
         if (holder)
             for (engine::Transform* child : holder->children())

@@ -137,6 +137,9 @@ public:
     BulletBattleShip* FlyingShell() const;
 
 protected:
+    static void SetActive(const engine::Ref<engine::GameObject>& go, bool active);
+    // Shows or hides the object's parent (a button's panel).
+    static void SetParentActive(const engine::Ref<engine::GameObject>& go, bool active);
     // Press, hold and release of the placement, on the placing seat's fleet.
     void PlacementInput(engine::Vector2 world);
     // The camera's tint and the attack banners of the seat to fire; `done` when the tint ends.

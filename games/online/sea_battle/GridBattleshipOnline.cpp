@@ -36,20 +36,6 @@ using nlohmann::json;
 using Orvex::Contemplator;
 using Orvex::LogTypes;
 
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
-
-void SetParentActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go && go->transform()->parent()) go->transform()->parent()->gameObject()->SetActive(active);
-}
-
-ShipShipBattle* ShipOf(engine::GameObject* go) { return go ? go->GetComponent<ShipShipBattle>() : nullptr; }
-
-}  // namespace
-
 GridBattleshipOnline::Data GridBattleshipOnline::Data::FromJson(const json& data) {
     Data d;
     if (!data.is_object()) return d;
@@ -252,7 +238,7 @@ void GridBattleshipOnline::HandleDataToSocket() {
     if (bgListShipRed) bgListShipRed->gameObject()->SetActive(false);
     std::vector<SerializedShipData> records;
     for (const auto& go : listShip)
-        if (auto* s = ShipOf(go.get())) records.push_back(s->GetSerializedData());
+        if (auto* s = ShipShipBattle::Of(go.get())) records.push_back(s->GetSerializedData());
     const auto bytes = Orvex::ByteEncoder::ToBytes(records);
     if (!bytes) {
         Contemplator::Log("BattleShip: the own fleet could not be written", LogTypes::ERROR);
@@ -292,7 +278,7 @@ bool GridBattleshipOnline::ApplyFleet(const std::string& base64Data) {
         if (go) names.push_back(go->name());
     if (auto why = CheckReceivedFleet(*records, names)) return fail(*why);
     for (const auto& go : listShipRed) {
-        ShipShipBattle* s = ShipOf(go.get());
+        ShipShipBattle* s = ShipShipBattle::Of(go.get());
         if (!s) continue;
         auto it = std::find_if(records->begin(), records->end(), [&go](const SerializedShipData& r) { return r.name == go->name(); });
         if (it == records->end()) continue;
@@ -389,7 +375,7 @@ BulletBattleShip* GridBattleshipOnline::ShellOf(bool local) const { return local
 
 bool GridBattleshipOnline::Hits(bool local, Cell c) const {
     for (const auto& go : local ? listShipRed : listShip)
-        if (auto* s = ShipOf(go.get()); s && ShipCovers(s->listCell, c)) return true;
+        if (auto* s = ShipShipBattle::Of(go.get()); s && ShipCovers(s->listCell, c)) return true;
     return false;
 }
 

@@ -1,12 +1,12 @@
 #include "games/online/sea_battle/ShipShipBattle.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 
 namespace MultiplayerGames::SeaBattle {
+
+ShipShipBattle* ShipShipBattle::Of(engine::GameObject* go) { return go ? go->GetComponent<ShipShipBattle>() : nullptr; }
 
 engine::SpriteRenderer* ShipShipBattle::Renderer() const { return gameObject()->GetComponent<engine::SpriteRenderer>(); }
 
@@ -26,12 +26,8 @@ SerializedShipData ShipShipBattle::GetSerializedData() const {
     for (Cell c : listCell) d.listCell.push_back({c.x, c.y});
     const engine::Vector3 p = transform()->localPosition();
     d.pos = {p.x, p.y, p.z};
-    auto positive = [](float a) {
-        const float m = std::fmod(a, 360.0f);
-        return m < 0 ? m + 360.0f : m;
-    };
     const engine::Vector3 r = transform()->localEulerAngles();
-    d.rot = {positive(r.x), positive(r.y), positive(r.z)};
+    d.rot = {NonNegativeAngle(r.x), NonNegativeAngle(r.y), NonNegativeAngle(r.z)};
     return d;
 }
 

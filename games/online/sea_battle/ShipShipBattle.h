@@ -9,8 +9,9 @@
 #include "games/online/sea_battle/rules/FleetRules.h"
 
 namespace engine {
+class GameObject;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace MultiplayerGames::SeaBattle {
 
@@ -28,6 +29,8 @@ public:
     void ChangeListCell(const std::vector<Cell>& cells) { listCell = cells; }
     SerializedShipData GetSerializedData() const;
     engine::SpriteRenderer* Renderer() const;
+    // The ship component of an object, or none.
+    static ShipShipBattle* Of(engine::GameObject* go);
 };
 
 }  // namespace MultiplayerGames::SeaBattle

@@ -19,6 +19,11 @@ const std::vector<int>& FootprintOffsets(std::string_view name) {
 
 bool IsFootprintName(std::string_view name) { return !FootprintOffsets(name).empty(); }
 
+float NonNegativeAngle(float degrees) {
+    const float m = std::fmod(degrees, 360.0f);
+    return m < 0 ? m + 360.0f : m;
+}
+
 Cell TurnOffset(int k, float angleDeg) {
     const double a = static_cast<double>(angleDeg) * 3.14159265358979323846 / 180.0;
     // nearbyint rounds halves to even in the default rounding mode

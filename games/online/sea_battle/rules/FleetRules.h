@@ -30,6 +30,8 @@ inline bool InsideGrid(Cell c) { return c.x >= 0 && c.y >= 0 && c.x < kGridHeigh
 // The offsets along the length of a ship of that object name; empty for a name without one.
 const std::vector<int>& FootprintOffsets(std::string_view name);
 bool IsFootprintName(std::string_view name);
+// An angle in degrees brought into 0 to 360.
+float NonNegativeAngle(float degrees);
 // Offset k of a ship turned by `angle` degrees: (k cos, k sin), each rounded halves to even.
 Cell TurnOffset(int k, float angleDeg);
 

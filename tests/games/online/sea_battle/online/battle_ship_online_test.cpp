@@ -295,6 +295,32 @@ TEST_F(BattleShipOnlineTest, LeavingDuringPlacementWinsForTheOther) {
     EXPECT_EQ(Title(), Online::kOpponentQuitTitle);
 }
 
+// "game:out" in the attack: the quit-win 1 s later; heard while a shot is still being played, it
+// waits for that shot's outcome.
+TEST_F(BattleShipOnlineTest, LeavingDuringTheAttackWinsOnceTheShotInPlayIsDone) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched());
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    PeerSaves();
+    PeerSendsFleet();
+    ASSERT_TRUE(Pump([this] { return m->isAttackPhase && m->fleetApplied; }));
+    if (!m->isPlayer1sTurn) {
+        peer->Play(room, {{"base64DataCell", CellName(Water(true)[0])}});
+        ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
+    }
+    ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
+    Fire(Water(false)[0]);
+    const double shot = engine::Time::realtimeSinceStartup;
+    peer->EmitWait("game:out", {{"room", room}});
+    ASSERT_TRUE(Pump([this] { return m->room.isShowedResult; }, 10));
+    // not before the shot's outcome (2 s after it)
+    EXPECT_GE(engine::Time::realtimeSinceStartup - shot, 1.99);
+    EXPECT_TRUE(CellOf(false, Water(false)[0])->missShot->activeSelf());
+    EXPECT_EQ(Title(), Online::kOpponentQuitTitle);
+}
+
 // A shot whose acknowledgement fails is sent again under its number; the peer sees it twice,
 // and the local player may fire again once it is through.
 TEST_F(BattleShipOnlineTest, AFailedShotAcknowledgementIsResent) {
