@@ -105,8 +105,9 @@ void GridBattleship::Start() {
 }
 
 void GridBattleship::OnDestroy() {
-    if (auto* r = ChildRenderer(blueAttackTurn.get(), 1)) r->sprite = defaultBlue;
-    if (auto* r = ChildRenderer(redAttackTurn.get(), 1)) r->sprite = defaultRed;
+    // a skin must not outlive the scene
+    if (auto* r = ChildRenderer(blueAttackTurn.get(), 1); r && defaultBlue) r->sprite = defaultBlue;
+    if (auto* r = ChildRenderer(redAttackTurn.get(), 1); r && defaultRed) r->sprite = defaultRed;
     if (Instances.get() == this) Instances = nullptr;
 }
 

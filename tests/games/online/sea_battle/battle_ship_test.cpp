@@ -21,9 +21,11 @@
 #include "games/online/sea_battle/ShipShipBattle.h"
 #include "games/online/sea_battle/scene.h"
 #include "hub/game/GameManager.h"
+#include "hub/shop/ItemShop.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "services/profile/GameHManager.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -237,6 +239,35 @@ TEST_F(BattleShipSceneTest, ShotsAreRefusedOnTheOwnGridOnAFiredCellAndWhileAShel
     EXPECT_EQ(FiredCount(true), 0);
     driver.StepSeconds(0.4);
     EXPECT_EQ(FiredCount(true), 1);
+}
+
+TEST_F(BattleShipSceneTest, EachSeatsSkinIsWornOnItsAttackBannerAndPutBack) {
+    engine::GameObject* holderGo = engine::GameObject::Create("Profile");
+    engine::DontDestroyOnLoad(holderGo);
+    auto* holder = holderGo->AddComponent<GameHManager>();
+    auto* shop = holderGo->AddComponent<ItemShop>();
+    holder->itemShop = shop;
+    engine::ShapeSpec star;
+    star.kind = engine::ShapeKind::Star;
+    auto skin = engine::Sprites::Shape(star, "Skin/Star");
+    auto def = engine::Sprites::Shape(star, "Skin/Default");
+    def->name = "default";
+    ItemShop::GamePeopleItem game{SceneValues::kSceneName, {}};
+    game.peopleItems.resize(2);
+    game.peopleItems[0].subItems.push_back({"Default", def, true, true, 0, {}, {1, 1, 1}});
+    game.peopleItems[1].subItems.push_back({"Star", skin, true, true, 10, {}, {1, 1, 1}});
+    shop->gamePeopleItems.push_back(game);
+    GameHManager::Instances = holder;
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    auto badge = [](engine::GameObject* banner) {
+        return banner->transform()->GetChild(1)->gameObject()->GetComponent<engine::SpriteRenderer>();
+    };
+    EXPECT_EQ(badge(m->redAttackTurn.get())->sprite, skin);
+    EXPECT_EQ(badge(m->blueAttackTurn.get())->sprite, m->defaultBlue);  // "default" keeps the game's own
+    m->OnDestroy();
+    EXPECT_EQ(badge(m->redAttackTurn.get())->sprite, m->defaultRed);
+    GameHManager::Instances = nullptr;
+    engine::Destroy(holderGo);
 }
 
 class BattleShipGameTest : public BattleShipSceneTest {

@@ -321,6 +321,22 @@ TEST_F(BattleShipOnlineTest, LeavingDuringTheAttackWinsOnceTheShotInPlayIsDone) 
     EXPECT_EQ(Title(), Online::kOpponentQuitTitle);
 }
 
+// A saved device does not wait for ever for an opponent that never saves.
+TEST_F(BattleShipOnlineTest, TheWaitForTheOpponentsSaveIsBounded) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched());
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    driver.StepSeconds(GridBattleshipOnline::kPrepareWaitSeconds - 1);
+    EXPECT_FALSE(m->room.isShowedResult);
+    EXPECT_TRUE(m->waitRedPlayer->activeSelf());
+    driver.StepSeconds(1.5);
+    ASSERT_TRUE(m->room.isShowedResult);
+    EXPECT_EQ(Title(), Online::kOpponentQuitTitle);
+    EXPECT_TRUE(PeerPlaysWith("base64Data").empty());  // the own fleet never left
+}
+
 // A shot whose acknowledgement fails is sent again under its number; the peer sees it twice,
 // and the local player may fire again once it is through.
 TEST_F(BattleShipOnlineTest, AFailedShotAcknowledgementIsResent) {
