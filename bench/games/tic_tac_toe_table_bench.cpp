@@ -1,5 +1,5 @@
 // The tic-tac-toe score table's build (once per scene class, before the first computer move) and
-// one bot move afterwards.
+// one bot move afterwards, in the one-device and the online scene.
 #include <benchmark/benchmark.h>
 
 #include "games/online/tic_tac_toe/rules/ScoreTable.h"
@@ -24,6 +24,17 @@ void BM_BotMove(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(TTTAIPlayer::Move(b));
 }
 BENCHMARK(BM_BotMove)->Unit(benchmark::kMicrosecond);
+
+// The online scene's bot, on its own table: the substitute's answer and the silent local
+// player's automatic move alike.
+void BM_OnlineBotMove(benchmark::State& state) {
+    MultiplayerGames::OnlineBoardValues b{};
+    b[1][1] = MultiplayerGames::TTTOnlineTrit::X;
+    b[0][0] = MultiplayerGames::TTTOnlineTrit::O;
+    MultiplayerGames::TTTAIPlayer::Table();
+    for (auto _ : state) benchmark::DoNotOptimize(MultiplayerGames::TTTAIPlayer::Move(b));
+}
+BENCHMARK(BM_OnlineBotMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

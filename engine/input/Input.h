@@ -27,7 +27,7 @@ enum class KeyCode {
     None = 0,
     A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Alpha0 = '0', Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    Space = ' ', Return = '\r', Escape = 27, Backspace = 8, Tab = '\t',
+    Space = ' ', Return = '\r', Escape = 27, Backspace = 8, Tab = '\t', Backslash = '\\',
     Keypad0 = 256, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
     KeypadPeriod, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter,
     UpArrow = 273, DownArrow, RightArrow, LeftArrow,

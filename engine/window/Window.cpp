@@ -57,6 +57,7 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
         case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
         case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_BACKSLASH: return KeyCode::Backslash;
         case SDLK_RETURN: return KeyCode::Return;
         case SDLK_ESCAPE: return KeyCode::Escape;
         case SDLK_BACKSPACE: return KeyCode::Backspace;

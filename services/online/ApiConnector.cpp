@@ -342,7 +342,9 @@ void ApiConnector::HandleApiCancelMatching(engine::Component* runner) {
 void ApiConnector::HandleOutRoom() {
     SocketManagerVexa* holder = SocketManagerVexa::Instances();
     if (!holder->socket) return;
-    holder->socket->Emit("game:out", json{{"room", roomId}}, [](const json& args) { Contemplator::Log(Dump(args)); });
+    // a substitute's room was never joined: only the matching is reset
+    if (!holder->isFakeOnline)
+        holder->socket->Emit("game:out", json{{"room", roomId}}, [](const json& args) { Contemplator::Log(Dump(args)); });
     HandleApiCancelMatching();
 }
 

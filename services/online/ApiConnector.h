@@ -64,7 +64,8 @@ public:
     // The matching reset, run on `runner` (an online game's own component, so that it ends with
     // the scene) or on this client.
     void HandleApiCancelMatching(engine::Component* runner = nullptr);
-    // "game:out" for the room, then the matching reset; nothing at all without a socket client.
+    // "game:out" for the room (none for a substitute's room, which was never joined), then the
+    // matching reset; nothing at all without a socket client.
     void HandleOutRoom();
     bool CanCallApi() const;
     void SaveLastCallTime();

@@ -168,7 +168,9 @@ bool PeerProcess::Start(std::string* why) {
     std::vector<std::string> argv = {exe, "--gtest_filter=" + options_.test, "--gtest_color=no"};
     std::vector<std::string> envStore;
     for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "GH_PEER_", 8) == 0 || std::strncmp(*e, "TMPDIR=", 7) == 0) continue;
+        // the parent's gtest settings (shards, output file, ...) are not the peer's
+        if (std::strncmp(*e, "GH_PEER_", 8) == 0 || std::strncmp(*e, "GTEST_", 6) == 0 || std::strncmp(*e, "TMPDIR=", 7) == 0)
+            continue;
         envStore.emplace_back(*e);
     }
     envStore.push_back(std::string(kRoleVar) + "=" + options_.role);

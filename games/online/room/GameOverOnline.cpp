@@ -32,15 +32,16 @@ const Color kScoreFill{0.2f, 0.22f, 0.3f, 1};
 const Color kGold{1, 0.8f, 0.2f, 1};
 const Color kButtonFill{0.2f, 0.55f, 0.35f, 1};
 const Color kHomeFill{0.3f, 0.33f, 0.42f, 1};
-constexpr Vector2 kCardSize{920, 980};
+constexpr Vector2 kCardSize{920, 1100};
 constexpr Vector2 kLogoSize{170, 170};
 constexpr Vector2 kFlagSize{120, 80};
 constexpr Vector2 kNameSize{400, 70};
 constexpr Vector2 kScoreSize{220, 130};
 constexpr Vector2 kCrownSize{120, 90};
 constexpr Vector2 kButtonSize{360, 130};
-constexpr Vector2 kPlayerNameSize{600, 70};
-constexpr float kPlayerNameInset = 175;
+constexpr Vector2 kPlayerNameSize{600, 76};
+// between the bottom banner strip and the turn banners
+constexpr float kPlayerNameInset = 178;
 
 engine::SpritePtr Shape(engine::ShapeKind kind, Color color, int sides = 5) {
     engine::ShapeSpec s;
@@ -52,6 +53,13 @@ engine::SpritePtr Shape(engine::ShapeKind kind, Color color, int sides = 5) {
 }
 
 engine::Image* Picture(engine::GameObject* go) { return go ? go->GetComponent<engine::Image>() : nullptr; }
+
+// A flag without a picture shows nothing rather than a blank box.
+void SetFlag(engine::Image* image, engine::SpritePtr sprite) {
+    if (!image) return;
+    image->color = sprite ? Color::white() : Color::clear();
+    image->sprite = std::move(sprite);
+}
 
 // A player's column on the card: crown, badge, flag, name and score, blue left and red right.
 void BuildSide(GameOverOnline* panel, engine::RectTransform* card, bool blue) {
@@ -122,8 +130,8 @@ void GameOverOnline::Show(const Online::RoomResult& result) {
     GameHManager* profile = GameHManager::Instances.get();
     if (blueName) blueName->SetText(profile ? profile->nameBluePlayer : "");
     if (redName) redName->SetText(profile ? profile->nameRedPlayer : "");
-    if (auto* img = Picture(blueFlag.get())) img->sprite = profile ? profile->spriteBluePlayer : nullptr;
-    if (auto* img = Picture(redFlag.get())) img->sprite = profile ? profile->spriteRedPlayer : nullptr;
+    SetFlag(Picture(blueFlag.get()), profile ? profile->spriteBluePlayer : nullptr);
+    SetFlag(Picture(redFlag.get()), profile ? profile->spriteRedPlayer : nullptr);
     if (transform()->childCount() < 2) {
         Fill(result);
         return;
@@ -175,8 +183,8 @@ void PlayerOnlineName::HandleOnlineInfoPlayer() {
         return nullptr;
     };
     auto nameOr = [](const std::string& own, const char* fallback) { return own.empty() ? std::string(fallback) : own; };
-    if (imgBlueFlag) imgBlueFlag->sprite = flagOr(profile ? profile->spriteBluePlayer : nullptr);
-    if (imgRedFlag) imgRedFlag->sprite = flagOr(profile ? profile->spriteRedPlayer : nullptr);
+    SetFlag(imgBlueFlag.get(), flagOr(profile ? profile->spriteBluePlayer : nullptr));
+    SetFlag(imgRedFlag.get(), flagOr(profile ? profile->spriteRedPlayer : nullptr));
     if (txtBlueName) txtBlueName->SetText(nameOr(profile ? profile->nameBluePlayer : "", "BluePlayer"));
     if (txtRedName) txtRedName->SetText(nameOr(profile ? profile->nameRedPlayer : "", "RedPlayer"));
 }
@@ -199,16 +207,16 @@ GameOverOnline* BuildGameOverOnline(engine::Transform* canvas) {
     dim->raycastTarget = true;
     engine::RectTransform* card = UiBuild::Child("Card", root, {0.5f, 0.5f}, kCardSize, {0, 40});
     UiBuild::AddImage(card, UiBuild::Plate(kCardFill, kCardSize));
-    auto* title = UiBuild::Child("WinnerTitle", card, {0.5f, 1}, {860, 200}, {0, -130});
-    panel->winnerTitle = UiBuild::AddText(title, "", 70, Color::white());
+    auto* title = UiBuild::Child("WinnerTitle", card, {0.5f, 1}, {860, 180}, {0, -120});
+    panel->winnerTitle = UiBuild::AddText(title, "", 64, Color::white());
     BuildSide(panel, card, true);
     BuildSide(panel, card, false);
-    auto* rematch = Button(card, "Rematch", "REMATCH", kButtonFill, {0.5f, 0}, kButtonSize, {-200, 120});
+    auto* rematch = Button(card, "Rematch", "REMATCH", kButtonFill, {0.5f, 0}, kButtonSize, {-200, 130});
     engine::Ref<ReloadScenceOnline> reload = rematch->gameObject()->AddComponent<ReloadScenceOnline>();
     UiBuild::AddButton(rematch, [reload] {
         if (reload) reload->OnClickReloadScence();
     });
-    auto* home = Button(card, "Home", "HOME", kHomeFill, {0.5f, 0}, kButtonSize, {200, 120});
+    auto* home = Button(card, "Home", "HOME", kHomeFill, {0.5f, 0}, kButtonSize, {200, 130});
     UiBuild::AddButton(home, {});
     auto* go = home->gameObject()->AddComponent<GoHomeButton>();
     go->destroyLowestAncestor = false;
@@ -224,10 +232,12 @@ PlayerOnlineName* BuildPlayerOnlineName(engine::Transform* canvas) {
         const Color seat = Theme::GetColor(top ? Player::PLAYER_2 : Player::PLAYER_1);
         auto* chip = UiBuild::Child(top ? "RedPlayer" : "BluePlayer", root, {0.5f, top ? 1.f : 0.f}, kPlayerNameSize,
                                     {0, top ? -kPlayerNameInset : kPlayerNameInset});
+        // dark with the seat's rim, so the name reads on a background of its own colour
+        UiBuild::AddImage(UiBuild::Stretch("Plate", chip), UiBuild::Plate(kCardFill, kPlayerNameSize, "", seat));
         auto* flag = UiBuild::Child("Flag", chip, {0, 0.5f}, {90, 60}, {50, 0});
         engine::Image* flagImage = UiBuild::AddImage(flag, nullptr, Color::white());
         auto* label = UiBuild::Child("Name", chip, {0.5f, 0.5f}, {480, 70}, {50, 0});
-        engine::Text* text = UiBuild::AddText(label, "", 44, seat);
+        engine::Text* text = UiBuild::AddText(label, "", 44, Color::white());
         text->supportRichText = false;  // the other player typed it
         (top ? names->imgRedFlag : names->imgBlueFlag) = flagImage;
         (top ? names->txtRedName : names->txtBlueName) = text;
@@ -239,13 +249,15 @@ engine::GameObject* BuildConnectOverlay(engine::Transform* canvas) {
     engine::RectTransform* root = UiBuild::Stretch("ConnectSever", canvas);
     auto* dim = UiBuild::AddImage(root, nullptr, kDim);
     dim->raycastTarget = true;
-    auto* label = UiBuild::Child("Label", root, {0.5f, 0.5f}, {800, 140}, {0, 0});
+    // above the board, clear of the count-down in the middle
+    auto* label = UiBuild::Child("Label", root, {0.5f, 0.5f}, {800, 140}, {0, 450});
     UiBuild::AddImage(label, UiBuild::Plate(kCardFill, {800, 140}, "CONNECTING..."));
     return root->gameObject();
 }
 
 PauseOnline* BuildPauseOnline(engine::Transform* canvas) {
-    auto* button = Button(canvas, "PauseOnline", "II", kCardFill, {1, 0.5f}, {120, 120}, {-90, 620});
+    // above the opponent's turn banner
+    auto* button = Button(canvas, "PauseOnline", "II", kCardFill, {1, 0.5f}, {120, 120}, {-90, 830});
     auto* pause = button->gameObject()->AddComponent<PauseOnline>();
     engine::Ref<PauseOnline> self = pause;
     UiBuild::AddButton(button, [self] {

@@ -9,10 +9,17 @@
 //   HandleResultOnline(result)   the single result: panel, then leaving the room
 //   DeclareOpponentQuit()        a turn timer's quit result
 //
-// Everything here runs on the main thread: listeners are registered for main-thread delivery,
-// acknowledgements (network thread) only log or go through GameHManager::ExecuteOnMainThread,
-// and every timer is bound to the owner component, so nothing of a room outlives its scene.
-// Events that reach a listener after its scene has ended are dropped.
+// Everything here runs on the main thread: incoming events are handed on through
+// GameHManager::ExecuteOnMainThread in arrival order (so the profile holder must exist, as it does
+// in every scene after boot), acknowledgements (network thread) only log or go through the same
+// queue, and every timer is bound to the owner component, so nothing of a room outlives its
+// scene. Events that reach a listener after its scene has ended are dropped. Every incoming
+// event must name the opponent (the other half of the room name) as its sender; any other is
+// logged and dropped.
+//
+// A substitute opponent's room (SocketManagerVexa::isFakeOnline at Start) is never joined and
+// nothing is sent to it: the room is ready at the count-down's end and the game's own computer
+// plays the other side. Only the cancel-matching requests still go.
 //
 // Wire format (shared by every game; the service relays it as it is):
 //   "game:join" {"room": roomId}                       -> ack logged; peer gets "game:join"

@@ -88,6 +88,17 @@ BoardParts BuildBoard() {
 
     engine::GameObject* board = engine::GameObject::Create("Board");
     const float span = 3 * SV::kCellStep;
+    {
+        engine::GameObject* plate = engine::GameObject::Create("Plate", board->transform());
+        engine::ShapeSpec s;
+        s.kind = engine::ShapeKind::RoundedRectangle;
+        s.color = SV::kBoardFill;
+        s.unitsHigh = span + 2 * SV::kBoardMargin;
+        s.pixels = 512;  // a sharp rim at this size
+        auto* sr = plate->AddComponent<engine::SpriteRenderer>();
+        sr->sprite = engine::Sprites::Shape(s, "TicTacToe/Plate");
+        sr->sortingOrder = -1;
+    }
     for (int i = 1; i <= 2; ++i) {
         const float o = (static_cast<float>(i) - 1.5f) * SV::kCellStep;
         Rect(board->transform(), "GridV" + std::to_string(i), {o, 0, 0}, SV::kGridLineWidth, span, SV::kGridColor, 0);

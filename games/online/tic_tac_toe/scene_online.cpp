@@ -28,13 +28,16 @@ void BuildTicTacToeOnlineScene(engine::Scene&) {
     // the hub's pause dialog pauses the game and its next-game panel leaves it: neither fits a match
     if (engine::Transform* shell = canvas->transform()->Find("ShellLayer")) shell->gameObject()->SetActive(false);
     WidgetScene::AddPlayersTurn(canvas->transform());
+    // both players hold their own device: the opponent's banner reads the right way up too
+    if (engine::Transform* red = canvas->transform()->Find("PlayersTurn/player2Turn")) red->SetLocalRotation(engine::Quaternion::identity());
     OnlineWidgets::BuildPlayerOnlineName(canvas->transform());
 
-    // the turn timer between the board and the local player's banner
     engine::RectTransform* chip = UiBuild::Child("Countdown", canvas->transform(), {0.5f, 0}, SV::kCountdownSize,
                                                  {0, SV::kCountdownInset});
-    UiBuild::AddImage(chip, UiBuild::Plate(SV::kCountdownFill, SV::kCountdownSize, "", engine::Color::clear()));
-    engine::Text* countdown = UiBuild::AddText(UiBuild::Stretch("Text", chip), "15", SV::kCountdownFont, engine::Color::white());
+    engine::Text* countdown = UiBuild::AddText(chip, "15", SV::kCountdownFont, engine::Color::white());
+    auto* outline = chip->gameObject()->AddComponent<engine::Outline>();
+    outline->effectColor = engine::Color(0, 0, 0, 0.85f);
+    outline->effectDistance = {3, -3};
 
     OnlineWidgets::BuildPauseOnline(canvas->transform());
     engine::GameObject* connecting = OnlineWidgets::BuildConnectOverlay(canvas->transform());

@@ -213,11 +213,17 @@ TEST_F(TwoProcessTest, Peer_MeetsInTheRoom) {
 
 TEST(PeerProcessTest, APeerGetsItsOwnDeviceDataFolderAndParameters) {
     testsupport::Driver driver;
+    // a sharded parent: were the shard handed on, the peer's one test could fall in another shard
+    setenv("GTEST_TOTAL_SHARDS", "7", 1);
+    setenv("GTEST_SHARD_INDEX", "6", 1);
     PeerProcess peer({.test = "PeerProcessTest.Peer_ReportsItsSetUp",
                       .role = "reporter",
                       .serviceUrl = "http://127.0.0.1:9",
                       .params = {{"plain", "x"}, {"spaced", "two words & a sign"}, {"empty", ""}}});
-    ASSERT_TRUE(peer.Start());
+    const bool started = peer.Start();
+    unsetenv("GTEST_TOTAL_SHARDS");
+    unsetenv("GTEST_SHARD_INDEX");
+    ASSERT_TRUE(started);
     ASSERT_TRUE(peer.Succeeds(30));
     const PeerSignals& s = peer.Signals();
     EXPECT_EQ(s.Get("role"), "reporter");
