@@ -138,7 +138,8 @@ void GridBattleshipOnline::Update() {
     const engine::Vector3 m = engine::Input::mousePosition();
     const engine::Vector2 world = ScreenToWorld({m.x, m.y});
     if (!saved_ && !attackBegun_) {
-        PlacementInput(world);
+        // from the time-out on the fleet is the random one about to be saved
+        if (!isAttackPhase) PlacementInput(world);
         return;
     }
     // a shot that came while a shell flew or an outcome was due is played once the board is still

@@ -71,9 +71,11 @@ protected:
     struct Hooks {
         std::function<void()> saved;                 // after this device saved
         std::function<void(double sinceAttack)> tick;  // every frame of the attack
+        bool silent = false;                         // never fires: the timer fires for it at "0"
+        bool missFirst = false;                      // fires once at water before its targets
     };
     void PlaySide(const PeerSignals& s, const std::string& me, bool winner, const std::function<bool()>& otherAlive,
-                  const Hooks& hooks = {}) {
+                  const Hooks& hooks) {
         ASSERT_TRUE(Await(s, "room", otherAlive));
         ApiConnector::Instance()->roomId = *s.Get("room");
         ASSERT_TRUE(driver.LoadScene(SceneValues::kOnlineSceneName));
@@ -93,12 +95,19 @@ protected:
         for (int x = 0; x < kGridHeight; ++x)
             for (int y = 0; y < kGridWidth; ++y)
                 if (ShipCovers(red, {x, y}) == winner) targets.push_back({x, y});
+        if (hooks.missFirst)
+            for (int x = 0; x < kGridHeight && targets.size() == red.size(); ++x)
+                for (int y = 0; y < kGridWidth; ++y)
+                    if (!ShipCovers(red, {x, y})) {
+                        targets.insert(targets.begin(), Cell{x, y});
+                        break;
+                    }
         size_t next = 0;
         ASSERT_TRUE(Within(180, [&] {
             if (m->room.isShowedResult) return true;
             if (hooks.tick) hooks.tick(engine::Time::realtimeSinceStartup - attack);
-            if (m->isPlayer1sTurn && m->isAttackPhase && !m->isPrepare && !m->LocalShotBlocked() && !m->AnyShellFlying() &&
-                next < targets.size()) {
+            if (!hooks.silent && m->isPlayer1sTurn && m->isAttackPhase && !m->isPrepare && !m->LocalShotBlocked() &&
+                !m->AnyShellFlying() && next < targets.size()) {
                 const Cell c = targets[next++];
                 driver.TapWorld(m->listCellRed->GetChild(c.x * kGridWidth + c.y)->position());
             }
@@ -125,7 +134,7 @@ TEST_F(TwoDeviceSeaBattleTest, AFullMatchEndsInAWinAndALossThatAgree) {
     ASSERT_TRUE(peerId) << peer.Log();
     const int own = std::stoi(*ApiConnector::Instance()->userId);
     s.Put("room", service.ControlMatch(own, std::stoi(*peerId)));
-    ASSERT_NO_FATAL_FAILURE(PlaySide(s, "parent", true, alive));
+    ASSERT_NO_FATAL_FAILURE(PlaySide(s, "parent", true, alive, Hooks{}));
     ASSERT_TRUE(Await(s, "peer-blue", alive)) << peer.Log();
     // the lower id fired first, on both devices
     EXPECT_EQ(s.Get("parent-first"), own < std::stoi(*peerId) ? "1" : "0");
@@ -182,6 +191,32 @@ TEST_F(TwoDeviceSeaBattleTest, AMatchThroughLostMessagesStillAgrees) {
     EXPECT_TRUE(peer.Succeeds(20));
 }
 
+// A player who never fires: at its timer's "0" a random cell is fired at for it, and that shot is
+// played on both devices alike.
+TEST_F(TwoDeviceSeaBattleTest, ASilentPlayersRandomShotIsPlayedOnBoth) {
+    GH_START_ONLINE_SERVICE(service);
+    PeerProcess peer({.test = "TwoDeviceSeaBattleTest.Peer_Loses", .serviceUrl = service.BaseUrl(), .params = {{"silent", "1"}}});
+    std::string why;
+    ASSERT_TRUE(peer.Start(&why)) << why;
+    const PeerSignals& s = peer.Signals();
+    auto alive = [&] { return !peer.Exited(); };
+    ASSERT_TRUE(LogIn(service.BaseUrl(), "parent-device"));
+    const auto peerId = Await(s, "peer-user", alive);
+    ASSERT_TRUE(peerId) << peer.Log();
+    s.Put("room", service.ControlMatch(std::stoi(*ApiConnector::Instance()->userId), std::stoi(*peerId)));
+    Hooks hooks;
+    hooks.missFirst = true;
+    ASSERT_NO_FATAL_FAILURE(PlaySide(s, "parent", true, alive, hooks));
+    ASSERT_TRUE(Await(s, "peer-blue", alive)) << peer.Log();
+    EXPECT_EQ(s.Get("parent-title"), "YOU WIN");
+    EXPECT_EQ(s.Get("peer-title"), "YOU LOSE");
+    // the silent side fired at least once, by its timer
+    EXPECT_FALSE(s.Get("parent-blue").value_or("").empty());
+    EXPECT_EQ(s.Get("parent-red"), s.Get("peer-blue"));
+    EXPECT_EQ(s.Get("parent-blue"), s.Get("peer-red"));
+    EXPECT_TRUE(peer.Succeeds(20));
+}
+
 TEST_F(TwoDeviceSeaBattleTest, Peer_Loses) {
     GH_PEER_ONLY();
     const PeerSignals s = PeerRole::Signals();
@@ -189,6 +224,7 @@ TEST_F(TwoDeviceSeaBattleTest, Peer_Loses) {
     s.Put("peer-user", *ApiConnector::Instance()->userId);
     Hooks hooks;
     hooks.saved = [&s] { s.Put("peer-saved"); };
+    hooks.silent = PeerRole::Param("silent") == "1";
     PlaySide(s, "peer", false, [] { return true; }, hooks);
 }
 
