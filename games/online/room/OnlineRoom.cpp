@@ -75,7 +75,12 @@ struct OnlineRoom::State {
     bool started = false;
     int lastSent = 0;
     int lastReceived = 0;
-    std::map<int, json> sent;   // number -> data as sent
+    struct Sent {
+        json data;
+        std::function<void(bool)> onAck;
+        bool acknowledged = false;  // an emission of it was acknowledged "ok"
+    };
+    std::map<int, Sent> sent;   // number -> the message as sent
     std::map<int, json> early;  // numbers that came before a gap was filled
     bool opponentsTurn = false;
     double lastHeard = 0;
@@ -120,24 +125,27 @@ struct OnlineRoom::State {
     void Resend(int after) {
         for (auto it = sent.upper_bound(after); it != sent.end(); ++it) {
             Contemplator::Log(table.game + ": resending " + std::to_string(it->first));
-            EmitNumbered(it->second, {});
+            EmitNumbered(it->first);
         }
     }
 
-    void EmitNumbered(const json& data, std::function<void(bool)> onAck) {
+    void EmitNumbered(int seq) {
         engine::SocketIoClient* socket = Socket();
         std::weak_ptr<State> weak = room->state_;
-        auto ack = [weak, onAck = std::move(onAck)](const json& args) {
+        auto ack = [weak, seq](const json& args) {
             const bool ok = LogStatusList(args);
-            if (!onAck) return;
-            GameHManager::ExecuteOnMainThread([weak, onAck, ok] {
+            GameHManager::ExecuteOnMainThread([weak, seq, ok] {
                 auto s = weak.lock();
-                if (s && s->Alive()) onAck(ok);
+                if (!s || !s->Alive()) return;
+                auto it = s->sent.find(seq);
+                // the caller hears each outcome until one is "ok", and nothing after it
+                if (it == s->sent.end() || it->second.acknowledged) return;
+                it->second.acknowledged = ok;
+                if (it->second.onAck) it->second.onAck(ok);
             });
         };
-        if (!socket || !socket->Emit(kPlayEvent, json{{"room", room->roomId}, {"data", data}}, ack))
-            Contemplator::Log(table.game + ": message " + std::to_string(data.value(kSeqField, 0)) + " kept for resend",
-                              LogTypes::WARNING);
+        if (!socket || !socket->Emit(kPlayEvent, json{{"room", room->roomId}, {"data", sent[seq].data}}, ack))
+            Contemplator::Log(table.game + ": message " + std::to_string(seq) + " kept for resend", LogTypes::WARNING);
     }
 
     void Listen() {
@@ -409,8 +417,8 @@ int OnlineRoom::Send(const json& data, std::function<void(bool ok)> onAck) {
     json numbered = data.is_object() ? data : json::object();
     const int seq = ++s.lastSent;
     numbered[kSeqField] = seq;
-    s.sent[seq] = numbered;
-    s.EmitNumbered(numbered, std::move(onAck));
+    s.sent[seq] = {std::move(numbered), std::move(onAck)};
+    s.EmitNumbered(seq);
     return seq;
 }
 

@@ -176,8 +176,11 @@ public:
 
     // Sends one game message {"room", "data": data + number}. Nothing is sent while isFakeOnline
     // holds or a result is shown, nor without a socket. The acknowledgement's status list is
-    // logged; `onAck` (optional) then gets whether every status was "ok", on the main thread.
-    // Returns the message's number (0 when nothing was sent or kept).
+    // logged; `onAck` (optional) then gets whether every status was "ok", on the main thread. It
+    // hears each acknowledgement of the message, its resends' included, until one is "ok": a
+    // false may be followed by a true after a resend, and a message refused while disconnected
+    // is heard of when its resend is acknowledged. Returns the message's number (0 when nothing
+    // was sent or kept).
     int Send(const nlohmann::json& data, std::function<void(bool ok)> onAck = {});
     // Sends message `seq` again as it was first sent (same number, so the receiver drops it when
     // it has it already): for a game whose acknowledgement did not come or was not "ok". False

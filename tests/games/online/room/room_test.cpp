@@ -334,7 +334,8 @@ TEST_F(RoomTest, ReconnectionJoinsAgainAndResends) {
     const int joinsBefore = host->joined;
     service.Control("POST", "/__control/socket/close-transport", {{"userId", OwnId()}});
     ASSERT_TRUE(Pump([] { return !OnlineRoom::SocketConnected(); }, 3));
-    EXPECT_EQ(host->room.Send({{"posX", 1}, {"posY", 1}}), 2);
+    std::vector<bool> acks;
+    EXPECT_EQ(host->room.Send({{"posX", 1}, {"posY", 1}}, [&acks](bool ok) { acks.push_back(ok); }), 2);
     EXPECT_TRUE(log.Contains("kept for resend"));
     ASSERT_TRUE(Pump([&] { return host->joined > joinsBefore; }, 15));
     EXPECT_EQ(ServiceRoomsOf(OwnId()), std::vector<std::string>{room});
@@ -342,10 +343,15 @@ TEST_F(RoomTest, ReconnectionJoinsAgainAndResends) {
     ASSERT_TRUE(Pump([&] { return peer->Count("game:join") >= 1; }));
     peer->Play(room, {{"lastSeq", 0}});
     ASSERT_TRUE(Pump([&] { return !peer->Plays().empty() && peer->Plays().back().value("seq", 0) == 2; }));
-    // repeats of number 1 arrived too, and a numbered receiver drops them
+    // one resend of each; repeats of number 1 arrived too, and a numbered receiver drops them
     int seqTwo = 0;
     for (const json& d : peer->Plays()) seqTwo += d.value("seq", 0) == 2;
     EXPECT_EQ(seqTwo, 1);
+    // the refused message is heard of once its resend is acknowledged, and only once
+    ASSERT_TRUE(Pump([&] { return !acks.empty(); }));
+    peer->Play(room, {{"lastSeq", 0}});
+    PumpFor(0.5);
+    EXPECT_EQ(acks, std::vector<bool>{true});
 }
 
 // A silent opponent's turn asks for a resend now and then; a quit while the own connection is
