@@ -422,13 +422,13 @@ int OnlineRoom::Send(const json& data, std::function<void(bool ok)> onAck) {
     return seq;
 }
 
-bool OnlineRoom::Resend(int seq, std::function<void(bool ok)> onAck) {
+bool OnlineRoom::Resend(int seq) {
     State& s = *state_;
     if (!s.Linked() || isShowedResult) return false;
     auto it = s.sent.find(seq);
     if (it == s.sent.end()) return false;
     Contemplator::Log(s.table.game + ": resending " + std::to_string(seq));
-    s.EmitNumbered(it->second, std::move(onAck));
+    s.EmitNumbered(seq);
     return true;
 }
 

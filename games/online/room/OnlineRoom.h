@@ -183,9 +183,9 @@ public:
     // was sent or kept).
     int Send(const nlohmann::json& data, std::function<void(bool ok)> onAck = {});
     // Sends message `seq` again as it was first sent (same number, so the receiver drops it when
-    // it has it already): for a game whose acknowledgement did not come or was not "ok". False
-    // when there is no such message or nothing may be sent.
-    bool Resend(int seq, std::function<void(bool ok)> onAck = {});
+    // it has it already), for a game whose acknowledgement did not come or was not "ok"; Send's
+    // `onAck` hears of it. False when there is no such message or nothing may be sent.
+    bool Resend(int seq);
 
     // The game tells the room whose turn it is, so that a silent opponent's turn asks for a
     // resend (kSilentAnnounceSeconds after the last message, and again every as long).

@@ -333,27 +333,27 @@ void GridBattleshipOnline::HandleDataFireToSocket(engine::GameObject* cellGo) {
     // the substitute's room hears nothing, so nothing waits for an answer there
     if (room.isFakeOnline || !SocketManagerVexa::Instances()->socket) return;
     isWaittingResponseSocket = true;
-    const int attempt = ++shotAttempt_;
-    shotSeq_ = room.Send({{"base64DataCell", cellGo->name()}}, ShotAck(attempt));
-    if (shotSeq_ == 0) {
+    engine::Ref<GridBattleshipOnline> self(this);
+    const int seq = room.Send({{"base64DataCell", cellGo->name()}}, [self](bool ok) {
+        if (self) self->OnShotAck(ok);
+    });
+    shotSeq_ = seq;
+    if (seq == 0) {
         isWaittingResponseSocket = false;
         return;
     }
-    WatchShot(attempt);
+    WatchShot(++shotAttempt_);
 }
 
-std::function<void(bool)> GridBattleshipOnline::ShotAck(int attempt) {
-    engine::Ref<GridBattleshipOnline> self(this);
-    return [self, attempt](bool ok) {
-        if (!self || self->shotSeq_ == 0) return;
-        if (ok) {
-            // any sending of it that got through will do
-            self->isWaittingResponseSocket = false;
-            self->shotSeq_ = 0;
-            return;
-        }
-        if (attempt == self->shotAttempt_) self->ResendShot();
-    };
+void GridBattleshipOnline::OnShotAck(bool ok) {
+    if (shotSeq_ == 0) return;
+    if (ok) {
+        // any sending of it that got through will do
+        isWaittingResponseSocket = false;
+        shotSeq_ = 0;
+    }
+    // a refusal is tried again when the running time-out ends, not at once, so a room that
+    // keeps refusing is not flooded
 }
 
 void GridBattleshipOnline::WatchShot(int attempt) {
@@ -367,9 +367,8 @@ void GridBattleshipOnline::WatchShot(int attempt) {
 
 void GridBattleshipOnline::ResendShot() {
     if (room.isShowedResult || shotSeq_ == 0) return;
-    const int attempt = ++shotAttempt_;
-    room.Resend(shotSeq_, ShotAck(attempt));
-    WatchShot(attempt);
+    room.Resend(shotSeq_);
+    WatchShot(++shotAttempt_);
 }
 
 BulletBattleShip* GridBattleshipOnline::ShellOf(bool local) const { return local ? bulletBlue.get() : bulletRed.get(); }

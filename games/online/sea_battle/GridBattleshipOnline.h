@@ -136,7 +136,7 @@ private:
     void OnCountdownEnded();
     void ReceiveShot(const std::string& cellName);
     void PlayReceivedShot(engine::GameObject* cell);
-    std::function<void(bool)> ShotAck(int attempt);
+    void OnShotAck(bool ok);
     void WatchShot(int attempt);
     void ResendShot();
     void HideCountdown();
@@ -147,7 +147,7 @@ private:
     bool playingReceived_ = false;
     int shotsInPlay_ = 0;
     int shotSeq_ = 0;      // the local shot waiting for its "ok", 0 when none
-    int shotAttempt_ = 0;  // its latest sending
+    int shotAttempt_ = 0;  // its latest sending, so a late time-out of an earlier one does nothing
     std::deque<engine::Ref<engine::GameObject>> pendingShots_;
 };
 

@@ -486,14 +486,14 @@ TEST_F(RoomTest, ResendKeepsTheNumber) {
     peer->Join(room);
     ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
     service.SetFaults({{"socket", {{"ack", "fail"}, {"events", {"game:play"}}}}});
-    std::optional<bool> first, second;
-    const int seq = host->room.Send({{"base64DataCell", "cell1 2"}}, [&first](bool ok) { first = ok; });
-    ASSERT_TRUE(Pump([&] { return first.has_value(); }));
-    EXPECT_FALSE(*first);
+    std::vector<bool> heard;
+    const int seq = host->room.Send({{"base64DataCell", "cell1 2"}}, [&heard](bool ok) { heard.push_back(ok); });
+    ASSERT_TRUE(Pump([&] { return heard.size() == 1; }));
+    EXPECT_FALSE(heard[0]);
     service.ClearFaults();
-    EXPECT_TRUE(host->room.Resend(seq, [&second](bool ok) { second = ok; }));
-    ASSERT_TRUE(Pump([&] { return second.has_value(); }));
-    EXPECT_TRUE(*second);
+    EXPECT_TRUE(host->room.Resend(seq));
+    ASSERT_TRUE(Pump([&] { return heard.size() == 2; }));
+    EXPECT_TRUE(heard[1]);
     std::vector<json> cells;
     for (const json& d : peer->Plays())
         if (d.contains("base64DataCell")) cells.push_back(d);
