@@ -11,6 +11,8 @@ inline constexpr const char* kCellTemplatePath = "BattleShip/Cell";
 
 // 16 units high, 9 wide in the 9:16 window.
 inline constexpr float kCameraOrthographicSize = 8;
+// The width the layout needs: both cannons and the trays.
+inline constexpr float kViewWidthUnits = 9;
 // Each board is drawn 1.36 times its own units, so one cell (half a unit) is 0.68 wide and a
 // 9-cell grid fills most of the width, clear of the pause button in the top corner.
 inline constexpr float kBoardScale = 1.36f;

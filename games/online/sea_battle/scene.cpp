@@ -43,6 +43,18 @@ using engine::Vector3;
 constexpr int kCellPixels = 48;
 constexpr float kPixelsPerUnit = kCellPixels / GridBattleship::kCellStep;
 
+// A tall screen shows the design's full width (and more sea above and below) rather than
+// cutting the cannons off at the sides.
+class ViewWidthKeeper : public engine::Component {
+public:
+    void LateUpdate() override {
+        auto* cam = GetComponent<engine::Camera>();
+        if (!cam) return;
+        const float aspect = std::max(0.01f, cam->aspect());
+        cam->orthographicSize = std::max(SV::kViewWidthUnits / aspect / 2, SV::kCameraOrthographicSize);
+    }
+};
+
 engine::SpriteRenderer* Shape(engine::GameObject* go, engine::ShapeKind kind, Color color, float units, int order,
                               const std::string& name, float aspect = 1) {
     engine::ShapeSpec s;
@@ -327,6 +339,7 @@ Manager* BuildSeaBattle(const Layout& layout) {
     cam->orthographic = true;
     cam->orthographicSize = SV::kCameraOrthographicSize;
     cam->backgroundColor = SV::kBackground;
+    camGo->AddComponent<ViewWidthKeeper>();
 
     const float s = layout.scale;
     // each board is placed so that its cell holder's grid centres on the screen position of that grid
