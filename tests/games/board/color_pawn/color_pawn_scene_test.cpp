@@ -313,4 +313,16 @@ TEST_F(ColorPawnSceneTest, TheBottomDieScoreAndTableClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the table, both dice and the buttons stay inside the screen.
+TEST_F(ColorPawnSceneTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        StartWith(LevelMode::TWO_PLAYER, true);
+        for (const char* name : {"Table", "diceBlue", "player1Score", "player2Score"}) EXPECT_TRUE(testsupport::UiInsideScreen(name));
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace
