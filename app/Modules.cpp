@@ -28,6 +28,7 @@
 #include "games/board/tic_tac_stack/scene.h"
 #include "games/chess/chess3d/scene.h"
 #include "games/online/ludo/scene.h"
+#include "games/online/sea_battle/scene.h"
 #include "games/online/tic_tac_toe/scene.h"
 #include "games/chess/screen/scene.h"
 #include "games/chess/tools/scene.h"
@@ -79,6 +80,7 @@ void RegisterAllModules() {
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
+    MultiplayerGames::SeaBattle::RegisterBattleShip();
     MultiplayerGames::NineMensMorris::RegisterNineMensMorris();
     Chess::Game::RegisterChessAI();
 #ifdef GH_DEVELOPMENT_BUILD

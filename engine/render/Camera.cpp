@@ -22,7 +22,7 @@ Camera::Camera(const Camera& o) : Component(o) {
     orthographic = o.orthographic; orthographicSize = o.orthographicSize; fieldOfView = o.fieldOfView;
     nearClipPlane = o.nearClipPlane; farClipPlane = o.farClipPlane; rect = o.rect; depth = o.depth;
     backgroundColor = o.backgroundColor; clearFlags = o.clearFlags; cullingMask = o.cullingMask;
-    targetSize = o.targetSize;
+    targetSize = o.targetSize; fitWidthAspect = o.fitWidthAspect;
     Registry().push_back(this);
 }
 Camera::~Camera() {
@@ -41,6 +41,21 @@ float Camera::aspect() const {
     if (targetSize.x > 0 && targetSize.y > 0) return targetSize.x / targetSize.y;
     Rect p = pixelRect();
     return p.height > 0 ? p.width / p.height : 1.f;
+}
+
+namespace {
+// How much taller the view must be to keep the reference width: 1 when off or wide enough.
+float WidthFitStretch(float reference, float actual) {
+    return reference > 0 && actual > 0 && actual < reference ? reference / actual : 1.f;
+}
+}  // namespace
+
+float Camera::effectiveOrthographicSize() const { return orthographicSize * WidthFitStretch(fitWidthAspect, aspect()); }
+
+float Camera::effectiveFieldOfView() const {
+    float k = WidthFitStretch(fitWidthAspect, aspect());
+    if (k == 1.f) return fieldOfView;
+    return 2 * std::atan(std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * k) * Mathf::Rad2Deg;
 }
 
 Vector2 Camera::imageSize() const {
@@ -74,11 +89,11 @@ Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
     Vector3 c = WorldToCameraPoint(w);
     float halfH, halfW;
     if (orthographic) {
-        halfH = orthographicSize;
+        halfH = effectiveOrthographicSize();
     } else {
         // a point behind the camera projects mirrored; its negative depth tells callers so
         float z = std::fabs(c.z) < 1e-6f ? 1e-6f : c.z;
-        halfH = z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+        halfH = z * std::tan(effectiveFieldOfView() * 0.5f * Mathf::Deg2Rad);
     }
     halfW = halfH * aspect();
     if (std::fabs(halfH) < 1e-12f) return {0.5f, 0.5f, c.z};
@@ -86,7 +101,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
-    float halfH = orthographic ? orthographicSize : v.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfH = orthographic ? effectiveOrthographicSize() : v.z * std::tan(effectiveFieldOfView() * 0.5f * Mathf::Deg2Rad);
     float halfW = halfH * aspect();
     Vector3 c{(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH, v.z};
     Transform* t = transform();

@@ -30,6 +30,13 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     int cullingMask = ~0;
+    // 0: off. While the picture is narrower than this aspect (width / height), an orthographic
+    // view grows taller and a perspective one widens its vertical angle, so the width seen at this
+    // aspect stays in view on tall phones; at this aspect or wider nothing changes.
+    float fitWidthAspect = 0;
+    // The half-height and vertical angle the camera draws with, after `fitWidthAspect`.
+    float effectiveOrthographicSize() const;
+    float effectiveFieldOfView() const;
 
     // The camera's own picture size in pixels, as a render texture it draws into would have;
     // (0, 0): none, the picture is its screen viewport. With a size the picture keeps that

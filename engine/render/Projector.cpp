@@ -11,8 +11,8 @@ Projector::Projector(const Camera& cam) {
     position_ = t->position();
     rect_ = cam.pixelRect();
     orthographic_ = cam.orthographic;
-    orthoSize_ = cam.orthographicSize;
-    tanHalfFov_ = std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    orthoSize_ = cam.effectiveOrthographicSize();
+    tanHalfFov_ = std::tan(cam.effectiveFieldOfView() * 0.5f * Mathf::Deg2Rad);
     aspect_ = cam.aspect();
     near_ = cam.nearClipPlane;
 }

@@ -53,14 +53,16 @@ float CanvasScaler::ComputeScale(Vector2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPhysicalSize) return Screen::dpi > 0 ? Screen::dpi / 96.f : 1.f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
     float sx = screen.x / referenceResolution.x, sy = screen.y / referenceResolution.y;
+    float scale;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand: return std::min(sx, sy);
-        case ScreenMatchMode::Shrink: return std::max(sx, sy);
+        case ScreenMatchMode::Expand: scale = std::min(sx, sy); break;
+        case ScreenMatchMode::Shrink: scale = std::max(sx, sy); break;
         default: {
             float lw = std::log2(sx), lh = std::log2(sy);
-            return std::pow(2.f, Mathf::Lerp(lw, lh, matchWidthOrHeight));
+            scale = std::pow(2.f, Mathf::Lerp(lw, lh, matchWidthOrHeight));
         }
     }
+    return keepReferenceWidth ? std::min(scale, sx) : scale;
 }
 
 GroupState GroupState::Of(const GameObject* go) {

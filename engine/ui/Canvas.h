@@ -50,6 +50,9 @@ public:
     float matchWidthOrHeight = 0;  // 0 width, 1 height
     float scaleFactor = 1;          // for ConstantPixelSize
     float referencePixelsPerUnit = 100;
+    // With ScaleWithScreenSize: on a screen narrower than the reference shape the scale shrinks
+    // so the whole reference width fits, keeping side-anchored buttons on screen.
+    bool keepReferenceWidth = false;
     float ComputeScale(Vector2 screen) const;
 };
 

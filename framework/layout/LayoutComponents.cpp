@@ -82,7 +82,7 @@ void BackGroundToPosition::Start() {
     engine::Camera* cam = engine::Camera::main();
     if (!cam || engine::Screen::height <= 0) return;
     engine::Vector3 p = transform()->position();
-    p.x = cam->orthographicSize * static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+    p.x = cam->effectiveOrthographicSize() * static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
     transform()->SetPosition(p);
 }
 

@@ -49,7 +49,7 @@ float Supporter::orthoHeight() { return GetCameraOrthographicSize().second; }
 
 std::pair<float, float> Supporter::GetCameraOrthographicSize(const engine::Camera* camera) {
     if (!CameraPresent(camera, "GetCameraOrthographicSize")) return {0.0f, 0.0f};
-    float size = camera->orthographicSize;
+    float size = camera->effectiveOrthographicSize();
     return {2.0f * size * camera->aspect(), 2.0f * size};
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -170,6 +171,15 @@ void RegisterWidgetTemplates() {
 }
 
 namespace WidgetScene {
+
+void KeepReferenceWidth(engine::GameObject* canvas) {
+    auto* scaler = canvas ? canvas->GetComponent<engine::CanvasScaler>() : nullptr;
+    if (!scaler) {
+        engine::Log::Warning("KeepReferenceWidth: no canvas scaler");
+        return;
+    }
+    scaler->keepReferenceWidth = true;
+}
 
 engine::GameObject* CreatePlayingCanvas() {
     engine::GameObject* root = ScreenCanvas("PlayingCanvas", kPlayingCanvasOrder);

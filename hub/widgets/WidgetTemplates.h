@@ -29,6 +29,13 @@ namespace WidgetScene {
 // A screen canvas "PlayingCanvas" with its scaler and a PlayingCanvas component, the pause button
 // (which opens the pause dialog) and the in-play next-game panel.
 engine::GameObject* CreatePlayingCanvas();
+// The reference screen's shape (width / height). A playing scene's camera takes it as its
+// fitWidthAspect, so a taller, narrower phone shows more above and below instead of cutting the
+// board's sides.
+inline constexpr float kReferenceAspect = 1080.f / 1920.f;
+// Makes a screen canvas keep the whole reference width on narrower screens, so buttons anchored
+// to the sides stay inside.
+void KeepReferenceWidth(engine::GameObject* canvas);
 // "Scoreboard" with the labels "player1Score".. for seats 1 to `seats` (2 to 4): two seats sit in
 // opposite corners, four in the four corners (seats 1 and 3 at the bottom).
 UIScoreboard* AddScoreboard(engine::Transform* canvas, int seats = 2);

@@ -1,6 +1,7 @@
 #pragma once
 // The collapsible banner ad strip along the bottom edge, and the screen boxes of what a scene
-// draws, for tests that keep a game's bottom controls, trays and board clear of the strip.
+// draws, for tests that keep a game's bottom controls, trays and board clear of the strip and,
+// on narrower phones, inside the screen.
 // Header only: the test links the ads service (every game does).
 #include <gtest/gtest.h>
 
@@ -10,10 +11,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
 #include "services/ads/AdCardLayer.h"
 
 namespace testsupport {
@@ -75,6 +79,57 @@ inline ::testing::AssertionResult UiClearOfBannerStrip(const std::string& name) 
     const engine::GameObject* go = engine::GameObject::Find(name);
     if (!go) return ::testing::AssertionFailure() << "no active " << name;
     return ClearOfBannerStrip(static_cast<const engine::RectTransform*>(go->transform()));
+}
+
+// Phones narrower than the 9:16 reference, where the board's and the buttons' sides must stay on
+// screen.
+inline constexpr std::pair<int, int> kNarrowScreens[] = {{1080, 2340}, {720, 1600}};
+
+// Passes when `box` (screen pixels) lies inside the screen, give or take under a pixel (a board as
+// wide as the reference view touches both edges).
+inline ::testing::AssertionResult InsideScreen(const std::string& what, const engine::Rect& box) {
+    const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+    constexpr float kSlack = 0.75f;
+    if (box.xMin() >= -kSlack && box.yMin() >= -kSlack && box.xMax() <= w + kSlack && box.yMax() <= h + kSlack)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << " spans x " << box.xMin() << ".." << box.xMax() << ", y " << box.yMin()
+                                         << ".." << box.yMax() << ": outside the " << w << "x" << h << " screen";
+}
+inline ::testing::AssertionResult InsideScreen(const engine::RectTransform* rt) {
+    return InsideScreen(rt->gameObject()->name(), ScreenBoxOf(rt));
+}
+inline ::testing::AssertionResult InsideScreen(const engine::Renderer* r) {
+    return InsideScreen(r->gameObject()->name(), ScreenBoxOf(r));
+}
+
+// Every renderer under `root` (the board or table) lies inside the screen.
+inline void ExpectDrawnInsideScreen(const engine::GameObject* root) {
+    ASSERT_NE(root, nullptr);
+    const auto drawn = root->GetComponentsInChildren<engine::Renderer>();
+    EXPECT_FALSE(drawn.empty()) << root->name() << " draws nothing";
+    for (const engine::Renderer* r : drawn) EXPECT_TRUE(InsideScreen(root->name() + "/" + r->gameObject()->name(), ScreenBoxOf(r)));
+}
+
+// Every active button of the scene (the game's and the hub's pause button) lies inside the screen;
+// the hub's next-game card waits beyond the right edge until it slides in.
+inline void ExpectButtonsInsideScreen() {
+    const auto buttons = engine::FindObjectsOfType<engine::Button>();
+    EXPECT_FALSE(buttons.empty());
+    for (const engine::Button* b : buttons) {
+        if (!b->isActiveAndEnabled()) continue;
+        const engine::Transform* parent = b->transform()->parent();
+        if (parent && parent->gameObject()->name() == "SelectRandomGame") continue;
+        std::string path = b->gameObject()->name();
+        if (parent) path = parent->gameObject()->name() + "/" + path;
+        EXPECT_TRUE(InsideScreen(path, ScreenBoxOf(static_cast<const engine::RectTransform*>(b->transform()))));
+    }
+}
+
+// The active UI element of that name is shown inside the screen.
+inline ::testing::AssertionResult UiInsideScreen(const std::string& name) {
+    const engine::GameObject* go = engine::GameObject::Find(name);
+    if (!go) return ::testing::AssertionFailure() << "no active " << name;
+    return InsideScreen(static_cast<const engine::RectTransform*>(go->transform()));
 }
 
 }  // namespace testsupport

@@ -244,12 +244,15 @@ BoardParts BuildBoard() {
     engine::GameObject* camGo = engine::GameObject::Create("Main Camera", pivot->transform());
     camGo->SetTag("MainCamera");
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = false;
     cam->fieldOfView = SceneValues::kFieldOfView;
     cam->backgroundColor = TurnHandler::kWhiteBackground;
     parts.camera = cam;
 
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+
+    WidgetScene::KeepReferenceWidth(canvas);
     parts.canvas = canvas->transform();
     UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
 
@@ -417,6 +420,7 @@ void BuildMenuScene(engine::Scene&) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->backgroundColor = Color(0.24f, 0.13f, 0.07f, 1);
 
     engine::GameObject* audioGo = engine::GameObject::Create("MenuAudio");
@@ -430,6 +434,8 @@ void BuildMenuScene(engine::Scene&) {
     engine::Ref<MenuAudio> audioRef(audio);
 
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+
+    WidgetScene::KeepReferenceWidth(canvas);
     engine::Transform* root = canvas->transform();
     auto* menu = canvas->AddComponent<MainMenu>();
     auto* loader = canvas->AddComponent<PlaySceneLoader>();

@@ -101,6 +101,7 @@ void BuildScene(engine::Scene&) {
 
     // the shared widgets: seat scores in opposite corners, the turn banners
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+    WidgetScene::KeepReferenceWidth(canvas);
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     WidgetScene::AddPlayersTurn(canvas->transform());
 }

@@ -349,6 +349,7 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetLocalEulerAngles({SV::kCameraTilt, 0, 0});
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = MultiplayerGames::WidgetScene::kReferenceAspect;
     cam->orthographic = false;
     cam->fieldOfView = SV::kFieldOfView;
     // the open sea is the camera's background: no full-screen layer to fill every frame
@@ -393,6 +394,7 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
 
     // ---- the screen ----
     GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
+    MultiplayerGames::WidgetScene::KeepReferenceWidth(canvas);
     engine::RectTransform* root = UiBuild::Stretch("DiceSeaBattle", canvas->transform());
     auto* ui = root->gameObject()->AddComponent<UIManager>();
 

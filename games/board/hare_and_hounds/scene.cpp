@@ -94,10 +94,13 @@ void BuildScene(engine::Scene&) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = true;
     cam->backgroundColor = Color(0x6D / 255.f, 0xB6 / 255.f, 0xF0 / 255.f, 1);
 
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+
+    WidgetScene::KeepReferenceWidth(canvas);
     engine::Transform* root = canvas->transform();
 
     // the board first, so the turn banners and the panel draw above it

@@ -151,12 +151,14 @@ void BuildNineMensMorrisScene(engine::Scene&) {
     camGo->transform()->SetPosition({0, SV::kCameraDistance * std::sin(tilt), -SV::kCameraDistance * std::cos(tilt)});
     camGo->transform()->SetRotation(engine::Quaternion::Euler(SV::kCameraTilt, 0, 0));
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = false;
     cam->fieldOfView = SV::kCameraFieldOfView;
     cam->backgroundColor = GameManagerNineMen::HexToColor(GameManagerNineMen::kPlayerOneColorHex);
 
     // the hub's turn banners: player 1's at the bottom, player 2's at the top
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+    WidgetScene::KeepReferenceWidth(canvas);
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     // the table is a flat top (the plane primitive is 10 x 10) over a box collider of its depth

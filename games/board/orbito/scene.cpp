@@ -75,10 +75,13 @@ void BuildScene(engine::Scene&) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = true;
     cam->backgroundColor = OrbitoController::HexToColor(OrbitoController::kPlayerOneColorHex);
 
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+
+    WidgetScene::KeepReferenceWidth(canvas);
     engine::Transform* root = canvas->transform();
 
     engine::GameObject* controllerGo = engine::GameObject::Create("OrbitoController", root);

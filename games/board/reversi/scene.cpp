@@ -81,6 +81,7 @@ void BuildReversiScene(engine::Scene&) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition(SceneValues::kCameraPosition);
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = true;
     cam->orthographicSize = SceneValues::kCameraOrthographicSize;
     // black moves first
@@ -88,6 +89,7 @@ void BuildReversiScene(engine::Scene&) {
 
     // the hub's widgets: black's score and banner at the bottom, white's at the top
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+    WidgetScene::KeepReferenceWidth(canvas);
     UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
     SeatDisc(scoreboard, "player1Score", BlackDisc());
     SeatDisc(scoreboard, "player2Score", WhiteDisc());

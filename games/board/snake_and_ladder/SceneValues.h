@@ -30,19 +30,20 @@ inline constexpr float kSnakeWidth = 0.12f;
 inline constexpr float kSnakeWave = 0.12f;
 inline constexpr float kSnakeHead = 0.2f;
 
-// Seat zones in the screen corners, the top two turned to face their players.
-inline constexpr engine::Vector2 kZoneSize{2.5f, 1.5f};
-inline constexpr float kZoneX = 1.45f;
+// Seat zones in the screen corners, the top two turned to face their players. They keep in from
+// the side edges: the hub's pause button sits at the right edge beside the top-right seat.
+inline constexpr engine::Vector2 kZoneSize{1.9f, 1.5f};
+inline constexpr float kZoneX = 1.0f;
 inline constexpr float kZoneY = 3.7f;
 // The bottom edge carries the banner ad strip (about a fifteenth of the height): the bottom
 // zones stand a little higher, just under the turn text.
 inline constexpr float kBottomZoneY = 3.55f;
 inline constexpr float kDieSize = 0.95f;
-inline constexpr float kDieX = -0.45f;
-inline constexpr float kCounterX = 0.85f;
+inline constexpr float kDieX = -0.4f;
+inline constexpr float kCounterX = 0.55f;
 inline constexpr float kCounterCharacterSize = 0.12f;
 inline constexpr int kCounterFont = 48;
-inline constexpr float kHighlightSize = 1.25f;
+inline constexpr float kHighlightSize = 1.1f;
 inline constexpr engine::Color kHighlightColor{1, 0.85f, 0.2f, 1};
 
 // Tokens a little smaller than a square, each with a dark rim.
@@ -55,14 +56,13 @@ inline constexpr float kRollLength = 1;
 inline constexpr float kRollFaceStep = 0.1f;
 
 // The hand swings between these local x positions, pointing at the die from its right.
-inline constexpr float kHandStartX = 0.62f;
-inline constexpr float kHandEndX = 0.8f;
+inline constexpr float kHandStartX = 0.6f;
+inline constexpr float kHandEndX = 0.7f;
 
-// Turn text midway between the board's lower edge and the bottom zones' upper edge, placed as a
-// share of the screen's height: the view is 10 units high on any screen shape, while the
-// interface scales with the width too.
+// Turn text midway between the board's lower edge and the bottom zones' upper edge: a world
+// height, followed as a share of the screen's height, which the view's height sets (it grows
+// on screens narrower than the reference), while the interface scales with the width too.
 inline constexpr float kTurnTextWorldY = -(kFrameSize / 2 + kBottomZoneY - kZoneSize.y / 2) / 2;
-inline constexpr float kTurnTextAnchorY = 0.5f + kTurnTextWorldY / (2 * kCameraOrthographicSize);
 inline constexpr int kTurnFont = 60;
 
 // Draw order: frame, squares, ladders and snakes, zones, dice, tokens, hand.

@@ -36,6 +36,23 @@ using engine::Vector3;
 using MultiplayerGames::Player;
 using MultiplayerGames::Theme;
 
+// Holds a screen-canvas element at a world height of the main camera's view, whatever the screen's shape.
+class AtWorldHeight : public engine::Component {
+public:
+    float worldY = 0;
+    void Start() override { Place(); }
+    void LateUpdate() override { Place(); }
+
+private:
+    void Place() {
+        engine::Camera* cam = engine::Camera::main();
+        auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+        if (!cam || !rt) return;
+        const float y = cam->WorldToViewportPoint({0, worldY, 0}).y;
+        if (std::fabs(rt->anchorMin().y - y) > 1e-5f) rt->SetAnchors({0.5f, y}, {0.5f, y});
+    }
+};
+
 // Colours in PlayerSnakeAndLadder order, from the seat each colour plays: RED is the top seat,
 // BLUE the bottom one, then GREEN (top) and YELLOW (bottom).
 Color ColourOf(PlayerSnakeAndLadder c) {
@@ -257,6 +274,7 @@ void BuildSnakeAndLadderScene(engine::Scene&) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = MultiplayerGames::WidgetScene::kReferenceAspect;
     cam->orthographic = true;
     cam->orthographicSize = SV::kCameraOrthographicSize;
     cam->backgroundColor = Color(0.2f, 0.45f, 0.35f, 1);
@@ -314,8 +332,10 @@ void BuildSnakeAndLadderScene(engine::Scene&) {
 
     // the turn text, between the board and the bottom seats
     engine::GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
+    MultiplayerGames::WidgetScene::KeepReferenceWidth(canvas);
     engine::RectTransform* turnRt =
-        MultiplayerGames::UiBuild::Child("Turn", canvas->transform(), {0.5f, SV::kTurnTextAnchorY}, {700, 90});
+        MultiplayerGames::UiBuild::Child("Turn", canvas->transform(), {0.5f, 0.5f}, {700, 90});
+    turnRt->gameObject()->AddComponent<AtWorldHeight>()->worldY = SV::kTurnTextWorldY;
     engine::Text* text = MultiplayerGames::UiBuild::AddText(turnRt, "RED'S TURN", SV::kTurnFont, Color::white());
     auto* turn = turnRt->gameObject()->AddComponent<Turn>();
     turn->mytext = text;

@@ -255,6 +255,7 @@ void BuildSnakeAndLadderWorldScene(engine::Scene&) {
     camGo->transform()->SetPosition(SV::kCameraPos);
     camGo->transform()->SetRotation(Quaternion::Euler(SV::kCameraPitch, 0, 0));
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = MultiplayerGames::WidgetScene::kReferenceAspect;
     cam->orthographic = false;
     cam->fieldOfView = 60;
     cam->farClipPlane = 400;
@@ -335,6 +336,8 @@ void BuildSnakeAndLadderWorldScene(engine::Scene&) {
     dice->minDragToRoll = SV::kMinDragToRoll;
 
     engine::GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
+
+    MultiplayerGames::WidgetScene::KeepReferenceWidth(canvas);
     BuildScreens(canvas->transform(), dice);
 }
 

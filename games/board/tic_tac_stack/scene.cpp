@@ -106,10 +106,13 @@ void BuildScene(engine::Scene&) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = true;
     cam->backgroundColor = TicTacStackManager::HexToColor(TicTacStackManager::kNegativeColorHex);
 
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+
+    WidgetScene::KeepReferenceWidth(canvas);
     engine::Transform* root = canvas->transform();
     engine::GameObject* managerGo = engine::GameObject::Create("TicTacStackManager", root);
     auto* manager = managerGo->AddComponent<TicTacStackManager>();

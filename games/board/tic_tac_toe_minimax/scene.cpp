@@ -64,10 +64,13 @@ void BuildTicTacToeMinimaxScene(engine::Scene&) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = true;
     cam->backgroundColor = SV::kBackground;
 
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+
+    WidgetScene::KeepReferenceWidth(canvas);
     engine::RectTransform* root = UiBuild::Stretch("TicTacToeMinimax", canvas->transform());
     auto* controller = root->gameObject()->AddComponent<TicTacToeController>();
 

@@ -123,10 +123,13 @@ void BuildYachtDiceScene(engine::Scene&) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = true;
     cam->backgroundColor = YachtDiceController::HexToColor(YachtDiceController::kBlueTurnHex);
 
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+
+    WidgetScene::KeepReferenceWidth(canvas);
     engine::RectTransform* root = UiBuild::Stretch("YachtDice", canvas->transform());
     // the board is the controller's first child: the part that turns to face the side on turn
     engine::RectTransform* board = UiBuild::Child("Board", root, {0.5f, 0.5f}, SV::kBoardSize);

@@ -131,6 +131,7 @@ void BuildChess3DScene(engine::Scene&) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -SV::kCameraDistance});
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = false;
     cam->fieldOfView = SV::kFieldOfView;
     cam->farClipPlane = 200;
@@ -147,6 +148,8 @@ void BuildChess3DScene(engine::Scene&) {
                  {kCell, kCell, 0.2f}, (x + y) % 2 == 0 ? SV::kDarkSquare : SV::kLightSquare, 0);
 
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+
+    WidgetScene::KeepReferenceWidth(canvas);
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     engine::GameObject* fxGo = engine::GameObject::Create("Effects");

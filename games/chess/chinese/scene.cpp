@@ -139,12 +139,15 @@ void BuildChineseChessScene(engine::Scene&) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition(SceneValues::kCameraPosition);
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = true;
     cam->orthographicSize = SceneValues::kCameraOrthographicSize;
     cam->farClipPlane = SceneValues::kCameraFarClip;
     cam->backgroundColor = Board::kBlueTint;
 
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+
+    WidgetScene::KeepReferenceWidth(canvas);
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     engine::GameObject* table = engine::GameObject::Create("Background");

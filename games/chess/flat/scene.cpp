@@ -123,6 +123,7 @@ void BuildChessScene(engine::Scene&) {
     scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
     scaler->matchWidthOrHeight = 0.5f;
+    WidgetScene::KeepReferenceWidth(canvasGo);
     engine::Transform* canvas = canvasGo->transform();
 
     // the first child is the backdrop the turn tints
@@ -188,6 +189,7 @@ void BuildChessScene(engine::Scene&) {
     });
 
     engine::GameObject* hud = WidgetScene::CreatePlayingCanvas();
+    WidgetScene::KeepReferenceWidth(hud);
     WidgetScene::AddPlayersTurn(hud->transform());
 }
 

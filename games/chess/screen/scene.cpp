@@ -142,6 +142,7 @@ void MoveBannersOut(MultiplayerGames::UIPlayersTurn* turn) {
 void BuildChessAIScene(engine::Scene&) {
     BuildBoardCamera();
     engine::GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
+    MultiplayerGames::WidgetScene::KeepReferenceWidth(canvas);
     MoveBannersOut(MultiplayerGames::WidgetScene::AddPlayersTurn(canvas->transform()));
     BoardUI* boardUI = BuildBoardView();
     boardUI->whiteIsBottom = V::kHumanPlaysWhite;

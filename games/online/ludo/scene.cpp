@@ -289,6 +289,7 @@ void BuildLudoScene(bool online) {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = true;
     cam->orthographicSize = SV::kCameraOrthographicSize;
     cam->backgroundColor = SV::kBackground;
@@ -351,6 +352,8 @@ void BuildLudoScene(bool online) {
     }
 
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+
+    WidgetScene::KeepReferenceWidth(canvas);
     if (!online) {
         auto* scene = managerGo->AddComponent<LudoScene>();
         if (engine::Transform* pause = canvas->transform()->Find("ShellLayer/PauseButton"))

@@ -99,9 +99,11 @@ struct OnlineRoom::State {
         std::weak_ptr<State> weak = room->state_;
         Emit(kJoinEvent, json{{"room", room->roomId}}, [weak](const json& args) {
             Contemplator::Log(args.dump());
-            GameHManager::ExecuteOnMainThread([weak] {
+            const bool ok = args.is_array() && !args.empty() && args.back().is_object() && args.back().value("status", "") == "ok";
+            GameHManager::ExecuteOnMainThread([weak, ok] {
                 auto s = weak.lock();
                 if (!s || !s->Alive()) return;
+                if (ok) s->room->ownJoinOk = true;
                 s->HideConnecting();
                 // a re-join (or a join after numbered messages went astray): ask for what we missed
                 if (s->lastSent > 0 || s->lastReceived > 0) s->Announce();
@@ -270,7 +272,18 @@ struct OnlineRoom::State {
         if (cb.onRoomEnding) cb.onRoomEnding();
         std::weak_ptr<State> weak = room->state_;
         Orvex::Commons::SetTimeout(owner.get(), [weak] {
-            if (auto s = weak.lock()) s->room->HandleResultOnline(RoomResult::OpponentQuit());
+            auto s = weak.lock();
+            if (!s) return;
+            if (!s->cb.holdDeparture) {
+                s->room->HandleResultOnline(RoomResult::OpponentQuit());
+                return;
+            }
+            Orvex::Commons::WaitUntil(s->owner.get(), [weak] {
+                if (auto st = weak.lock()) st->room->HandleResultOnline(RoomResult::OpponentQuit());
+            }, [weak] {
+                auto st = weak.lock();
+                return !st || !st->cb.holdDeparture();
+            });
         }, kRoomResultDelay);
     }
 
@@ -390,7 +403,11 @@ void OnlineRoom::CheckStateIngame() {
     if (s.cb.onRoomEnding) s.cb.onRoomEnding();
     std::weak_ptr<State> weak = state_;
     Orvex::Commons::SetTimeout(s.owner.get(), [weak] {
-        if (auto st = weak.lock()) st->room->HandleResultOnline(st->table.notReadyResult);
+        auto st = weak.lock();
+        if (!st) return;
+        RoomResult result = st->table.notReadyResult;
+        if (st->table.notReadyWinNeedsOwnJoin && !st->room->ownJoinOk && !st->room->isFakeOnline) result = RoomResult::CantConnect();
+        st->room->HandleResultOnline(result);
     }, kRoomResultDelay);
 }
 
@@ -403,6 +420,16 @@ int OnlineRoom::Send(const json& data, std::function<void(bool ok)> onAck) {
     s.sent[seq] = {std::move(numbered), std::move(onAck)};
     s.EmitNumbered(seq);
     return seq;
+}
+
+bool OnlineRoom::Resend(int seq) {
+    State& s = *state_;
+    if (!s.Linked() || isShowedResult) return false;
+    auto it = s.sent.find(seq);
+    if (it == s.sent.end()) return false;
+    Contemplator::Log(s.table.game + ": resending " + std::to_string(seq));
+    s.EmitNumbered(seq);
+    return true;
 }
 
 void OnlineRoom::SetOpponentsTurn(bool opponentsTurn) {

@@ -110,6 +110,9 @@ struct RoomGameTable {
     FirstMoverRule firstMover = FirstMoverRule::SmallerIdStarts;
     // The result when the peer never became ready 10 s after the count-down.
     RoomResult notReadyResult = RoomResult::CantConnect();
+    // A win there goes only to a device whose own join was acknowledged "ok": a device that never
+    // got into the room cannot tell an absent peer from its own failure.
+    bool notReadyWinNeedsOwnJoin = false;
 };
 
 // Hooks into the game. All run on the main thread; any may be empty.
@@ -128,6 +131,9 @@ struct RoomCallbacks {
     std::function<void()> onRoomEnding;
     // Inside HandleResultOnline, after isShowedResult is set and before the panel shows.
     std::function<void(const RoomResult&)> onResult;
+    // While this holds, a departure's quit result waits (checked every frame): a move being
+    // played may still end the game with its own result.
+    std::function<bool()> holdDeparture;
 };
 
 class OnlineRoom {
@@ -152,6 +158,7 @@ public:
     int ownId = 0;
     int opponentId = 0;            // the half of the room name that is not the own id
     bool roomValid = false;        // two decimal ids, one of them the own id
+    bool ownJoinOk = false;        // the own "game:join" was acknowledged "ok"
     std::string roomId;
 
     // Scene start: clears isClickRematch, shows connectSever, reads and checks the room name,
@@ -175,6 +182,10 @@ public:
     // is heard of when its resend is acknowledged. Returns the message's number (0 when nothing
     // was sent or kept).
     int Send(const nlohmann::json& data, std::function<void(bool ok)> onAck = {});
+    // Sends message `seq` again as it was first sent (same number, so the receiver drops it when
+    // it has it already), for a game whose acknowledgement did not come or was not "ok"; Send's
+    // `onAck` hears of it. False when there is no such message or nothing may be sent.
+    bool Resend(int seq);
 
     // The game tells the room whose turn it is, so that a silent opponent's turn asks for a
     // resend (kSilentAnnounceSeconds after the last message, and again every as long).

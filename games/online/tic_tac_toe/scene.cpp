@@ -82,6 +82,7 @@ BoardParts BuildBoard() {
     camGo->SetTag("MainCamera");
     camGo->transform()->SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = true;
     cam->orthographicSize = SV::kCameraOrthographicSize;
     cam->backgroundColor = SV::kBackground;
@@ -138,6 +139,7 @@ namespace {
 void BuildTicTacToeScene(engine::Scene&) {
     const BoardParts parts = BuildBoard();
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+    WidgetScene::KeepReferenceWidth(canvas);
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     engine::GameObject* managerGo = engine::GameObject::Create("TTTLevelManager");

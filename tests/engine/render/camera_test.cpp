@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Projector.h"
 #include "tests/support/Driver.h"
 
 using namespace engine;
@@ -141,4 +145,70 @@ TEST(Camera, ImageSpaceMapsThroughTheViewportToTheScreen) {
     cam->targetSize = {};
     EXPECT_EQ(cam->imageSize(), Vector2(1080, 960));
     EXPECT_NEAR(cam->ScreenToImagePoint({100, 200, 0}).y, 200, 1e-3f);
+}
+
+// A camera kept to a 9:16 width: on taller screens the reference width still spans the screen
+// (more is shown above and below); at 9:16 or wider nothing changes. Drawing (the projector),
+// taps (screen to world) and rays all follow the same view.
+TEST(Camera, FitWidthAspectKeepsTheReferenceWidthOnNarrowerScreens) {
+    struct Case { int w, h; bool narrower; };
+    const Case screens[] = {{540, 960, false}, {1080, 2340, true}, {720, 1600, true}, {1920, 1080, false}};
+    const float ref = 9.f / 16.f;
+    for (bool ortho : {true, false}) {
+        for (const Case& sc : screens) {
+            SCOPED_TRACE(std::string(ortho ? "ortho " : "perspective ") + std::to_string(sc.w) + "x" + std::to_string(sc.h));
+            testsupport::Driver d;
+            d.SetScreen(sc.w, sc.h);
+            Camera* c = MakeCamera(ortho, {0, 0, -10}, {0, 0, 0});
+            const float baseHalfH = ortho ? 5.f : 10 * std::tan(30 * Mathf::Deg2Rad);
+            const float aspect = static_cast<float>(sc.w) / static_cast<float>(sc.h);
+            const Vector3 side{baseHalfH * ref, 0, 0};
+            const Vector3 top{0, baseHalfH, 0};
+            // off: the side of the reference width falls outside a narrower screen
+            Vector3 before = c->WorldToScreenPoint(side);
+            if (sc.narrower) {
+                EXPECT_GT(before.x, static_cast<float>(sc.w) + 1);
+            }
+
+            c->fitWidthAspect = ref;
+            if (!sc.narrower) {
+                EXPECT_EQ(c->effectiveOrthographicSize(), c->orthographicSize);
+                EXPECT_EQ(c->effectiveFieldOfView(), c->fieldOfView);
+                ExpectNear(c->WorldToScreenPoint(side), before);
+                ExpectNear(c->WorldToScreenPoint(top), {sc.w / 2.f, static_cast<float>(sc.h), 10});
+                continue;
+            }
+            ExpectNear(c->WorldToScreenPoint(side), {static_cast<float>(sc.w), sc.h / 2.f, 10}, 0.05f);
+            // the view grows taller by the shapes' ratio; the centre stays
+            const float grown = ortho ? c->effectiveOrthographicSize() / 5 :
+                                        std::tan(c->effectiveFieldOfView() * 0.5f * Mathf::Deg2Rad) / std::tan(30 * Mathf::Deg2Rad);
+            EXPECT_NEAR(grown, ref / aspect, 1e-4f);
+            EXPECT_EQ(ortho ? c->fieldOfView : c->orthographicSize, ortho ? 60.f : 5.f) << "the other value is untouched";
+            ExpectNear(c->WorldToScreenPoint({0, 0, 0}), {sc.w / 2.f, sc.h / 2.f, 10});
+            ExpectNear(c->ScreenToWorldPoint({static_cast<float>(sc.w), sc.h / 2.f, 10}), side, 2e-3f);
+            ExpectNear(c->ViewportToWorldPoint({0.5f, 1, 10}), {0, baseHalfH * ref / aspect, 0}, 2e-3f);
+            Projector proj(*c);
+            const Vector3 corner{-baseHalfH * ref, baseHalfH, 0};
+            const Vector2 drawn = proj.WorldToScreen(corner);
+            const Vector3 mapped = c->WorldToScreenPoint(corner);
+            EXPECT_NEAR(drawn.x, mapped.x, 1e-2f);
+            EXPECT_NEAR(drawn.y, mapped.y, 1e-2f);
+            EXPECT_NEAR(drawn.x, 0, 0.05f);
+            Ray r = c->ScreenPointToRay({0, mapped.y, 0});
+            const float along = (corner.z - r.origin.z) / r.direction.z;
+            ExpectNear(r.origin + r.direction * along, corner, 2e-3f);
+        }
+    }
+}
+
+// A camera drawing into a picture of its own size keeps that picture's shape: the rule reads it.
+TEST(Camera, FitWidthAspectFollowsTheCamerasPictureShape) {
+    testsupport::Driver d;
+    d.SetScreen(1080, 2340);
+    Camera* c = MakeCamera(true, {0, 0, -10}, {0, 0, 0});
+    c->fitWidthAspect = 9.f / 16.f;
+    c->targetSize = {1080, 1920};
+    EXPECT_EQ(c->effectiveOrthographicSize(), 5);
+    c->targetSize = {};
+    EXPECT_GT(c->effectiveOrthographicSize(), 5);
 }

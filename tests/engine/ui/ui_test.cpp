@@ -305,3 +305,36 @@ TEST(Slider, WholeNumbersClampAndNotify) {
     EXPECT_EQ(s->value(), 1);
     EXPECT_NEAR(s->normalizedValue(), 0.1f, 1e-6f);
 }
+
+// A canvas laid out for 1080 x 1920, half width and half height matched, with a button 40 units
+// in from each side edge: kept to the reference width the buttons stay on a taller, narrower
+// screen; at the reference shape or wider the scale is the one without the rule.
+TEST(CanvasScaler, KeepReferenceWidthKeepsSideButtonsOnNarrowerScreens) {
+    struct Case { int w, h; bool narrower; };
+    const Case cases[] = {{540, 960, false}, {1080, 2340, true}, {720, 1600, true}, {1920, 1080, false}, {1080, 1920, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        testsupport::Driver d;
+        d.SetScreen(c.w, c.h);
+        RectTransform* root = Canvas0();
+        auto* scaler = root->gameObject()->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1080, 1920};
+        scaler->matchWidthOrHeight = 0.5f;
+        const Vector2 screen{static_cast<float>(c.w), static_cast<float>(c.h)};
+        const float plain = scaler->ComputeScale(screen);
+        scaler->keepReferenceWidth = true;
+        EXPECT_FLOAT_EQ(scaler->ComputeScale(screen), c.narrower ? screen.x / 1080 : plain);
+        RectTransform* left = Rt(root, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {300, 120}, "Left");
+        RectTransform* right = Rt(root, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {300, 120}, "Right");
+        // two buttons as wide as the reference allows: both ends inside the screen
+        RectTransform* wide = Rt(root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {1000, 120}, "Wide");
+        Canvas::ForceUpdateCanvases();
+        for (RectTransform* r : {left, right, wide}) {
+            SCOPED_TRACE(r->gameObject()->name());
+            Rect box = WorldRect(r);
+            EXPECT_GE(box.xMin(), -1e-3f);
+            EXPECT_LE(box.xMax(), screen.x + 1e-3f);
+        }
+    }
+}

@@ -407,4 +407,20 @@ TEST_F(CheckersTest, EveryBoardSizeClearsTheBannerStrip) {
 }
 
 }  // namespace
+// On phones narrower than 9:16 the board of every size and the buttons stay inside the screen.
+TEST_F(CheckersTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        for (int size : {6, 8, 10}) {
+            SCOPED_TRACE("board " + std::to_string(size));
+            Boot(1);
+            driver->SetScreen(w, h);
+            Store("BoardSize", size);
+            ASSERT_NO_FATAL_FAILURE(Start(LevelMode::TWO_PLAYER));
+            testsupport::ExpectDrawnInsideScreen(VisibleRoot());
+            testsupport::ExpectButtonsInsideScreen();
+        }
+    }
+}
+
 }  // namespace checkers_test

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -55,8 +56,10 @@ protected:
         RegisterWidgetTemplates();
         ColorPawnScene::RegisterColorPawn();
         GameManager::Reset();
-        driver->SetScreen(540, 960);
+        driver->SetScreen(screen.first, screen.second);
     }
+    // the screen every boot starts with (StartWith boots again for each seed it tries)
+    std::pair<int, int> screen{540, 960};
 
     static ColorPawnManager* M() { return ColorPawnManager::Instances.get(); }
 
@@ -305,11 +308,21 @@ TEST_F(ColorPawnSceneTest, PicturesNotHalfTheImagesLogTheErrorAndRedStarts) {
 TEST_F(ColorPawnSceneTest, TheBottomDieScoreAndTableClearTheBannerStrip) {
     for (auto [w, h] : testsupport::kBannerScreens) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        Boot(1);
-        driver->SetScreen(w, h);
+        screen = {w, h};
         StartWith(LevelMode::TWO_PLAYER, true);
         ASSERT_TRUE(M()->diceBlue->activeSelf());
         for (const char* name : {"diceBlue", "player1Score", "Table"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
+    }
+}
+
+// On phones narrower than 9:16 the table, both dice and the buttons stay inside the screen.
+TEST_F(ColorPawnSceneTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        screen = {w, h};
+        StartWith(LevelMode::TWO_PLAYER, true);
+        for (const char* name : {"Table", "diceBlue", "player1Score", "player2Score"}) EXPECT_TRUE(testsupport::UiInsideScreen(name));
+        testsupport::ExpectButtonsInsideScreen();
     }
 }
 

@@ -633,4 +633,17 @@ TEST_F(ConnectFourScene, TheBoardAndItsBottomRowClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the board and the buttons stay inside the screen.
+TEST_F(ConnectFourScene, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER, true);
+        ASSERT_TRUE(driver->WaitUntil(ReadyForInput, 300));
+        for (const engine::Renderer* r : engine::FindObjectsOfType<engine::Renderer>()) EXPECT_TRUE(testsupport::InsideScreen(r));
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace

@@ -469,4 +469,23 @@ TEST_F(DiceSeaBattleTurnTest, TheBottomButtonsAndHintsClearTheBannerStrip) {
 }
 
 }  // namespace
+// On phones narrower than 9:16 the placement and battle buttons stay inside the screen.
+TEST_F(DiceSeaBattleTurnTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        MultiplayerGames::GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(SV::kSceneName));
+        ASSERT_NO_FATAL_FAILURE(Bind());
+        driver.Step(1);
+        for (const char* name : {"RandomButton", "RotateButton", "TurnAllButton", "StartButton"}) EXPECT_TRUE(testsupport::UiInsideScreen(name));
+        testsupport::ExpectButtonsInsideScreen();
+        ASSERT_NO_FATAL_FAILURE(OpenBattle());
+        ui->bombingButton->SetActive(true);
+        driver.Step(1);
+        EXPECT_TRUE(testsupport::UiInsideScreen("BombingButton"));
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace dsb_test

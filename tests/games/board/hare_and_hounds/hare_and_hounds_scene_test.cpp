@@ -326,4 +326,16 @@ TEST_F(HareAndHoundsScene, TheBottomCounterAndTheBoardClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the board and the buttons stay inside the screen.
+TEST_F(HareAndHoundsScene, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        for (const char* name : {"turnCountTxt", "Board"}) EXPECT_TRUE(testsupport::UiInsideScreen(name));
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace

@@ -530,4 +530,19 @@ TEST_F(NineMensMorrisScene, TheBottomStonesAndTheBoardClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the board, every stone and the buttons stay inside the screen.
+TEST_F(NineMensMorrisScene, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        testsupport::ExpectDrawnInsideScreen(engine::GameObject::Find("BoardSlab"));
+        for (const char* colour : {"StoneWhite", "StoneBlack"})
+            for (int i = 1; i <= Game::kStonesPerPlayer; ++i)
+                testsupport::ExpectDrawnInsideScreen(engine::GameObject::Find(colour + std::to_string(i)));
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace

@@ -339,4 +339,16 @@ TEST_F(OrbitoScene, TheBottomOrbitButtonAndTheBoardClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the board and the buttons stay inside the screen.
+TEST_F(OrbitoScene, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        EXPECT_TRUE(testsupport::UiInsideScreen("Plate"));
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace

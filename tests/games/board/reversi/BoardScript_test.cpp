@@ -622,4 +622,17 @@ TEST_F(ReversiSceneTest, TheBottomSeatsDiscAndTheBoardClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the board and the buttons stay inside the screen.
+TEST_F(ReversiSceneTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+        testsupport::ExpectDrawnInsideScreen(board->gameObject());
+        for (const char* chip : {"player1Score", "player2Score"}) EXPECT_TRUE(testsupport::UiInsideScreen(chip));
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace

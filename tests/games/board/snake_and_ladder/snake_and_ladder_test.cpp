@@ -298,4 +298,37 @@ TEST_F(SnakeAndLadderSceneTest, TheBottomZonesTurnTextAndBoardClearTheBannerStri
     }
 }
 
+// On phones narrower than 9:16 the board, the four seat zones and the buttons stay inside the screen.
+TEST_F(SnakeAndLadderSceneTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::FOUR_PLAYER));
+        testsupport::ExpectDrawnInsideScreen(engine::GameObject::Find("Board"));
+        for (auto c : {PlayerSnakeAndLadder::RED, PlayerSnakeAndLadder::BLUE, PlayerSnakeAndLadder::GREEN, PlayerSnakeAndLadder::YELLOW})
+            testsupport::ExpectDrawnInsideScreen(m->Zone(c)->gameObject());
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
+// The hub's pause button at the right edge covers no seat zone, its die or its turn ring, on the
+// window's shape, on taller phones and on a wider window.
+TEST_F(SnakeAndLadderSceneTest, ThePauseButtonCoversNoSeatZone) {
+    const std::pair<int, int> screens[] = {{540, 960}, {1080, 2340}, {720, 1600}, {960, 960}};
+    for (auto [w, h] : screens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::FOUR_PLAYER));
+        const engine::GameObject* pause = engine::GameObject::Find("PauseButton");
+        ASSERT_NE(pause, nullptr);
+        const engine::Rect button = testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(pause->transform()));
+        for (auto c : {PlayerSnakeAndLadder::RED, PlayerSnakeAndLadder::BLUE, PlayerSnakeAndLadder::GREEN, PlayerSnakeAndLadder::YELLOW})
+            for (const engine::Renderer* r : m->Zone(c)->gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+                EXPECT_FALSE(testsupport::ScreenBoxOf(r).Overlaps(button))
+                    << m->Zone(c)->gameObject()->name() << "/" << r->gameObject()->name() << " under the pause button";
+    }
+}
+
 }  // namespace

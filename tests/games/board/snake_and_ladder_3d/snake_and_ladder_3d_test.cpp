@@ -249,4 +249,17 @@ TEST_F(SnakeAndLadderWorldTest, TheButtonsTrayAndDieClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the board, the die tray and the buttons stay inside the screen.
+TEST_F(SnakeAndLadderWorldTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(Load());
+        testsupport::ExpectDrawnInsideScreen(engine::GameObject::Find("Board"));
+        for (const char* name : {"TrayFloor", "TrayFar", "TrayLeft", "TrayRight"}) testsupport::ExpectDrawnInsideScreen(engine::GameObject::Find(name));
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace

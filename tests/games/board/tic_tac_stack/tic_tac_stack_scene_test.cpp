@@ -319,4 +319,21 @@ TEST_F(TicTacStackScene, TheBottomTrayAndTheBoardClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the board, both trays and the buttons stay inside the screen.
+TEST_F(TicTacStackScene, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        EXPECT_TRUE(testsupport::UiInsideScreen("Board"));
+        for (const char* row : {"PiecesBlue", "PiecesRed"}) {
+            engine::GameObject* go = engine::GameObject::Find(row);
+            ASSERT_NE(go, nullptr) << row;
+            EXPECT_TRUE(testsupport::InsideScreen(static_cast<engine::RectTransform*>(go->transform()->Find("Tray"))));
+        }
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace

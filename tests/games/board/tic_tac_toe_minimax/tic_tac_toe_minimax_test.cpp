@@ -225,4 +225,16 @@ TEST_F(TicTacToeMinimaxTest, ThePanelAndTheButtonsClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the settings panel and every button stays inside the screen.
+TEST_F(TicTacToeMinimaxTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(TicTacToeMinimax::SceneValues::kSceneName));
+        driver.Step(2);
+        EXPECT_TRUE(testsupport::UiInsideScreen("SettingsPanel"));
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace

@@ -347,4 +347,17 @@ TEST_F(YachtDiceSceneTest, TheSheetDiceAndRollButtonsClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the score sheet, the dice and the buttons stay inside the screen.
+TEST_F(YachtDiceSceneTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+        ASSERT_NO_FATAL_FAILURE(RollAndWait());
+        for (const char* name : {"Board", "btnRollBlue", "btnRollRed", "Dice0", "Dice4"}) EXPECT_TRUE(testsupport::UiInsideScreen(name));
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace

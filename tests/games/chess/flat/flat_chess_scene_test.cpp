@@ -376,6 +376,18 @@ TEST_F(FlatChessScene, TheButtonsClockAndBoardClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the board, both clocks and every button (Restart and Home among them) stay inside the screen.
+TEST_F(FlatChessScene, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart());
+        for (const char* name : {"Frame", "ClockWhite", "ClockBlack", "Restart", "Home"}) EXPECT_TRUE(testsupport::UiInsideScreen(name));
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace
 
 TEST_F(FlatChessScene, TheComputerAnswersTwoSecondsAfterThePerson) {

@@ -21,6 +21,7 @@
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames::Ludo;
@@ -390,6 +391,18 @@ TEST_F(LudoSceneTest, AWholeGameAgainstTheComputerEndsWithAWinner) {
     }
     EXPECT_EQ(home, 1);
     gameovertest::ExpectGameOverDialog(driver);
+}
+
+// On phones narrower than 9:16 the board, the four dice and the buttons stay inside the screen.
+TEST_F(LudoSceneTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::FOUR_PLAYER));
+        for (const engine::Renderer* r : engine::FindObjectsOfType<engine::Renderer>()) EXPECT_TRUE(testsupport::InsideScreen(r));
+        testsupport::ExpectButtonsInsideScreen();
+    }
 }
 
 }  // namespace

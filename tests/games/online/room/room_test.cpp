@@ -417,3 +417,89 @@ TEST_F(RoomTest, EventsAfterTheSceneEndedAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sea battle's not-ready rule: a win only for a device that got into the room.
+TEST_F(RoomTest, NotReadyWinNeedsTheOwnJoin) {
+    RoomGameTable table = SeaBattleTable();
+    table.notReadyWinNeedsOwnJoin = true;
+    // without a socket the own join never comes back
+    Profile();
+    ApiConnector::Instance()->userId = "4";
+    ApiConnector::Instance()->roomId = "4___5";
+    RoomHost* host = MakeHost(table);
+    host->room.Start();
+    host->room.OnCountdownEnded();
+    driver.StepSeconds(11.2);
+    ASSERT_EQ(host->results.size(), 1u);
+    EXPECT_EQ(host->results[0], RoomResult::CantConnect());
+}
+
+TEST_F(RoomTest, NotReadyWinAfterTheOwnJoinWasAcknowledged) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomGameTable table = SeaBattleTable();
+    table.notReadyWinNeedsOwnJoin = true;
+    RoomHost* host = Matched(peer, table);
+    EXPECT_TRUE(host->room.ownJoinOk);
+    ASSERT_TRUE(Pump([host] { return !host->results.empty(); }, 14));
+    EXPECT_EQ(host->results[0], RoomResult::OpponentQuit());
+}
+
+// A departure heard while the game holds it (a move being played) waits for the game's own result.
+TEST_F(RoomTest, AHeldDepartureWaitsForTheGamesResult) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomGameTable table = SeaBattleTable();
+    bool holding = true;
+    RoomHost* host = Matched(peer, table);
+    Online::RoomCallbacks cb;
+    cb.onResult = [host](const RoomResult& r) { host->results.push_back(r); };
+    cb.onJoined = [host] { ++host->joined; };
+    cb.holdDeparture = [&holding] { return holding; };
+    // a fresh host with the hold, in the same room
+    engine::Destroy(host->gameObject());
+    driver.Step();
+    engine::GameObject* go = engine::GameObject::Create("Manager");
+    auto* held = go->AddComponent<RoomHost>();
+    held->room.Configure(held, table, cb);
+    held->room.Start();
+    held->room.OnCountdownEnded();
+    peer->Join(room);
+    ASSERT_TRUE(Pump([held] { return held->room.isReadyPlay; }));
+    peer->EmitWait("game:out", {{"room", room}});
+    PumpFor(2);
+    EXPECT_TRUE(held->results.empty());
+    held->room.HandleResultOnline({"YOU LOSE", "0", "1", false, true});
+    holding = false;
+    PumpFor(0.3);
+    ASSERT_EQ(held->results.size(), 1u);
+    EXPECT_EQ(held->results[0].title, "YOU LOSE");
+}
+
+// A message whose acknowledgement failed goes out again under its own number.
+TEST_F(RoomTest, ResendKeepsTheNumber) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer, SeaBattleTable());
+    peer->Join(room);
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    service.SetFaults({{"socket", {{"ack", "fail"}, {"events", {"game:play"}}}}});
+    std::vector<bool> heard;
+    const int seq = host->room.Send({{"base64DataCell", "cell1 2"}}, [&heard](bool ok) { heard.push_back(ok); });
+    ASSERT_TRUE(Pump([&] { return heard.size() == 1; }));
+    EXPECT_FALSE(heard[0]);
+    service.ClearFaults();
+    EXPECT_TRUE(host->room.Resend(seq));
+    ASSERT_TRUE(Pump([&] { return heard.size() == 2; }));
+    EXPECT_TRUE(heard[1]);
+    std::vector<json> cells;
+    for (const json& d : peer->Plays())
+        if (d.contains("base64DataCell")) cells.push_back(d);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0], cells[1]);
+    EXPECT_FALSE(host->room.Resend(seq + 5));
+}
+
+}  // namespace

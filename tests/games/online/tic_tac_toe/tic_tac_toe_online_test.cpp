@@ -338,7 +338,8 @@ protected:
         EXPECT_EQ(m->room.LastSentSeq(), 0);
         EXPECT_FALSE(log.Contains("forbidden"));  // a join of a room nobody made
         EXPECT_FALSE(log.Contains("Action performed"));
-        for (const auto& s : service.State()["sockets"])
+        const auto state = service.State();  // kept: the loop reads into it
+        for (const auto& s : state["sockets"])
             if (s.value("userId", -1) == OwnId()) {
                 EXPECT_TRUE(s["rooms"].empty());
             }

@@ -25,6 +25,7 @@
 #include "hub/widgets/Widgets.h"
 #include "services/profile/GameHManager.h"
 #include "services/profile/ProfileHolder.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -268,6 +269,18 @@ TEST_F(TicTacToeSceneTest, ASkinBoughtFromTheShippedCatalogueIsWorn) {
     EXPECT_EQ(xPicture->sprite, star.subSprite);
     EXPECT_EQ(oPicture->sprite, m->defaultRed);
     GameHManager::Instances = nullptr;
+}
+
+// On phones narrower than 9:16 the board and the buttons stay inside the screen.
+TEST_F(TicTacToeSceneTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+        for (const engine::Renderer* r : engine::FindObjectsOfType<engine::Renderer>()) EXPECT_TRUE(testsupport::InsideScreen(r));
+        testsupport::ExpectButtonsInsideScreen();
+    }
 }
 
 }  // namespace

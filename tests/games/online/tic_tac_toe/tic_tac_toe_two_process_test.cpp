@@ -123,7 +123,8 @@ protected:
     }
     bool LeftTheRoom(OnlineService& service, int userId) {
         return Within(5, [&] {
-            for (const auto& s : service.State()["sockets"])
+            const auto state = service.State();  // kept: the loop reads into it
+            for (const auto& s : state["sockets"])
                 if (s.value("userId", -1) == userId && !s["rooms"].empty()) return false;
             return true;
         });

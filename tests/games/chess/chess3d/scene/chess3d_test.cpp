@@ -246,4 +246,20 @@ TEST_F(Chess3DSceneTest, TheBoardAndPiecesClearTheBannerStrip) {
     }
 }
 
+// On phones narrower than 9:16 the board, every piece and the buttons stay inside the screen.
+TEST_F(Chess3DSceneTest, TheBoardAndButtonsStayOnNarrowerScreens) {
+    for (auto [w, h] : testsupport::kNarrowScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(SceneValues::kSceneName));
+        driver.Step(2);
+        for (const engine::Renderer* r : engine::FindObjectsOfType<engine::Renderer>()) {
+            if (r->gameObject()->name() != "Background") {
+                EXPECT_TRUE(testsupport::InsideScreen(r));
+            }
+        }
+        testsupport::ExpectButtonsInsideScreen();
+    }
+}
+
 }  // namespace

@@ -1,0 +1,414 @@
+// The online sea battle: against the substitute opponent on one device, and against a scripted
+// second member of the room through the local online service (fleet exchange, shots both ways,
+// departures, time-outs, service faults).
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Random.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "framework/encoder/ByteEncoder.h"
+#include "games/online/room/GameOverOnline.h"
+#include "games/online/sea_battle/BulletBattleShip.h"
+#include "games/online/sea_battle/CellShipBattle.h"
+#include "games/online/sea_battle/GridBattleshipOnline.h"
+#include "games/online/sea_battle/SceneValues.h"
+#include "games/online/sea_battle/ShipShipBattle.h"
+#include "games/online/sea_battle/scene.h"
+#include "hub/widgets/WidgetTemplates.h"
+#include "hub/widgets/Widgets.h"
+#include "tests/games/online/room/RoomTestSupport.h"
+
+using namespace MultiplayerGames;
+using namespace MultiplayerGames::SeaBattle;
+using roomtest::json;
+
+namespace {
+
+// The scripted opponent's fleet, as its device would send it.
+std::vector<SerializedShipData> PeerFleet() {
+    auto ship = [](const char* name, std::vector<SerializedCell> cells) {
+        return SerializedShipData{name, std::move(cells), {0, 0, 0}, {0, 0, 0}};
+    };
+    return {ship("Ship1x5", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}), ship("Ship1x4", {{0, 2}, {1, 2}, {2, 2}, {3, 2}}),
+            ship("Ship1x3", {{6, 0}, {7, 0}, {8, 0}}), ship("Ship1x3_1", {{6, 4}, {6, 5}, {6, 6}}), ship("Ship1x2", {{0, 6}, {1, 6}})};
+}
+
+std::string Payload(const std::vector<SerializedShipData>& fleet) {
+    return Orvex::ByteEncoder::ToUnSafeBase64(*Orvex::ByteEncoder::ToBytes(fleet));
+}
+
+std::string CellName(Cell c) { return "cell" + std::to_string(c.x) + " " + std::to_string(c.y); }
+
+class BattleShipOnlineTest : public roomtest::OnlineRoomTest {
+protected:
+    void SetUp() override {
+        OnlineRoomTest::SetUp();
+        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
+        engine::Physics2D::Install();
+        UICountDown::ResetCache();
+        RegisterWidgetTemplates();
+        RegisterBattleShip();
+        GameManager::levelMode = LevelMode::ONLINE_PLAYER;
+        GameManager::levelName = SceneValues::kSceneName;
+    }
+    void Load() {
+        ASSERT_TRUE(driver.LoadScene(SceneValues::kOnlineSceneName));
+        m = GridBattleshipOnline::Instances.get();
+        ASSERT_NE(m, nullptr);
+    }
+    // A substitute's room on this device alone: own id 4, the substitute 5.
+    void LoadSubstitute() {
+        Profile();
+        ApiConnector::Instance()->userId = "4";
+        ApiConnector::Instance()->roomId = "4___5";
+        SocketManagerVexa::Instances()->isFakeOnline = true;
+        ASSERT_NO_FATAL_FAILURE(Load());
+    }
+    // The app and a scripted peer matched into one room, the scene loaded, both in the room.
+    void LoadMatched() {
+        ASSERT_TRUE(Connect());
+        peer = std::make_unique<roomtest::Peer>(service, "peer-device");
+        ASSERT_TRUE(peer->Connected());
+        room = service.Match(OwnLogin(), peer->login);
+        ASSERT_FALSE(room.empty());
+        ApiConnector::Instance()->roomId = room;
+        ASSERT_NO_FATAL_FAILURE(Load());
+        EXPECT_EQ(peer->Join(room)[0]["status"], "ok");
+        ASSERT_TRUE(Pump([this] { return m->room.isReadyPlay && m->room.ownJoinOk; }));
+    }
+    bool Started() { return driver.WaitUntil([] { return GameManager::IsPlaying(); }, 400); }
+    // The peer has saved; its fleet follows once the app's own readiness came.
+    void PeerSaves() { peer->Play(room, {{"isPrepareAttack", false}}); }
+    void PeerSendsFleet(const std::vector<SerializedShipData>& fleet = PeerFleet()) { peer->Play(room, {{"base64Data", Payload(fleet)}}); }
+    std::vector<json> PeerPlaysWith(const char* field) {
+        std::vector<json> out;
+        for (const json& d : peer->Plays())
+            if (d.contains(field)) out.push_back(d);
+        return out;
+    }
+    CellShipBattle* CellOf(bool blue, Cell c) {
+        engine::Transform* holder = blue ? m->listCell.get() : m->listCellRed.get();
+        return holder->GetChild(c.x * kGridWidth + c.y)->gameObject()->GetComponent<CellShipBattle>();
+    }
+    bool LocalMayFire() {
+        return m->isPlayer1sTurn && m->isAttackPhase && !m->isPrepare && !m->LocalShotBlocked() && !m->AnyShellFlying();
+    }
+    void Fire(Cell c) { driver.TapWorld(CellOf(false, c)->transform()->position()); }
+    std::vector<Cell> FleetCells(bool blue) {
+        std::vector<Cell> out;
+        for (const auto& go : blue ? m->listShip : m->listShipRed)
+            for (Cell c : go->GetComponent<ShipShipBattle>()->listCell) out.push_back(c);
+        return out;
+    }
+    std::vector<Cell> Water(bool blue) {
+        const std::vector<Cell> ships = FleetCells(blue);
+        std::vector<Cell> out;
+        for (int x = 0; x < kGridHeight; ++x)
+            for (int y = 0; y < kGridWidth; ++y)
+                if (!ShipCovers(ships, {x, y})) out.push_back({x, y});
+        return out;
+    }
+    std::string Title() { return m->gameOverOnline && m->gameOverOnline->winnerTitle ? m->gameOverOnline->winnerTitle->text : ""; }
+    // Plays the local side until the result: the local player fires at `targets` in order.
+    void PlaySubstituteGame(const std::vector<Cell>& targets) {
+        size_t next = 0;
+        ASSERT_TRUE(driver.WaitUntil([&] {
+            if (m->room.isShowedResult) return true;
+            if (LocalMayFire() && next < targets.size()) Fire(targets[next++]);
+            return false;
+        }, 60000));
+    }
+
+    GridBattleshipOnline* m = nullptr;
+    std::unique_ptr<roomtest::Peer> peer;
+    std::string room;
+};
+
+// ---- the substitute opponent ----
+
+TEST_F(BattleShipOnlineTest, AgainstTheSubstituteToAWin) {
+    ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
+    EXPECT_TRUE(m->isPlayer1sTurn);  // 4 is below 5
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    EXPECT_TRUE(m->waitRedPlayer->activeSelf());
+    driver.StepSeconds(0.9);
+    EXPECT_FALSE(m->isAttackPhase);
+    ASSERT_TRUE(driver.WaitUntil([this] { return m->isAttackPhase; }, 200));  // 1 to 5 s after saving
+    EXPECT_FALSE(m->waitRedPlayer->activeSelf());
+    std::set<std::pair<int, int>> red;
+    for (Cell c : FleetCells(false)) red.insert({c.x, c.y});
+    EXPECT_EQ(red.size(), 17u);
+    ASSERT_NO_FATAL_FAILURE(PlaySubstituteGame(FleetCells(false)));
+    EXPECT_EQ(Title(), "YOU WIN");
+    EXPECT_EQ(m->gameOverOnline->blueScore->text, "1");
+    for (const auto& go : m->listShipRed) EXPECT_TRUE(go->activeSelf());
+    // no shot after the result
+    const int fired = [&] {
+        int n = 0;
+        for (int x = 0; x < kGridHeight; ++x)
+            for (int y = 0; y < kGridWidth; ++y) n += CellOf(true, {x, y})->isClicked;
+        return n;
+    }();
+    driver.StepSeconds(20);
+    int after = 0;
+    for (int x = 0; x < kGridHeight; ++x)
+        for (int y = 0; y < kGridWidth; ++y) after += CellOf(true, {x, y})->isClicked;
+    EXPECT_EQ(after, fired);
+}
+
+TEST_F(BattleShipOnlineTest, AgainstTheSubstituteToALoss) {
+    engine::Random::InitState(5);
+    ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
+    ASSERT_TRUE(Started());
+    // the placement runs out: a random layout, saved 0.5 s after "0"
+    driver.StepSeconds(20.2);
+    EXPECT_EQ(m->countdown->text, "0");
+    for (const auto& go : m->listShip) EXPECT_TRUE(go->GetComponent<ShipShipBattle>()->IsValidPos);
+    EXPECT_TRUE(m->isAttackPhase);  // placement input is over
+    EXPECT_FALSE(m->waitRedPlayer->activeSelf());
+    driver.StepSeconds(0.4);
+    EXPECT_TRUE(m->waitRedPlayer->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(PlaySubstituteGame(Water(false)));
+    EXPECT_EQ(Title(), "YOU LOSE");
+    for (const auto& go : m->listShip) EXPECT_NEAR(go->GetComponent<engine::SpriteRenderer>()->color.a, 1, 1e-4f);
+}
+
+// The local player who does nothing: at "0" a random red cell is fired at for them.
+TEST_F(BattleShipOnlineTest, ASilentLocalPlayerFiresAtRandomAtZero) {
+    ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    ASSERT_TRUE(driver.WaitUntil([this] { return m->isAttackPhase && m->isPlayer1sTurn; }, 200));
+    // the timer started with the turn change, 0.25 s before its tint ended
+    EXPECT_EQ(m->countdown->text, "Your's Turn");
+    driver.StepSeconds(2.6);
+    EXPECT_EQ(m->countdown->text, "15");
+    driver.StepSeconds(14.5);
+    int fired = 0;
+    for (int x = 0; x < kGridHeight; ++x)
+        for (int y = 0; y < kGridWidth; ++y) fired += CellOf(false, {x, y})->isClicked;
+    EXPECT_EQ(fired, 0);
+    driver.StepSeconds(0.3);
+    EXPECT_EQ(m->countdown->text, "0");
+    fired = 0;
+    for (int x = 0; x < kGridHeight; ++x)
+        for (int y = 0; y < kGridWidth; ++y) fired += CellOf(false, {x, y})->isClicked;
+    EXPECT_EQ(fired, 1);
+}
+
+// ---- against a scripted member of the room ----
+
+TEST_F(BattleShipOnlineTest, FleetsAreExchangedAndShotsPlayedOnBothSides) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched());
+    const bool localFirst = OwnId() < peer->login.userId;
+    EXPECT_EQ(m->isPlayer1sTurn, localFirst);
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    ASSERT_TRUE(Pump([this] { return !PeerPlaysWith("isPrepareAttack").empty(); }));
+    EXPECT_FALSE(m->isAttackPhase);
+    // a re-join's readiness after the peer's save does not undo it
+    PeerSaves();
+    peer->Play(room, {{"isReady", true}});
+    ASSERT_TRUE(Pump([this] { return m->isAttackPhase; }));
+    EXPECT_FALSE(m->isPrepare);
+    // the app's fleet came over and rebuilds the same footprints on the other side
+    ASSERT_TRUE(Pump([this] { return !PeerPlaysWith("base64Data").empty(); }));
+    const auto bytes = Orvex::ByteEncoder::FromUnSafeBase64(PeerPlaysWith("base64Data")[0]["base64Data"].get<std::string>());
+    ASSERT_TRUE(bytes);
+    const auto records = Orvex::ByteEncoder::FromBytes<std::vector<SerializedShipData>>(*bytes);
+    ASSERT_TRUE(records);
+    std::vector<std::string> names;
+    for (const auto& go : m->listShip) names.push_back(go->name());
+    EXPECT_EQ(CheckReceivedFleet(*records, names), std::nullopt);
+    for (size_t i = 0; i < records->size(); ++i) {
+        const auto& cells = m->listShip[i]->GetComponent<ShipShipBattle>()->listCell;
+        ASSERT_EQ((*records)[i].listCell.size(), cells.size());
+        for (size_t k = 0; k < cells.size(); ++k) EXPECT_EQ((*records)[i].listCell[k], (SerializedCell{cells[k].x, cells[k].y}));
+    }
+    // no local shot before the opponent's fleet is in
+    EXPECT_TRUE(m->LocalShotBlocked());
+    PeerSendsFleet();
+    ASSERT_TRUE(Pump([this] { return m->fleetApplied; }));
+    EXPECT_EQ(FleetCells(false)[0], (Cell{0, 0}));
+
+    if (!localFirst) {
+        // an out-of-turn forged shot at a red cell is not ours to take; the opponent misses
+        peer->Play(room, {{"base64DataCell", "cell9 9"}});
+        const Cell miss = Water(true)[0];
+        peer->Play(room, {{"base64DataCell", CellName(miss)}});
+        ASSERT_TRUE(Pump([&] { return CellOf(true, miss)->isClicked; }));
+        ASSERT_TRUE(Pump([this] { return m->isPlayer1sTurn && m->isAttackPhase; }));
+    }
+    // a shot while it is the app's turn, from the peer, is dropped
+    const Cell blueShip = FleetCells(true)[0];
+    peer->Play(room, {{"base64DataCell", CellName(blueShip)}});
+    PumpFor(0.5);
+    EXPECT_FALSE(CellOf(true, blueShip)->isClicked);
+    // the app sinks the whole red fleet: every shot goes to the peer
+    const std::vector<Cell> targets = FleetCells(false);
+    size_t next = 0;
+    ASSERT_TRUE(Pump([&] {
+        if (m->room.isShowedResult) return true;
+        if (LocalMayFire() && next < targets.size()) Fire(targets[next++]);
+        return false;
+    }, 120));
+    EXPECT_EQ(Title(), "YOU WIN");
+    const auto shots = PeerPlaysWith("base64DataCell");
+    std::vector<std::string> sent;
+    for (const json& d : shots) sent.push_back(d["base64DataCell"]);
+    ASSERT_EQ(sent.size(), targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) EXPECT_EQ(sent[i], CellName(targets[i]));
+    ASSERT_TRUE(Pump([this] { return peer->Count("game:out") == 1; }));
+}
+
+TEST_F(BattleShipOnlineTest, ABadFleetEndsTheMatchAsAConnectionFailure) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched());
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    PeerSaves();
+    ASSERT_TRUE(Pump([this] { return m->isAttackPhase; }));
+    auto fleet = PeerFleet();
+    fleet[4].listCell = {{0, 6}, {0, 5}, {0, 4}};  // a two-cell ship of three cells
+    PeerSendsFleet(fleet);
+    ASSERT_TRUE(Pump([this] { return m->room.isShowedResult; }));
+    EXPECT_EQ(Title(), Online::kCantConnectTitle);
+    EXPECT_FALSE(m->fleetApplied);
+}
+
+TEST_F(BattleShipOnlineTest, LeavingDuringPlacementWinsForTheOther) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched());
+    ASSERT_TRUE(Started());
+    peer->EmitWait("game:out", {{"room", room}});
+    ASSERT_TRUE(Pump([this] { return m->room.isShowedResult; }));
+    EXPECT_EQ(Title(), Online::kOpponentQuitTitle);
+}
+
+// "game:out" in the attack: the quit-win 1 s later; heard while a shot is still being played, it
+// waits for that shot's outcome.
+TEST_F(BattleShipOnlineTest, LeavingDuringTheAttackWinsOnceTheShotInPlayIsDone) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched());
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    PeerSaves();
+    PeerSendsFleet();
+    ASSERT_TRUE(Pump([this] { return m->isAttackPhase && m->fleetApplied; }));
+    if (!m->isPlayer1sTurn) {
+        peer->Play(room, {{"base64DataCell", CellName(Water(true)[0])}});
+        ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
+    }
+    ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
+    Fire(Water(false)[0]);
+    const double shot = engine::Time::realtimeSinceStartup;
+    peer->EmitWait("game:out", {{"room", room}});
+    ASSERT_TRUE(Pump([this] { return m->room.isShowedResult; }, 10));
+    // not before the shot's outcome (2 s after it)
+    EXPECT_GE(engine::Time::realtimeSinceStartup - shot, 1.99);
+    EXPECT_TRUE(CellOf(false, Water(false)[0])->missShot->activeSelf());
+    EXPECT_EQ(Title(), Online::kOpponentQuitTitle);
+}
+
+// A saved device does not wait for ever for an opponent that never saves.
+TEST_F(BattleShipOnlineTest, TheWaitForTheOpponentsSaveIsBounded) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched());
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    driver.StepSeconds(GridBattleshipOnline::kPrepareWaitSeconds - 1);
+    EXPECT_FALSE(m->room.isShowedResult);
+    EXPECT_TRUE(m->waitRedPlayer->activeSelf());
+    driver.StepSeconds(1.5);
+    ASSERT_TRUE(m->room.isShowedResult);
+    EXPECT_EQ(Title(), Online::kOpponentQuitTitle);
+    EXPECT_TRUE(PeerPlaysWith("base64Data").empty());  // the own fleet never left
+}
+
+// A shot whose acknowledgement fails is sent again under its number; the peer sees it twice,
+// and the local player may fire again once it is through.
+TEST_F(BattleShipOnlineTest, AFailedShotAcknowledgementIsResent) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched());
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    PeerSaves();
+    PeerSendsFleet();
+    ASSERT_TRUE(Pump([this] { return m->isAttackPhase && m->fleetApplied; }));
+    if (!m->isPlayer1sTurn) {
+        peer->Play(room, {{"base64DataCell", CellName(Water(true)[0])}});
+        ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
+    }
+    ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
+    service.SetFaults({{"socket", {{"ack", "fail"}, {"events", {"game:play"}}}}});
+    const Cell hit = FleetCells(false)[0];
+    Fire(hit);
+    ASSERT_TRUE(Pump([this] { return PeerPlaysWith("base64DataCell").size() >= 2; }, 10));
+    EXPECT_TRUE(m->isWaittingResponseSocket);
+    service.ClearFaults();
+    ASSERT_TRUE(Pump([this] { return !m->isWaittingResponseSocket; }, 10));
+    const auto shots = PeerPlaysWith("base64DataCell");
+    EXPECT_EQ(shots.front(), shots.back());  // the same number each time
+    // the hit keeps the turn and the next shot goes out
+    ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 10));
+    EXPECT_FALSE(m->room.isShowedResult);
+}
+
+// The opponent who stops firing: 13 s after its timer shows "0" the local player wins.
+TEST_F(BattleShipOnlineTest, ASilentOpponentQuitsThirteenSecondsAfterZero) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched());
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    PeerSaves();
+    PeerSendsFleet();
+    ASSERT_TRUE(Pump([this] { return m->isAttackPhase && m->fleetApplied; }));
+    if (m->isPlayer1sTurn) {
+        ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 10));
+        Fire(Water(false)[0]);
+        ASSERT_TRUE(Pump([this] { return !m->isPlayer1sTurn && m->isAttackPhase; }, 10));
+    }
+    ASSERT_TRUE(Pump([this] { return m->countdown->text == "0"; }, 25));
+    const double zero = engine::Time::realtimeSinceStartup;
+    ASSERT_TRUE(Pump([this] { return m->room.isShowedResult; }, 20));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup - zero, 13, 0.3);
+    EXPECT_EQ(Title(), Online::kOpponentQuitTitle);
+}
+
+// The status request after a placement time-out asks for no device id.
+TEST_F(BattleShipOnlineTest, TheStatusRequestAsksForNoDeviceId) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_TRUE(Connect());
+    const int own = OwnId();
+    ApiConnector::Instance()->roomId = std::to_string(own) + "___" + std::to_string(own + 1);
+    SocketManagerVexa::Instances()->isFakeOnline = true;
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_TRUE(Started());
+    service.ClearRequests();
+    driver.StepSeconds(25.5);
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& r : service.Requests())
+            if (r["method"] == "GET" && r["path"].get<std::string>().find("/api/v1/users/" + std::to_string(own + 1)) == 0) return true;
+        return false;
+    }));
+    for (const auto& r : service.Requests()) {
+        const std::string all = r.dump();
+        EXPECT_EQ(all.find("device_id"), std::string::npos) << all;
+    }
+}
+
+}  // namespace
