@@ -305,7 +305,14 @@ api.post('/user-online/reset', (req, res) => {
 });
 
 api.get('/users/:id', (req, res) => {
-  if (String(req.user.id) !== req.params.id) return res.status(403).json({ message: 'Forbidden' });
+  if (String(req.user.id) !== req.params.id) {
+    // the opponent of a match may be asked for its public fields and whether it is connected
+    const match = state.matches.get(req.user.id);
+    if (!match || String(match.opponentId) !== req.params.id) return res.status(403).json({ message: 'Forbidden' });
+    const other = state.users.get(match.opponentId);
+    const online = [...io.of('/').sockets.values()].some((s) => s.data.userId === other.id);
+    return res.status(200).json({ data: { ...publicUser(other), is_online: online ? 1 : 0 } });
+  }
   const u = req.user;
   res.status(200).json({ data: { ...publicUser(u), status: u.status, matching: u.matching, timezone: u.timezone } });
 });
