@@ -43,6 +43,8 @@ inline constexpr engine::Vector3 kCannonRed{3.85f, 0.75f, 0};
 inline constexpr engine::Vector3 kPanelBlue{-1.2f, -1.05f, 0};
 inline constexpr engine::Vector3 kPanelRed{1.2f, 0.85f, 0};
 inline constexpr engine::Vector3 kBanner{0, -0.1f, 0};
+// The seat's emblem on its attack banner (where a shop skin shows): inside the 0.62-high plate.
+inline constexpr float kSkinEmblemUnits = 0.42f;
 
 // Layers of the ships and the cells, so each pick sees only its own kind.
 inline constexpr int kShipLayer = 8;
