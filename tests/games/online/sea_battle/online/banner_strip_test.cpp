@@ -94,6 +94,7 @@ TEST_P(BattleShipOnlineBannerStripTest, PlacementAttackAndResultClearTheStrip) {
     }, 60000));
     driver.StepSeconds(1);
     SCOPED_TRACE("result");
+    EXPECT_EQ(m->gameOverOnline->winnerTitle->text, "YOU WIN");
     for (const char* name : {"Rematch", "Home"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
 }
 
