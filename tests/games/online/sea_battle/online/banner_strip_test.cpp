@@ -10,6 +10,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
 #include "games/online/room/GameOverOnline.h"
 #include "games/online/sea_battle/CellShipBattle.h"
 #include "games/online/sea_battle/GridBattleshipOnline.h"
