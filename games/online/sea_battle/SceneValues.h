@@ -34,8 +34,10 @@ inline constexpr const char* kWaitingText = "WAITING FOR OPPONENT";
 
 // The trays hold the fleets before they are placed, over the other half of the screen. Their
 // holders are drawn twice their units, so the tray's step aside takes it off the grids. Low
-// enough that red's tray, stepped aside below the lower grid, stays above the bottom ad strip.
-inline constexpr float kTrayWidth = 7.8f;
+// enough that red's tray, stepped aside below the lower grid, stays above the bottom ad strip;
+// narrow enough that blue's, over the upper grid, ends left of the pause button, with a little
+// margin round the longer row of ships (6.5 wide).
+inline constexpr float kTrayWidth = 6.7f;
 inline constexpr float kTrayHeight = 2.7f;
 inline constexpr float kTrayScale = 2;
 inline constexpr engine::Vector3 kCannonBlue{-3.85f, -0.95f, 0};

@@ -110,8 +110,15 @@ TEST_P(BattleShipBannerStripTest, BothPlacementsAndTheAttackClearTheStrip) {
     ExpectAllClear({"BlueTurn"});
 }
 
-TEST_P(BattleShipBannerStripTest, TheRedGridStaysClearOfThePauseButton) {
+TEST_P(BattleShipBannerStripTest, TheUpperTrayAndTheRedGridStayClearOfThePauseButton) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::VS_COMPUTER));
+    const engine::GameObject* pauseButton = engine::GameObject::Find("PauseButton");
+    ASSERT_NE(pauseButton, nullptr);
+    const engine::GameObject* tray = engine::GameObject::Find("BgListShipBlue");
+    ASSERT_NE(tray, nullptr);
+    const engine::Rect trayBox = testsupport::ScreenBoxOf(tray->GetComponent<engine::SpriteRenderer>());
+    EXPECT_FALSE(testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(pauseButton->transform())).Overlaps(trayBox))
+        << "blue's tray reaches up to y " << trayBox.yMax() << " and right to x " << trayBox.xMax();
     ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
     ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
     ASSERT_TRUE(driver.WaitUntil([this] { return m->isAttackPhase; }, 300));
