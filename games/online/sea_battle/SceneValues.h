@@ -17,9 +17,10 @@ inline constexpr float kViewWidthUnits = 9;
 // 9-cell grid fills most of the width, clear of the pause button in the top corner.
 inline constexpr float kBoardScale = 1.36f;
 // The grids' centres: blue below, red above, with a strip between them for the cannons and the
-// remaining-ship panels, and the bottom ad strip kept clear.
+// remaining-ship panels, and the bottom ad strip kept clear. Red's stands a little left: on a tall
+// phone the pause button in the top right corner grows into the grid's right edge otherwise.
 inline constexpr engine::Vector3 kBlueGridCentre{0, -4.1f, 0};
-inline constexpr engine::Vector3 kRedGridCentre{0, 3.9f, 0};
+inline constexpr engine::Vector3 kRedGridCentre{-0.25f, 3.9f, 0};
 // Online the grids are drawn smaller, so the players' names along the top and bottom edges
 // stay clear of them.
 inline constexpr float kOnlineBoardScale = 1.2f;
@@ -32,15 +33,20 @@ inline constexpr int kCountdownFont = 30;
 inline constexpr const char* kWaitingText = "WAITING FOR OPPONENT";
 
 // The trays hold the fleets before they are placed, over the other half of the screen. Their
-// holders are drawn twice their units, so the tray's step aside takes it off the grids.
-inline constexpr float kTrayWidth = 7.8f;
-inline constexpr float kTrayHeight = 2.9f;
+// holders are drawn twice their units, so the tray's step aside takes it off the grids. Low
+// enough that red's tray, stepped aside below the lower grid, stays above the bottom ad strip;
+// narrow enough that blue's, over the upper grid, ends left of the pause button, with a little
+// margin round the longer row of ships (6.5 wide).
+inline constexpr float kTrayWidth = 6.7f;
+inline constexpr float kTrayHeight = 2.7f;
 inline constexpr float kTrayScale = 2;
 inline constexpr engine::Vector3 kCannonBlue{-3.85f, -0.95f, 0};
 inline constexpr engine::Vector3 kCannonRed{3.85f, 0.75f, 0};
 inline constexpr engine::Vector3 kPanelBlue{-1.2f, -1.05f, 0};
 inline constexpr engine::Vector3 kPanelRed{1.2f, 0.85f, 0};
 inline constexpr engine::Vector3 kBanner{0, -0.1f, 0};
+// The seat's emblem on its attack banner (where a shop skin shows): inside the 0.62-high plate.
+inline constexpr float kSkinEmblemUnits = 0.42f;
 
 // Layers of the ships and the cells, so each pick sees only its own kind.
 inline constexpr int kShipLayer = 8;

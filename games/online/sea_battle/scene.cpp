@@ -285,8 +285,10 @@ engine::GameObject* AttackBanner(const std::string& name, const std::string& lab
     sr->sprite = engine::Sprites::Shape(plate, "BattleShip/" + name);
     sr->sortingOrder = SV::kCannonOrder;
     sr->color.a = 0;
+    // drawn one unit high and scaled down, so a shop skin (a one-unit picture) fits the plate alike
     engine::GameObject* skin = Child("Skin", banner->transform(), {-1.55f, 0, 0});
-    Shape(skin, engine::ShapeKind::Circle, seat, 0.42f, SV::kCannonOrder + 1, skinName);
+    skin->transform()->SetLocalScale({SV::kSkinEmblemUnits, SV::kSkinEmblemUnits, 1});
+    Shape(skin, engine::ShapeKind::Circle, seat, 1, SV::kCannonOrder + 1, skinName);
     banner->SetActive(false);
     return banner;
 }
