@@ -67,6 +67,15 @@ protected:
         peerId = std::stoi(*id);
         s.Put("room", service.ControlMatch(std::stoi(*ApiConnector::Instance()->userId), peerId));
     }
+    // A win here and a loss on the peer, every shot played alike on both (one's red grid is the
+    // other's blue grid), and the peer's own test passed.
+    static void ExpectAgreedWin(const PeerSignals& s, PeerProcess& peer) {
+        EXPECT_EQ(s.Get("parent-title"), "YOU WIN");
+        EXPECT_EQ(s.Get("peer-title"), "YOU LOSE");
+        EXPECT_EQ(s.Get("parent-red"), s.Get("peer-blue"));
+        EXPECT_EQ(s.Get("parent-blue"), s.Get("peer-red"));
+        EXPECT_TRUE(peer.Succeeds(20));
+    }
     static std::string Cells(engine::Transform* holder) {
         std::ostringstream out;
         for (engine::Transform* child : holder->children())
@@ -142,12 +151,7 @@ TEST_F(TwoDeviceSeaBattleTest, AFullMatchEndsInAWinAndALossThatAgree) {
     // the lower id fired first, on both devices
     EXPECT_EQ(s.Get("parent-first"), own < peerId ? "1" : "0");
     EXPECT_NE(s.Get("parent-first"), s.Get("peer-first"));
-    EXPECT_EQ(s.Get("parent-title"), "YOU WIN");
-    EXPECT_EQ(s.Get("peer-title"), "YOU LOSE");
-    // every shot played alike on both: one's red grid is the other's blue grid
-    EXPECT_EQ(s.Get("parent-red"), s.Get("peer-blue"));
-    EXPECT_EQ(s.Get("parent-blue"), s.Get("peer-red"));
-    EXPECT_TRUE(peer.Succeeds(20));
+    ExpectAgreedWin(s, peer);
 }
 
 // The same match through the service's faults: the loser's transport closes as the fleets are
@@ -182,11 +186,7 @@ TEST_F(TwoDeviceSeaBattleTest, AMatchThroughLostMessagesStillAgrees) {
     EXPECT_EQ(stage, 3);
     EXPECT_TRUE(log.Contains("resending"));  // the lost shots went out again
     ASSERT_TRUE(Await(s, "peer-blue", alive, 60)) << peer.Log();
-    EXPECT_EQ(s.Get("parent-title"), "YOU WIN");
-    EXPECT_EQ(s.Get("peer-title"), "YOU LOSE");
-    EXPECT_EQ(s.Get("parent-red"), s.Get("peer-blue"));
-    EXPECT_EQ(s.Get("parent-blue"), s.Get("peer-red"));
-    EXPECT_TRUE(peer.Succeeds(20));
+    ExpectAgreedWin(s, peer);
 }
 
 // A player who never fires: at its timer's "0" a random cell is fired at for it, and that shot is
@@ -202,13 +202,9 @@ TEST_F(TwoDeviceSeaBattleTest, ASilentPlayersRandomShotIsPlayedOnBoth) {
     hooks.missFirst = true;
     ASSERT_NO_FATAL_FAILURE(PlaySide(s, "parent", true, alive, hooks));
     ASSERT_TRUE(Await(s, "peer-blue", alive)) << peer.Log();
-    EXPECT_EQ(s.Get("parent-title"), "YOU WIN");
-    EXPECT_EQ(s.Get("peer-title"), "YOU LOSE");
     // the silent side fired at least once, by its timer
     EXPECT_FALSE(s.Get("parent-blue").value_or("").empty());
-    EXPECT_EQ(s.Get("parent-red"), s.Get("peer-blue"));
-    EXPECT_EQ(s.Get("parent-blue"), s.Get("peer-red"));
-    EXPECT_TRUE(peer.Succeeds(20));
+    ExpectAgreedWin(s, peer);
 }
 
 TEST_F(TwoDeviceSeaBattleTest, Peer_Loses) {
