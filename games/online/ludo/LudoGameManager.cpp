@@ -19,16 +19,30 @@
 
 namespace MultiplayerGames::Ludo {
 
-namespace {
-
-constexpr const char* kNoMoveLog = "Không có dice nào có thể di chuyển với điều kiện pos + step > notes.Count - 1";
-
 PlayerDice* DieAt(engine::GameObject* list, int child) {
     if (!list || list->transform()->childCount() <= child) return nullptr;
     return list->transform()->GetChild(child)->gameObject()->GetComponent<PlayerDice>();
 }
 
-}  // namespace
+std::optional<engine::Vector2> PressBegunThisFrame() {
+    if (engine::Input::touchCount() > 0) {
+        const engine::Touch t = engine::Input::GetTouch(0);
+        if (t.phase == engine::TouchPhase::Began) return t.position;
+        return std::nullopt;
+    }
+    if (engine::Input::GetMouseButtonDown(0)) {
+        const engine::Vector3 p = engine::Input::mousePosition();
+        return engine::Vector2{p.x, p.y};
+    }
+    return std::nullopt;
+}
+
+engine::Collider2D* ColliderAtScreen(engine::Vector2 screen) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return nullptr;
+    const engine::Vector3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+    return engine::Physics2D::OverlapPoint({world.x, world.y});
+}
 
 void PlaceTurnPointer(LudoManagerBase& m) {
     for (const auto& die : m.listPlayerdice) {
@@ -131,22 +145,12 @@ bool LudoGameManager::RefusesTapsOf(DiceColor c) const {
 
 void LudoGameManager::Update() {
     if (!canClick || !GameManager::IsPlaying()) return;
-    if (engine::Input::touchCount() > 0) {
-        const engine::Touch t = engine::Input::GetTouch(0);
-        if (t.phase == engine::TouchPhase::Began) TapAt(t.position);
-        return;
-    }
-    if (engine::Input::GetMouseButtonDown(0)) {
-        const engine::Vector3 p = engine::Input::mousePosition();
-        TapAt({p.x, p.y});
-    }
+    if (const auto press = PressBegunThisFrame()) TapAt(*press);
 }
 
 void LudoGameManager::TapAt(engine::Vector2 screen) {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam || !canClick) return;
-    const engine::Vector3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-    engine::Collider2D* hit = engine::Physics2D::OverlapPoint({world.x, world.y});
+    if (!canClick) return;
+    engine::Collider2D* hit = ColliderAtScreen(screen);
     if (!hit) return;
     canClick = false;
     engine::Ref<LudoGameManager> self(this);

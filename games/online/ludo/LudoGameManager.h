@@ -2,6 +2,8 @@
 // Ludo on one device: two to four people, or Blue against the computer playing Green. The turn
 // manager seats the mode's colours, turns taps into rolls, moves and bring-outs, passes the turn
 // and reports the winner; AIManager is the computer on a die; LudoScene keeps the pause inert.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -9,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Collider2D;
 }
 
 namespace MultiplayerGames::Ludo {
@@ -40,6 +43,15 @@ private:
     void BeginPlay();
 };
 
+// Logged when no token of the rolled colour can move.
+inline constexpr const char* kNoMoveLog = "Không có dice nào có thể di chuyển với điều kiện pos + step > notes.Count - 1";
+
+// The die of seat `child` in the dice list, if there.
+PlayerDice* DieAt(engine::GameObject* list, int child);
+// The screen point of a press begun this frame, if any: a finger held down acts only once.
+std::optional<engine::Vector2> PressBegunThisFrame();
+// The collider under a screen point, if any.
+engine::Collider2D* ColliderAtScreen(engine::Vector2 screen);
 // The pointer bobbing beside the die of `color`, the overlay on every other die.
 void PlaceTurnPointer(LudoManagerBase& m);
 // The tap rules both managers share; false when nothing answered.

@@ -29,13 +29,6 @@ using Orvex::LogTypes;
 
 namespace {
 
-constexpr const char* kNoMoveLog = "Không có dice nào có thể di chuyển với điều kiện pos + step > notes.Count - 1";
-
-PlayerDice* DieAt(engine::GameObject* list, int child) {
-    if (!list || list->transform()->childCount() <= child) return nullptr;
-    return list->transform()->GetChild(child)->gameObject()->GetComponent<PlayerDice>();
-}
-
 int IndexOf(const std::vector<engine::Ref<Dice>>& tokens, const Dice* d) {
     for (size_t i = 0; i < tokens.size(); ++i)
         if (tokens[i].get() == d) return static_cast<int>(i);
@@ -144,22 +137,12 @@ void LudoGameManagerOnline::HandleTurn(Online::Mover first) {
 
 void LudoGameManagerOnline::Update() {
     if (!canClick || isMoving || !GameManager::IsPlaying() || room.isShowedResult) return;
-    if (engine::Input::touchCount() > 0) {
-        const engine::Touch t = engine::Input::GetTouch(0);
-        if (t.phase == engine::TouchPhase::Began) TapAt(t.position);
-        return;
-    }
-    if (engine::Input::GetMouseButtonDown(0)) {
-        const engine::Vector3 p = engine::Input::mousePosition();
-        TapAt({p.x, p.y});
-    }
+    if (const auto press = PressBegunThisFrame()) TapAt(*press);
 }
 
 void LudoGameManagerOnline::TapAt(engine::Vector2 screen) {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam || !canClick || isMoving) return;
-    const engine::Vector3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-    engine::Collider2D* hit = engine::Physics2D::OverlapPoint({world.x, world.y});
+    if (!canClick || isMoving) return;
+    engine::Collider2D* hit = ColliderAtScreen(screen);
     if (!hit || !hit->enabled()) return;
     canClick = false;
     engine::Ref<LudoGameManagerOnline> self(this);

@@ -89,19 +89,22 @@ void GridBattleship::Start() {
     SetActive(introRed, false);
     isBlueTurn = true;
 
+    ResetPlacementPanels();
+    if (bgListShipRed) bgListShipRed->gameObject()->SetActive(false);
+    // the red fleet stays out of sight (and out of reach) until red's turn to place
+    ShowShips(listShipRed, false);
+}
+
+void GridBattleship::ResetPlacementPanels() {
     CreateGridBlue();
     for (auto& column : gridCellDataRef)
         for (auto& list : column) list.clear();
-
     SetActive(btnSaveBlue, false);
     SetActive(btnSaveRed, false);
     SetActive(blueTurn, true);
     SetActive(redTurn, false);
     SetActive(attackPhase, false);
     SetParentActive(btnSaveRed, false);
-    if (bgListShipRed) bgListShipRed->gameObject()->SetActive(false);
-    // the red fleet stays out of sight (and out of reach) until red's turn to place
-    ShowShips(listShipRed, false);
 }
 
 void GridBattleship::OnDestroy() {
@@ -496,7 +499,7 @@ void GridBattleship::HandleChangeTurn() {
 
 // ---- attack ----
 
-void GridBattleship::SwitchToAttackPhase() {
+void GridBattleship::ShowAttackPanels() {
     attackBegun_ = true;
     draggedObject = nullptr;
     nameObject.clear();
@@ -505,6 +508,10 @@ void GridBattleship::SwitchToAttackPhase() {
     SetActive(blueTurn, true);
     SetActive(redTurn, true);
     SetActive(attackPhase, true);
+}
+
+void GridBattleship::SwitchToAttackPhase() {
+    ShowAttackPanels();
     for (engine::Transform* holder : {listCell.get(), listCellRed.get()})
         if (holder)
             for (engine::Transform* child : holder->children())
@@ -569,9 +576,13 @@ void GridBattleship::HandleTurnRedAttack() {
 
 void GridBattleship::HandldeBotTurnAttack() {
     if (!GameManager::IsPlaying() || !listCell) return;
+    FireAtUntriedCell(listCell.get());
+}
+
+void GridBattleship::FireAtUntriedCell(engine::Transform* holder) {
     std::vector<CellShipBattle*> cells;
     std::vector<bool> tried;
-    for (engine::Transform* child : listCell->children())
+    for (engine::Transform* child : holder->children())
         if (auto* c = child->gameObject()->GetComponent<CellShipBattle>()) {
             cells.push_back(c);
             tried.push_back(c->isClicked);

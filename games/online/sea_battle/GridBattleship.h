@@ -154,6 +154,12 @@ protected:
     engine::Transform* PlacingHolder() const;
     void CreateGrid(engine::Transform* holder, engine::GameObject* background, bool blue);
     Cell NearestCell(engine::Vector3 world) const;
+    // The blue grid made afresh and every button and banner of the placement as a match begins.
+    void ResetPlacementPanels();
+    // Placement closed: no ship in hand, the save buttons gone, both banners and the attack title up.
+    void ShowAttackPanels();
+    // The bot's shot: a cell of `holder` not fired at yet, drawn at random.
+    void FireAtUntriedCell(engine::Transform* holder);
     bool pressing_ = false;
     bool attackBegun_ = false;
     engine::Vector2 pressWorld_;

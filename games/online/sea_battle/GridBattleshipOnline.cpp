@@ -103,15 +103,7 @@ void GridBattleshipOnline::Start() {
         if (self) self->OnCountdownEnded();
     });
 
-    CreateGridBlue();
-    for (auto& column : gridCellDataRef)
-        for (auto& list : column) list.clear();
-    SetActive(btnSaveBlue, false);
-    SetActive(btnSaveRed, false);
-    SetActive(blueTurn, true);
-    SetActive(redTurn, false);
-    SetActive(attackPhase, false);
-    SetParentActive(btnSaveRed, false);
+    ResetPlacementPanels();
     SetActive(waitRedPlayer, false);
     if (bgListShipRed) bgListShipRed->gameObject()->SetActive(false);
     for (const auto& go : listShipRed) SetActive(go, false);
@@ -457,14 +449,7 @@ void GridBattleshipOnline::HideCountdown() {
 
 void GridBattleshipOnline::SwitchToAttackPhase() {
     if (attackBegun_ || room.isShowedResult) return;
-    attackBegun_ = true;
-    draggedObject = nullptr;
-    nameObject.clear();
-    SetParentActive(btnSaveBlue, false);
-    SetParentActive(btnSaveRed, false);
-    SetActive(blueTurn, true);
-    SetActive(redTurn, true);
-    SetActive(attackPhase, true);
+    ShowAttackPanels();
     if (countdown) countdown->gameObject()->SetActive(true);
     if (bgListShipBlue) bgListShipBlue->gameObject()->SetActive(false);
     if (bgListShipRed) bgListShipRed->gameObject()->SetActive(false);
@@ -548,18 +533,7 @@ engine::Routine GridBattleshipOnline::StartCountdownInAttackPhase(int seconds) {
 void GridBattleshipOnline::HandldeBotTurnAttack() {
     if (room.isShowedResult || !attackBegun_) return;
     engine::Transform* holder = isPlayer1sTurn ? listCellRed.get() : listCell.get();
-    if (!holder) return;
-    std::vector<CellShipBattle*> cells;
-    std::vector<bool> tried;
-    for (engine::Transform* child : holder->children())
-        if (auto* c = child->gameObject()->GetComponent<CellShipBattle>()) {
-            cells.push_back(c);
-            tried.push_back(c->isClicked);
-        }
-    const int pick = PickUntried(tried, RuntimeDraw());
-    if (pick < 0) return;
-    CellShipBattle* c = cells[static_cast<size_t>(pick)];
-    c->OnClickCell(c->gameObject());
+    if (holder) FireAtUntriedCell(holder);
 }
 
 void GridBattleshipOnline::HandleGetDataOnline() {

@@ -1,5 +1,8 @@
 #include "games/online/tic_tac_toe/TTTOnlineManager.h"
 
+#include "games/online/tic_tac_toe/BoardPieces.h"
+#include "games/online/tic_tac_toe/rules/Lines.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -80,10 +83,7 @@ void TTTOnlineManager::Start() {
     });
 
     audioSource = gameObject()->GetComponent<engine::AudioSource>();
-    if (engine::Transform* cells = colliders.get())
-        for (int i = 0; i < 9 && i < cells->childCount(); ++i) positions[static_cast<size_t>(i)] = cells->GetChild(i)->position();
-    if (line)
-        if (auto* sr = line->GetComponent<engine::SpriteRenderer>(); sr && sr->sprite) lineLength = sr->sprite->bounds().extents.y * 2;
+    TicTacToe::ReadBoardGeometry(colliders.get(), line.get(), positions, lineLength);
 }
 
 void TTTOnlineManager::HandleTurn(Online::Mover first) {
@@ -102,30 +102,14 @@ void TTTOnlineManager::PlayHumansPart() {
     if (!GameManager::IsPlaying() || GameManager::levelMode != LevelMode::ONLINE_PLAYER) return;
     if (!isPlayer1sTurn || decided) return;
     // a press acts once: a held finger does not go on placing marks
-    if (engine::Input::touchCount() > 0) {
-        const engine::Touch t = engine::Input::GetTouch(0);
-        if (t.phase == engine::TouchPhase::Began) ClickOnScreen(t.position);
-        return;
-    }
-    if (engine::Input::GetMouseButtonDown(0)) {
-        const engine::Vector3 m = engine::Input::mousePosition();
-        ClickOnScreen({m.x, m.y});
-    }
+    if (const auto press = TicTacToe::PressThisFrame()) ClickOnScreen(*press);
 }
 
 void TTTOnlineManager::ClickOnScreen(engine::Vector2 screen) {
     if (!room.isReadyPlay || !isPlayer1sTurn) return;
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    const engine::Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast({w.x, w.y}, engine::Vector2{});
-    if (!hit || !hit.collider->gameObject()->CompareTag(kCellTag)) return;
-    const std::string& name = hit.collider->gameObject()->name();
-    Contemplator::Log("Hit " + name);
-    if (name.size() != 1 || name[0] < '0' || name[0] > '8') return;
-    const int k = name[0] - '0';
+    const auto k = TicTacToe::CellUnderPress(screen, kCellTag);
     // only a move that placed a mark goes to the opponent
-    if (Move(k / 3, k % 3)) HandlePosToSocket(k / 3, k % 3);
+    if (k && Move(*k / 3, *k % 3)) HandlePosToSocket(*k / 3, *k % 3);
 }
 
 void TTTOnlineManager::OnOpponentMove(const json& data) {
@@ -171,13 +155,8 @@ void TTTOnlineManager::ScheduleSubstitute() {
 }
 
 void TTTOnlineManager::Put(engine::GameObject* templ, int row, int column) {
-    if (!templ) return;
-    engine::GameObject* copy = engine::Instantiate(templ, positions[static_cast<size_t>(3 * row + column)],
-                                                   engine::Quaternion::identity(), assetContainer.get());
-    if (!copy) return;
-    copy->SetActive(true);
-    engine::DOScale(copy->transform(), kMarkScale, kMarkGrowTime);
-    Orvex::AudioAgent::PlaySoundIfAllowed(audioSource);
+    TicTacToe::PlaceMark(templ, positions[static_cast<size_t>(3 * row + column)], assetContainer.get(), audioSource.get(),
+                         kMarkScale, kMarkGrowTime);
 }
 
 void TTTOnlineManager::PutXIn(int row, int column) {
@@ -236,30 +215,10 @@ engine::Routine TTTOnlineManager::StartCountdown() {
 }
 
 void TTTOnlineManager::CheckWinner() {
-    const auto& b = boardValues;
-    auto same = [&](int r0, int c0, int r1, int c1, int r2, int c2) {
-        const Trit v = b[static_cast<size_t>(r0)][static_cast<size_t>(c0)];
-        return v != Trit::E && v == b[static_cast<size_t>(r1)][static_cast<size_t>(c1)] &&
-               v == b[static_cast<size_t>(r2)][static_cast<size_t>(c2)];
-    };
-    for (int i = 0; i < 3; ++i) {
-        if (same(i, 0, i, 1, i, 2)) {
-            DeclareWinner(b[static_cast<size_t>(i)][0]);
-            SpawnLine(positions[static_cast<size_t>(3 * i)], positions[static_cast<size_t>(3 * i + 2)], 4);
-        }
-        if (same(0, i, 1, i, 2, i)) {
-            DeclareWinner(b[0][static_cast<size_t>(i)]);
-            SpawnLine(positions[static_cast<size_t>(i)], positions[static_cast<size_t>(i + 6)], 2);
-        }
-    }
-    if (same(0, 0, 1, 1, 2, 2)) {
-        DeclareWinner(b[0][0]);
-        SpawnLine(positions[0], positions[8], 1);
-    }
-    if (same(0, 2, 1, 1, 2, 0)) {
-        DeclareWinner(b[0][2]);
-        SpawnLine(positions[2], positions[6], 3);
-    }
+    TicTacToe::ForEachFullLine(boardValues, [this](Trit v, int from, int to, int code) {
+        DeclareWinner(v);
+        SpawnLine(positions[static_cast<size_t>(from)], positions[static_cast<size_t>(to)], code);
+    });
     if (remainingCount == 0) DeclareWinner(Trit::E);
 }
 
@@ -287,24 +246,7 @@ void TTTOnlineManager::HandleResultOnline(const std::string& title, const std::s
 
 void TTTOnlineManager::SpawnLine(engine::Vector3 p1, engine::Vector3 p2, int code) {
     if (room.isShowedResult) return;
-    const engine::Vector3 m = (p1 + p2) * 0.5f;
-    const float d = (p2 - p1).magnitude();
-    const float s = d * kLineFactor / lineLength;
-    Contemplator::Log(std::to_string(d) + "/" + std::to_string(lineLength) + " -> " + std::to_string(s));
-    float angle = 0;
-    switch (code) {
-        case 1: angle = 45; break;
-        case 2: angle = 0; break;
-        case 3: angle = -45; break;
-        case 4: angle = -90; break;
-        default: return;
-    }
-    if (!line) return;
-    engine::GameObject* copy = engine::Instantiate(line.get(), m, engine::Quaternion::Euler(0, 0, angle));
-    if (!copy) return;
-    copy->SetActive(true);
-    copy->transform()->SetLocalScale({0.5f, 0, 0.5f});
-    engine::DOScale(copy->transform(), engine::Vector3{0.5f, s, 0.5f}, kLineGrowTime);
+    TicTacToe::SpawnStrike(line.get(), p1, p2, code, kLineFactor, lineLength, kLineGrowTime);
 }
 
 void TTTOnlineManager::HideCountdown() {

@@ -142,18 +142,16 @@ void BuildTicTacToeScene(engine::Scene&) {
     WidgetScene::KeepReferenceWidth(canvas);
     WidgetScene::AddPlayersTurn(canvas->transform());
 
-    engine::GameObject* managerGo = engine::GameObject::Create("TTTLevelManager");
-    auto* source = managerGo->AddComponent<engine::AudioSource>();
-    source->SetClip(engine::AudioClip::Load(SV::kPlaceSoundPath));
-    auto* manager = managerGo->AddComponent<TTTLevelManager>();
-    manager->colliders = parts.colliders;
-    manager->assetContainer = parts.assetContainer;
-    manager->letterX = parts.letterX;
-    manager->letterO = parts.letterO;
-    manager->line = BuildLine(0.18f);
+    AddBoardManager<TTTLevelManager>("TTTLevelManager", parts, 0.18f);
 }
 
 }  // namespace
+
+engine::GameObject* BuildManagerObject(const char* name) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->AddComponent<engine::AudioSource>()->SetClip(engine::AudioClip::Load(SV::kPlaceSoundPath));
+    return go;
+}
 
 void RegisterTicTacToe() { engine::SceneRegistry::Register(SV::kSceneName, BuildTicTacToeScene); }
 

@@ -46,15 +46,7 @@ void BuildTicTacToeOnlineScene(engine::Scene&) {
 
     engine::GameObject::Create("IsOnlineMode")->AddComponent<IsOnlineMode>()->isOnlineMode = true;
 
-    engine::GameObject* managerGo = engine::GameObject::Create("TTTOnlineManager");
-    auto* source = managerGo->AddComponent<engine::AudioSource>();
-    source->SetClip(engine::AudioClip::Load(SV::kPlaceSoundPath));
-    auto* manager = managerGo->AddComponent<TTTOnlineManager>();
-    manager->colliders = parts.colliders;
-    manager->assetContainer = parts.assetContainer;
-    manager->letterX = parts.letterX;
-    manager->letterO = parts.letterO;
-    manager->line = BuildLine(0.36f);
+    auto* manager = AddBoardManager<TTTOnlineManager>("TTTOnlineManager", parts, 0.36f);
     manager->countdown = countdown;
     manager->connectSever = connecting;
     manager->gameOverOnline = panel;

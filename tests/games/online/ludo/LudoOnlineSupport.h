@@ -11,6 +11,7 @@
 #include "games/online/room/GameOverOnline.h"
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "tests/games/online/ludo/LudoTestSupport.h"
 #include "tests/hub/modescreen/HubScreenTestSupport.h"
 
 namespace ludotest {
@@ -52,19 +53,7 @@ protected:
     Dice* Token(DiceColor c, int i) { return m->AllTokens(c)[static_cast<size_t>(i)].get(); }
     PlayerDice* Die(DiceColor c) { return m->DieOf(c); }
     // Puts a token on path index `pos` as if it had walked there (the last index: finished).
-    void Place(DiceColor c, int i, int pos) {
-        Dice* d = Token(c, i);
-        std::erase_if(m->BaseList(c), [d](const auto& r) { return r.get() == d; });
-        d->canSpawn = false;
-        d->isDiceStart = false;
-        d->pos = pos;
-        Note* note = d->notes[static_cast<size_t>(pos)].get();
-        d->transform()->SetPosition(note->transform()->position());
-        note->listDice.emplace_back(d);
-        d->canMove = pos != kLastIndex;
-        if (pos == kLastIndex) note->listDiceEndGame.emplace_back(d);
-        note->UpdatePos();
-    }
+    void Place(DiceColor c, int i, int pos) { PlaceToken(*m, c, i, pos); }
     // The board cell each token stands on (-1 in base), Blue's then Green's, in token order.
     std::vector<int> Cells(DiceColor first, DiceColor second) {
         std::vector<int> out;

@@ -23,12 +23,7 @@ TEST_F(LudoOnlineTest, AgainstTheSubstituteAWholeGameEndsInAWinOrALoss) {
             if (m->canRoll) {
                 driver.TapWorld(Die(kBlue)->transform()->position());
             } else if (m->canMoveOnTurn && !m->rollUsed) {
-                Dice* pick = nullptr;
-                for (int i = 0; i < 4 && !pick; ++i) {
-                    Dice* d = Token(kBlue, i);
-                    if ((d->canMove && d->pos + m->diceCount <= kLastIndex) || (d->canSpawn && m->canSpawnStartPos)) pick = d;
-                }
-                if (pick) driver.TapWorld(pick->transform()->position());
+                if (Dice* pick = PlayableToken(*m, kBlue)) driver.TapWorld(pick->transform()->position());
             }
         }
         driver.Step(1);

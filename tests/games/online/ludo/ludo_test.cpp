@@ -20,6 +20,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "tests/games/online/ludo/LudoTestSupport.h"
 #include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
@@ -79,24 +80,7 @@ protected:
         driver.Step(1);
     }
     // Puts a token on path index `pos` as if it had walked there (the last index: finished).
-    void Place(DiceColor c, int i, int pos) {
-        Dice* d = Token(c, i);
-        auto& base = m->BaseList(c);
-        std::erase_if(base, [d](const auto& r) { return r.get() == d; });
-        d->canSpawn = false;
-        d->isDiceStart = false;
-        d->pos = pos;
-        Note* note = d->notes[static_cast<size_t>(pos)].get();
-        d->transform()->SetPosition(note->transform()->position());
-        note->listDice.emplace_back(d);
-        if (pos == kLastIndex) {
-            d->canMove = false;
-            note->listDiceEndGame.emplace_back(d);
-        } else {
-            d->canMove = true;
-        }
-        note->UpdatePos();
-    }
+    void Place(DiceColor c, int i, int pos) { ludotest::PlaceToken(*m, c, i, pos); }
     void ExpectResult(Player winner, std::array<int, 4> scores) {
         ASSERT_TRUE(driver.WaitUntil([] { return GameManager::lastResult().has_value(); }, 300)) << "no result";
         const auto& r = *GameManager::lastResult();
@@ -359,11 +343,7 @@ TEST_F(LudoSceneTest, AWholeGameAgainstTheComputerEndsWithAWinner) {
                 driver.TapWorld(Die(kBlue)->transform()->position());
             } else if (m->canMoveOnTurn && !m->rollUsed) {
                 // a token that can make the move; else any on the board, whose refused move passes
-                Dice* pick = nullptr;
-                for (int i = 0; i < 4 && !pick; ++i) {
-                    Dice* d = Token(kBlue, i);
-                    if ((d->canMove && d->pos + m->diceCount <= kLastIndex) || (d->canSpawn && m->canSpawnStartPos)) pick = d;
-                }
+                Dice* pick = ludotest::PlayableToken(*m, kBlue);
                 for (int i = 0; i < 4 && !pick; ++i)
                     if (Token(kBlue, i)->canMove) pick = Token(kBlue, i);
                 if (pick) driver.TapWorld(pick->transform()->position());

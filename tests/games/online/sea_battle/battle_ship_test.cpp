@@ -24,6 +24,7 @@
 #include "hub/shop/ItemShop.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/games/online/sea_battle/SeaBattleTestSupport.h"
 #include "tests/hub/widgets/GameOverCheck.h"
 #include "services/profile/GameHManager.h"
 #include "tests/support/Driver.h"
@@ -66,10 +67,7 @@ protected:
     engine::GameObject* Ship(bool blue, int i) { return (blue ? m->listShip : m->listShipRed)[static_cast<size_t>(i)].get(); }
     ShipShipBattle* State(bool blue, int i) { return Ship(blue, i)->GetComponent<ShipShipBattle>(); }
     engine::SpriteRenderer* Sprite(bool blue, int i) { return Ship(blue, i)->GetComponent<engine::SpriteRenderer>(); }
-    CellShipBattle* CellOf(bool blue, Cell c) {
-        engine::Transform* holder = blue ? m->listCell.get() : m->listCellRed.get();
-        return holder->GetChild(c.x * kGridWidth + c.y)->gameObject()->GetComponent<CellShipBattle>();
-    }
+    CellShipBattle* CellOf(bool blue, Cell c) { return seabattletest::GridCell(*m, blue, c); }
     engine::Vector3 CellWorld(bool blue, Cell c) { return CellOf(blue, c)->transform()->position(); }
     // Drags a ship so that its pivot lands on the cell (the placing seat's grid).
     void DragShip(bool blue, int i, Cell to) {
@@ -88,14 +86,7 @@ protected:
             for (Cell c : State(blue, i)->listCell) out.push_back(c);
         return out;
     }
-    std::vector<Cell> WaterCells(bool blue) {
-        const std::vector<Cell> ships = FleetCells(blue);
-        std::vector<Cell> out;
-        for (int x = 0; x < kGridHeight; ++x)
-            for (int y = 0; y < kGridWidth; ++y)
-                if (!ShipCovers(ships, {x, y})) out.push_back({x, y});
-        return out;
-    }
+    std::vector<Cell> WaterCells(bool blue) { return seabattletest::WaterAround(FleetCells(blue)); }
     int FiredCount(bool blue) {
         int n = 0;
         for (int x = 0; x < kGridHeight; ++x)

@@ -21,6 +21,8 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/games/online/room/RoomTestSupport.h"
+#include "tests/games/online/sea_battle/SeaBattleTestSupport.h"
+#include "tests/games/online/sea_battle/online/SeaBattleOnlineSupport.h"
 
 using namespace MultiplayerGames;
 using namespace MultiplayerGames::SeaBattle;
@@ -43,18 +45,8 @@ std::string Payload(const std::vector<SerializedShipData>& fleet) {
 
 std::string CellName(Cell c) { return "cell" + std::to_string(c.x) + " " + std::to_string(c.y); }
 
-class BattleShipOnlineTest : public roomtest::OnlineRoomTest {
+class BattleShipOnlineTest : public seabattletest::SeaBattleOnlineTest {
 protected:
-    void SetUp() override {
-        OnlineRoomTest::SetUp();
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        engine::Physics2D::Install();
-        UICountDown::ResetCache();
-        RegisterWidgetTemplates();
-        RegisterBattleShip();
-        GameManager::levelMode = LevelMode::ONLINE_PLAYER;
-        GameManager::levelName = SceneValues::kSceneName;
-    }
     void Load() {
         ASSERT_TRUE(driver.LoadScene(SceneValues::kOnlineSceneName));
         m = GridBattleshipOnline::Instances.get();
@@ -90,12 +82,30 @@ protected:
             if (d.contains(field)) out.push_back(d);
         return out;
     }
-    CellShipBattle* CellOf(bool blue, Cell c) {
-        engine::Transform* holder = blue ? m->listCell.get() : m->listCellRed.get();
-        return holder->GetChild(c.x * kGridWidth + c.y)->gameObject()->GetComponent<CellShipBattle>();
-    }
+    CellShipBattle* CellOf(bool blue, Cell c) { return seabattletest::GridCell(*m, blue, c); }
     bool LocalMayFire() {
         return m->isPlayer1sTurn && m->isAttackPhase && !m->isPrepare && !m->LocalShotBlocked() && !m->AnyShellFlying();
+    }
+    // The match running and a random own fleet saved.
+    void StartAndSave() {
+        ASSERT_TRUE(Started());
+        ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+        ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    }
+    // Both fleets saved and exchanged: the attack is on.
+    void ReachAttack() {
+        ASSERT_NO_FATAL_FAILURE(StartAndSave());
+        PeerSaves();
+        PeerSendsFleet();
+        ASSERT_TRUE(Pump([this] { return m->isAttackPhase && m->fleetApplied; }));
+    }
+    // The local player may fire; an opponent who starts has fired at water first.
+    void ReachLocalShot() {
+        if (!m->isPlayer1sTurn) {
+            peer->Play(room, {{"base64DataCell", CellName(Water(true)[0])}});
+            ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
+        }
+        ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
     }
     void Fire(Cell c) { driver.TapWorld(CellOf(false, c)->transform()->position()); }
     std::vector<Cell> FleetCells(bool blue) {
@@ -104,14 +114,7 @@ protected:
             for (Cell c : go->GetComponent<ShipShipBattle>()->listCell) out.push_back(c);
         return out;
     }
-    std::vector<Cell> Water(bool blue) {
-        const std::vector<Cell> ships = FleetCells(blue);
-        std::vector<Cell> out;
-        for (int x = 0; x < kGridHeight; ++x)
-            for (int y = 0; y < kGridWidth; ++y)
-                if (!ShipCovers(ships, {x, y})) out.push_back({x, y});
-        return out;
-    }
+    std::vector<Cell> Water(bool blue) { return seabattletest::WaterAround(FleetCells(blue)); }
     std::string Title() { return m->gameOverOnline && m->gameOverOnline->winnerTitle ? m->gameOverOnline->winnerTitle->text : ""; }
     // Plays the local side until the result: the local player fires at `targets` in order.
     void PlaySubstituteGame(const std::vector<Cell>& targets) {
@@ -133,9 +136,7 @@ protected:
 TEST_F(BattleShipOnlineTest, AgainstTheSubstituteToAWin) {
     ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
     EXPECT_TRUE(m->isPlayer1sTurn);  // 4 is below 5
-    ASSERT_TRUE(Started());
-    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
-    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    ASSERT_NO_FATAL_FAILURE(StartAndSave());
     EXPECT_TRUE(m->waitRedPlayer->activeSelf());
     driver.StepSeconds(0.9);
     EXPECT_FALSE(m->isAttackPhase);
@@ -182,9 +183,7 @@ TEST_F(BattleShipOnlineTest, AgainstTheSubstituteToALoss) {
 // The local player who does nothing: at "0" a random red cell is fired at for them.
 TEST_F(BattleShipOnlineTest, ASilentLocalPlayerFiresAtRandomAtZero) {
     ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
-    ASSERT_TRUE(Started());
-    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
-    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    ASSERT_NO_FATAL_FAILURE(StartAndSave());
     ASSERT_TRUE(driver.WaitUntil([this] { return m->isAttackPhase && m->isPlayer1sTurn; }, 200));
     // the timer started with the turn change, 0.25 s before its tint ended
     EXPECT_EQ(m->countdown->text, "Your's Turn");
@@ -210,9 +209,7 @@ TEST_F(BattleShipOnlineTest, FleetsAreExchangedAndShotsPlayedOnBothSides) {
     ASSERT_NO_FATAL_FAILURE(LoadMatched());
     const bool localFirst = OwnId() < peer->login.userId;
     EXPECT_EQ(m->isPlayer1sTurn, localFirst);
-    ASSERT_TRUE(Started());
-    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
-    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    ASSERT_NO_FATAL_FAILURE(StartAndSave());
     ASSERT_TRUE(Pump([this] { return !PeerPlaysWith("isPrepareAttack").empty(); }));
     EXPECT_FALSE(m->isAttackPhase);
     // a re-join's readiness after the peer's save does not undo it
@@ -273,9 +270,7 @@ TEST_F(BattleShipOnlineTest, FleetsAreExchangedAndShotsPlayedOnBothSides) {
 TEST_F(BattleShipOnlineTest, ABadFleetEndsTheMatchAsAConnectionFailure) {
     GH_START_ONLINE_SERVICE(service);
     ASSERT_NO_FATAL_FAILURE(LoadMatched());
-    ASSERT_TRUE(Started());
-    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
-    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    ASSERT_NO_FATAL_FAILURE(StartAndSave());
     PeerSaves();
     ASSERT_TRUE(Pump([this] { return m->isAttackPhase; }));
     auto fleet = PeerFleet();
@@ -300,17 +295,8 @@ TEST_F(BattleShipOnlineTest, LeavingDuringPlacementWinsForTheOther) {
 TEST_F(BattleShipOnlineTest, LeavingDuringTheAttackWinsOnceTheShotInPlayIsDone) {
     GH_START_ONLINE_SERVICE(service);
     ASSERT_NO_FATAL_FAILURE(LoadMatched());
-    ASSERT_TRUE(Started());
-    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
-    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
-    PeerSaves();
-    PeerSendsFleet();
-    ASSERT_TRUE(Pump([this] { return m->isAttackPhase && m->fleetApplied; }));
-    if (!m->isPlayer1sTurn) {
-        peer->Play(room, {{"base64DataCell", CellName(Water(true)[0])}});
-        ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
-    }
-    ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
+    ASSERT_NO_FATAL_FAILURE(ReachAttack());
+    ASSERT_NO_FATAL_FAILURE(ReachLocalShot());
     Fire(Water(false)[0]);
     const double shot = engine::Time::realtimeSinceStartup;
     peer->EmitWait("game:out", {{"room", room}});
@@ -325,9 +311,7 @@ TEST_F(BattleShipOnlineTest, LeavingDuringTheAttackWinsOnceTheShotInPlayIsDone) 
 TEST_F(BattleShipOnlineTest, TheWaitForTheOpponentsSaveIsBounded) {
     GH_START_ONLINE_SERVICE(service);
     ASSERT_NO_FATAL_FAILURE(LoadMatched());
-    ASSERT_TRUE(Started());
-    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
-    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    ASSERT_NO_FATAL_FAILURE(StartAndSave());
     driver.StepSeconds(GridBattleshipOnline::kPrepareWaitSeconds - 1);
     EXPECT_FALSE(m->room.isShowedResult);
     EXPECT_TRUE(m->waitRedPlayer->activeSelf());
@@ -342,17 +326,8 @@ TEST_F(BattleShipOnlineTest, TheWaitForTheOpponentsSaveIsBounded) {
 TEST_F(BattleShipOnlineTest, AFailedShotAcknowledgementIsResent) {
     GH_START_ONLINE_SERVICE(service);
     ASSERT_NO_FATAL_FAILURE(LoadMatched());
-    ASSERT_TRUE(Started());
-    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
-    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
-    PeerSaves();
-    PeerSendsFleet();
-    ASSERT_TRUE(Pump([this] { return m->isAttackPhase && m->fleetApplied; }));
-    if (!m->isPlayer1sTurn) {
-        peer->Play(room, {{"base64DataCell", CellName(Water(true)[0])}});
-        ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
-    }
-    ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 15));
+    ASSERT_NO_FATAL_FAILURE(ReachAttack());
+    ASSERT_NO_FATAL_FAILURE(ReachLocalShot());
     service.SetFaults({{"socket", {{"ack", "fail"}, {"events", {"game:play"}}}}});
     const Cell hit = FleetCells(false)[0];
     Fire(hit);
@@ -371,12 +346,7 @@ TEST_F(BattleShipOnlineTest, AFailedShotAcknowledgementIsResent) {
 TEST_F(BattleShipOnlineTest, ASilentOpponentQuitsThirteenSecondsAfterZero) {
     GH_START_ONLINE_SERVICE(service);
     ASSERT_NO_FATAL_FAILURE(LoadMatched());
-    ASSERT_TRUE(Started());
-    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
-    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
-    PeerSaves();
-    PeerSendsFleet();
-    ASSERT_TRUE(Pump([this] { return m->isAttackPhase && m->fleetApplied; }));
+    ASSERT_NO_FATAL_FAILURE(ReachAttack());
     if (m->isPlayer1sTurn) {
         ASSERT_TRUE(Pump([this] { return LocalMayFire(); }, 10));
         Fire(Water(false)[0]);

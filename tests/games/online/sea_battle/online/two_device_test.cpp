@@ -20,6 +20,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/games/online/room/RoomTestSupport.h"
+#include "tests/games/online/sea_battle/online/SeaBattleOnlineSupport.h"
 #include "tests/support/Peer.h"
 
 using namespace MultiplayerGames;
@@ -30,17 +31,10 @@ using testsupport::PeerSignals;
 
 namespace {
 
-class TwoDeviceSeaBattleTest : public roomtest::OnlineRoomTest {
+class TwoDeviceSeaBattleTest : public seabattletest::SeaBattleOnlineTest {
 protected:
     void SetUp() override {
-        OnlineRoomTest::SetUp();
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        engine::Physics2D::Install();
-        UICountDown::ResetCache();
-        RegisterWidgetTemplates();
-        RegisterBattleShip();
-        GameManager::levelMode = LevelMode::ONLINE_PLAYER;
-        GameManager::levelName = SceneValues::kSceneName;
+        SeaBattleOnlineTest::SetUp();
         driver.SetWallClockPacing(true);
     }
     bool Within(double seconds, const std::function<bool()>& pred) { return driver.WaitUntilSeconds(pred, seconds); }
@@ -59,6 +53,28 @@ protected:
             auto* s = SocketManagerVexa::_instance.get();
             return s && s->socket && s->socket->IsConnected() && ApiConnector::Instance()->userId.has_value();
         });
+    }
+    // The peer process started and logged in, this device logged in, and the two matched into a
+    // room the peer reads from "room"; the peer's user id in `peerId`.
+    void MatchWithPeer(PeerProcess& peer, int& peerId) {
+        std::string why;
+        ASSERT_TRUE(peer.Start(&why)) << why;
+        const PeerSignals& s = peer.Signals();
+        auto alive = [&] { return !peer.Exited(); };
+        ASSERT_TRUE(LogIn(service.BaseUrl(), "parent-device"));
+        const auto id = Await(s, "peer-user", alive);
+        ASSERT_TRUE(id) << peer.Log();
+        peerId = std::stoi(*id);
+        s.Put("room", service.ControlMatch(std::stoi(*ApiConnector::Instance()->userId), peerId));
+    }
+    // A win here and a loss on the peer, every shot played alike on both (one's red grid is the
+    // other's blue grid), and the peer's own test passed.
+    static void ExpectAgreedWin(const PeerSignals& s, PeerProcess& peer) {
+        EXPECT_EQ(s.Get("parent-title"), "YOU WIN");
+        EXPECT_EQ(s.Get("peer-title"), "YOU LOSE");
+        EXPECT_EQ(s.Get("parent-red"), s.Get("peer-blue"));
+        EXPECT_EQ(s.Get("parent-blue"), s.Get("peer-red"));
+        EXPECT_TRUE(peer.Succeeds(20));
     }
     static std::string Cells(engine::Transform* holder) {
         std::ostringstream out;
@@ -125,26 +141,17 @@ protected:
 TEST_F(TwoDeviceSeaBattleTest, AFullMatchEndsInAWinAndALossThatAgree) {
     GH_START_ONLINE_SERVICE(service);
     PeerProcess peer({.test = "TwoDeviceSeaBattleTest.Peer_Loses", .serviceUrl = service.BaseUrl()});
-    std::string why;
-    ASSERT_TRUE(peer.Start(&why)) << why;
+    int peerId = 0;
+    ASSERT_NO_FATAL_FAILURE(MatchWithPeer(peer, peerId));
     const PeerSignals& s = peer.Signals();
     auto alive = [&] { return !peer.Exited(); };
-    ASSERT_TRUE(LogIn(service.BaseUrl(), "parent-device"));
-    const auto peerId = Await(s, "peer-user", alive);
-    ASSERT_TRUE(peerId) << peer.Log();
     const int own = std::stoi(*ApiConnector::Instance()->userId);
-    s.Put("room", service.ControlMatch(own, std::stoi(*peerId)));
     ASSERT_NO_FATAL_FAILURE(PlaySide(s, "parent", true, alive, Hooks{}));
     ASSERT_TRUE(Await(s, "peer-blue", alive)) << peer.Log();
     // the lower id fired first, on both devices
-    EXPECT_EQ(s.Get("parent-first"), own < std::stoi(*peerId) ? "1" : "0");
+    EXPECT_EQ(s.Get("parent-first"), own < peerId ? "1" : "0");
     EXPECT_NE(s.Get("parent-first"), s.Get("peer-first"));
-    EXPECT_EQ(s.Get("parent-title"), "YOU WIN");
-    EXPECT_EQ(s.Get("peer-title"), "YOU LOSE");
-    // every shot played alike on both: one's red grid is the other's blue grid
-    EXPECT_EQ(s.Get("parent-red"), s.Get("peer-blue"));
-    EXPECT_EQ(s.Get("parent-blue"), s.Get("peer-red"));
-    EXPECT_TRUE(peer.Succeeds(20));
+    ExpectAgreedWin(s, peer);
 }
 
 // The same match through the service's faults: the loser's transport closes as the fleets are
@@ -153,20 +160,15 @@ TEST_F(TwoDeviceSeaBattleTest, AFullMatchEndsInAWinAndALossThatAgree) {
 TEST_F(TwoDeviceSeaBattleTest, AMatchThroughLostMessagesStillAgrees) {
     GH_START_ONLINE_SERVICE(service);
     PeerProcess peer({.test = "TwoDeviceSeaBattleTest.Peer_Loses", .serviceUrl = service.BaseUrl()});
-    std::string why;
-    ASSERT_TRUE(peer.Start(&why)) << why;
+    int peerId = 0;
+    ASSERT_NO_FATAL_FAILURE(MatchWithPeer(peer, peerId));
     const PeerSignals& s = peer.Signals();
     auto alive = [&] { return !peer.Exited(); };
-    ASSERT_TRUE(LogIn(service.BaseUrl(), "parent-device"));
-    const auto peerId = Await(s, "peer-user", alive);
-    ASSERT_TRUE(peerId) << peer.Log();
-    const int own = std::stoi(*ApiConnector::Instance()->userId);
-    s.Put("room", service.ControlMatch(own, std::stoi(*peerId)));
     int stage = 0;
     Hooks hooks;
     hooks.saved = [&] {
         ASSERT_TRUE(Await(s, "peer-saved", alive));
-        service.Control("POST", "/__control/socket/close-transport", {{"userId", std::stoi(*peerId)}});
+        service.Control("POST", "/__control/socket/close-transport", {{"userId", peerId}});
     };
     hooks.tick = [&](double t) {
         if (stage == 0 && t > 1) {
@@ -184,11 +186,7 @@ TEST_F(TwoDeviceSeaBattleTest, AMatchThroughLostMessagesStillAgrees) {
     EXPECT_EQ(stage, 3);
     EXPECT_TRUE(log.Contains("resending"));  // the lost shots went out again
     ASSERT_TRUE(Await(s, "peer-blue", alive, 60)) << peer.Log();
-    EXPECT_EQ(s.Get("parent-title"), "YOU WIN");
-    EXPECT_EQ(s.Get("peer-title"), "YOU LOSE");
-    EXPECT_EQ(s.Get("parent-red"), s.Get("peer-blue"));
-    EXPECT_EQ(s.Get("parent-blue"), s.Get("peer-red"));
-    EXPECT_TRUE(peer.Succeeds(20));
+    ExpectAgreedWin(s, peer);
 }
 
 // A player who never fires: at its timer's "0" a random cell is fired at for it, and that shot is
@@ -196,25 +194,17 @@ TEST_F(TwoDeviceSeaBattleTest, AMatchThroughLostMessagesStillAgrees) {
 TEST_F(TwoDeviceSeaBattleTest, ASilentPlayersRandomShotIsPlayedOnBoth) {
     GH_START_ONLINE_SERVICE(service);
     PeerProcess peer({.test = "TwoDeviceSeaBattleTest.Peer_Loses", .serviceUrl = service.BaseUrl(), .params = {{"silent", "1"}}});
-    std::string why;
-    ASSERT_TRUE(peer.Start(&why)) << why;
+    int peerId = 0;
+    ASSERT_NO_FATAL_FAILURE(MatchWithPeer(peer, peerId));
     const PeerSignals& s = peer.Signals();
     auto alive = [&] { return !peer.Exited(); };
-    ASSERT_TRUE(LogIn(service.BaseUrl(), "parent-device"));
-    const auto peerId = Await(s, "peer-user", alive);
-    ASSERT_TRUE(peerId) << peer.Log();
-    s.Put("room", service.ControlMatch(std::stoi(*ApiConnector::Instance()->userId), std::stoi(*peerId)));
     Hooks hooks;
     hooks.missFirst = true;
     ASSERT_NO_FATAL_FAILURE(PlaySide(s, "parent", true, alive, hooks));
     ASSERT_TRUE(Await(s, "peer-blue", alive)) << peer.Log();
-    EXPECT_EQ(s.Get("parent-title"), "YOU WIN");
-    EXPECT_EQ(s.Get("peer-title"), "YOU LOSE");
     // the silent side fired at least once, by its timer
     EXPECT_FALSE(s.Get("parent-blue").value_or("").empty());
-    EXPECT_EQ(s.Get("parent-red"), s.Get("peer-blue"));
-    EXPECT_EQ(s.Get("parent-blue"), s.Get("peer-red"));
-    EXPECT_TRUE(peer.Succeeds(20));
+    ExpectAgreedWin(s, peer);
 }
 
 TEST_F(TwoDeviceSeaBattleTest, Peer_Loses) {
