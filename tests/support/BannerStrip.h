@@ -132,4 +132,26 @@ inline ::testing::AssertionResult UiInsideScreen(const std::string& name) {
     return InsideScreen(static_cast<const engine::RectTransform*>(go->transform()));
 }
 
+// The screen box of the hub's pause button, which every game keeps at the right edge above the
+// middle; an empty box when the scene has none.
+inline engine::Rect PauseButtonBox() {
+    const engine::GameObject* pause = engine::GameObject::Find("PauseButton");
+    if (!pause) return {};
+    return ScreenBoxOf(static_cast<const engine::RectTransform*>(pause->transform()));
+}
+
+// Passes when `box` (screen pixels) lies clear of the hub's pause button.
+inline ::testing::AssertionResult ClearOfPauseButton(const std::string& what, const engine::Rect& box) {
+    const engine::Rect button = PauseButtonBox();
+    if (button.width <= 0) return ::testing::AssertionFailure() << "no active PauseButton";
+    if (!box.Overlaps(button)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << " spans x " << box.xMin() << ".." << box.xMax() << ", y " << box.yMin()
+                                         << ".." << box.yMax() << ", under the pause button (x " << button.xMin() << ".."
+                                         << button.xMax() << ", y " << button.yMin() << ".." << button.yMax() << ")";
+}
+
+// The three screen shapes the pause button is checked on: the window's and two narrower phones,
+// where the games keep the reference width.
+inline constexpr std::pair<int, int> kPauseScreens[] = {{540, 960}, {1080, 2340}, {720, 1600}};
+
 }  // namespace testsupport

@@ -16,8 +16,9 @@ inline constexpr engine::Vector3 kRingCorners[3] = {{6, 0, -6}, {4, 0, -4}, {2, 
 inline constexpr float kBoardHalfSize = 6.8f;
 inline constexpr float kBoardThickness = 0.2f;
 // The table lies under the board and the waiting stones; a little narrower than the view so the
-// tinted background shows which side is to move.
-inline constexpr engine::Vector3 kTableSize{15, 0.5f, 26};
+// tinted background shows which side is to move, and wide enough that its sides run outside
+// the hub's pause button at the right edge instead of under it.
+inline constexpr engine::Vector3 kTableSize{16, 0.5f, 26};
 // The stones wait on the table, player 1 along the bottom edge (-z), player 2 along the top:
 // farther than the drop reach (5 units) from every point, so a tap on a waiting stone never
 // drops the selected one, and clear of the turn banners.

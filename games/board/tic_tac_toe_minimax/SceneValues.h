@@ -8,8 +8,9 @@ namespace MultiplayerGames::TicTacToeMinimax::SceneValues {
 inline constexpr const char* kSceneName = "TicTacToeMinimax";
 
 inline constexpr engine::Color kBackground{0.11f, 0.13f, 0.19f, 1};
-// The board in the upper half: three rows of three fields.
-inline constexpr float kFieldSize = 250;
+// The board in the upper half: three rows of three fields. The right column ends 18 pixels short
+// of the hub's pause button at the right edge, level with the top row.
+inline constexpr float kFieldSize = 236;
 inline constexpr float kFieldGap = 18;
 inline constexpr float kBoardY = 400;
 inline constexpr engine::Color kFieldColor{0.2f, 0.24f, 0.34f, 1};

@@ -12,16 +12,18 @@ inline constexpr const char* kSceneName = "YachtDice";
 inline constexpr engine::Vector2 kBoardSize{1020, 1640};
 inline constexpr engine::Color kBoardColor{0.97f, 0.96f, 0.92f, 1};
 
-// The sheet: one row a category, the category's name, then blue's and red's cells.
+// The sheet: one row a category, the category's name, then blue's and red's cells. The columns
+// end 40 pixels short of the hub's pause button, which stands at the right edge beside the
+// header and the first rows.
 inline constexpr float kHeaderY = 705;
 inline constexpr float kFirstRowY = 620;
 inline constexpr float kRowStep = 76;
 inline constexpr float kRowHeight = 66;
-inline constexpr float kNameX = -200;
-inline constexpr float kNameWidth = 400;
-inline constexpr float kBlueX = 130;
-inline constexpr float kRedX = 350;
-inline constexpr float kCellWidth = 200;
+inline constexpr float kNameX = -230;
+inline constexpr float kNameWidth = 360;
+inline constexpr float kBlueX = 60;
+inline constexpr float kRedX = 260;
+inline constexpr float kCellWidth = 180;
 inline constexpr int kNameFont = 40;
 inline constexpr int kCellFont = 44;
 inline constexpr int kHeaderFont = 44;
@@ -31,10 +33,12 @@ inline constexpr engine::Color kInkColor{0.12f, 0.13f, 0.17f, 1};
 // A side's overlay dims its cells while the other side plays.
 inline constexpr engine::Color kMaskColor{0.1f, 0.1f, 0.12f, 0.35f};
 
-// Dice in a row under the sheet, large enough to tap and to read the pips.
+// Dice in a row under the sheet, large enough to tap and to read the pips. Once the board has
+// turned for red the row stands beside the pause button: the row, held rims included, stays
+// short of it.
 inline constexpr float kDiceY = -530;
-inline constexpr float kDieSize = 160;
-inline constexpr float kDieGap = 24;
+inline constexpr float kDieSize = 128;
+inline constexpr float kDieGap = 20;
 inline constexpr int kDiePixels = 128;
 inline constexpr engine::Color kDieColor{1, 1, 1, 1};
 inline constexpr engine::Color kPipColor{0.1f, 0.1f, 0.14f, 1};
@@ -43,11 +47,13 @@ inline constexpr engine::Color kBlankDieColor{0.85f, 0.85f, 0.85f, 1};
 inline constexpr engine::Color kHoldColor{1, 0.78f, 0.1f, 1};
 inline constexpr float kHoldRim = 28;
 
-// The roll buttons of both sides at the foot of the board, each with its rolls-left badge.
+// The roll buttons of both sides at the foot of the board, each with its rolls-left badge. On
+// the turned board blue's comes up at the right under the pause button's height, so it ends
+// short of the button.
 inline constexpr float kRollY = -720;
-inline constexpr engine::Vector2 kRollSize{340, 130};
-inline constexpr float kRollBlueX = -250;
-inline constexpr float kRollRedX = 250;
+inline constexpr engine::Vector2 kRollSize{300, 130};
+inline constexpr float kRollBlueX = -220;
+inline constexpr float kRollRedX = 220;
 inline constexpr float kBadgeSize = 90;
 inline constexpr int kRollFont = 52;
 

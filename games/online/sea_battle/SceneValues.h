@@ -34,12 +34,16 @@ inline constexpr const char* kWaitingText = "WAITING FOR OPPONENT";
 
 // The trays hold the fleets before they are placed, over the other half of the screen. Their
 // holders are drawn twice their units, so the tray's step aside takes it off the grids. Low
-// enough that red's tray, stepped aside below the lower grid, stays above the bottom ad strip;
-// narrow enough that blue's, over the upper grid, ends left of the pause button, with a little
-// margin round the longer row of ships (6.5 wide).
+// enough that red's tray, stepped aside below the lower grid, stays above the bottom ad strip
+// and blue's passes above the pause button; narrow enough that blue's, over the upper grid,
+// ends left of the pause button, with a little margin round the longer row of ships (6.5 wide).
 inline constexpr float kTrayWidth = 6.7f;
-inline constexpr float kTrayHeight = 2.7f;
+inline constexpr float kTrayHeight = 2.6f;
 inline constexpr float kTrayScale = 2;
+// Blue's tray and the fleet in it sit this far below the top grid's centre: its corner and its
+// first row of ships stay under the hub's pause button at the right edge, and once stepped
+// aside the tray passes above the button.
+inline constexpr float kTopTrayDrop = 0.7f;
 inline constexpr engine::Vector3 kCannonBlue{-3.85f, -0.95f, 0};
 inline constexpr engine::Vector3 kCannonRed{3.85f, 0.75f, 0};
 inline constexpr engine::Vector3 kPanelBlue{-1.2f, -1.05f, 0};

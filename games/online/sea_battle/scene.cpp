@@ -376,7 +376,8 @@ Manager* BuildSeaBattle(const Layout& layout) {
               "BattleShip/Tray", SV::kTrayWidth / SV::kTrayHeight);
         return t;
     };
-    engine::GameObject* trayBlue = tray("BgListShipBlue", layout.redCentre, true);
+    const Vector3 topTray = layout.redCentre - Vector3{0, SV::kTopTrayDrop, 0};
+    engine::GameObject* trayBlue = tray("BgListShipBlue", topTray, true);
     engine::GameObject* trayRed = tray("BgListShipRed", layout.blueCentre, false);
 
     engine::GameObject* managerGo = engine::GameObject::Create("GridBattleship");
@@ -388,7 +389,7 @@ Manager* BuildSeaBattle(const Layout& layout) {
     m->bgListCellRed = bgRed;
     m->bgListShipBlue = trayBlue->transform();
     m->bgListShipRed = trayRed->transform();
-    m->listShip = BuildFleet(blueBoard->transform(), true, layout.redCentre, layout);
+    m->listShip = BuildFleet(blueBoard->transform(), true, topTray, layout);
     m->listShipRed = BuildFleet(redBoard->transform(), false, layout.blueCentre, layout);
     m->camera = cam;
     m->draggable = 1 << SV::kShipLayer;
@@ -426,6 +427,9 @@ Manager* BuildSeaBattle(const Layout& layout) {
 void BuildBattleShipScene(engine::Scene&) {
     GridBattleship* m = BuildSeaBattle<GridBattleship>(kOfflineLayout);
     engine::GameObject* canvasGo = WidgetScene::CreatePlayingCanvas();
+    // the labels stand at world places and the view keeps its width: so does the interface, and
+    // the pause button stays in the corner the trays are laid out around
+    WidgetScene::KeepReferenceWidth(canvasGo);
     engine::Transform* canvas = canvasGo->transform();
     m->blueTurn = Label(canvas, "BlueTurn", Px({2.45f, -1.05f, 0}), "BLUE", SV::kBlueSeat);
     m->redTurn = Label(canvas, "RedTurn", Px({-2.45f, 0.85f, 0}), "RED", SV::kRedSeat);

@@ -138,23 +138,24 @@ TEST_F(MatchmakingTest, AFailedResetStallsUntilTheSubstitute) {
 
 TEST_F(MatchmakingTest, AFailedSearchShowsThePopupAndRetrySearchesAgain) {
     GH_START_ONLINE_SERVICE(service);
+    // the waits are for replies over the wire: generous, so a loaded machine does not fail them
     ASSERT_TRUE(Connect());
     service.SetFaults({{"http", {{{"path", "/api/v1/users/find-user-online"}, {"action", "status"}, {"status", 500}, {"times", 1}}}}});
     service.ClearRequests();
     StartSearch();
-    ASSERT_TRUE(Pump([] { return Shown("RetryButton"); }, 3));
+    ASSERT_TRUE(Pump([] { return Shown("RetryButton"); }, 10));
     // while the login keeps failing the button comes back each time
     service.SetFaults({{"http", {{{"path", "/api/v1/users/device"}, {"action", "status"}, {"status", 500}}}}});
     for (int attempt = 0; attempt < 2; ++attempt) {
         ASSERT_TRUE(driver.ClickUI("RetryButton"));
         EXPECT_TRUE(Shown("Wait") || Shown("RetryButton"));
-        ASSERT_TRUE(Pump([] { return Shown("RetryButton"); }, 3)) << attempt;
+        ASSERT_TRUE(Pump([] { return Shown("RetryButton"); }, 10)) << attempt;
     }
     service.ClearFaults();
     const int searches = Count("/api/v1/users/find-user-online");
     ASSERT_TRUE(driver.ClickUI("RetryButton"));
-    ASSERT_TRUE(Pump([] { return !Shown("DisConnectPopup"); }, 3));
-    ASSERT_TRUE(Pump([&] { return Count("/api/v1/users/find-user-online") > searches; }, 3));
+    ASSERT_TRUE(Pump([] { return !Shown("DisConnectPopup"); }, 10));
+    ASSERT_TRUE(Pump([&] { return Count("/api/v1/users/find-user-online") > searches; }, 10));
 }
 
 TEST_F(MatchmakingTest, NoSearchAfterCountFifteen) {

@@ -646,4 +646,22 @@ TEST_F(ConnectFourScene, TheBoardAndButtonsStayOnNarrowerScreens) {
     }
 }
 
+// The hub's pause button at the right edge, above the rightmost column, covers neither the grid
+// nor the row the hovering piece moves along, on the window's shape and on narrower phones.
+TEST_F(ConnectFourScene, ThePauseButtonCoversNeitherTheGridNorTheHoveringRow) {
+    for (auto [w, h] : testsupport::kPauseScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER, true);
+        ASSERT_TRUE(driver->WaitUntil(ReadyForInput, 300));
+        const BoardController* b = Board();
+        const float m = SceneValues::kBoardMargin;
+        const engine::Vector2 corners[2] = {
+            engine::Camera::MainWorldToScreen({-m, -(b->numRows - 1) - m, 0}),
+            engine::Camera::MainWorldToScreen({(b->numColumns - 1) + m, 1 + SceneValues::kPieceSize / 2 + 0.05f, 0})};
+        EXPECT_TRUE(testsupport::ClearOfPauseButton("the grid and the hovering row", testsupport::BoxOfPoints(corners, 2)));
+    }
+}
+
 }  // namespace

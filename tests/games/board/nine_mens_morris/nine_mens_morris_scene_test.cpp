@@ -546,3 +546,50 @@ TEST_F(NineMensMorrisScene, TheBoardAndButtonsStayOnNarrowerScreens) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the table's outline (its top face's four edges as the camera shows them) crosses the
+// pause button, or an empty string. The table itself reaches under the button; only its edge
+// shows there.
+std::string TableEdgeUnderThePauseButton() {
+    const engine::GameObject* table = engine::GameObject::Find("Table");
+    if (!table) return "no Table";
+    const engine::Rect button = testsupport::PauseButtonBox();
+    // the plane primitive is 10 x 10 before its scale
+    const engine::Vector3 local[4] = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    engine::Vector2 corner[4];
+    for (int i = 0; i < 4; ++i) corner[i] = engine::Camera::MainWorldToScreen(table->transform()->TransformPoint(local[i]));
+    constexpr int kSamples = 400;
+    for (int e = 0; e < 4; ++e)
+        for (int k = 0; k <= kSamples; ++k) {
+            const float t = static_cast<float>(k) / kSamples;
+            const engine::Vector2 p = corner[e] + (corner[(e + 1) % 4] - corner[e]) * t;
+            if (button.Contains(p))
+                return "edge " + std::to_string(e) + " at x " + std::to_string(p.x) + ", y " + std::to_string(p.y);
+        }
+    return {};
+}
+
+// The hub's pause button at the right edge covers neither the board nor any stone, and the
+// table's edge runs outside it, on the window's shape and on narrower phones.
+TEST_F(NineMensMorrisScene, ThePauseButtonCoversNeitherBoardNorStonesNorTheTableEdge) {
+    for (auto [w, h] : testsupport::kPauseScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        std::vector<std::string> names = {"Board"};
+        for (const char* colour : {"StoneWhite", "StoneBlack"})
+            for (int i = 1; i <= Game::kStonesPerPlayer; ++i) names.push_back(colour + std::to_string(i));
+        for (const std::string& name : names) {
+            engine::GameObject* go = engine::GameObject::Find(name);
+            ASSERT_NE(go, nullptr) << name;
+            for (const engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true))
+                EXPECT_TRUE(testsupport::ClearOfPauseButton(name + "/" + r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
+        }
+        EXPECT_EQ(TableEdgeUnderThePauseButton(), "");
+    }
+}
+
+}  // namespace

@@ -336,4 +336,23 @@ TEST_F(TicTacStackScene, TheBoardAndButtonsStayOnNarrowerScreens) {
     }
 }
 
+// The hub's pause button at the right edge, beside the top tray, covers neither the tray, its
+// pieces nor the board, on the window's shape and on narrower phones.
+TEST_F(TicTacStackScene, ThePauseButtonCoversNeitherTheTraysNorTheBoard) {
+    for (auto [w, h] : testsupport::kPauseScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Boot(1);
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        for (const char* name : {"Board", "PiecesBlue", "PiecesRed"}) {
+            engine::GameObject* go = engine::GameObject::Find(name);
+            ASSERT_NE(go, nullptr) << name;
+            for (const engine::Graphic* g : go->GetComponentsInChildren<engine::Graphic>(true))
+                EXPECT_TRUE(testsupport::ClearOfPauseButton(
+                    std::string(name) + "/" + g->gameObject()->name(),
+                    testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(g->transform()))));
+        }
+    }
+}
+
 }  // namespace

@@ -237,4 +237,20 @@ TEST_F(TicTacToeMinimaxTest, TheBoardAndButtonsStayOnNarrowerScreens) {
     }
 }
 
+// The hub's pause button at the right edge covers no field of the grid and no other button, on
+// the window's shape and on narrower phones.
+TEST_F(TicTacToeMinimaxTest, ThePauseButtonCoversNoFieldOrButton) {
+    for (auto [w, h] : testsupport::kPauseScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(TicTacToeMinimax::SceneValues::kSceneName));
+        driver.Step(2);
+        for (const engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
+            if (b->gameObject()->name() == "PauseButton") continue;
+            EXPECT_TRUE(testsupport::ClearOfPauseButton(
+                b->gameObject()->name(), testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(b->transform()))));
+        }
+    }
+}
+
 }  // namespace

@@ -360,4 +360,32 @@ TEST_F(YachtDiceSceneTest, TheBoardAndButtonsStayOnNarrowerScreens) {
     }
 }
 
+// The hub's pause button at the right edge covers nothing drawn on the board but the board
+// itself (no sheet cell, header, die or roll button), on blue's turn and once the board has
+// turned for red's, on the window's shape and on narrower phones.
+TEST_F(YachtDiceSceneTest, ThePauseButtonCoversNothingOnTheBoard) {
+    const auto expectClear = [this] {
+        const engine::Transform* board = game->Board();
+        for (const engine::Graphic* g : board->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) {
+            if (g->transform() == board) continue;
+            const auto* rt = static_cast<const engine::RectTransform*>(g->transform());
+            EXPECT_TRUE(testsupport::ClearOfPauseButton(rt->parent()->gameObject()->name() + "/" + g->gameObject()->name(),
+                                                        testsupport::ScreenBoxOf(rt)));
+        }
+    };
+    for (auto [w, h] : testsupport::kPauseScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+        ASSERT_NO_FATAL_FAILURE(RollAndWait());
+        expectClear();
+        const bool blue = game->isBlueTurn;
+        ASSERT_NO_FATAL_FAILURE(PersonTurn());
+        ASSERT_TRUE(driver.WaitUntil([&] { return game->isBlueTurn != blue && TurnRoll()->interactable(); }, 300));
+        driver.StepSeconds(1);
+        expectClear();
+    }
+}
+
 }  // namespace

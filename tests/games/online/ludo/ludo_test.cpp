@@ -385,4 +385,17 @@ TEST_F(LudoSceneTest, TheBoardAndButtonsStayOnNarrowerScreens) {
     }
 }
 
+// The hub's pause button at the right edge, above the board's top corner and beside the top
+// seats' dice, covers nothing the game draws, on the window's shape and on narrower phones.
+TEST_F(LudoSceneTest, ThePauseButtonCoversNothingDrawn) {
+    for (auto [w, h] : testsupport::kPauseScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::FOUR_PLAYER));
+        for (const engine::Renderer* r : engine::FindObjectsOfType<engine::Renderer>())
+            EXPECT_TRUE(testsupport::ClearOfPauseButton(r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
+    }
+}
+
 }  // namespace

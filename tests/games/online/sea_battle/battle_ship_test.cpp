@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -27,6 +28,7 @@
 #include "tests/games/online/sea_battle/SeaBattleTestSupport.h"
 #include "tests/hub/widgets/GameOverCheck.h"
 #include "services/profile/GameHManager.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -260,6 +262,33 @@ TEST_F(BattleShipSceneTest, EachSeatsSkinIsWornOnItsAttackBannerAndPutBack) {
     GameHManager::Instances = nullptr;
     engine::Destroy(holderGo);
 }
+
+// The hub's pause button at the right edge covers neither the top grid, blue's tray nor the
+// ships waiting in it, while blue places and once the tray has stepped aside, on the window's
+// shape and on narrower phones.
+TEST_F(BattleShipSceneTest, ThePauseButtonCoversNeitherTheTopGridNorBluesTrayAndFleet) {
+    const auto expectClear = [this] {
+        std::vector<const engine::GameObject*> roots = {engine::GameObject::Find("RedBoard"), m->bgListShipBlue->gameObject()};
+        for (int i = 0; i < 5; ++i) roots.push_back(Ship(true, i));
+        for (const engine::GameObject* root : roots) {
+            ASSERT_NE(root, nullptr);
+            for (const engine::Renderer* r : root->GetComponentsInChildren<engine::Renderer>(true))
+                EXPECT_TRUE(testsupport::ClearOfPauseButton(root->name() + "/" + r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
+        }
+    };
+    for (auto [w, h] : testsupport::kPauseScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+        expectClear();
+        ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+        ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+        driver.StepSeconds(2);
+        expectClear();
+    }
+}
+
 
 class BattleShipGameTest : public BattleShipSceneTest {
 public:
