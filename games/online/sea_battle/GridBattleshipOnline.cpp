@@ -190,6 +190,8 @@ void GridBattleshipOnline::OnClickSave() {
     HideCountdown();
     // the saved fleet stays as it is
     SetParentActive(btnSaveBlue, false);
+    // the emptied tray would otherwise linger under the name plate until the attack
+    if (bgListShipBlue) bgListShipBlue->gameObject()->SetActive(false);
     HighlightOff();
     draggedObject = nullptr;
     engine::Ref<GridBattleshipOnline> self(this);
