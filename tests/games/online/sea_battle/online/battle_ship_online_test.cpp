@@ -485,3 +485,55 @@ TEST_F(BattleShipOnlineTest, NoShotIsFiredForThePlayerBeforeItsTimersZero) {
         ASSERT_NO_FATAL_FAILURE(awaitZero(0));
     }
 }
+
+// A fleet laid out whole by "0" is the one the time-out saves, whether the person's SAVE comes
+// just after "0" or not at all; an unfinished one is laid out at random and saved 0.5 s later.
+struct TimeOutCase {
+    const char* name;
+    bool random;     // RANDOM pressed in the last second
+    bool saveAfter;  // SAVE pressed 0.2 s after "0"
+};
+class PlacementTimeOutTest : public BattleShipOnlineTest, public ::testing::WithParamInterface<TimeOutCase> {};
+
+TEST_P(PlacementTimeOutTest, KeepsAWholeFleet) {
+    const TimeOutCase c = GetParam();
+    {
+        GH_START_ONLINE_SERVICE(service);
+        ASSERT_NO_FATAL_FAILURE(LoadMatched());
+        ASSERT_TRUE(Started());
+        ASSERT_TRUE(Pump([this] { return m->countdown->text == "1"; }, 25));
+        if (c.random) {
+            ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+        }
+        const std::vector<Cell> placed = FleetCells(true);
+        ASSERT_TRUE(Pump([this] { return m->countdown->text == "0"; }, 3));
+        PumpFor(0.2);
+        if (c.saveAfter) {
+            ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+        }
+        ASSERT_TRUE(Pump([this] { return !PeerPlaysWith("isPrepareAttack").empty(); }, 2));
+        EXPECT_FALSE(m->bgListShipBlue->gameObject()->activeInHierarchy());
+        if (c.random)
+            EXPECT_EQ(FleetCells(true), placed);
+        else
+            EXPECT_NE(FleetCells(true), placed);
+        PeerSaves();
+        PeerSendsFleet();
+        ASSERT_TRUE(Pump([this] { return !PeerPlaysWith("base64Data").empty(); }));
+        const auto bytes = Orvex::ByteEncoder::FromUnSafeBase64(PeerPlaysWith("base64Data")[0]["base64Data"].get<std::string>());
+        ASSERT_TRUE(bytes);
+        const auto records = Orvex::ByteEncoder::FromBytes<std::vector<SerializedShipData>>(*bytes);
+        ASSERT_TRUE(records);
+        std::vector<Cell> sent;
+        for (const auto& r : *records)
+            for (const auto& cell : r.listCell) sent.push_back({cell.x, cell.y});
+        EXPECT_EQ(sent, FleetCells(true));
+        std::vector<std::string> names;
+        for (const auto& go : m->listShip) names.push_back(go->name());
+        EXPECT_EQ(CheckReceivedFleet(*records, names), std::nullopt);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, PlacementTimeOutTest,
+                         ::testing::Values(TimeOutCase{"SaveJustAfterZero", true, true}, TimeOutCase{"NoSave", true, false},
+                                           TimeOutCase{"NothingPlaced", false, false}),
+                         [](const ::testing::TestParamInfo<TimeOutCase>& i) { return std::string(i.param.name); });
