@@ -152,10 +152,12 @@ engine::Routine GridBattleshipOnline::StartCountdown(int seconds) {
         co_await engine::WaitForSeconds{1};
         if (countdown) countdown->SetText(std::to_string(left));
     }
-    // the time is up: whatever is in hand is dropped, the fleet is laid out and saved
+    // the time is up: whatever is in hand is dropped, and the fleet is saved; a fleet the person
+    // already laid out whole (a RANDOM pressed a moment ago among them) stays as it is, so a save
+    // that comes just after "0" saves what is on the board
     isAttackPhase = true;
     EndDrag();
-    OnClickRandomBlue();
+    if (!CheckListShip() || !CheckListShipIsValidPos()) OnClickRandomBlue();
     engine::Ref<GridBattleshipOnline> self(this);
     Orvex::Commons::SetTimeout(this, [self] { if (self) self->OnClickSave(); }, kSaveAfterTimeout);
     Orvex::Commons::SetTimeout(this, [self] { if (self) self->HandleGetDataOnline(); }, kStatusAfterTimeout);
@@ -182,6 +184,8 @@ void GridBattleshipOnline::OnClickSave() {
     HideCountdown();
     // the saved fleet stays as it is
     SetParentActive(btnSaveBlue, false);
+    // the emptied tray would otherwise linger under the name plate until the attack
+    if (bgListShipBlue) bgListShipBlue->gameObject()->SetActive(false);
     HighlightOff();
     draggedObject = nullptr;
     engine::Ref<GridBattleshipOnline> self(this);

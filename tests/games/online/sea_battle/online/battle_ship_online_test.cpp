@@ -382,3 +382,128 @@ TEST_F(BattleShipOnlineTest, TheStatusRequestAsksForNoDeviceId) {
 }
 
 }  // namespace
+
+// ---- timers against what the person does ----
+
+// The saved fleet is the one on the board, also when RANDOM and SAVE come in the placement's last
+// second, and the emptied tray is gone once it is saved.
+TEST_F(BattleShipOnlineTest, ASaveInTheLastSecondKeepsThePlacedFleet) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched());
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(Pump([this] { return m->countdown->text == "1"; }, 25));
+    PumpFor(0.7);
+    ASSERT_EQ(m->countdown->text, "1");
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    const std::vector<Cell> placed = FleetCells(true);
+    EXPECT_FALSE(m->bgListShipBlue->gameObject()->activeInHierarchy());
+    // past the time-out's own layout and save
+    PumpFor(1.5);
+    EXPECT_EQ(FleetCells(true), placed);
+    PeerSaves();
+    PeerSendsFleet();
+    ASSERT_TRUE(Pump([this] { return !PeerPlaysWith("base64Data").empty(); }));
+    const auto bytes = Orvex::ByteEncoder::FromUnSafeBase64(PeerPlaysWith("base64Data")[0]["base64Data"].get<std::string>());
+    ASSERT_TRUE(bytes);
+    const auto records = Orvex::ByteEncoder::FromBytes<std::vector<SerializedShipData>>(*bytes);
+    ASSERT_TRUE(records);
+    std::vector<Cell> sent;
+    for (const auto& r : *records)
+        for (const auto& c : r.listCell) sent.push_back({c.x, c.y});
+    EXPECT_EQ(sent, placed);
+    EXPECT_EQ(FleetCells(true), placed);
+    EXPECT_FALSE(m->bgListShipBlue->gameObject()->activeInHierarchy());
+}
+
+// The random shot for a silent player comes at its own timer's "0", never while it still counts:
+// for the first mover and for the one whose turn comes after the other's miss.
+TEST_F(BattleShipOnlineTest, NoShotIsFiredForThePlayerBeforeItsTimersZero) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched());
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+    ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+    PeerSaves();
+    PeerSendsFleet();
+    ASSERT_TRUE(Pump([this] { return m->isAttackPhase && m->fleetApplied; }));
+    auto firedAtRed = [this] {
+        int n = 0;
+        for (int x = 0; x < kGridHeight; ++x)
+            for (int y = 0; y < kGridWidth; ++y) n += CellOf(false, {x, y})->isClicked;
+        return n;
+    };
+    auto awaitZero = [&](int firedBefore) {
+        bool early = false;
+        ASSERT_TRUE(Pump([&] {
+            if (m->countdown->text == "0") return true;
+            early = early || firedAtRed() != firedBefore;
+            return false;
+        }, 25));
+        EXPECT_FALSE(early) << "a shot went out while the timer still ran";
+        PumpFor(0.1);
+        EXPECT_EQ(firedAtRed(), firedBefore + 1);
+    };
+    if (m->isPlayer1sTurn) {
+        ASSERT_NO_FATAL_FAILURE(awaitZero(0));
+    } else {
+        // the peer takes a few seconds, then misses: the app's timer starts from its turn
+        PumpFor(6);
+        const Cell miss = Water(true)[0];
+        peer->Play(room, {{"base64DataCell", CellName(miss)}});
+        ASSERT_TRUE(Pump([this] { return m->isPlayer1sTurn && m->isAttackPhase; }));
+        ASSERT_NO_FATAL_FAILURE(awaitZero(0));
+    }
+}
+
+// A fleet laid out whole by "0" is the one the time-out saves, whether the person's SAVE comes
+// just after "0" or not at all; an unfinished one is laid out at random and saved 0.5 s later.
+struct TimeOutCase {
+    const char* name;
+    bool random;     // RANDOM pressed in the last second
+    bool saveAfter;  // SAVE pressed 0.2 s after "0"
+};
+class PlacementTimeOutTest : public BattleShipOnlineTest, public ::testing::WithParamInterface<TimeOutCase> {};
+
+TEST_P(PlacementTimeOutTest, KeepsAWholeFleet) {
+    const TimeOutCase c = GetParam();
+    {
+        GH_START_ONLINE_SERVICE(service);
+        ASSERT_NO_FATAL_FAILURE(LoadMatched());
+        ASSERT_TRUE(Started());
+        ASSERT_TRUE(Pump([this] { return m->countdown->text == "1"; }, 25));
+        if (c.random) {
+            ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
+        }
+        const std::vector<Cell> placed = FleetCells(true);
+        ASSERT_TRUE(Pump([this] { return m->countdown->text == "0"; }, 3));
+        PumpFor(0.2);
+        if (c.saveAfter) {
+            ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
+        }
+        ASSERT_TRUE(Pump([this] { return !PeerPlaysWith("isPrepareAttack").empty(); }, 2));
+        EXPECT_FALSE(m->bgListShipBlue->gameObject()->activeInHierarchy());
+        if (c.random)
+            EXPECT_EQ(FleetCells(true), placed);
+        else
+            EXPECT_NE(FleetCells(true), placed);
+        PeerSaves();
+        PeerSendsFleet();
+        ASSERT_TRUE(Pump([this] { return !PeerPlaysWith("base64Data").empty(); }));
+        const auto bytes = Orvex::ByteEncoder::FromUnSafeBase64(PeerPlaysWith("base64Data")[0]["base64Data"].get<std::string>());
+        ASSERT_TRUE(bytes);
+        const auto records = Orvex::ByteEncoder::FromBytes<std::vector<SerializedShipData>>(*bytes);
+        ASSERT_TRUE(records);
+        std::vector<Cell> sent;
+        for (const auto& r : *records)
+            for (const auto& cell : r.listCell) sent.push_back({cell.x, cell.y});
+        EXPECT_EQ(sent, FleetCells(true));
+        std::vector<std::string> names;
+        for (const auto& go : m->listShip) names.push_back(go->name());
+        EXPECT_EQ(CheckReceivedFleet(*records, names), std::nullopt);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, PlacementTimeOutTest,
+                         ::testing::Values(TimeOutCase{"SaveJustAfterZero", true, true}, TimeOutCase{"NoSave", true, false},
+                                           TimeOutCase{"NothingPlaced", false, false}),
+                         [](const ::testing::TestParamInfo<TimeOutCase>& i) { return std::string(i.param.name); });
