@@ -454,15 +454,15 @@ TEST_F(RoomTest, AHeldDepartureWaitsForTheGamesResult) {
     RoomGameTable table = SeaBattleTable();
     bool holding = true;
     RoomHost* host = Matched(peer, table);
-    Online::RoomCallbacks cb;
-    cb.onResult = [host](const RoomResult& r) { host->results.push_back(r); };
-    cb.onJoined = [host] { ++host->joined; };
-    cb.holdDeparture = [&holding] { return holding; };
-    // a fresh host with the hold, in the same room
+    // a fresh host with the hold, in the same room; its callbacks speak of it, not of the old one
     engine::Destroy(host->gameObject());
     driver.Step();
     engine::GameObject* go = engine::GameObject::Create("Manager");
     auto* held = go->AddComponent<RoomHost>();
+    Online::RoomCallbacks cb;
+    cb.onResult = [held](const RoomResult& r) { held->results.push_back(r); };
+    cb.onJoined = [held] { ++held->joined; };
+    cb.holdDeparture = [&holding] { return holding; };
     held->room.Configure(held, table, cb);
     held->room.Start();
     held->room.OnCountdownEnded();
