@@ -15,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
@@ -153,5 +154,20 @@ inline ::testing::AssertionResult ClearOfPauseButton(const std::string& what, co
 // The three screen shapes the pause button is checked on: the window's and two narrower phones,
 // where the games keep the reference width.
 inline constexpr std::pair<int, int> kPauseScreens[] = {{540, 960}, {1080, 2340}, {720, 1600}};
+
+// Every sprite drawn now, and the named UI elements, stay out of the strip.
+inline void ExpectAllClearOfBannerStrip(std::initializer_list<const char*> ui) {
+    for (const engine::SpriteRenderer* r : engine::FindObjectsOfType<engine::SpriteRenderer>()) {
+        if (r->sprite && r->color.a > 0) {
+            EXPECT_TRUE(ClearOfBannerStrip(r));
+        }
+    }
+    for (const char* name : ui) EXPECT_TRUE(UiClearOfBannerStrip(name));
+}
+
+// "540x960": a readable test name for a screen-size parameter.
+inline std::string ScreenSizeName(const ::testing::TestParamInfo<std::pair<int, int>>& screen) {
+    return std::to_string(screen.param.first) + "x" + std::to_string(screen.param.second);
+}
 
 }  // namespace testsupport

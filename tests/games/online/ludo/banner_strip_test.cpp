@@ -20,19 +20,6 @@ namespace {
 
 constexpr DiceColor kBlue = DiceColor::Blue;
 
-void ExpectAllClear(std::initializer_list<const char*> ui) {
-    for (const engine::SpriteRenderer* r : engine::FindObjectsOfType<engine::SpriteRenderer>()) {
-        if (r->sprite && r->color.a > 0) {
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
-        }
-    }
-    for (const char* name : ui) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
-}
-
-std::string ScreenName(const ::testing::TestParamInfo<std::pair<int, int>>& screen) {
-    return std::to_string(screen.param.first) + "x" + std::to_string(screen.param.second);
-}
-
 class LudoBannerStripTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void SetUp() override {
@@ -65,15 +52,15 @@ TEST_P(LudoBannerStripTest, TheBoardAndTheBottomDiceClearTheStrip) {
         ASSERT_NE(m, nullptr);
         ASSERT_TRUE(driver.WaitUntil([] { return GameManager::IsPlaying(); }, 300));
         driver.Step(2);
-        ExpectAllClear({});
+        testsupport::ExpectAllClearOfBannerStrip({});
         // the die while it rolls, and the pointer beside it
         driver.TapWorld(m->DieOf(kBlue)->transform()->position());
         driver.StepSeconds(0.5);
-        ExpectAllClear({});
+        testsupport::ExpectAllClearOfBannerStrip({});
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LudoBannerStripTest, ::testing::ValuesIn(testsupport::kBannerScreens), ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, LudoBannerStripTest, ::testing::ValuesIn(testsupport::kBannerScreens), testsupport::ScreenSizeName);
 
 class LudoOnlineBannerStripTest : public ludotest::LudoOnlineTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
@@ -89,7 +76,7 @@ TEST_P(LudoOnlineBannerStripTest, DiceTimerNameChipsAndResultButtonsClearTheStri
     driver.Step(2);
     {
         SCOPED_TRACE("own turn");
-        ExpectAllClear({"BluePlayer", "Countdown", "YourTurn"});
+        testsupport::ExpectAllClearOfBannerStrip({"BluePlayer", "Countdown", "YourTurn"});
     }
     int frames = 0;
     while (!m->room.isShowedResult && frames < 300000) {
@@ -116,6 +103,6 @@ TEST_P(LudoOnlineBannerStripTest, DiceTimerNameChipsAndResultButtonsClearTheStri
     for (const char* name : {"Rematch", "Home"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LudoOnlineBannerStripTest, ::testing::ValuesIn(testsupport::kBannerScreens), ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, LudoOnlineBannerStripTest, ::testing::ValuesIn(testsupport::kBannerScreens), testsupport::ScreenSizeName);
 
 }  // namespace

@@ -56,14 +56,6 @@ protected:
     }
     // Everything the world draws (grids, ships, trays, cannons, panels) and the named buttons
     // and labels that are shown.
-    void ExpectAllClear(std::initializer_list<const char*> ui) {
-        for (const engine::SpriteRenderer* r : engine::FindObjectsOfType<engine::SpriteRenderer>()) {
-            if (r->sprite && r->color.a > 0) {
-                EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
-            }
-        }
-        for (const char* name : ui) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
-    }
     // Every drawn part of the red grid's board: its water cells and its ships.
     engine::Rect RedGridBox() {
         const engine::GameObject* board = engine::GameObject::Find("RedBoard");
@@ -88,10 +80,10 @@ TEST_P(BattleShipBannerStripTest, BothPlacementsAndTheAttackClearTheStrip) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
     {
         SCOPED_TRACE("blue places");
-        ExpectAllClear({"BtnRandomBlue", "BlueTurn"});
+        testsupport::ExpectAllClearOfBannerStrip({"BtnRandomBlue", "BlueTurn"});
         ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
         driver.Step(2);
-        ExpectAllClear({"BtnRandomBlue", "BtnSaveBlue"});
+        testsupport::ExpectAllClearOfBannerStrip({"BtnRandomBlue", "BtnSaveBlue"});
     }
     ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
     ASSERT_TRUE(driver.WaitUntil([] { return engine::GameObject::Find("IntroRed") != nullptr; }, 200));
@@ -101,13 +93,13 @@ TEST_P(BattleShipBannerStripTest, BothPlacementsAndTheAttackClearTheStrip) {
         SCOPED_TRACE("red places");
         ASSERT_TRUE(driver.ClickUI("BtnRandomRed"));
         driver.Step(2);
-        ExpectAllClear({"BtnRandomRed", "BtnSaveRed"});
+        testsupport::ExpectAllClearOfBannerStrip({"BtnRandomRed", "BtnSaveRed"});
     }
     ASSERT_TRUE(driver.ClickUI("BtnSaveRed"));
     ASSERT_TRUE(driver.WaitUntil([this] { return m->isAttackPhase; }, 300));
     driver.StepSeconds(1.5);
     SCOPED_TRACE("attack");
-    ExpectAllClear({"BlueTurn"});
+    testsupport::ExpectAllClearOfBannerStrip({"BlueTurn"});
 }
 
 TEST_P(BattleShipBannerStripTest, TheUpperTrayAndTheRedGridStayClearOfThePauseButton) {

@@ -18,19 +18,6 @@ using namespace MultiplayerGames;
 
 namespace {
 
-void ExpectAllClear(std::initializer_list<const char*> ui) {
-    for (const engine::SpriteRenderer* r : engine::FindObjectsOfType<engine::SpriteRenderer>()) {
-        if (r->sprite && r->color.a > 0) {
-            EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
-        }
-    }
-    for (const char* name : ui) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
-}
-
-std::string ScreenName(const ::testing::TestParamInfo<std::pair<int, int>>& screen) {
-    return std::to_string(screen.param.first) + "x" + std::to_string(screen.param.second);
-}
-
 class TicTacToeBannerStripTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void SetUp() override {
@@ -57,14 +44,14 @@ TEST_P(TicTacToeBannerStripTest, TheBoardAndTheBottomTurnBannerClearTheStrip) {
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(driver.WaitUntil([] { return GameManager::IsPlaying(); }, 200));
     driver.Step(2);
-    ExpectAllClear({"player1Turn"});
+    testsupport::ExpectAllClearOfBannerStrip({"player1Turn"});
     // a placed mark grows to full size
     driver.TapWorld(m->colliders->GetChild(0)->position());
     driver.StepSeconds(1);
-    ExpectAllClear({});
+    testsupport::ExpectAllClearOfBannerStrip({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TicTacToeBannerStripTest, ::testing::ValuesIn(testsupport::kBannerScreens), ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, TicTacToeBannerStripTest, ::testing::ValuesIn(testsupport::kBannerScreens), testsupport::ScreenSizeName);
 
 class TicTacToeOnlineBannerStripTest : public tttonline::TTTOnlineTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
@@ -82,7 +69,7 @@ TEST_P(TicTacToeOnlineBannerStripTest, TimerNameChipsAndResultButtonsClearTheStr
     driver.Step(2);
     {
         SCOPED_TRACE("playing");
-        ExpectAllClear({"BluePlayer", "Countdown"});
+        testsupport::ExpectAllClearOfBannerStrip({"BluePlayer", "Countdown"});
     }
     for (int guard = 0; guard < 20 && !PanelShown(); ++guard) {
         ASSERT_TRUE(driver.WaitUntil([&] { return PanelShown() || (m->isPlayer1sTurn && !m->decided); }, 30 * 8));
@@ -98,6 +85,6 @@ TEST_P(TicTacToeOnlineBannerStripTest, TimerNameChipsAndResultButtonsClearTheStr
     for (const char* name : {"Rematch", "Home"}) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TicTacToeOnlineBannerStripTest, ::testing::ValuesIn(testsupport::kBannerScreens), ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, TicTacToeOnlineBannerStripTest, ::testing::ValuesIn(testsupport::kBannerScreens), testsupport::ScreenSizeName);
 
 }  // namespace

@@ -41,14 +41,6 @@ protected:
         GameManager::levelName = SceneValues::kSceneName;
         driver.SetScreen(GetParam().first, GetParam().second);
     }
-    void ExpectAllClear(std::initializer_list<const char*> ui) {
-        for (const engine::SpriteRenderer* r : engine::FindObjectsOfType<engine::SpriteRenderer>()) {
-            if (r->sprite && r->color.a > 0) {
-                EXPECT_TRUE(testsupport::ClearOfBannerStrip(r));
-            }
-        }
-        for (const char* name : ui) EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
-    }
     bool LocalMayFire() {
         return m->isPlayer1sTurn && m->isAttackPhase && !m->isPrepare && !m->LocalShotBlocked() && !m->AnyShellFlying();
     }
@@ -68,17 +60,17 @@ TEST_P(BattleShipOnlineBannerStripTest, PlacementAttackAndResultClearTheStrip) {
     driver.Step(2);
     {
         SCOPED_TRACE("placement");
-        ExpectAllClear({"BtnRandomBlue", "BluePlayer", "Countdown"});
+        testsupport::ExpectAllClearOfBannerStrip({"BtnRandomBlue", "BluePlayer", "Countdown"});
         ASSERT_TRUE(driver.ClickUI("BtnRandomBlue"));
         driver.Step(2);
-        ExpectAllClear({"BtnRandomBlue", "BtnSaveBlue"});
+        testsupport::ExpectAllClearOfBannerStrip({"BtnRandomBlue", "BtnSaveBlue"});
     }
     ASSERT_TRUE(driver.ClickUI("BtnSaveBlue"));
     ASSERT_TRUE(driver.WaitUntil([this] { return m->isAttackPhase && !m->waitRedPlayer->activeSelf(); }, 300));
     driver.StepSeconds(1);
     {
         SCOPED_TRACE("attack");
-        ExpectAllClear({"BluePlayer", "Countdown", "BlueTurn"});
+        testsupport::ExpectAllClearOfBannerStrip({"BluePlayer", "Countdown", "BlueTurn"});
     }
     std::vector<Cell> targets;
     for (const auto& go : m->listShipRed)
