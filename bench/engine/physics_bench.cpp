@@ -1,6 +1,6 @@
 // 500 dynamic circles in a closed box, 600 fixed steps per iteration: through the runtime, and
 // the same scene on Box2D directly, in the same process (the target: the runtime at 0.9 x or
-// more of the raw steps a second). BM_Physics2D_VsRawBox2D runs the two turn by turn and reports
+// more of the raw steps a second). BM_Physics2D_VsRawBox2D runs the two in turns and reports
 // their ratio, so a load that comes and goes on the machine weighs on both alike.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -117,24 +117,30 @@ static void BM_RawBox2D_500Bodies600Steps(benchmark::State& state) {
 }
 BENCHMARK(BM_RawBox2D_500Bodies600Steps)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Each iteration: the runtime's run, then the raw one. The time shown is the runtime's;
-// `ratio` is runtime steps over raw ones per second of processor time (1 = no cost of its
-// own), `wall_ratio` the same by the clock.
+// Each iteration: both scenes built, then their 600 steps run in turns of 50, the runtime's
+// first, so a machine whose speed drifts over seconds weighs on both alike. The time shown is
+// the runtime's; `ratio` is runtime steps over raw ones per second of processor time (1 = no
+// cost of its own), `wall_ratio` the same by the clock.
 static void BM_Physics2D_VsRawBox2D(benchmark::State& state) {
+    constexpr int kTurn = 50;
     double runtimeWall = 0, rawWall = 0, runtimeCpu = 0, rawCpu = 0;
     for (auto _ : state) {
         BuildRuntimeScene();
-        Clock runtime;
-        for (int s = 0; s < kSteps; ++s) Physics2D::Simulate(0.02f);
-        double t = runtime.Wall();
-        runtimeCpu += runtime.Cpu();
-        runtimeWall += t;
-        state.SetIterationTime(t);
         auto world = BuildRawScene();
-        Clock raw;
-        for (int s = 0; s < kSteps; ++s) world->Step(0.02f, Physics2D::velocityIterations, Physics2D::positionIterations);
-        rawWall += raw.Wall();
-        rawCpu += raw.Cpu();
+        double iterationWall = 0;
+        for (int done = 0; done < kSteps; done += kTurn) {
+            Clock runtime;
+            for (int s = 0; s < kTurn; ++s) Physics2D::Simulate(0.02f);
+            double t = runtime.Wall();
+            runtimeCpu += runtime.Cpu();
+            runtimeWall += t;
+            iterationWall += t;
+            Clock raw;
+            for (int s = 0; s < kTurn; ++s) world->Step(0.02f, Physics2D::velocityIterations, Physics2D::positionIterations);
+            rawWall += raw.Wall();
+            rawCpu += raw.Cpu();
+        }
+        state.SetIterationTime(iterationWall);
     }
     double n = kSteps * static_cast<double>(state.iterations());
     state.counters["runtime_steps_per_s"] = n / runtimeWall;

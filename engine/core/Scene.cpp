@@ -109,6 +109,7 @@ void World::CallActivate(Component* c) {
 
 void World::ComponentAdded(Component* c) {
     c->hooks_ = HooksOf(c);
+    hooksSeen |= c->hooks_;
     if (GameObject* g = c->gameObject()) g->hooks_ |= c->hooks_;
     if (buildDepth > 0) {
         deferred_.emplace_back(c);
@@ -365,6 +366,7 @@ void World::DestroyAll() {
     for (GameObject* g : roots)
         if (g->IsAlive()) DestroyTree(g, true);
     objects_.clear();
+    hooksSeen = 0;
     pendingStart_.clear();
     deferred_.clear();
     delayed_.clear();

@@ -123,6 +123,8 @@ public:
     Scene persistent;
     std::vector<std::unique_ptr<Scene>> scenes;
     int buildDepth = 0;
+    // The hooks of every component added since the world was last emptied (kHook* bits).
+    unsigned char hooksSeen = 0;
     void FlushDeferred();
     Scene* SceneByHandle(int h);
     int nextHandle = 1;

@@ -36,7 +36,7 @@ void Transform::Touch() {
     OnLocalChanged();
 }
 
-unsigned long long Transform::version() const {
+unsigned long long Transform::VersionWithAncestors() const {
     unsigned long long v = version_;
     for (Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
     return v;
@@ -59,6 +59,13 @@ Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
     localRotation_ = Quaternion::Normalize(localRotation_);
+    hasEulerHint_ = false;
+    Touch();
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    localRotation_ = Quaternion::Normalize(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
     hasEulerHint_ = false;
     Touch();
 }

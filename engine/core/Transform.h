@@ -19,6 +19,8 @@ public:
     void SetPosition(Vector3 p);
     Quaternion rotation() const;
     void SetRotation(Quaternion q);
+    // Both at once, as one change.
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     Vector3 lossyScale() const;
@@ -75,7 +77,7 @@ public:
     void DetachChildren();
 
     // Bumped on every change of this transform or an ancestor; physics and UI sync on it.
-    unsigned long long version() const;
+    unsigned long long version() const { return parent_ ? VersionWithAncestors() : version_; }
     bool hasChanged = false;
 
     // Copies the local values (not the hierarchy) from another transform.
@@ -88,6 +90,7 @@ private:
     friend class GameObject;
     friend class World;
     void Touch();
+    unsigned long long VersionWithAncestors() const;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physicscommon/Contacts.h"
@@ -29,7 +30,7 @@ constexpr physics::ContactCallbacks<Collider2D, Collision2D> kCallbacks{
 
 // ---------------------------------------------------------------- world
 
-class Physics2DWorld : public b2ContactFilter {
+class Physics2DWorld : public b2ContactFilter, public b2ContactListener {
 public:
     static Physics2DWorld& Get() {
         // never freed: components may outlive static destruction at exit
@@ -55,6 +56,11 @@ public:
         ColliderSlot a, b;  // a has the lower instance id
         Key key = 0;
         bool trigger = false;
+        // the first touching contact of the pair (none from the overlap pass), and the gather its
+        // points were read at: those of an earlier one are read from it when asked for, which
+        // holds while nothing has moved since the step
+        b2Contact* contact = nullptr;
+        unsigned long long readAt = 0;
         int count = 0;  // contact points
         Vector2 points[b2_maxManifoldPoints];
         float separations[b2_maxManifoldPoints] = {};
@@ -81,18 +87,41 @@ public:
     std::vector<PairState> found;  // the step's pairs, sorted
     std::vector<b2Fixture*> queryHits;
     bool anyKinematic = false;  // as of the last step: without one the overlap pass finds nothing
+    // Touching changes Box2D reported since the last gather, so a step where no one listens to
+    // stays updates only the pairs that changed instead of walking every contact.
+    struct Ended {
+        Key key;
+        Collider2D* a;
+        Collider2D* b;
+    };
+    std::vector<b2Contact*> began;
+    std::vector<Ended> ended;
+    std::vector<Ended> affected;
+    std::vector<Event> exits;
+    bool inStep = false;
+    unsigned long long gathers = 0;
+    bool lazyPoints = false;       // some entry of `pairs` has its points still to read
+    bool fullGather = true;        // the next gather walks every contact
+    bool overlapPairs = false;     // the last gather found pairs in the overlap pass
     std::vector<Event> pending;
     std::vector<std::vector<Event>*> delivering;  // batches being dispatched, innermost last
     std::vector<std::unique_ptr<Scratch>> scratch;
     size_t depth = 0;
     bool installed = false;
 
-    Physics2DWorld() { W().SetContactFilter(this); }
+    Physics2DWorld() { Listen(); }
+    void Listen() {
+        W().SetContactFilter(this);
+        W().SetContactListener(this);
+        fullGather = true;
+    }
     // A fresh world once the last body is gone, so a reloaded scene replays exactly.
     void RenewIfEmpty() {
         if (W().GetBodyCount() != 0 || !colliders.empty() || !bodies.empty()) return;
         worldPtr = std::make_unique<b2World>(B(Physics2D::gravity));
-        W().SetContactFilter(this);
+        began.clear();
+        ended.clear();
+        Listen();
     }
 
     static Collider2D* Of(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
@@ -104,6 +133,20 @@ public:
         Collider2D* a = Of(fa);
         Collider2D* b = Of(fb);
         return a && b && LayersCollide(a, b);
+    }
+    void BeginContact(b2Contact* ct) override { began.push_back(ct); }
+    void EndContact(b2Contact* ct) override {
+        // between steps a contact ends when a body or fixture changes or goes: the points of the
+        // last step are read while everything is as it was
+        if (!inStep) ReadLazyPoints();
+        if (!began.empty()) began.erase(std::remove(began.begin(), began.end(), ct), began.end());
+        Collider2D* a = Of(ct->GetFixtureA());
+        Collider2D* b = Of(ct->GetFixtureB());
+        if (a && b && a != b) ended.push_back({KeyOf(a, b), a, b});
+    }
+    // Before a body moves between steps.
+    void BeforeMove() {
+        if (!inStep) ReadLazyPoints();
     }
 
     // ---- membership
@@ -166,6 +209,7 @@ public:
         };
         drop(pending);
         for (std::vector<Event>* batch : delivering) drop(*batch);
+        ended.erase(std::remove_if(ended.begin(), ended.end(), [c](const Ended& e) { return e.a == c || e.b == c; }), ended.end());
     }
     void DropFixtures(Collider2D* c) {
         if (c->body_)
@@ -194,6 +238,7 @@ public:
         if (t->version() == rb->syncedVersion_) return;
         Vector3 p = t->position();
         rb->syncedAngle_ = ZAngle(t);
+        Get().BeforeMove();
         rb->body_->SetTransform({p.x, p.y}, rb->syncedAngle_ * Mathf::Deg2Rad);
         rb->body_->SetAwake(true);
         rb->syncedVersion_ = t->version();
@@ -253,6 +298,7 @@ public:
             Vector3 p = t->position();
             float ang = ZAngle(t);
             if (c->ownStatic_) {
+                BeforeMove();
                 c->ownStatic_->SetTransform({p.x, p.y}, ang * Mathf::Deg2Rad);
             } else {
                 b2Vec2 local = c->body_->GetLocalPoint({p.x, p.y});
@@ -329,6 +375,11 @@ public:
 
     // ---- one step
     void Step(float dt) {
+        struct InStep {
+            bool& f;
+            explicit InStep(bool& v) : f(v) { f = true; }
+            ~InStep() { f = false; }
+        } inStepGuard(inStep);
         W().SetGravity(B(Physics2D::gravity));
         Sync();
         for (Rigidbody2D* rb : bodies) {
@@ -393,17 +444,21 @@ public:
         float ang = rb->body_->GetAngle() * Mathf::Rad2Deg;
         Vector3 tp = t->position();
         rb->writeBackFrom_ = t->version();
-        if (std::fabs(tp.x - p.x) > 1e-7f || std::fabs(tp.y - p.y) > 1e-7f) t->SetPosition({p.x, p.y, tp.z});
+        bool moved = std::fabs(tp.x - p.x) > 1e-7f || std::fabs(tp.y - p.y) > 1e-7f;
         if (std::fabs(Mathf::DeltaAngle(ang, rb->syncedAngle_)) > 1e-5f) {
             Quaternion q = t->rotation();
             if (q.x == 0 && q.y == 0) {
                 // turned about z only (the usual 2D case): no trip through Euler angles
                 float h = 0.5f * rb->body_->GetAngle();
-                t->SetRotation(Quaternion(0, 0, std::sin(h), std::cos(h)));
+                q = Quaternion(0, 0, std::sin(h), std::cos(h));
             } else {
                 Vector3 e = q.eulerAngles();
-                t->SetRotation(Quaternion::Euler(e.x, e.y, ang));
+                q = Quaternion::Euler(e.x, e.y, ang);
             }
+            if (moved) t->SetPositionAndRotation({p.x, p.y, tp.z}, q);
+            else t->SetRotation(q);
+        } else if (moved) {
+            t->SetPosition({p.x, p.y, tp.z});
         }
         rb->syncedAngle_ = ang;
         rb->syncedVersion_ = rb->writeBackTo_ = t->version();
@@ -442,7 +497,108 @@ public:
         return ps;
     }
 
+    // The points of a touching pair, from its contact as the bodies are now.
+    void ReadPoints(PairState& ps) const {
+        ps.readAt = gathers;
+        b2Contact* ct = ps.contact;
+        if (ps.trigger || !ct) return;
+        b2WorldManifold wm;
+        ct->GetWorldManifold(&wm);
+        bool flip = ps.a.Raw() != Of(ct->GetFixtureA());
+        ps.normal = flip ? -V(wm.normal) : V(wm.normal);
+        ps.count = ct->GetManifold()->pointCount;
+        for (int i = 0; i < ps.count; ++i) {
+            ps.points[i] = V(wm.points[i]);
+            ps.separations[i] = wm.separations[i];
+        }
+    }
+    void ReadLazyPoints() {
+        if (!lazyPoints) return;
+        lazyPoints = false;
+        for (PairState& ps : pairs)
+            if (ps.readAt != gathers && ps.contact && !ps.trigger) ReadPoints(ps);
+    }
+
+    // Whether some component of the world has a stay callback (of either kind).
+    static bool StaysHeard() { return World::Get().hooksSeen & (kHookCollisionStay2D | kHookTriggerStay2D); }
+
     void Gather() {
+        ++gathers;
+        if (fullGather || anyKinematic || overlapPairs || StaysHeard()) GatherAll();
+        else GatherChanges();
+    }
+
+    // The first touching contact of two colliders in the world's contact order (a body's edges
+    // keep that order: both lists take new contacts at the front).
+    static b2Contact* FirstTouching(const Collider2D* ca, const Collider2D* cb) {
+        if (ca->fixtures_.empty() || cb->fixtures_.empty()) return nullptr;
+        for (b2ContactEdge* e = ca->fixtures_.front()->GetBody()->GetContactList(); e; e = e->next) {
+            b2Contact* ct = e->contact;
+            if (!ct->IsTouching() || !ct->IsEnabled()) continue;
+            const Collider2D* fa = Of(ct->GetFixtureA());
+            const Collider2D* fb = Of(ct->GetFixtureB());
+            if ((fa == ca && fb == cb) || (fa == cb && fb == ca)) return ct;
+        }
+        return nullptr;
+    }
+
+    // Only the pairs whose contacts began or ended: the same pairs and events as GatherAll when
+    // no stay is queued and the overlap pass finds nothing.
+    void GatherChanges() {
+        affected.clear();
+        for (b2Contact* ct : began) {
+            Collider2D* a = Of(ct->GetFixtureA());
+            Collider2D* b = Of(ct->GetFixtureB());
+            if (a && b && a != b) affected.push_back({KeyOf(a, b), a, b});
+        }
+        affected.insert(affected.end(), ended.begin(), ended.end());
+        began.clear();
+        ended.clear();
+        // the pairs not named stay as they are; their points now follow the bodies
+        lazyPoints = !pairs.empty();
+        if (affected.empty()) return;
+        std::sort(affected.begin(), affected.end(), [](const Ended& x, const Ended& y) { return x.key < y.key; });
+        affected.erase(std::unique(affected.begin(), affected.end(), [](const Ended& x, const Ended& y) { return x.key == y.key; }),
+                       affected.end());
+        found.clear();
+        exits.clear();
+        size_t j = 0;
+        for (const Ended& e : affected) {
+            while (j < pairs.size() && pairs[j].key < e.key) found.push_back(std::move(pairs[j++]));
+            PairState* before = j < pairs.size() && pairs[j].key == e.key ? &pairs[j] : nullptr;
+            b2Contact* ct = FirstTouching(e.a, e.b);
+            if (ct) {
+                Collider2D* ca = Of(ct->GetFixtureA());
+                Collider2D* cb = Of(ct->GetFixtureB());
+                bool trigger = ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor();
+                bool flip = ca->GetInstanceID() > cb->GetInstanceID();
+                PairState ps;
+                ps.a = flip ? cb : ca;
+                ps.b = flip ? ca : cb;
+                ps.key = e.key;
+                ps.trigger = trigger;
+                ps.contact = ct;
+                ReadPoints(ps);
+                if (!before || before->trigger != trigger) {
+                    if (before) pending.push_back({Stage::Exit, *before});
+                    pending.push_back({Stage::Enter, ps});
+                }
+                found.push_back(ps);
+            } else if (before) {
+                exits.push_back({Stage::Exit, std::move(*before)});
+            }
+            if (before) ++j;
+        }
+        while (j < pairs.size()) found.push_back(std::move(pairs[j++]));
+        pending.insert(pending.end(), exits.begin(), exits.end());
+        pairs.swap(found);
+    }
+
+    void GatherAll() {
+        fullGather = false;
+        began.clear();
+        ended.clear();
+        lazyPoints = false;
         raw.clear();
         for (b2Contact* ct = W().GetContactList(); ct; ct = ct->GetNext()) {
             if (!ct->IsTouching() || !ct->IsEnabled()) continue;
@@ -450,19 +606,12 @@ public:
             Collider2D* cb = Of(ct->GetFixtureB());
             if (!ca || !cb || ca == cb) continue;
             PairState& ps = Found(ca, cb, ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor());
-            if (!ps.trigger) {
-                b2WorldManifold wm;
-                ct->GetWorldManifold(&wm);
-                bool flip = ps.a.Raw() != ca;
-                ps.normal = flip ? -V(wm.normal) : V(wm.normal);
-                ps.count = ct->GetManifold()->pointCount;
-                for (int i = 0; i < ps.count; ++i) {
-                    ps.points[i] = V(wm.points[i]);
-                    ps.separations[i] = wm.separations[i];
-                }
-            }
+            ps.contact = ct;
+            ReadPoints(ps);
         }
+        size_t fromContacts = raw.size();
         OverlapPass();
+        overlapPairs = raw.size() > fromContacts;
         // sorted by key, and of a pair found twice the first one kept
         SortOrder();
         found.clear();
@@ -864,6 +1013,7 @@ void Rigidbody2D::SetPosition(Vector2 p) {
     Vector3 tp = transform()->position();
     transform()->SetPosition({p.x, p.y, tp.z});
     if (body_) {
+        Physics2DWorld::Get().BeforeMove();
         body_->SetTransform(B(p), body_->GetAngle());
         body_->SetAwake(true);
         syncedVersion_ = transform()->version();
@@ -876,6 +1026,7 @@ void Rigidbody2D::SetRotation(float deg) {
     Vector3 e = transform()->rotation().eulerAngles();
     transform()->SetRotation(Quaternion::Euler(e.x, e.y, deg));
     if (body_) {
+        Physics2DWorld::Get().BeforeMove();
         body_->SetTransform(body_->GetPosition(), deg * Mathf::Deg2Rad);
         body_->SetAwake(true);
         syncedAngle_ = deg;
@@ -927,6 +1078,7 @@ int Rigidbody2D::GetContacts(std::vector<Collider2D*>& out) const {
 }
 int Rigidbody2D::GetContacts(std::vector<ContactPoint2D>& out) const {
     out.clear();
+    Physics2DWorld::Get().ReadLazyPoints();
     for (auto& ps : Physics2DWorld::Get().pairs) {
         Collider2D* a = ps.a.get();
         Collider2D* b = ps.b.get();
@@ -972,6 +1124,8 @@ void Collider2D::OnDestroy() { Physics2DWorld::Get().FlushFor(this); }
 
 void Collider2D::SetIsTrigger(bool t) {
     isTrigger_ = t;
+    // a pair turned trigger or solid keeps touching: only a walk of every contact sees it
+    if (!fixtures_.empty()) Physics2DWorld::Get().fullGather = true;
     for (b2Fixture* f : fixtures_) f->SetSensor(t);
     if (body_) body_->SetAwake(true);
 }
@@ -1035,6 +1189,7 @@ int Collider2D::GetContacts(std::vector<Collider2D*>& out) const {
 }
 int Collider2D::GetContacts(std::vector<ContactPoint2D>& out) const {
     out.clear();
+    Physics2DWorld::Get().ReadLazyPoints();
     for (auto& ps : Physics2DWorld::Get().pairs) {
         bool selfA = ps.a.get() == this;
         if ((!selfA && ps.b.get() != this) || ps.trigger || !ps.a || !ps.b) continue;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Physics2D.h"
 #include "tests/support/Driver.h"
@@ -493,6 +495,100 @@ TEST_F(Physics2DTest, ContactListsBetweenStepsMatchTheCallbacks) {
     }
     EXPECT_LT(fromCollider[0].separation, 0);  // resting contacts overlap by the solver's slop
     EXPECT_NEAR(fromCollider[0].relativeVelocity.x, -2, 1e-3f);
+}
+
+// A step where no one listens to stays updates only the pairs that changed and reads the others'
+// points when asked. Whatever moves, changes or goes between two steps, the points read then and
+// the events after are those of a step that walks every contact (as it does with a stay
+// listener anywhere in the world).
+TEST_F(Physics2DTest, ContactsReadBetweenStepsAreTheSameWithOrWithoutStayListeners) {
+    struct Log : Component {  // no stay callbacks
+        std::vector<std::string>* out = nullptr;
+        void OnCollisionEnter2D(const Collision2D& c) override { out->push_back(name() + " CE " + c.gameObject->name()); }
+        void OnCollisionExit2D(const Collision2D& c) override { out->push_back(name() + " CX " + c.gameObject->name()); }
+        void OnTriggerEnter2D(Collider2D* o) override { out->push_back(name() + " TE " + o->gameObject()->name()); }
+        void OnTriggerExit2D(Collider2D* o) override { out->push_back(name() + " TX " + o->gameObject()->name()); }
+    };
+    struct HearsStays : Component {
+        void OnCollisionStay2D(const Collision2D&) override {}
+    };
+    using Between = std::function<void(Rigidbody2D* ball, Rigidbody2D* box, GameObject* ground)>;
+    struct Case {
+        const char* what;
+        Between between;
+    };
+    const Case cases[] = {
+        {"nothing", [](Rigidbody2D*, Rigidbody2D*, GameObject*) {}},
+        {"ball moved through its body", [](Rigidbody2D* a, Rigidbody2D*, GameObject*) { a->SetPosition({3, 2}); }},
+        {"box turned through its body", [](Rigidbody2D*, Rigidbody2D* b, GameObject*) { b->SetRotation(40); }},
+        {"ball moved by its transform, then a query",
+         [](Rigidbody2D* a, Rigidbody2D*, GameObject*) {
+             a->transform()->SetPosition({3, 2, 0});
+             Physics2D::OverlapPoint({9, 9});
+         }},
+        {"ground resized, then a query",
+         [](Rigidbody2D*, Rigidbody2D*, GameObject* g) {
+             g->GetComponent<BoxCollider2D>()->SetSize({30, 1});
+             Physics2D::OverlapPoint({9, 9});
+         }},
+        {"ground turned by its transform, then a query",
+         [](Rigidbody2D*, Rigidbody2D*, GameObject* g) {
+             g->transform()->SetRotation(Quaternion::Euler(0, 0, 10));
+             Physics2D::OverlapPoint({9, 9});
+         }},
+        {"ground turned trigger", [](Rigidbody2D*, Rigidbody2D*, GameObject* g) { g->GetComponent<Collider2D>()->SetIsTrigger(true); }},
+        {"the box's body removed", [](Rigidbody2D*, Rigidbody2D* b, GameObject*) { DestroyImmediate(b); }},
+        {"the box's body removed, the box moved, then a query",
+         [](Rigidbody2D*, Rigidbody2D* b, GameObject*) {
+             GameObject* box = b->gameObject();
+             DestroyImmediate(b);
+             box->transform()->SetPosition({0.6f, 0.5f, 0});
+             Physics2D::OverlapPoint({9, 9});
+         }},
+        {"ball's body simulated off", [](Rigidbody2D* a, Rigidbody2D*, GameObject*) { a->SetSimulated(false); }},
+        {"the box destroyed", [](Rigidbody2D*, Rigidbody2D* b, GameObject*) { DestroyImmediate(b->gameObject()); }},
+    };
+    struct Outcome {
+        std::vector<float> points;  // a's contacts read between the steps, then after
+        std::vector<std::string> log;
+    };
+    auto run = [&](const Case& c, bool staysHeard) {
+        Runtime::Reset(1);  // a world that has never had a stay callback
+        Outcome o;
+        auto* ground = Ground(0, 40, {0.4f, 0});
+        if (staysHeard) GameObject::Create("listener")->AddComponent<HearsStays>();
+        auto* a = Ball("a", {0, 0.3f});
+        auto* box = GameObject::Create("b");  // on the ground beside the ball
+        box->transform()->SetPosition({0.45f, 0.2f, 0});
+        box->AddComponent<BoxCollider2D>()->SetSize({0.4f, 0.4f});
+        auto* b = box->AddComponent<Rigidbody2D>();
+        for (auto* rb : {a, b}) rb->gameObject()->AddComponent<Log>()->out = &o.log;
+        auto read = [&] {
+            std::vector<ContactPoint2D> cps;
+            a->GetComponent<Collider2D>()->GetContacts(cps);
+            o.points.push_back(static_cast<float>(cps.size()));
+            for (const ContactPoint2D& p : cps)
+                o.points.insert(o.points.end(), {p.point.x, p.point.y, p.normal.x, p.normal.y, p.separation,
+                                                 p.relativeVelocity.x, p.relativeVelocity.y});
+        };
+        Steps(20);
+        a->SetVelocity({1, 0});
+        Steps(3);
+        c.between(a, b, ground);
+        read();
+        Steps(5);
+        read();
+        Outcome result = o;
+        Runtime::Reset(1);  // while the log its components write to is still here
+        return result;
+    };
+    for (const Case& c : cases) {
+        Outcome walked = run(c, true), changed = run(c, false);
+        ASSERT_FALSE(walked.points.empty()) << c.what;
+        EXPECT_GT(walked.points[0], 0) << c.what << ": a touches something when read";
+        EXPECT_EQ(changed.points, walked.points) << c.what;
+        EXPECT_EQ(changed.log, walked.log) << c.what;
+    }
 }
 
 TEST_F(Physics2DTest, ColliderReadBeforeTheStepFollowsItsMovedBody) {
