@@ -154,6 +154,8 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         Vector3 ps = p ? p->lossyScale() : Vector3::one();
         localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
         hasEulerHint_ = false;
+    } else {
+        OnParentSetKeepingLocal();
     }
     Touch();
     if (gameObject()) {

@@ -85,6 +85,8 @@ public:
 
 protected:
     virtual void OnLocalChanged() {}
+    // A reparent that keeps the local values: a layout transform re-places itself from them.
+    virtual void OnParentSetKeepingLocal() {}
 
 private:
     friend class GameObject;

@@ -39,6 +39,9 @@ void RectTransform::SyncTree() {
         if (auto* r = dynamic_cast<RectTransform*>(c)) r->SyncTree();
 }
 
+// Anchors, pivot, size and anchored position kept: placed again in the new parent's rect.
+void RectTransform::OnParentSetKeepingLocal() { SyncTree(); }
+
 void RectTransform::OnLocalChanged() {
     if (syncing_) return;
     Vector2 lp(localPosition());

@@ -43,6 +43,7 @@ public:
 
 protected:
     void OnLocalChanged() override;
+    void OnParentSetKeepingLocal() override;
 
 private:
     Vector2 AnchorReference() const;

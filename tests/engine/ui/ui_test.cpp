@@ -71,6 +71,28 @@ TEST(RectTransform, OffsetsAndParentResize) {
     EXPECT_EQ(child->anchoredPosition(), Vector2(-5, 0));
 }
 
+// A template builds its rect without a parent, then goes under one keeping its local values:
+// it lands by its anchors there (a corner badge in the corner), children and all. A reparent that
+// keeps the world position keeps the place and reads the anchored position back.
+TEST(RectTransform, ParentedLaterLandsByItsAnchors) {
+    testsupport::Driver d;
+    d.SetScreen(1000, 2000);
+    RectTransform* root = Canvas0();
+    RectTransform* tile = Rt(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    RectTransform* badge = Rt(nullptr, {0, 1}, {0, 1}, {0.5f, 0.5f}, {85, -45}, {150, 70}, "badge");
+    RectTransform* text = Rt(badge, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, "text");
+    badge->SetParent(tile, false);
+    ExpectRect(WorldRect(badge), {300 + 85 - 75, 1200 - 45 - 35, 150, 70});
+    ExpectRect(WorldRect(text), {300 + 85 - 75 + 10, 1200 - 45 - 35 + 10, 130, 50});
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(85, -45));
+
+    RectTransform* other = Rt(root, {0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 200}, {100, 100});
+    Rect before = WorldRect(badge);
+    badge->SetParent(other, true);
+    ExpectRect(WorldRect(badge), before);
+    EXPECT_NEAR(badge->anchoredPosition().x, before.center().x - 150, 1e-3f);  // from the new anchor, other's bottom-left
+}
+
 TEST(Layout, HorizontalAndVerticalGroups) {
     struct Case { const char* name; bool vertical; bool control; bool expand; std::vector<Rect> want; };
     // parent 400 x 200, padding l10 r20 t5 b15, spacing 10, three children with preferred 50 x 30
