@@ -50,7 +50,7 @@ struct Options {
 void Usage() {
     std::puts(
         "gamehub - games for two to four people on one screen\n"
-        "  --headless          run without a window\n"
+        "  --headless          run without a window (the same random draws every run)\n"
         "  --frames N          stop after N frames, 1 to 2147483647 (headless default: 300)\n"
         "  --scene NAME        start this scene instead of the home screen\n"
         "  --list-scenes       print the scenes this build has, and which are catalogue games\n"
@@ -210,7 +210,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown scene '%s'; the scenes are: %s\n", o.scene.c_str(), KnownScenes().c_str());
         return finish(2);
     }
-    engine::Runtime::Reset(static_cast<unsigned>(std::time(nullptr)));
+    // a window deals new games every run; a headless run replays the same one (pictures, checks)
+    engine::Runtime::Reset(o.headless ? 1u : static_cast<unsigned>(std::time(nullptr)));
 
     std::string scene = StartScene(o);
     if (scene.empty()) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,27 @@ TEST_F(ProgramTest, EverySceneRunsHeadlessAndExitsCleanly) {
 TEST_F(ProgramTest, HeadlessWithoutAFrameCountStopsByItself) {
     Outcome r = Start({"--headless", "--scene", "RuntimeGallery"});
     EXPECT_EQ(r.code, 0) << r.out;
+}
+
+// The games that deal at random (who starts, the computer's fleet) deal the same in every
+// headless run, from a fresh data folder each time.
+TEST_F(ProgramTest, HeadlessRunsReplayTheSameGame) {
+    for (const char* scene : {"ColorPawn", "BattleShip"}) {
+        SCOPED_TRACE(scene);
+        std::string pictures[2];
+        for (std::string& picture : pictures) {
+            fs::remove_all(dir / "data");
+            fs::create_directories(dir / "data");
+            fs::path png = dir / "frame.png";
+            Outcome r = Start({"--headless", "--scene", scene, "--mode", "computer", "--frames", "150", "--set", "ads_fill=false",
+                               "--screenshot", png.string()});
+            ASSERT_EQ(r.code, 0) << r.out;
+            std::ifstream in(png, std::ios::binary);
+            picture.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            ASSERT_FALSE(picture.empty());
+        }
+        EXPECT_TRUE(pictures[0] == pictures[1]) << "two headless runs drew different frames";
+    }
 }
 
 TEST_F(ProgramTest, FrameCountsOutOfRangeAreRefused) {
