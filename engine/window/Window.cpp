@@ -202,6 +202,7 @@ int Window::Run(const WindowOptions& o) {
             if (s && SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0) IMG_SavePNG(s, o.screenshot.c_str());
             if (s) SDL_FreeSurface(s);
         }
+        if (o.frames > 0 && frame >= o.frames) quit = true;
         if (Time::targetFrameRate > 0) {
             auto due = now + std::chrono::duration<double>(1.0 / Time::targetFrameRate);
             std::this_thread::sleep_until(due);

@@ -11,7 +11,7 @@ struct WindowOptions {
     std::string title = "Game Hub";
     bool headless = false;
     std::string screenshot;  // PNG written after `frames` frames (headless or windowed)
-    int frames = 30;         // headless: frames to run (0 = until quit)
+    int frames = 30;         // frames to run, headless or in a window (0 = until quit)
     double headlessStep = 1.0 / 30;
 };
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -112,6 +113,22 @@ TEST_F(ProgramTest, HeadlessRunsReplayTheSameGame) {
         }
         EXPECT_TRUE(pictures[0] == pictures[1]) << "two headless runs drew different frames";
     }
+}
+
+// A window (here one of SDL's off-screen driver, which needs no display) also stops after the
+// frames it was given, writing its picture on the way.
+TEST_F(ProgramTest, AWindowStopsAfterItsFrameCount) {
+    const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
+    std::string kept = oldDriver ? oldDriver : "";
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    fs::path png = dir / "window.png";
+    Outcome r = Start({"--frames", "20", "--set", "ads_fill=false", "--screenshot", png.string()});
+    if (oldDriver) ::setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+    else ::unsetenv("SDL_VIDEODRIVER");
+    if (r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos)
+        GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(fs::exists(png));
 }
 
 TEST_F(ProgramTest, FrameCountsOutOfRangeAreRefused) {
