@@ -1,7 +1,9 @@
 #include "hub/shop/ItemShop.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
+#include "services/profile/GameHManager.h"
 
 namespace MultiplayerGames {
 
@@ -90,6 +92,19 @@ std::vector<ItemShop::EquippedEntry> ItemShop::GetEquippedItemsByGameName(const 
                 out.push_back({gameNameToFind, static_cast<int>(s), static_cast<int>(i), items[i].subItemName, items[i].subSprite});
     }
     return out;
+}
+
+std::vector<ItemShop::EquippedEntry> WornSkinsOfActiveScene() {
+    GameHManager* holder = GameHManager::Instances.get();
+    ItemShop* shop = holder ? holder->itemShop.get() : nullptr;
+    if (!shop) return {};
+    auto items = shop->GetEquippedItemsByGameName(engine::SceneManager::GetActiveScene().name());
+    if (items.empty()) {
+        engine::Log::Info("Không có item nào đang được trang bị trong game này.");
+        return items;
+    }
+    std::erase_if(items, [](const ItemShop::EquippedEntry& e) { return !e.sprite || e.sprite->name == "default"; });
+    return items;
 }
 
 std::vector<ItemShop::WornSkin> ItemShop::GetPurchasedAndEquippedItems(const std::string& gameName, int peopleId) const {

@@ -72,4 +72,8 @@ private:
     SubItem* Item(const std::string& game, int slot, int item);
 };
 
+// The skins worn in the active scene's game, from the profile's shop, the defaults left out: each
+// game puts them on its own pieces. Empty (and logged) when none is worn.
+std::vector<ItemShop::EquippedEntry> WornSkinsOfActiveScene();
+
 }  // namespace MultiplayerGames

@@ -6,8 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -28,7 +26,6 @@
 #include "hub/game/GameManager.h"
 #include "hub/shop/ItemShop.h"
 #include "hub/widgets/Widgets.h"
-#include "services/profile/GameHManager.h"
 
 namespace MultiplayerGames::SeaBattle {
 
@@ -115,16 +112,7 @@ void GridBattleship::OnDestroy() {
 }
 
 void GridBattleship::HandleSkinGame() {
-    GameHManager* holder = GameHManager::Instances.get();
-    ItemShop* shop = holder ? holder->itemShop.get() : nullptr;
-    if (!shop) return;
-    const auto items = shop->GetEquippedItemsByGameName(engine::SceneManager::GetActiveScene().name());
-    if (items.empty()) {
-        engine::Log::Info("Không có item nào đang được trang bị trong game này.");
-        return;
-    }
-    for (const auto& e : items) {
-        if (!e.sprite || e.sprite->name == "default") continue;
+    for (const auto& e : WornSkinsOfActiveScene()) {
         engine::GameObject* banner = e.slot == 0 ? blueAttackTurn.get() : e.slot == 1 ? redAttackTurn.get() : nullptr;
         if (auto* r = ChildRenderer(banner, 1)) r->sprite = e.sprite;
     }

@@ -8,8 +8,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
@@ -23,7 +21,6 @@
 #include "hub/game/GameManager.h"
 #include "hub/shop/ItemShop.h"
 #include "hub/widgets/Widgets.h"
-#include "services/profile/GameHManager.h"
 
 namespace MultiplayerGames::TicTacToe {
 
@@ -61,16 +58,7 @@ void TTTLevelManager::OnDestroy() {
 }
 
 void TTTLevelManager::HandleSkinGame() {
-    GameHManager* holder = GameHManager::Instances.get();
-    ItemShop* shop = holder ? holder->itemShop.get() : nullptr;
-    if (!shop) return;
-    const auto items = shop->GetEquippedItemsByGameName(engine::SceneManager::GetActiveScene().name());
-    if (items.empty()) {
-        engine::Log::Info("Không có item nào đang được trang bị trong game này.");
-        return;
-    }
-    for (const auto& e : items) {
-        if (!e.sprite || e.sprite->name == "default") continue;
+    for (const auto& e : WornSkinsOfActiveScene()) {
         engine::GameObject* templ = e.slot == 0 ? letterXTemp.get() : e.slot == 1 ? letterOTemp.get() : nullptr;
         if (auto* r = FirstChildRenderer(templ)) r->sprite = e.sprite;
     }

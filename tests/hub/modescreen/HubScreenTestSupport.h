@@ -10,6 +10,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/sdk/Analytics.h"
@@ -85,6 +86,22 @@ protected:
         auto* p = MultiplayerGames::CreateProfileHolder();
         driver.Step();
         return p;
+    }
+    // Logs in to the service at `url` as the boot scene would (device id, login key, profile, the
+    // retry popup) and waits up to 15 s, frames running, for the socket and the own user id.
+    bool LogInAsTheBootSceneWould(const std::string& url, const std::string& deviceId, const std::string& loginKey) {
+        engine::Device::SetUniqueId(deviceId);
+        engine::Settings::Set("service_url", url);
+        engine::Settings::Set("service_login_key", loginKey);
+        Profile();
+        MultiplayerGames::SocketManagerVexa::Instances()->disConnectPopup = MultiplayerGames::kRetryPopupPath;
+        MultiplayerGames::ApiConnector::Instance();
+        return driver.WaitUntilSeconds(
+            [] {
+                auto* s = MultiplayerGames::SocketManagerVexa::_instance.get();
+                return s && s->isConnected.load() && MultiplayerGames::ApiConnector::Instance()->userId.has_value();
+            },
+            15);
     }
     // Opens the mode screen for `game` and lets its set-up (0.1 s) run.
     MultiplayerGames::ChooseModeScreen* OpenModeScreen(const std::string& game) {

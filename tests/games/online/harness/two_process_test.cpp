@@ -52,16 +52,7 @@ protected:
 
     // Logs in as the boot scene would and waits for the socket; publishes the own id and name.
     bool LogIn(const PeerSignals& signals, const std::string& me, const std::string& serviceUrl, const std::string& deviceId) {
-        engine::Device::SetUniqueId(deviceId);
-        engine::Settings::Set("service_url", serviceUrl);
-        engine::Settings::Set("service_login_key", OnlineService::kTestLoginKey);
-        Profile();
-        SocketManagerVexa::Instances()->disConnectPopup = kRetryPopupPath;
-        ApiConnector::Instance();
-        const bool in = Within(15, [] {
-            auto* s = SocketManagerVexa::_instance.get();
-            return s && s->isConnected.load() && ApiConnector::Instance()->userId.has_value();
-        });
+        const bool in = LogInAsTheBootSceneWould(serviceUrl, deviceId, OnlineService::kTestLoginKey);
         if (in) {
             signals.Put(me + "-user", *ApiConnector::Instance()->userId);
             signals.Put(me + "-name", GameHManager::Instances->nameBluePlayer);

@@ -93,16 +93,7 @@ protected:
 
     // Logs in as the boot scene would, waits for the socket and publishes the own id.
     void LogIn(const PeerSignals& signals, const std::string& me, const std::string& url, const std::string& deviceId) {
-        engine::Device::SetUniqueId(deviceId);
-        engine::Settings::Set("service_url", url);
-        engine::Settings::Set("service_login_key", OnlineService::kTestLoginKey);
-        Profile();
-        SocketManagerVexa::Instances()->disConnectPopup = kRetryPopupPath;
-        ApiConnector::Instance();
-        ASSERT_TRUE(Within(15, [] {
-            auto* s = SocketManagerVexa::_instance.get();
-            return s && s->isConnected.load() && ApiConnector::Instance()->userId.has_value();
-        })) << me << " could not log in";
+        ASSERT_TRUE(LogInAsTheBootSceneWould(url, deviceId, OnlineService::kTestLoginKey)) << me << " could not log in";
         own = std::stoi(*ApiConnector::Instance()->userId);
         signals.Put(me + "-user", std::to_string(own));
     }

@@ -49,16 +49,7 @@ protected:
 
     // Logs in as the boot scene would, waits for the socket and publishes the own id.
     bool LogIn(const PeerSignals& signals, const std::string& me, const std::string& url, const std::string& deviceId) {
-        engine::Device::SetUniqueId(deviceId);
-        engine::Settings::Set("service_url", url);
-        engine::Settings::Set("service_login_key", OnlineService::kTestLoginKey);
-        Profile();
-        SocketManagerVexa::Instances()->disConnectPopup = kRetryPopupPath;
-        ApiConnector::Instance();
-        const bool in = Within(15, [] {
-            auto* s = SocketManagerVexa::_instance.get();
-            return s && s->isConnected.load() && ApiConnector::Instance()->userId.has_value();
-        });
+        const bool in = LogInAsTheBootSceneWould(url, deviceId, OnlineService::kTestLoginKey);
         if (in) signals.Put(me + "-user", *ApiConnector::Instance()->userId);
         return in;
     }
