@@ -17,10 +17,10 @@ namespace MultiplayerGames::SceneKit {
 
 namespace {
 
-engine::Camera* MainCamera(engine::Vector3 position) {
-    engine::GameObject* go = engine::GameObject::Create("Main Camera");
+engine::Camera* MainCamera(engine::Vector3 position, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create("Main Camera", parent);
     go->SetTag("MainCamera");
-    go->transform()->SetPosition(position);
+    go->transform()->SetLocalPosition(position);
     return go->AddComponent<engine::Camera>();
 }
 
@@ -46,7 +46,7 @@ engine::Color HexColor(const std::string& hex, engine::Color fallback, const std
 }
 
 engine::Camera* MainCamera2D(const View2D& view) {
-    engine::Camera* cam = MainCamera(view.position);
+    engine::Camera* cam = MainCamera(view.position, view.parent);
     if (view.fitReferenceWidth) cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = true;
     cam->orthographicSize = view.orthographicSize;
@@ -56,8 +56,8 @@ engine::Camera* MainCamera2D(const View2D& view) {
 }
 
 engine::Camera* MainCamera3D(const View3D& view) {
-    engine::Camera* cam = MainCamera(view.position);
-    cam->transform()->SetRotation(engine::Quaternion::Euler(view.rotation));
+    engine::Camera* cam = MainCamera(view.position, view.parent);
+    cam->transform()->SetLocalRotation(engine::Quaternion::Euler(view.rotation));
     if (view.fitReferenceWidth) cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = false;
     cam->fieldOfView = view.fieldOfView;
@@ -100,18 +100,19 @@ engine::SpritePtr Shape(engine::ShapeKind kind, engine::Color fill, engine::Colo
     return engine::Sprites::Shape(s, name);
 }
 
-engine::ShapeSpec WorldSpec(engine::ShapeKind kind, engine::Color fill, float unitsHigh, engine::Color outline) {
+engine::ShapeSpec WorldSpec(engine::ShapeKind kind, engine::Color fill, float unitsHigh, engine::Color outline, float aspect) {
     engine::ShapeSpec s;
     s.kind = kind;
     s.color = fill;
     s.unitsHigh = unitsHigh;
     s.outline = outline;
+    s.aspect = aspect;
     return s;
 }
 
 engine::SpritePtr WorldShape(engine::ShapeKind kind, engine::Color fill, float unitsHigh, const std::string& name,
-                             engine::Color outline) {
-    return engine::Sprites::Shape(WorldSpec(kind, fill, unitsHigh, outline), name);
+                             engine::Color outline, float aspect) {
+    return engine::Sprites::Shape(WorldSpec(kind, fill, unitsHigh, outline, aspect), name);
 }
 
 engine::SpriteRenderer* AddSprite(engine::GameObject* go, engine::SpritePtr sprite, int order) {

@@ -50,6 +50,7 @@ struct View2D {
     // itself
     bool fitReferenceWidth = true;
     float farClipPlane = 1000;
+    engine::Transform* parent = nullptr;  // a pivot the camera turns with; `position` is then its own
 };
 // A world seen in perspective from `position`, turned by `rotation` (degrees).
 struct View3D {
@@ -59,6 +60,7 @@ struct View3D {
     float fieldOfView = 60;
     float farClipPlane = 1000;
     bool fitReferenceWidth = true;
+    engine::Transform* parent = nullptr;
 };
 // "Main Camera", tagged "MainCamera".
 engine::Camera* MainCamera2D(const View2D& view = {});
@@ -88,12 +90,13 @@ void FaceTop(engine::Transform* t);
 // `sides` for polygons and stars. Cached by name and look.
 engine::SpritePtr Shape(engine::ShapeKind kind, engine::Color fill, engine::Color outline, engine::Vector2 size,
                         const std::string& name, const std::string& label = "", int sides = 6);
-// The look of a world picture `unitsHigh` units high, for the few fields a scene sets besides.
+// The look of a world picture `unitsHigh` units high and `aspect` times as wide, for the few
+// fields a scene sets besides.
 engine::ShapeSpec WorldSpec(engine::ShapeKind kind, engine::Color fill, float unitsHigh,
-                            engine::Color outline = engine::Color::clear());
-// A world picture `unitsHigh` units high.
+                            engine::Color outline = engine::Color::clear(), float aspect = 1);
+// A world picture `unitsHigh` units high and `aspect` times as wide.
 engine::SpritePtr WorldShape(engine::ShapeKind kind, engine::Color fill, float unitsHigh, const std::string& name,
-                             engine::Color outline = engine::Color::clear());
+                             engine::Color outline = engine::Color::clear(), float aspect = 1);
 // A sprite renderer on `go` at sorting order `order`.
 engine::SpriteRenderer* AddSprite(engine::GameObject* go, engine::SpritePtr sprite, int order);
 // A sprite renderer showing WorldShape(kind, fill, unitsHigh, name).

@@ -86,6 +86,15 @@ TEST_F(SceneKitTest, CamerasAreTheTaggedMainCameraWithTheGivenView) {
     EXPECT_NEAR(deep->transform()->eulerAngles().x, 20, 1e-3f);
     EXPECT_FLOAT_EQ(deep->transform()->position().y, 3);
     EXPECT_FLOAT_EQ(deep->fitWidthAspect, WidgetScene::kReferenceAspect);
+    engine::DestroyImmediate(deep->gameObject());
+
+    // on a pivot the camera's place and turn are its own, so it turns with the pivot
+    engine::GameObject* pivot = engine::GameObject::Create("Pivot");
+    pivot->transform()->SetPosition({5, 0, 0});
+    engine::Camera* orbiting = SceneKit::MainCamera3D({.position = {0, 0, -8}, .parent = pivot->transform()});
+    EXPECT_EQ(orbiting->transform()->parent(), pivot->transform());
+    EXPECT_FLOAT_EQ(orbiting->transform()->position().x, 5);
+    EXPECT_FLOAT_EQ(orbiting->transform()->position().z, -8);
 }
 
 TEST_F(SceneKitTest, GameCanvasIsThePlayingCanvasKeepingTheReferenceWidth) {
