@@ -57,7 +57,7 @@ engine::Camera* MainCamera2D(const View2D& view) {
 
 engine::Camera* MainCamera3D(const View3D& view) {
     engine::Camera* cam = MainCamera(view.position, view.parent);
-    cam->transform()->SetLocalRotation(engine::Quaternion::Euler(view.rotation));
+    cam->transform()->SetLocalEulerAngles(view.rotation);
     if (view.fitReferenceWidth) cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = false;
     cam->fieldOfView = view.fieldOfView;
