@@ -18,6 +18,7 @@
 #include "games/board/yacht_dice/SceneValues.h"
 #include "games/board/yacht_dice/YachtDiceController.h"
 #include "hub/theme/Theme.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 
@@ -90,10 +91,6 @@ engine::SpritePtr BlankDie() {
     return sprite;
 }
 
-engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, const std::string& clip) {
-    return engine::CreateAudioSource(name, parent, clip);
-}
-
 ColumnYachtDice* AddColumn(engine::Transform* board, Condition c, bool blue, float y) {
     const float x = blue ? SV::kBlueX : SV::kRedX;
     const std::string name = std::string(blue ? "Blue" : "Red") + CategoryName(c);
@@ -119,17 +116,9 @@ ColumnYachtDice* AddColumn(engine::Transform* board, Condition c, bool blue, flo
 }
 
 void BuildYachtDiceScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->backgroundColor = YachtDiceController::HexToColor(YachtDiceController::kBlueTurnHex);
+    engine::Camera* cam = SceneKit::MainCamera2D({.background = YachtDiceController::HexToColor(YachtDiceController::kBlueTurnHex)});
 
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     engine::RectTransform* root = UiBuild::Stretch("YachtDice", canvas->transform());
     // the board is the controller's first child: the part that turns to face the side on turn
     engine::RectTransform* board = UiBuild::Child("Board", root, {0.5f, 0.5f}, SV::kBoardSize);
@@ -188,7 +177,7 @@ void BuildYachtDiceScene(engine::Scene&) {
     game->listDiceBeforeRoll = {BlankDie()};
     engine::RectTransform* dice = UiBuild::Child("Dice", board, {0.5f, 0.5f},
                                                  {5 * SV::kDieSize + 4 * SV::kDieGap, SV::kDieSize}, {0, SV::kDiceY});
-    engine::AudioSource* rollSound = Sound(root, "RollSound", SV::kRollSoundPath);
+    engine::AudioSource* rollSound = engine::CreateAudioSource("RollSound", root, SV::kRollSoundPath);
     for (int i = 0; i < 5; ++i) {
         const float x = (static_cast<float>(i) - 2) * (SV::kDieSize + SV::kDieGap);
         engine::RectTransform* rt =
@@ -219,11 +208,9 @@ void BuildYachtDiceScene(engine::Scene&) {
         engine::RectTransform* label = UiBuild::Stretch("Label", rt);
         UiBuild::AddText(label, "ROLL", SV::kRollFont, SV::kInkColor);
         engine::RectTransform* badge = UiBuild::Child("Rolls", rt, {1, 1}, {SV::kBadgeSize, SV::kBadgeSize}, {-10, -10});
-        engine::ShapeSpec s;
-        s.kind = engine::ShapeKind::Circle;
-        s.color = Color::white();
-        s.outline = SV::kInkColor;
-        UiBuild::AddImage(badge, engine::Sprites::Shape(s, "YachtDice/Badge"));
+        UiBuild::AddImage(badge,
+                          SceneKit::Shape(engine::ShapeKind::Circle, Color::white(), SV::kInkColor, {128, 128},
+                                          "YachtDice/Badge"));
         engine::RectTransform* count = UiBuild::Stretch("Count", badge);
         badgeText = UiBuild::AddText(count, "3", SV::kCellFont, SV::kInkColor);
         return button;
@@ -231,8 +218,8 @@ void BuildYachtDiceScene(engine::Scene&) {
     game->btnRollBlue = roll("btnRollBlue", SV::kRollBlueX, Theme::GetPlayer1Color(), game->txtRollBlue);
     game->btnRollRed = roll("btnRollRed", SV::kRollRedX, Theme::GetPlayer2Color(), game->txtRollRed);
 
-    game->choose = Sound(root, "ChooseSound", SV::kChooseSoundPath);
-    game->tap = Sound(root, "TapSound", SV::kTapSoundPath);
+    game->choose = engine::CreateAudioSource("ChooseSound", root, SV::kChooseSoundPath);
+    game->tap = engine::CreateAudioSource("TapSound", root, SV::kTapSoundPath);
 }
 
 }  // namespace
