@@ -23,6 +23,7 @@
 #include "games/board/snake_and_ladder_3d/SceneValues.h"
 #include "games/board/snake_and_ladder_3d/SnakeAndLadders3D.h"
 #include "hub/widgets/Buttons.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 
@@ -35,6 +36,7 @@ using engine::Color;
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
+namespace SceneKit = MultiplayerGames::SceneKit;
 namespace UiBuild = MultiplayerGames::UiBuild;
 
 // Ladders go up, snakes down; no entry leads to the last square, so only a walk ends the game.
@@ -250,17 +252,12 @@ void BuildScreens(engine::Transform* canvas, Dice* dice) {
 }
 
 void BuildSnakeAndLadderWorldScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition(SV::kCameraPos);
-    camGo->transform()->SetRotation(Quaternion::Euler(SV::kCameraPitch, 0, 0));
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = MultiplayerGames::WidgetScene::kReferenceAspect;
-    cam->orthographic = false;
-    cam->fieldOfView = 60;
-    cam->farClipPlane = 400;
-    cam->backgroundColor = Color(0.42f, 0.68f, 0.86f, 1);
-    camGo->AddComponent<CameraManager>()->zoomOffset = SV::kZoomOffset;
+    engine::Camera* cam = SceneKit::MainCamera3D({.background = Color(0.42f, 0.68f, 0.86f, 1),
+                                                  .position = SV::kCameraPos,
+                                                  .rotation = {SV::kCameraPitch, 0, 0},
+                                                  .fieldOfView = 60,
+                                                  .farClipPlane = 400});
+    cam->gameObject()->AddComponent<CameraManager>()->zoomOffset = SV::kZoomOffset;
     engine::GameObject* light = engine::GameObject::Create("Light");
     light->transform()->SetRotation(Quaternion::Euler(55, -30, 0));
     light->AddComponent<engine::Light>();
@@ -335,9 +332,7 @@ void BuildSnakeAndLadderWorldScene(engine::Scene&) {
     dice->redDiceMaterial = red;
     dice->minDragToRoll = SV::kMinDragToRoll;
 
-    engine::GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
-
-    MultiplayerGames::WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     BuildScreens(canvas->transform(), dice);
 }
 
