@@ -1,5 +1,6 @@
 #include "hub/widgets/SceneKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "hub/widgets/UiBuild.h"
@@ -125,6 +127,46 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* go, engine::SpritePtr spri
 engine::SpriteRenderer* AddShape(engine::GameObject* go, engine::ShapeKind kind, engine::Color fill, float unitsHigh,
                                  int order, const std::string& name) {
     return AddSprite(go, WorldShape(kind, fill, unitsHigh, name), order);
+}
+
+const std::vector<engine::Vector2>& DiePips(int face) {
+    static const std::vector<engine::Vector2> kPips[6] = {
+        {{0, 0}},
+        {{-0.5f, 0.5f}, {0.5f, -0.5f}},
+        {{-0.5f, 0.5f}, {0, 0}, {0.5f, -0.5f}},
+        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
+        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
+        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, 0}, {0.5f, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
+    };
+    static const std::vector<engine::Vector2> kNone;
+    if (face < 1 || face > 6) {
+        engine::Log::Error("DiePips: a die has no face " + std::to_string(face));
+        return kNone;
+    }
+    return kPips[face - 1];
+}
+
+engine::SpritePtr DieFace(const engine::ShapeSpec& plate, int face, engine::Color pip, const std::string& name) {
+    engine::TexturePtr tex = engine::Sprites::Rasterize(plate);
+    const float half = tex->width() / 2.0f;
+    const float radius = tex->width() * 0.09f;
+    for (engine::Vector2 p : DiePips(face)) {
+        const float cx = half + p.x * half * 0.9f, cy = half + p.y * half * 0.9f;
+        for (int y = static_cast<int>(cy - radius - 1); y <= static_cast<int>(cy + radius + 1); ++y) {
+            for (int x = static_cast<int>(cx - radius - 1); x <= static_cast<int>(cx + radius + 1); ++x) {
+                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+                // a one-pixel soft edge keeps the pips round at any size
+                const float cover = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
+                if (cover <= 0 || x < 0 || y < 0 || x >= tex->width() || y >= tex->height()) continue;
+                tex->SetPixel(x, y, engine::Color::Lerp(tex->GetPixel(x, y), pip, cover));
+            }
+        }
+    }
+    tex->Apply();
+    auto sprite = engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
+                                         {0.5f, 0.5f}, static_cast<float>(tex->height()) / plate.unitsHigh);
+    sprite->name = name;
+    return sprite;
 }
 
 engine::Image* AddImage(engine::RectTransform* rt, engine::SpritePtr sprite, engine::Color color, bool hits) {

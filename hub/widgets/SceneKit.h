@@ -103,6 +103,12 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* go, engine::SpritePtr spri
 engine::SpriteRenderer* AddShape(engine::GameObject* go, engine::ShapeKind kind, engine::Color fill, float unitsHigh,
                                  int order, const std::string& name);
 
+// The pips of die face `face` (1 to 6) as centres on the face, from -0.5 to 0.5 across (y up).
+const std::vector<engine::Vector2>& DiePips(int face);
+// A die face: the picture of `plate` (a rounded square, its colour and edge) with the face's
+// round pips in `pip`, `plate.unitsHigh` units high in the world. Not cached: keep the six.
+engine::SpritePtr DieFace(const engine::ShapeSpec& plate, int face, engine::Color pip, const std::string& name);
+
 // ---- images and labels ----
 
 // An image; pointers pass through it unless `hits`.

@@ -140,6 +140,32 @@ TEST_F(SceneKitTest, PicturesAndRectsHaveTheLookAndPlaceAsked) {
     EXPECT_NEAR(cell->localEulerAngles().z, 180, 1e-3f);
 }
 
+TEST_F(SceneKitTest, DieFacesShowTheirPipsOnThePlate) {
+    engine::ShapeSpec plate = SceneKit::WorldSpec(engine::ShapeKind::RoundedRectangle, Color::white(), 0.8f, Color::black());
+    const Color pip = Color::red();
+    struct Case {
+        int face;
+        bool centre, topLeft;  // a pip at the centre, at the top left
+    };
+    for (const Case c : {Case{1, true, false}, Case{2, false, true}, Case{3, true, true}, Case{4, false, true},
+                         Case{5, true, true}, Case{6, false, true}}) {
+        SCOPED_TRACE(c.face);
+        EXPECT_EQ(SceneKit::DiePips(c.face).size(), static_cast<size_t>(c.face));
+        engine::SpritePtr face = SceneKit::DieFace(plate, c.face, pip, "Die" + std::to_string(c.face));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->name, "Die" + std::to_string(c.face));
+        EXPECT_FLOAT_EQ(face->pixelsPerUnit(), 128 / 0.8f) << "as high in the world as the plate says";
+        const engine::TexturePtr& tex = face->texture();
+        const int n = tex->width();
+        const float corner = n / 2.0f - 0.5f * n / 2.0f * 0.9f;  // a corner pip's centre
+        EXPECT_EQ(tex->GetPixel(n / 2, n / 2) == pip, c.centre);
+        EXPECT_EQ(tex->GetPixel(static_cast<int>(corner), n - 1 - static_cast<int>(corner)) == pip, c.topLeft);
+    }
+    engine::LogCapture log;
+    EXPECT_TRUE(SceneKit::DiePips(7).empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a die has no face 7"));
+}
+
 TEST_F(SceneKitTest, ImagesAndLabelsTakePointerHitsOnlyWhenAsked) {
     engine::GameObject* canvas = SceneKit::GameCanvas();
     struct Case {
