@@ -30,19 +30,6 @@ namespace SV = SceneValues;
 using engine::Color;
 using engine::Vector2;
 
-// Pip centres of each face, in units of the die's half size.
-const std::vector<Vector2>& Pips(int face) {
-    static const std::vector<Vector2> kPips[6] = {
-        {{0, 0}},
-        {{-0.5f, 0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0, 0}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, 0}, {0.5f, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-    };
-    return kPips[face - 1];
-}
-
 // A die face: a white rounded square with its pips, named as the face table names it.
 engine::SpritePtr FacePicture(int face) {
     engine::ShapeSpec s;
@@ -50,27 +37,7 @@ engine::SpritePtr FacePicture(int face) {
     s.color = SV::kDieColor;
     s.pixels = SV::kDiePixels;
     s.outline = SV::kPipColor;
-    engine::TexturePtr tex = engine::Sprites::Rasterize(s);
-    const float half = tex->width() / 2.0f;
-    const float radius = tex->width() * 0.09f;
-    for (Vector2 p : Pips(face)) {
-        const float cx = half + p.x * half * 0.9f, cy = half + p.y * half * 0.9f;
-        for (int y = static_cast<int>(cy - radius - 1); y <= static_cast<int>(cy + radius + 1); ++y) {
-            for (int x = static_cast<int>(cx - radius - 1); x <= static_cast<int>(cx + radius + 1); ++x) {
-                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-                // a one-pixel soft edge keeps the pips round at any size
-                const float cover = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
-                if (cover <= 0 || x < 0 || y < 0 || x >= tex->width() || y >= tex->height()) continue;
-                const Color under = tex->GetPixel(x, y);
-                tex->SetPixel(x, y, Color::Lerp(under, SV::kPipColor, cover));
-            }
-        }
-    }
-    tex->Apply();
-    auto sprite = engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(tex->width()),
-                                                             static_cast<float>(tex->height())));
-    sprite->name = SpriteOfFace(face);
-    return sprite;
+    return SceneKit::DieFace(s, face, SV::kPipColor, SpriteOfFace(face));
 }
 
 const std::vector<engine::SpritePtr>& FacePictures() {
