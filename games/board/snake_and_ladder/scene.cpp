@@ -69,38 +69,8 @@ Color ColourOf(PlayerSnakeAndLadder c) {
 
 // A die face: a rounded square with its number of pips.
 engine::SpritePtr DieFace(int face) {
-    engine::ShapeSpec s;
-    s.kind = engine::ShapeKind::RoundedRectangle;
-    s.color = Color::white();
-    s.pixels = 128;
-    s.unitsHigh = SV::kDieSize;
-    s.outline = SV::kPieceOutline;
-    engine::TexturePtr tex = engine::Sprites::Rasterize(s);
-    static const std::vector<Vector2> kPips[6] = {
-        {{0, 0}},
-        {{-0.5f, 0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0, 0}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, 0}, {0.5f, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-    };
-    const float half = tex->width() / 2.0f, radius = tex->width() * 0.09f;
-    for (Vector2 p : kPips[face - 1]) {
-        const float cx = half + p.x * half * 0.9f, cy = half + p.y * half * 0.9f;
-        for (int y = static_cast<int>(cy - radius - 1); y <= static_cast<int>(cy + radius + 1); ++y)
-            for (int x = static_cast<int>(cx - radius - 1); x <= static_cast<int>(cx + radius + 1); ++x) {
-                const float cover = std::clamp(radius + 0.5f - std::hypot(x + 0.5f - cx, y + 0.5f - cy), 0.0f, 1.0f);
-                if (cover > 0 && x >= 0 && y >= 0 && x < tex->width() && y < tex->height())
-                    tex->SetPixel(x, y, Color::Lerp(tex->GetPixel(x, y), SV::kPieceOutline, cover));
-            }
-    }
-    tex->Apply();
-    const float ppu = static_cast<float>(tex->height()) / SV::kDieSize;
-    auto sprite = engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(tex->width()),
-                                                             static_cast<float>(tex->height())),
-                                         {0.5f, 0.5f}, ppu);
-    sprite->name = "SnakeAndLadder/Die" + std::to_string(face);
-    return sprite;
+    engine::ShapeSpec s = SceneKit::WorldSpec(engine::ShapeKind::RoundedRectangle, Color::white(), SV::kDieSize, SV::kPieceOutline);
+    return SceneKit::DieFace(s, face, SV::kPieceOutline, "SnakeAndLadder/Die" + std::to_string(face));
 }
 
 const std::vector<engine::SpritePtr>& DieFaces() {
