@@ -112,19 +112,6 @@ void BuildBoardArt(engine::Transform* map, int board) {
     }
 }
 
-// Pips of a die face, in the face's own plane (u, v in -1..1).
-const std::vector<Vector2>& Pips(int face) {
-    static const std::vector<Vector2> kPips[6] = {
-        {{0, 0}},
-        {{-0.5f, 0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0, 0}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, 0}, {0.5f, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-    };
-    return kPips[face - 1];
-}
-
 engine::GameObject* BuildDie(std::shared_ptr<engine::Material> look) {
     engine::GameObject* die = Mesh("Dice", nullptr, engine::PrimitiveType::Cube, Color::white(), SV::kDieRest,
                                    Vector3::one() * SV::kDieSize, Quaternion::identity(), 5);
@@ -139,7 +126,7 @@ engine::GameObject* BuildDie(std::shared_ptr<engine::Material> look) {
         const Vector3 n = normals[i];
         const Vector3 u = std::fabs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
         const Vector3 v = Vector3::Cross(n, u);
-        for (Vector2 p : Pips(i + 1)) {
+        for (Vector2 p : SceneKit::DiePips(i + 1)) {
             const Vector3 at = n * 0.5f + u * (p.x * 0.55f) + v * (p.y * 0.55f);
             const Vector3 size = Vector3{0.17f, 0.17f, 0.17f} - Vector3{std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)} * 0.15f;
             // the die's own order: depth then hides the pips of the far faces behind it
