@@ -182,7 +182,7 @@ engine::GameObject* BuildZone(engine::Transform* zones, PlayerSnakeAndLadder c, 
     const std::string name = std::string(ColourName(c)) + "Zone";
     engine::GameObject* zone = engine::GameObject::Create(name, zones);
     zone->transform()->SetPosition({at.x, at.y, 0});
-    if (top) zone->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180));
+    if (top) SceneKit::FaceTop(zone->transform());
     {
         engine::ShapeSpec s;
         s.kind = engine::ShapeKind::RoundedRectangle;
