@@ -72,7 +72,7 @@ engine::GameObject* BuildPieceView(PSide side, PType type) {
     engine::GameObject* sign = engine::GameObject::Create("Sign", root->transform());
     sign->transform()->SetLocalPosition({0, 0, -kHeights[static_cast<int>(type)] * SV::kPieceScale - 0.02f});
     // each side reads its own signs upright
-    if (side == PSide::Red) sign->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 180));
+    if (side == PSide::Red) SceneKit::FaceTop(sign->transform());
     auto* glyph = sign->AddComponent<engine::TextMesh>();
     glyph->text = kGlyphs[static_cast<int>(type)];
     glyph->fontSize = 64;
