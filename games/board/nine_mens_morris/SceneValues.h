@@ -82,7 +82,7 @@ inline constexpr int kResultFont = 96;
 // strip; white on the tinted table edge.
 inline constexpr engine::Vector2 kHintSize{1000, 130};
 inline constexpr float kHintInset = 390;
-inline constexpr int kHintFont = 44;
+inline constexpr int kHintFont = 40;
 inline constexpr engine::Color kHintColor{1, 1, 1, 1};
 inline constexpr engine::Color kResultPanelColor{0.09f, 0.1f, 0.14f, 0.92f};
 

@@ -8,10 +8,20 @@
 #include "engine/ui/Graphic.h"
 #include "games/board/nine_mens_morris/GameManagerNineMen.h"
 #include "games/board/nine_mens_morris/Stone.h"
+#include "hub/widgets/PlayersTurn.h"
 
 namespace MultiplayerGames::NineMensMorris {
 
 void TurnHint::Awake() { instance = this; }
+
+namespace {
+// The hub's turn banner of seat 1 (bottom) or 2 (top) is flashing in the hint's place.
+bool BannerFlashing(bool top) {
+    UIPlayersTurn* turn = UIPlayersTurn::instance.get();
+    const engine::Image* banner = turn ? (top ? turn->player2Turn : turn->player1Turn).get() : nullptr;
+    return banner && banner->gameObject()->activeInHierarchy() && banner->color.a > 0.01f;
+}
+}  // namespace
 
 std::string TurnHint::Text() const {
     const GameManagerNineMen* gm = GameManagerNineMen::Instances.get();
@@ -23,8 +33,8 @@ std::string TurnHint::Text() const {
     if (gm->MoveState == MoveState::RemoveStone) return who + "\nTAP A STONE OF THE OTHER SIDE TO TAKE IT";
     const bool picked = Stone::draggingStone() != nullptr;
     if (!picked && engine::Time::time < nudgedUntil_)
-        return placing ? who + "\nFIRST TAP A STONE BESIDE THE BOARD" : who + "\nFIRST TAP ONE OF YOUR STONES";
-    if (placing) return who + (picked ? "\nNOW TAP A POINT TO PUT IT ON" : "\nTAP A STONE BESIDE THE BOARD, THEN A POINT");
+        return placing ? who + "\nFIRST TAP A STONE BY THE BOARD" : who + "\nFIRST TAP ONE OF YOUR STONES";
+    if (placing) return who + (picked ? "\nNOW TAP A POINT TO PUT IT ON" : "\nTAP A STONE BY THE BOARD, THEN A POINT");
     return who + (picked ? "\nNOW TAP A POINT TO MOVE IT TO" : "\nTAP ONE OF YOUR STONES, THEN A POINT");
 }
 
@@ -35,7 +45,8 @@ void TurnHint::LateUpdate() {
     const std::string text = Text();
     for (engine::Text* label : {bottom.get(), top.get()}) {
         if (!label) continue;
-        const bool shown = !text.empty() && (label == top.get()) == topSide;
+        const bool atTop = label == top.get();
+        const bool shown = !text.empty() && atTop == topSide && !BannerFlashing(atTop);
         if (label->gameObject()->activeSelf() != shown) label->gameObject()->SetActive(shown);
         if (shown && label->text != text) label->text = text;
     }
@@ -43,6 +54,9 @@ void TurnHint::LateUpdate() {
 
 void TurnHint::Nudge() {
     nudgedUntil_ = engine::Time::time + kNudgeSeconds;
+    // the answer takes the place of a turn banner still flashing there
+    if (UIPlayersTurn* turn = UIPlayersTurn::instance.get(); turn && (BannerFlashing(false) || BannerFlashing(true))) turn->HideAll();
+    LateUpdate();
     for (engine::Text* label : {bottom.get(), top.get()}) {
         if (!label || !label->gameObject()->activeSelf()) continue;
         engine::Transform* t = label->transform();

@@ -1,7 +1,8 @@
 #pragma once
 // The line that says, for the whole game, whose turn it is and what to tap: a stone beside the
 // board and then a point while stones wait, a stone and then a point later, the stone to take
-// after a mill. A tap that does nothing (a point with no stone picked) is answered here.
+// after a mill. It gives way while the hub's turn banner flashes in its place. A tap that does
+// nothing (a point with no stone picked) is answered here.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -434,11 +434,11 @@ TEST_F(NineMensMorrisScene, TheHintSaysWhatToTapAndAnswersALonePointTap) {
     EXPECT_EQ(engine::GameObject::Find("TurnHintTop"), nullptr);
     EXPECT_GT(hint()->transform()->up().y, 0.99f);
     EXPECT_TRUE(testsupport::UiInsideScreen("TurnHintBottom"));
-    EXPECT_EQ(hintText(), "BLUE'S TURN\nTAP A STONE BESIDE THE BOARD, THEN A POINT");
+    EXPECT_EQ(hintText(), "BLUE'S TURN\nTAP A STONE BY THE BOARD, THEN A POINT");
     // a point alone: nothing moves, and the hint answers
     TapPoint(0);
     EXPECT_EQ(Live().Board[0], 0);
-    EXPECT_EQ(hintText(), "BLUE'S TURN\nFIRST TAP A STONE BESIDE THE BOARD");
+    EXPECT_EQ(hintText(), "BLUE'S TURN\nFIRST TAP A STONE BY THE BOARD");
     TapStone(HandStone(1));
     EXPECT_EQ(hintText(), "BLUE'S TURN\nNOW TAP A POINT TO PUT IT ON");
     TapPoint(0);
@@ -458,8 +458,10 @@ TEST_F(NineMensMorrisScene, TheHintSaysWhatToTapAndAnswersALonePointTap) {
         }
         driver->Step(1);
         if (Live().IsGameOver()) break;
-        ASSERT_NE(hint(), nullptr);
-        ASSERT_TRUE(hint()->activeInHierarchy()) << "frame " << frames;
+        // the hint, or the turn banner flashing in its place
+        engine::GameObject* blueBanner = engine::GameObject::Find("player1Turn");
+        if (blueBanner && blueBanner->GetComponent<engine::Image>()->color.a > 0.01f) continue;
+        ASSERT_NE(hint(), nullptr) << "frame " << frames;
         ASSERT_EQ(hintText().rfind(Live().CurrentPlayer == 1 ? "BLUE'S TURN" : "RED'S TURN", 0), 0u) << hintText();
     }
 }
@@ -474,10 +476,16 @@ TEST_F(NineMensMorrisScene, WithTwoPeopleTheHintFacesTheSideToMove) {
     EXPECT_FALSE(top->activeSelf());
     Play({0, -1, -1});
     driver->Step(1);
+    // red's banner flashes at the top first; the hint does not show under it
+    engine::Image* redBanner = engine::GameObject::Find("player2Turn")->GetComponent<engine::Image>();
+    ASSERT_GT(redBanner->color.a, 0.01f);
+    EXPECT_FALSE(top->activeSelf());
+    ASSERT_TRUE(driver->WaitUntil([&] { return redBanner->color.a < 0.01f; }, 90));
+    driver->Step(1);
     EXPECT_TRUE(top->activeSelf());
     EXPECT_FALSE(bottom->activeSelf());
     EXPECT_LT(top->transform()->up().y, -0.99f);
-    EXPECT_EQ(top->GetComponentInChildren<engine::Text>()->text, "RED'S TURN\nTAP A STONE BESIDE THE BOARD, THEN A POINT");
+    EXPECT_EQ(top->GetComponentInChildren<engine::Text>()->text, "RED'S TURN\nTAP A STONE BY THE BOARD, THEN A POINT");
 }
 
 TEST_F(NineMensMorrisScene, PersonWinsFromALatePosition) {
