@@ -404,6 +404,16 @@ TEST_F(ChessAIScene, ExportBeforeAnyMoveAndAfterTheEnd) {
     EXPECT_EQ(engine::Platform::OpenURLCount(), opened);
 }
 
+TEST_F(ChessAIScene, ExportOfAGameFromASetPosition) {
+    WaitForPlay();
+    const std::string fen = "1rbq1r1k/2pp2pp/p1n3p1/2b1p3/R3P3/1BP2N2/1P3PPP/1NBQ1RK1 w - - 0 1";
+    TwoPeople(fen);
+    Play("f3", "e5");
+    Play("c6", "e5");
+    driver.PressKey(engine::KeyCode::E);
+    EXPECT_EQ(engine::Clipboard::Get(), "[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n\n1. Nxe5 Nxe5 ");
+}
+
 TEST_F(ChessAIScene, SearchSurvivesNewGameSceneChangeAndBackground) {
     WaitForPlay();
     Manager()->aiSettings.useBook = false;
