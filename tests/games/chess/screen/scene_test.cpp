@@ -351,6 +351,53 @@ TEST_F(ChessAIScene, RightDragDrawsArrowsAndALeftPressClearsThem) {
     EXPECT_TRUE(arrows->activeArrows.empty());
 }
 
+TEST_F(ChessAIScene, A1IsDarkAndEachQueenOnItsColour) {
+    BoardUI* view = View();
+    const auto& theme = view->boardTheme;
+    EXPECT_EQ(view->SquareColour({0, 0}), theme.darkSquares.normal);
+    EXPECT_EQ(view->SquareColour({7, 0}), theme.lightSquares.normal);
+    EXPECT_EQ(view->SquareColour({7, 7}), theme.darkSquares.normal);
+    // the white queen on light d1, the black one on dark d8
+    EXPECT_EQ(view->squarePieceRenderers[3][0]->sprite, view->pieceTheme.whitePieces.queen);
+    EXPECT_EQ(view->SquareColour({3, 0}), theme.lightSquares.normal);
+    EXPECT_EQ(view->squarePieceRenderers[3][7]->sprite, view->pieceTheme.blackPieces.queen);
+    EXPECT_EQ(view->SquareColour({3, 7}), theme.darkSquares.normal);
+    // a1 is drawn bottom left
+    EXPECT_LT(ScreenOf("a1").x, ScreenOf("h1").x);
+    EXPECT_LT(ScreenOf("a1").y, ScreenOf("a8").y);
+}
+
+TEST_F(ChessAIScene, AnIllegalMoveIsRefusedInSight) {
+    WaitForPlay();
+    NewGame(PlayerType::Human, PlayerType::AI);
+    BoardUI* view = View();
+    auto* turn = MultiplayerGames::UIPlayersTurn::instance.get();
+    ASSERT_NE(turn, nullptr);
+    auto bannerText = [turn] {
+        return turn->player1Turn->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text;
+    };
+    const engine::Vector3 home = view->PositionFromCoord(4, 1, BoardUI::pieceDepth);
+    engine::Transform* pawn = view->squarePieceRenderers[4][1]->transform();
+    // dropped on e5: the pawn slides back from there and the banner says why
+    Drag(ScreenOf("e2"), ScreenOf("e5"));
+    EXPECT_TRUE(Manager()->gameMoves.empty());
+    EXPECT_TRUE(view->IsReturningRefusedPiece());
+    EXPECT_GT(pawn->position().y, home.y + 0.5f);
+    EXPECT_TRUE(turn->player1Turn->gameObject()->activeSelf());
+    EXPECT_EQ(bannerText(), HumanPlayer::refusalText);
+    driver.StepSeconds(0.6);
+    EXPECT_FALSE(view->IsReturningRefusedPiece());
+    EXPECT_EQ(pawn->position(), home);
+    // clicked to e5: the same, from its square; then a legal move plays as ever
+    ClickSquare("e2");
+    ClickSquare("e5");
+    EXPECT_TRUE(Manager()->gameMoves.empty());
+    EXPECT_TRUE(view->IsReturningRefusedPiece());
+    driver.StepSeconds(0.6);
+    EXPECT_EQ(pawn->position(), home);
+    Play("e2", "e4");
+}
+
 TEST_F(ChessAIScene, TurnBannerAndTintAtEachChangeOfSide) {
     WaitForPlay();
     TwoPeople();
