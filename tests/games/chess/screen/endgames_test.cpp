@@ -22,15 +22,10 @@ namespace {
 // screen's one-second searches do: with fewer the old faults did not show.
 constexpr uint64_t kNodesPerMove = 400000;
 
+// The screen's settings (deepening, the table kept from move to move, no fixed depth) without
+// the book. Threading only keeps the statistics out of the log: the search runs here.
 Chess::AISettings ScreenSettings() {
     Chess::AISettings s;
-    s.useIterativeDeepening = true;
-    s.useTranspositionTable = true;
-    s.clearTTEachMove = false;
-    s.useFixedDepthSearch = false;
-    s.endlessSearchMode = false;
-    // only keeps the statistics out of the log; the search runs here
-    s.useThreading = true;
     s.useBook = false;
     return s;
 }
