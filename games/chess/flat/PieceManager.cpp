@@ -256,6 +256,8 @@ engine::Routine PieceManager::showIAMoveRoutine() {
     }
     // Five plies can take longer than a frame: the search runs on a worker over copies while the
     // 2 s pause runs here, and its answer is taken up on the main thread once the pause is over.
+    // In real time it has long finished by then; a run faster than real time (headless) waits
+    // for it at that point, so the answer shows on the same frame in every run.
     engine::Task<std::optional<AIMove>> search;
     if (stockfish) {
         search = engine::Tasks::Run([board = stockfish->currentState, legal] {
@@ -265,7 +267,7 @@ engine::Routine PieceManager::showIAMoveRoutine() {
         });
     }
     co_await engine::WaitForSeconds{kComputerDelay};
-    co_await search;
+    search.Wait();
     std::string text = "none";
     if (stockfish && search.valid()) {
         text = stockfish->RecordBestMove(search.Failed() ? std::nullopt : search.Get());
