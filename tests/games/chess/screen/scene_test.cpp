@@ -24,6 +24,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/PlayersTurn.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace Chess::Game;
@@ -365,6 +366,32 @@ TEST_F(ChessAIScene, A1IsDarkAndEachQueenOnItsColour) {
     // a1 is drawn bottom left
     EXPECT_LT(ScreenOf("a1").x, ScreenOf("h1").x);
     EXPECT_LT(ScreenOf("a1").y, ScreenOf("a8").y);
+}
+
+TEST_F(ChessAIScene, TurnBannersLieClearOfTheBoardClocksLabelAndAdStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Hub::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(SceneValues::kSceneName));
+        driver.Step(2);
+        const engine::Rect board = testsupport::ScreenBoxOfWorld(engine::Bounds({0, 0, 0}, {8, 8, 0}));
+        for (const char* name : {"player1Turn", "player2Turn"}) {
+            SCOPED_TRACE(name);
+            engine::Transform* t = MultiplayerGames::UIPlayersTurn::instance->transform()->Find(name);
+            ASSERT_NE(t, nullptr);
+            const engine::Rect banner = testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(t));
+            EXPECT_TRUE(testsupport::InsideScreen(name, banner));
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(name, banner));
+            EXPECT_FALSE(banner.Overlaps(board));
+            for (const char* other : {"WhiteTime", "BlackTime", "AIDiagnostics"}) {
+                const engine::GameObject* go = engine::GameObject::Find(other);
+                ASSERT_NE(go, nullptr) << other;
+                EXPECT_FALSE(banner.Overlaps(testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(go->transform()))))
+                    << other;
+            }
+        }
+    }
 }
 
 TEST_F(ChessAIScene, AnIllegalMoveIsRefusedInSight) {
