@@ -517,6 +517,21 @@ function answer(event, ack, body) {
   else ack(reply);
 }
 
+// under the programs' own limit, which counts the envelope the relay adds
+const kMaxNesting = 60;
+
+// Whether arrays and objects nest deeper than `limit`, walked without recursion.
+function nestsDeeperThan(value, limit) {
+  const stack = [[value, 1]];
+  while (stack.length) {
+    const [v, depth] = stack.pop();
+    if (v === null || typeof v !== 'object') continue;
+    if (depth > limit) return true;
+    for (const k of Object.keys(v)) stack.push([v[k], depth + 1]);
+  }
+  return false;
+}
+
 function relayAllowed(event) {
   const f = faults.socket || {};
   const applies = !Array.isArray(f.events) || f.events.includes(event);
@@ -525,6 +540,15 @@ function relayAllowed(event) {
 
 io.on('connection', (socket) => {
   const userId = socket.data.userId;
+  // whatever a member sends, a fault in one handler must not end the service for every match
+  const on = socket.on.bind(socket);
+  socket.on = (event, handler) => on(event, (...a) => {
+    try {
+      handler(...a);
+    } catch (e) {
+      console.error('online-service:', event, 'from', userId, 'failed:', e && e.message);
+    }
+  });
   log('socket connected', userId);
 
   socket.on('game:join', (payload, ack) => {
@@ -537,13 +561,22 @@ io.on('connection', (socket) => {
     if (relayAllowed('game:join')) socket.to(room).emit('game:join', { user: { id: userId }, data: { room } });
   });
 
-  socket.on('game:play', (payload, ack) => {
-    const room = roomOf(payload);
-    if (!room || !socket.rooms.has(room)) return answer('game:play', ack, { status: 'error', message: 'not in room' });
-    const data = (payload.data && typeof payload.data === 'object') ? payload.data : {};
-    if (relayAllowed('game:play')) socket.to(room).emit('game:play', { user: { id: userId }, data });
-    answer('game:play', ack, { status: 'ok' });
-  });
+  // Game messages are relayed as they came, within the room; the "game:seq" announcements of the
+  // resend layer travel apart so that a reader of game messages never sees them.
+  for (const event of ['game:play', 'game:seq']) {
+    socket.on(event, (payload, ack) => {
+      const room = roomOf(payload);
+      if (!room || !socket.rooms.has(room)) return answer(event, ack, { status: 'error', message: 'not in room' });
+      const data = (payload.data && typeof payload.data === 'object') ? payload.data : {};
+      // relaying walks the whole value: far deeper than any game sends would exhaust the stack
+      if (nestsDeeperThan(data, kMaxNesting)) {
+        log(event, 'from', userId, 'nests deeper than', kMaxNesting, 'levels: refused');
+        return answer(event, ack, { status: 'error', message: 'too deep' });
+      }
+      if (relayAllowed(event)) socket.to(room).emit(event, { user: { id: userId }, data });
+      answer(event, ack, { status: 'ok' });
+    });
+  }
 
   socket.on('game:out', (payload, ack) => {
     const room = roomOf(payload);

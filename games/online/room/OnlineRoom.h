@@ -25,6 +25,7 @@
 //   "game:join" {"room": roomId}                       -> ack logged; peer gets "game:join"
 //   "game:play" {"room": roomId, "data": {...}}        -> ack: [{"status": "ok"}] logged
 //   "game:out"  {"room": roomId}                       -> ack logged; peer gets "game:out"
+//   "game:seq"  {"room": roomId, "data": {"lastSeq": n}} -> no ack; peer gets "game:seq"
 // Incoming "game:play"/"game:out": [{"user": {"id": n}, "data": {...}}]; the last element decides.
 //
 // Reliability: a Socket.IO room belongs to one connection, so after the socket reconnects the
@@ -32,7 +33,9 @@
 // the running number kSeqField (1, 2, ...); the receiver drops numbers it already has and keeps
 // later ones until the gap is filled. After a re-join (either side), and while the opponent's turn
 // has been silent for kSilentAnnounceSeconds, a side announces the last number it got
-// ({kLastSeqField: n}, never numbered itself) and the other resends everything after it. An emit
+// ("game:seq" {"room", "data": {kLastSeqField: n}}, never numbered) and the other resends what
+// follows n. At most kEarlyWindow messages are kept ahead of a gap (more are dropped and logged),
+// and a gap is announced once; numbers outside 1..2^31-1 are refused. An emit
 // refused while disconnected is kept and goes out with that resend. A message without a number
 // (an older peer) is taken as it comes.
 #include <functional>
@@ -60,6 +63,8 @@ namespace Online {
 inline constexpr const char* kJoinEvent = "game:join";
 inline constexpr const char* kPlayEvent = "game:play";
 inline constexpr const char* kOutEvent = "game:out";
+// The resend layer's own event, so that no reader of game messages ever sees an announcement.
+inline constexpr const char* kSeqEvent = "game:seq";
 inline constexpr const char* kRoomSeparator = "___";
 inline constexpr const char* kSeqField = "seq";
 inline constexpr const char* kLastSeqField = "lastSeq";
@@ -69,6 +74,11 @@ inline constexpr const char* kOpponentQuitTitle = "OPPONENT QUIT\nYOU WIN";
 inline constexpr float kNotReadyCheckSeconds = 10;  // real time after the count-down
 inline constexpr float kRoomResultDelay = 1;        // not-ready and quit results, real time
 inline constexpr float kSilentAnnounceSeconds = 4;  // real time
+// Numbered messages kept ahead of a gap; a match never has this many in flight.
+inline constexpr int kEarlyWindow = 64;
+
+// A peer's value as log text, cut to `limit` bytes (a hostile payload can be huge).
+std::string Excerpt(const nlohmann::json& value, size_t limit = 120);
 
 // One result on the panel: title, the two score texts, the crowns.
 struct RoomResult {
