@@ -2,12 +2,14 @@
 // Local stand-in of the online service, for the online tests. It listens on 127.0.0.1 only and
 // prints the port it took as the first line on stdout.
 //
-//   node server.js --port 0 --key <32-character login key> --control-key <secret>
-//                  [--state <file>] [--socket-url <url>] [--ping-interval ms] [--ping-timeout ms]
+//   node server.js --port 0 [--state <file>] [--socket-url <url>] [--ping-interval ms] [--ping-timeout ms]
 //                  [--tls-cert <pem> --tls-key <pem>] [--exit-with-stdin] [--verbose]
 //
-// The login key may also come from GH_SERVICE_LOGIN_KEY. Everything under /__control needs the
-// header "x-control-key"; it scripts faults and reads the state. /__echo answers with what it got.
+// The login key comes from GH_SERVICE_LOGIN_KEY (or --key), the control key from
+// GH_SERVICE_CONTROL_KEY (or a file named by --control-key-file): a command line is readable by
+// every user of the machine. Everything under /__control needs the header "x-control-key"; it
+// scripts faults and reads the state. /__echo answers with what it got. The state file holds live
+// session tokens and is written owner-only.
 
 const http = require('http');
 const https = require('https');
@@ -36,7 +38,8 @@ function parseArgs(argv) {
 const args = parseArgs(process.argv.slice(2));
 const port = Number.parseInt(args.port || '0', 10);
 const loginKey = args.key || process.env.GH_SERVICE_LOGIN_KEY || '';
-const controlKey = args['control-key'] || '';
+const controlKey = process.env.GH_SERVICE_CONTROL_KEY ||
+  (args['control-key-file'] ? fs.readFileSync(args['control-key-file'], 'utf8').trim() : '');
 const stateFile = args.state || '';
 const pingInterval = Number.parseInt(args['ping-interval'] || '25000', 10);
 const pingTimeout = Number.parseInt(args['ping-timeout'] || '20000', 10);
@@ -81,7 +84,11 @@ function saveState() {
     tokens: [...state.tokens.entries()],
     rooms: [...state.rooms.entries()].map(([room, ids]) => [room, [...ids]]),
   };
-  fs.writeFileSync(stateFile, JSON.stringify(data));
+  // written aside and renamed, so a service killed mid-write leaves the last whole state
+  const aside = stateFile + '.new';
+  fs.writeFileSync(aside, JSON.stringify(data), { mode: 0o600 });
+  fs.chmodSync(aside, 0o600);
+  fs.renameSync(aside, stateFile);
 }
 
 function loadState() {

@@ -108,6 +108,7 @@ struct OnlineRoom::State {
     bool opponentsTurn = false;
     double lastHeard = 0;
     int reconnectListener = 0;
+    int gaveUpListener = 0;
 
     bool Alive() const { return static_cast<bool>(owner); }
     bool Linked() const { return room->roomValid && !room->isFakeOnline; }
@@ -356,8 +357,9 @@ struct OnlineRoom::State {
 OnlineRoom::OnlineRoom() : state_(std::make_shared<State>()) { state_->room = this; }
 
 OnlineRoom::~OnlineRoom() {
-    if (state_->reconnectListener)
-        if (SocketManagerVexa* holder = SocketManagerVexa::_instance.get()) holder->RemoveReconnectedListener(state_->reconnectListener);
+    if (SocketManagerVexa* holder = SocketManagerVexa::_instance.get())
+        for (int id : {state_->reconnectListener, state_->gaveUpListener})
+            if (id) holder->RemoveReconnectedListener(id);
 }
 
 void OnlineRoom::Configure(engine::Component* owner, RoomGameTable table, RoomCallbacks callbacks) {
@@ -425,6 +427,14 @@ Mover OnlineRoom::Start() {
             if (!st || !st->Alive() || st->room->isShowedResult) return;
             Contemplator::Log(st->table.game + ": joining the room again");
             st->Join();
+        });
+        // no way back to the match: say so now rather than at the quit window
+        s.gaveUpListener = holder->AddGaveUpListener([weak] {
+            auto st = weak.lock();
+            if (!st || !st->Alive() || st->room->isShowedResult) return;
+            Contemplator::Log(st->table.game + ": the connection cannot come back", LogTypes::WARNING);
+            if (st->cb.onRoomEnding) st->cb.onRoomEnding();
+            st->room->HandleResultOnline(RoomResult::CantConnect());
         });
     }
     client->HandleApiCancelMatching(s.owner.get());

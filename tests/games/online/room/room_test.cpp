@@ -390,6 +390,22 @@ TEST_F(RoomTest, ReconnectionJoinsAgainAndResends) {
     EXPECT_EQ(acks, std::vector<bool>{true});
 }
 
+// A service that comes back without its state refuses the token: the match cannot go on, and the
+// result says so when the refusal comes, not at the quit window.
+TEST_F(RoomTest, ARefusedReconnectionEndsTheMatchAtOnce) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    peer->Join(room);
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    host->room.SetOpponentsTurn(true);
+    std::string why;
+    ASSERT_TRUE(service.Restart(&why, false)) << why;
+    ASSERT_TRUE(Pump([host] { return !host->results.empty(); }, 12));
+    EXPECT_EQ(host->results[0], RoomResult::CantConnect());
+    EXPECT_TRUE(log.Contains("the connection cannot come back"));
+}
+
 // A silent opponent's turn asks for a resend now and then; a quit while the own connection is
 // down is not a win.
 TEST_F(RoomTest, SilentTurnAnnouncesAndQuitNeedsTheOwnConnection) {
