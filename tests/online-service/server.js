@@ -74,6 +74,8 @@ const state = {
 };
 
 let faults = { http: [], socket: {} };
+// room -> [{userId}]: the member that left after taking the quit win while the other was away
+const departures = new Map();
 let socketUrl = args['socket-url'] || '';
 
 function saveState() {
@@ -169,6 +171,7 @@ function pairUsers(a, b) {
   leaveMatchmaking(b);
   const room = `${Math.min(a, b)}___${Math.max(a, b)}`;
   state.rooms.set(room, new Set([a, b]));
+  departures.delete(room);  // a new match of the same two: nothing of the last one carries over
   state.matches.set(a, { room, opponentId: b });
   state.matches.set(b, { room, opponentId: a });
   saveState();
@@ -566,6 +569,10 @@ io.on('connection', (socket) => {
     socket.join(room);
     answer('game:join', ack, { status: 'ok', room });
     if (relayAllowed('game:join')) socket.to(room).emit('game:join', { user: { id: userId }, data: { room } });
+    // a member that left after taking the quit win while this one was away: it learns of it now
+    const gone = (departures.get(room) || []).filter((d) => d.userId !== userId);
+    for (const d of gone) socket.emit('game:out', { user: { id: d.userId }, data: { room, quitWin: true } });
+    if (gone.length) departures.delete(room);
   });
 
   // Game messages are relayed as they came, within the room; the "game:seq" announcements of the
@@ -589,8 +596,14 @@ io.on('connection', (socket) => {
     const room = roomOf(payload);
     if (!room) return answer('game:out', ack, { status: 'error', message: 'room needed' });
     if (socket.rooms.has(room)) {
-      if (relayAllowed('game:out')) socket.to(room).emit('game:out', { user: { id: userId }, data: { room } });
+      const quitWin = payload.quitWin === true;
+      const data = quitWin ? { room, quitWin } : { room };
+      const othersHere = (io.of('/').adapter.rooms.get(room) || new Set()).size > 1;
+      if (relayAllowed('game:out')) socket.to(room).emit('game:out', { user: { id: userId }, data });
       socket.leave(room);
+      // the other member is away: kept for it until it joins again (or leaves, or a new match)
+      if (quitWin && !othersHere && state.rooms.has(room)) departures.set(room, [{ userId }]);
+      else if (!quitWin) departures.delete(room);
     }
     answer('game:out', ack, { status: 'ok' });
   });

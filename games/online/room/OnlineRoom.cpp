@@ -109,6 +109,7 @@ struct OnlineRoom::State {
     double lastHeard = 0;
     int reconnectListener = 0;
     int gaveUpListener = 0;
+    bool quitWin = false;  // the result shown is the quit win
 
     bool Alive() const { return static_cast<bool>(owner); }
     bool Linked() const { return room->roomValid && !room->isFakeOnline; }
@@ -327,8 +328,16 @@ struct OnlineRoom::State {
     }
 
     void OnOut(const json& args) {
-        if (!FromOpponent(args, kOutEvent)) return;
+        const json* last = FromOpponent(args, kOutEvent);
+        if (!last) return;
         if (room->isShowedResult) return;
+        if (const json data = DataOf(*last); data.value(kQuitWinField, false) == true) {
+            // the other side waited out our silence and took the win: the match is over here too
+            Contemplator::Log(table.game + ": the opponent was given the quit win: this side left", LogTypes::WARNING);
+            if (cb.onRoomEnding) cb.onRoomEnding();
+            room->HandleResultOnline(RoomResult::YouQuit());
+            return;
+        }
         if (cb.onRoomEnding) cb.onRoomEnding();
         std::weak_ptr<State> weak = room->state_;
         Orvex::Commons::SetTimeout(owner.get(), [weak] {
@@ -511,6 +520,7 @@ bool OnlineRoom::HandleResultOnline(const RoomResult& result) {
     if (isShowedResult) return false;
     isShowedResult = true;
     State& s = *state_;
+    s.quitWin = result.title == kOpponentQuitTitle;
     if (s.cb.onResult) s.cb.onResult(result);
     if (gameOverOnline) gameOverOnline->Show(result);
     HandleOutRoom();
@@ -528,8 +538,11 @@ void OnlineRoom::HandleOutRoom() {
     State& s = *state_;
     SocketManagerVexa* holder = SocketManagerVexa::Instances();
     if (!holder->socket) return;
-    if (s.Linked())
-        s.Emit(kOutEvent, json{{"room", roomId}}, [](const json& args) { Contemplator::Log(args.dump()); });
+    if (s.Linked()) {
+        json out{{"room", roomId}};
+        if (s.quitWin) out[kQuitWinField] = true;
+        s.Emit(kOutEvent, out, [](const json& args) { Contemplator::Log(args.dump()); });
+    }
     ApiConnector::Instance()->HandleApiCancelMatching(s.owner.get());
 }
 

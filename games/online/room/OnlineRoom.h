@@ -24,7 +24,7 @@
 // Wire format (shared by every game; the service relays it as it is):
 //   "game:join" {"room": roomId}                       -> ack logged; peer gets "game:join"
 //   "game:play" {"room": roomId, "data": {...}}        -> ack: [{"status": "ok"}] logged
-//   "game:out"  {"room": roomId}                       -> ack logged; peer gets "game:out"
+//   "game:out"  {"room": roomId[, "quitWin": true]}    -> ack logged; peer gets "game:out"
 //   "game:seq"  {"room": roomId, "data": {"lastSeq": n}} -> no ack; peer gets "game:seq"
 // Incoming "game:play"/"game:out": [{"user": {"id": n}, "data": {...}}]; the last element decides.
 //
@@ -71,6 +71,10 @@ inline constexpr const char* kLastSeqField = "lastSeq";
 inline constexpr const char* kNoDataLog = "Không tìm thấy dữ liệu.";
 inline constexpr const char* kCantConnectTitle = "CAN'T CONNECT TO SEVER";
 inline constexpr const char* kOpponentQuitTitle = "OPPONENT QUIT\nYOU WIN";
+inline constexpr const char* kYouQuitTitle = "YOU QUIT\nYOU LOSE";
+// Beside "room" in the "game:out" of a side leaving after it was given the quit win, so that the
+// late side learns the match is over for it too.
+inline constexpr const char* kQuitWinField = "quitWin";
 inline constexpr float kNotReadyCheckSeconds = 10;  // real time after the count-down
 inline constexpr float kRoomResultDelay = 1;        // not-ready and quit results, real time
 inline constexpr float kSilentAnnounceSeconds = 4;  // real time
@@ -90,6 +94,8 @@ struct RoomResult {
 
     static RoomResult CantConnect() { return {kCantConnectTitle, "0", "0", false, false}; }
     static RoomResult OpponentQuit() { return {kOpponentQuitTitle, "1", "0", true, false}; }
+    // The late side's result once the other was given the quit win.
+    static RoomResult YouQuit() { return {kYouQuitTitle, "0", "1", false, true}; }
     bool operator==(const RoomResult&) const = default;
 };
 
@@ -208,7 +214,9 @@ public:
     // connection is up (or the opponent is the substitute), else "CAN'T CONNECT TO SEVER".
     bool DeclareOpponentQuit();
     // Leaves the room: "game:out" and the cancel-matching request; nothing without a socket or in
-    // a substitute's room (where only the cancel-matching request goes).
+    // a substitute's room (where only the cancel-matching request goes). After the quit win the
+    // "game:out" says so (kQuitWinField): a peer that was only late then shows RoomResult::YouQuit
+    // instead of a second win.
     void HandleOutRoom();
 
     // Whether the own connection is up now (false without a socket).

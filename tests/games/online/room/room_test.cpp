@@ -390,6 +390,53 @@ TEST_F(RoomTest, ReconnectionJoinsAgainAndResends) {
     EXPECT_EQ(acks, std::vector<bool>{true});
 }
 
+// A side that took the quit win while this one was away (paused past the quit window) says so as it
+// leaves: the late side shows that it quit rather than a second win, and sends nothing more, both
+// when it hears the departure at once and when it only joins again afterwards.
+TEST_F(RoomTest, AfterTheOpponentsQuitWinTheLateSideHasQuit) {
+    GH_START_ONLINE_SERVICE(service);
+    for (const bool away : {false, true}) {
+        SCOPED_TRACE(away ? "away when the opponent left" : "in the room");
+        std::unique_ptr<roomtest::Peer> peer;
+        RoomHost* host = Matched(peer);
+        peer->Join(room);
+        ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+        const int joins = host->joined;
+        if (away) {
+            service.Control("POST", "/__control/socket/close-transport", {{"userId", OwnId()}});
+            ASSERT_TRUE(Pump([] { return !OnlineRoom::SocketConnected(); }, 3));
+        }
+        peer->EmitWait("game:out", json{{"room", room}, {"quitWin", true}});
+        if (away) ASSERT_TRUE(Pump([&] { return host->joined > joins; }, 15));
+        ASSERT_TRUE(Pump([host] { return !host->results.empty(); }, 5));
+        EXPECT_EQ(host->results[0], RoomResult::YouQuit());
+        PumpFor(1.5);
+        EXPECT_EQ(host->results.size(), 1u);
+        EXPECT_EQ(host->room.Send({{"posX", 1}, {"posY", 1}}), 0);
+        engine::Destroy(host->gameObject());
+        driver.Step();
+    }
+}
+
+// The side given the quit win says so in its "game:out"; any other result leaves plainly.
+TEST_F(RoomTest, TheQuitWinsDepartureSaysSo) {
+    GH_START_ONLINE_SERVICE(service);
+    for (const bool quitWin : {true, false}) {
+        std::unique_ptr<roomtest::Peer> peer;
+        RoomHost* host = Matched(peer);
+        peer->Join(room);
+        ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+        host->room.HandleResultOnline(quitWin ? RoomResult::OpponentQuit() : RoomResult{"YOU WIN", "1", "0", true, false});
+        ASSERT_TRUE(Pump([&] { return peer->Count("game:out") == 1; }));
+        json data;
+        for (const auto& e : peer->Events())
+            if (e.name == "game:out") data = e.args.back().value("data", json::object());
+        EXPECT_EQ(data.value("quitWin", false), quitWin) << data;
+        engine::Destroy(host->gameObject());
+        driver.Step();
+    }
+}
+
 // A service that comes back without its state refuses the token: the match cannot go on, and the
 // result says so when the refusal comes, not at the quit window.
 TEST_F(RoomTest, ARefusedReconnectionEndsTheMatchAtOnce) {
