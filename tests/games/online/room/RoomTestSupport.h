@@ -33,6 +33,7 @@
 #include "services/profile/ProfileHolder.h"
 #include "tests/online-service/OnlineService.h"
 #include "tests/support/Driver.h"
+#include "tests/support/Peer.h"
 
 namespace roomtest {
 
@@ -201,7 +202,8 @@ protected:
     }
     static json Element(int sender, const json& data) { return json{{"user", {{"id", sender}}}, {"data", data}}; }
 
-    engine::LogCapture log;
+    // a peer process passes its lines on to its log file, which its parent shows on a failure
+    engine::LogCapture log{testsupport::PeerRole::Active()};
     testsupport::Driver driver;
     gh::test::OnlineService service;
 };
