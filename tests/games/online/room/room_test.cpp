@@ -437,6 +437,31 @@ TEST_F(RoomTest, TheQuitWinsDepartureSaysSo) {
     }
 }
 
+// What a hostile member sends cannot take the service or the app down: a 5,000-deep message is
+// refused by the service (which stays up), a 100,000-deep frame straight to the app is dropped
+// with a log line, the connection stays, and the next honest move still lands.
+TEST_F(RoomTest, DeepNestingIsRefusedAtBothEnds) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    peer->Join(room);
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    auto deep = [](int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); };
+    const json data = json::parse("{\"posX\":" + deep(5000) + "}");
+    const json ack = peer->EmitWait("game:play", json{{"room", room}, {"data", data}});
+    ASSERT_TRUE(ack.is_array() && !ack.empty()) << ack;
+    EXPECT_EQ(ack[0].value("status", ""), "error");
+    EXPECT_TRUE(service.State().is_object()) << "the service went down";
+
+    const std::string frame = "42[\"game:play\",{\"user\":{\"id\":" + std::to_string(peer->login.userId) + "},\"data\":" + deep(100000) + "}]";
+    EXPECT_EQ(service.Control("POST", "/__control/socket/raw", {{"userId", OwnId()}, {"frame", frame}})["sent"], 1);
+    ASSERT_TRUE(Pump([this] { return log.Contains("nests deeper than"); }));
+    EXPECT_TRUE(OnlineRoom::SocketConnected());
+    EXPECT_TRUE(host->moves.empty());
+    peer->Play(room, {{"posX", 1}, {"posY", 2}});
+    ASSERT_TRUE(Pump([host] { return host->moves.size() == 1; }));
+}
+
 // A service that comes back without its state refuses the token: the match cannot go on, and the
 // result says so when the refusal comes, not at the quit window.
 TEST_F(RoomTest, ARefusedReconnectionEndsTheMatchAtOnce) {
