@@ -407,7 +407,9 @@ TEST_F(RoomTest, AfterTheOpponentsQuitWinTheLateSideHasQuit) {
             ASSERT_TRUE(Pump([] { return !OnlineRoom::SocketConnected(); }, 3));
         }
         peer->EmitWait("game:out", json{{"room", room}, {"quitWin", true}});
-        if (away) ASSERT_TRUE(Pump([&] { return host->joined > joins; }, 15));
+        if (away) {
+            ASSERT_TRUE(Pump([&] { return host->joined > joins; }, 15));
+        }
         ASSERT_TRUE(Pump([host] { return !host->results.empty(); }, 5));
         EXPECT_EQ(host->results[0], RoomResult::YouQuit());
         PumpFor(1.5);
