@@ -33,9 +33,11 @@ using namespace MultiplayerGames;
 namespace {
 
 void RegisterOnce() {
-    static bool done = false;
-    if (!done) gamehub::RegisterAllModules();
-    done = true;
+    static const bool registered = [] {
+        gamehub::RegisterAllModules();
+        return true;
+    }();
+    (void)registered;
 }
 
 std::string Number(float v) {

@@ -274,8 +274,9 @@ engine::GameObject* BuildOptionsPanel(engine::Transform* root, MenuAudio* audio,
     }
     if (audio) options->VolumeSlider->gameObject()->AddComponent<VolumeSlider>()->menuAudio = audio;
     else
-        Label(UiRect("NextGameNote", panel, {0.5f, 0.5f}, {900, 160}, {0, y - 40}),
-              "A NEW BOARD SIZE OR NUMBER OF PAWN ROWS STARTS WITH THE NEXT GAME", 44, kPaper);
+        Label(UiRect("NextGameNote", panel, {0.5f, 0.5f}, {860, 160}, {0, y - 40}),
+              "A NEW BOARD SIZE OR NUMBER OF PAWN ROWS STARTS WITH THE NEXT GAME", 44, kPaper)
+            ->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     options->PawnRowsSlider->gameObject()->AddComponent<PawnRowsLimiter>()->BoardSizeSlider = options->BoardSizeSlider;
     engine::Ref<engine::GameObject> panelRef(panel->gameObject());
     MakeButton(panel, "BackButton", "BACK", {0.5f, 0.5f}, {0, -560})->onClick.AddListener([panelRef, onBack] {

@@ -202,7 +202,7 @@ TEST_F(BattleShipOnlineTest, AfterTheOpponentsMissThePlayerWaitsAsAfterItsOwnSho
 // The result panel: the loser's side greyed, the winner's badge plain white and enlarged.
 TEST_F(BattleShipOnlineTest, TheResultTurnsTheWinnersBadgeWhite) {
     ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
-    driver.Step(2);
+    ASSERT_TRUE(Started());
     for (bool blueWins : {true, false}) {
         SCOPED_TRACE(blueWins ? "blue wins" : "red wins");
         m->room.isShowedResult = false;
