@@ -1,6 +1,7 @@
 // Input counts only while a game is playing: taps and clicks all over a game's screen during its
 // count-down leave the game exactly as a count-down without them does, in every board and
-// online game of the catalogue and every mode it offers. Headless runs are deterministic, so the
+// online game of the catalogue and every mode it offers (online against the substitute
+// opponent, on this device alone). Headless runs are deterministic, so the
 // scene after the count-down is compared object by object with a run that had no input.
 #include <gtest/gtest.h>
 
@@ -20,12 +21,15 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "games/online/room/GameOverOnline.h"
 #include "hub/catalogue/CatalogueCheck.h"
 #include "hub/catalogue/GameInfo.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/Buttons.h"
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/ShellButtons.h"
+#include "services/online/ApiConnector.h"
+#include "services/online/SocketManagerVexa.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -71,7 +75,8 @@ std::vector<std::string> Snapshot() {
     return out;
 }
 
-// The shell's own buttons (pause, home and the like) answer during the count-down by design.
+// The shell's own buttons (pause, home and the like, and the online games' settings popup)
+// answer during the count-down by design.
 bool OnShellButton(engine::Vector2 screen) {
     const engine::RaycastResult hit = engine::EventSystem::RaycastUI(screen);
     if (!hit.isValid()) return false;
@@ -79,7 +84,8 @@ bool OnShellButton(engine::Vector2 screen) {
     for (engine::Transform* t = hit.gameObject->transform(); t; t = t->parent()) {
         engine::GameObject* go = t->gameObject();
         if (!go->GetComponent<engine::Button>()) continue;
-        return go->GetComponent<UIPauseButton>() || go->GetComponent<GoHomeButton>() || go->GetComponent<SceneLoadButton>();
+        return go->GetComponent<UIPauseButton>() || go->GetComponent<GoHomeButton>() || go->GetComponent<SceneLoadButton>() ||
+               go->GetComponent<PauseOnline>();
     }
     return false;
 }
@@ -102,6 +108,12 @@ Outcome Play(const std::string& scene, LevelMode mode, int inputUntil) {
     UICountDown::ResetCache();
     GameManager::Reset();
     GameManager::ChangeLevelMode(mode);
+    if (mode == LevelMode::ONLINE_PLAYER) {
+        // a substitute opponent's room: the game plays on this device alone
+        ApiConnector::Instance()->userId = "4";
+        ApiConnector::Instance()->roomId = "4___5";
+        SocketManagerVexa::Instances()->isFakeOnline = true;
+    }
     if (!driver.LoadScene(scene)) return run;
     // two frames a step either way (a tap or a click takes two), so both runs meet the start
     // of play at the same frame
@@ -146,6 +158,7 @@ std::string ModeName(LevelMode m) {
         case LevelMode::TWO_PLAYER: return "two";
         case LevelMode::THREE_PLAYER: return "three";
         case LevelMode::FOUR_PLAYER: return "four";
+        case LevelMode::ONLINE_PLAYER: return "online against the substitute";
         default: return std::to_string(static_cast<int>(m));
     }
 }
@@ -164,12 +177,14 @@ TEST(CountDownInput, TapsDuringTheCountDownChangeNothingInAnyBoardOrOnlineGame) 
     const char* const games[] = {"Checkers",  "ConnectFour", "Reversi",    "YachtDice", "SnakeAndLadder", "HareAndHounds",
                                  "Orbito",    "TicTacStack", "ColorPawn",  "NineMensMorris", "Ludo",   "TicTacToe",
                                  "BattleShip"};
-    const LevelMode modes[] = {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER, LevelMode::THREE_PLAYER, LevelMode::FOUR_PLAYER};
+    const LevelMode modes[] = {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER, LevelMode::THREE_PLAYER, LevelMode::FOUR_PLAYER,
+                               LevelMode::ONLINE_PLAYER};
     std::vector<Case> cases;
     for (const char* game : games)
         for (LevelMode mode : modes)
-            if (MaskHasMode(GameInfo::GetModeMask(game), mode)) cases.push_back({hub::SceneOfEntry(game, mode), mode});
-    ASSERT_GE(cases.size(), 26u);
+            if (MaskHasMode(GameInfo::GetModeMask(game), mode))
+                cases.push_back({mode == LevelMode::ONLINE_PLAYER ? std::string(game) + "Online" : hub::SceneOfEntry(game, mode), mode});
+    ASSERT_GE(cases.size(), 30u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene + " / " + ModeName(c.mode));
         const Outcome quiet = Play(c.scene, c.mode, 0);
