@@ -22,6 +22,7 @@ inline constexpr engine::Color kTableRim{0.55f, 0.38f, 0.1f, 1};
 inline constexpr float kPieceSize = 0.9f;
 inline constexpr float kLidSize = 1.6f;
 inline constexpr engine::Color kLidColor{0.78f, 0.8f, 0.85f, 1};
+inline constexpr engine::Color kLidRim{0.3f, 0.3f, 0.35f, 1};
 
 // Each hand's parent sits 2.5 out, so its stroke to (0, -/+2.5, 0) lands on the piece; at rest
 // the hand waits 2 further out.
@@ -41,6 +42,9 @@ inline constexpr float kPickTime = 0.3f;
 inline constexpr float kGetFoodTime = 0.5f;
 inline constexpr float kMinSpeed = 0.5f;
 inline constexpr engine::Vector3 kSushiFlyPos{0, 7.2f, 0};
+
+// The seats' keys press the middle of each half.
+inline constexpr float kHalfMiddleY = 4;
 
 // The swinging light hangs at the right edge; its beam sweeps across the table.
 inline constexpr engine::Vector3 kLightPosition{4.2f, 0, 0};

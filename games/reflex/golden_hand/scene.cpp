@@ -8,9 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/input/SeatKeys.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -20,31 +18,13 @@
 #include "games/reflex/golden_hand/GoldenHandManager.h"
 #include "games/reflex/golden_hand/LightGoldenHand.h"
 #include "games/reflex/golden_hand/SceneValues.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::GoldenHandScene {
 
 namespace {
-
-engine::SpritePtr Picture(engine::ShapeKind kind, engine::Color fill, float units, const std::string& name,
-                          float aspect = 1, const std::string& label = "", engine::Color outline = {0, 0, 0, 0}) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = fill;
-    s.unitsHigh = units;
-    s.aspect = aspect;
-    s.label = label;
-    s.outline = outline;
-    return engine::Sprites::Shape(s, name);
-}
-
-engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->sortingOrder = order;
-    return sr;
-}
 
 std::vector<engine::SpritePtr> SushiPictures() {
     struct Kind {
@@ -56,8 +36,8 @@ std::vector<engine::SpritePtr> SushiPictures() {
                  {"Maki", {0.12f, 0.25f, 0.15f, 1}}};
     std::vector<engine::SpritePtr> out;
     for (const Kind& k : kinds)
-        out.push_back(Picture(engine::ShapeKind::RoundedRectangle, k.fill, kPieceSize, std::string("Sushi/") + k.name,
-                              1.3f, "", {1, 1, 1, 1}));
+        out.push_back(SceneKit::WorldShape(engine::ShapeKind::RoundedRectangle, k.fill, kPieceSize, std::string("Sushi/") + k.name,
+                                           {1, 1, 1, 1}, 1.3f));
     return out;
 }
 
@@ -74,9 +54,9 @@ engine::Transform* Hand(const std::string& name, bool upper, engine::Color color
     go->transform()->SetLocalPosition({0, upper ? kHandRestY : -kHandRestY, 0});
     engine::GameObject* arm = engine::GameObject::Create("Arm", go->transform());
     arm->transform()->SetLocalPosition({0, (upper ? 1.f : -1.f) * kHandLength / 2, 0});
-    Draw(arm, Picture(engine::ShapeKind::Capsule, color, kHandLength, name + "/Arm", kHandWidth / kHandLength, "",
-                      kHandOutline),
-         kHandOrder);
+    SceneKit::AddSprite(arm, SceneKit::WorldShape(engine::ShapeKind::Capsule, color, kHandLength, name + "/Arm", kHandOutline,
+                                                  kHandWidth / kHandLength),
+                        kHandOrder);
     return go->transform();
 }
 
@@ -96,16 +76,8 @@ void SwapScoreChips(engine::Transform* scoreboard) {
 }
 
 void BuildGoldenHandScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition(kCameraPosition);
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->orthographicSize = kCameraOrthographicSize;
-
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::Camera* cam = SceneKit::MainCamera2D({.orthographicSize = kCameraOrthographicSize, .position = kCameraPosition});
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
     SwapScoreChips(scoreboard->transform());
 
@@ -115,19 +87,20 @@ void BuildGoldenHandScene(engine::Scene&) {
     tapArea->AddComponent<engine::BoxCollider>()->SetSize({40, 40, 0.1f});
 
     engine::GameObject* table = engine::GameObject::Create("Table");
-    Draw(table, Picture(engine::ShapeKind::Circle, kTableColor, kTableRadius * 2, "GoldenHand/Table", 1, "", kTableRim),
-         kTableOrder);
+    SceneKit::AddSprite(table, SceneKit::WorldShape(engine::ShapeKind::Circle, kTableColor, kTableRadius * 2, "GoldenHand/Table", kTableRim),
+                        kTableOrder);
     engine::GameObject* storeGo = engine::GameObject::Create("SashimiStore", table->transform());
     auto* store = storeGo->AddComponent<SashimiStore>();
     store->sprites = SushiPictures();
     engine::GameObject* piece = engine::GameObject::Create("Sushi", storeGo->transform());
     piece->SetLayer(kFoodLayer);
-    Draw(piece, store->sprites[0], kPieceOrder);
+    SceneKit::AddSprite(piece, store->sprites[0], kPieceOrder);
     piece->AddComponent<engine::SphereCollider>()->SetRadius(kPieceSize / 2);
 
     engine::GameObject* lid = engine::GameObject::Create("Lid");
-    Draw(lid, Picture(engine::ShapeKind::Circle, kLidColor, kLidSize, "GoldenHand/Lid", 1, "LID", {0.3f, 0.3f, 0.35f, 1}),
-         kLidOrder);
+    engine::ShapeSpec lidLook = SceneKit::WorldSpec(engine::ShapeKind::Circle, kLidColor, kLidSize, kLidRim);
+    lidLook.label = "LID";
+    SceneKit::AddSprite(lid, engine::Sprites::Shape(lidLook, "GoldenHand/Lid"), kLidOrder);
 
     engine::GameObject* light = engine::GameObject::Create("SwingingLight");
     light->transform()->SetPosition(kLightPosition);
@@ -135,8 +108,10 @@ void BuildGoldenHandScene(engine::Scene&) {
     engine::GameObject* beam = engine::GameObject::Create("Beam", light->transform());
     beam->transform()->SetLocalPosition({0, kBeamLength / 2, 0});
     beam->transform()->SetLocalEulerAngles({0, 0, 180});
-    Draw(beam, Picture(engine::ShapeKind::Triangle, {1, 1, 1, 1}, kBeamLength, "GoldenHand/Beam", 0.45f), kBeamOrder)->color =
-        kBeamColor;
+    SceneKit::AddSprite(beam, SceneKit::WorldShape(engine::ShapeKind::Triangle, {1, 1, 1, 1}, kBeamLength, "GoldenHand/Beam",
+                                                   engine::Color::clear(), 0.45f),
+                        kBeamOrder)
+        ->color = kBeamColor;
 
     auto* game = engine::GameObject::Create("GoldenHandManager")->AddComponent<GoldenHandManager>();
     game->gameObject()->AddComponent<engine::AudioSource>()->SetClip(engine::AudioClip::Load(kGrabSoundPath));
@@ -159,9 +134,8 @@ void BuildGoldenHandScene(engine::Scene&) {
     game->lid = lid;
 
     // each seat's action key taps its own half: blue's the upper one here, red's the lower
-    const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
-    engine::SeatKeys::SetLayout(0, {{{{w * 0.5f, h * 0.75f}, engine::SeatKey::Action}}});
-    engine::SeatKeys::SetLayout(1, {{{{w * 0.5f, h * 0.25f}, engine::SeatKey::Action}}});
+    SceneKit::SeatPad* pad = SceneKit::AddSeatPad(SceneKit::Rect("SeatPad", canvas->transform(), {0, 0})->gameObject());
+    pad->AddZone(0, Point("BlueHalf", {0, kHalfMiddleY, 0})).AddZone(1, Point("RedHalf", {0, -kHalfMiddleY, 0}));
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ inline constexpr engine::Color kRedHippoColor{0.88f, 0.3f, 0.28f, 1};
 
 // Launchers at mid height on both sides, just inside the walls.
 inline constexpr float kGunX = 3.8f;
+inline constexpr engine::Color kGunColor{0.95f, 0.8f, 0.3f, 1};
+inline constexpr engine::Color kGunOutline{0.4f, 0.3f, 0.1f, 1};
+
+// The seats' keys press the middle of each half.
+inline constexpr float kHalfMiddleY = 4;
 
 // Balls: small enough that a volley spreads out, bouncing off walls without losing speed.
 inline constexpr float kBallRadius = 0.16f;

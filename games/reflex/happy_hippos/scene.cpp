@@ -6,17 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/input/SeatKeys.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "games/reflex/happy_hippos/FoodGenerator.h"
 #include "games/reflex/happy_hippos/HappyHipposLM.h"
 #include "games/reflex/happy_hippos/HippoController.h"
 #include "games/reflex/happy_hippos/SceneValues.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
@@ -26,30 +26,12 @@ namespace {
 
 namespace SV = SceneValues;
 
-engine::SpritePtr Picture(engine::ShapeKind kind, engine::Color fill, float units, const std::string& name,
-                          const std::string& label = "", engine::Color outline = {0, 0, 0, 0}) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = fill;
-    s.unitsHigh = units;
-    s.label = label;
-    s.outline = outline;
-    return engine::Sprites::Shape(s, name);
-}
-
-engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->sortingOrder = order;
-    return sr;
-}
-
 engine::GameObject* BuildBall(const std::string& name, const std::string& tag, engine::Color color) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->SetTag(tag);
-    Draw(go, Picture(engine::ShapeKind::Circle, color, SV::kBallRadius * 2, "HappyHippos/" + name, "",
-                     {0.05f, 0.1f, 0.15f, 1}),
-         SV::kBallOrder);
+    SceneKit::AddSprite(go, SceneKit::WorldShape(engine::ShapeKind::Circle, color, SV::kBallRadius * 2, "HappyHippos/" + name,
+                                                 {0.05f, 0.1f, 0.15f, 1}),
+                        SV::kBallOrder);
     auto* rb = go->AddComponent<engine::Rigidbody2D>();
     rb->SetGravityScale(0);
     rb->SetFreezeRotation(true);
@@ -61,9 +43,9 @@ engine::GameObject* BuildBall(const std::string& name, const std::string& tag, e
 
 engine::GameObject* BuildNotifier(const std::string& name, engine::Color color, const std::string& text) {
     engine::GameObject* go = engine::GameObject::Create(name);
-    Draw(go, Picture(engine::ShapeKind::Circle, color, SV::kNotifierSize, "HappyHippos/" + name, text,
-                     {1, 1, 1, 1}),
-         SV::kNotifierOrder);
+    engine::ShapeSpec spec = SceneKit::WorldSpec(engine::ShapeKind::Circle, color, SV::kNotifierSize, {1, 1, 1, 1});
+    spec.label = text;
+    SceneKit::AddSprite(go, engine::Sprites::Shape(spec, "HappyHippos/" + name), SV::kNotifierOrder);
     return go;
 }
 
@@ -71,7 +53,7 @@ engine::GameObject* Block(const std::string& name, engine::Vector3 at, engine::V
                           int order) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetPosition(at);
-    auto* sr = Draw(go, Picture(engine::ShapeKind::Rectangle, color, 1, "HappyHippos/" + name), order);
+    auto* sr = SceneKit::AddShape(go, engine::ShapeKind::Rectangle, color, 1, order, "HappyHippos/" + name);
     engine::Vector3 s = sr->sprite->bounds().size();
     go->transform()->SetLocalScale({size.x / s.x, size.y / s.y, 1});
     return go;
@@ -82,6 +64,12 @@ void Wall(const std::string& name, engine::Vector3 at, engine::Vector2 size) {
     go->AddComponent<engine::BoxCollider2D>()->SetSharedMaterial({0, 1});
 }
 
+engine::Transform* Point(const std::string& name, engine::Vector3 at) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    return go->transform();
+}
+
 HippoController* Hippo(const std::string& name, bool top, engine::Color color) {
     engine::GameObject* go = engine::GameObject::Create(name);
     if (top) go->SetTag("Player2");
@@ -90,10 +78,10 @@ HippoController* Hippo(const std::string& name, bool top, engine::Color color) {
     go->transform()->SetEulerAngles({0, 0, top ? 180.f : 0.f});
     const float d = SV::kHippoRadius * 2;
     engine::Color outline{0.08f, 0.08f, 0.12f, 1};
-    Draw(go, Picture(engine::ShapeKind::Circle, color, d, name + "/Normal", "", outline), SV::kHippoOrder);
+    SceneKit::AddSprite(go, SceneKit::WorldShape(engine::ShapeKind::Circle, color, d, name + "/Normal", outline), SV::kHippoOrder);
     go->AddComponent<engine::CircleCollider2D>()->SetRadius(SV::kHippoRadius);
     engine::GameObject* flash = engine::GameObject::Create("Flash", go->transform());
-    Draw(flash, Picture(engine::ShapeKind::Ring, {1, 1, 1, 1}, d * 1.15f, "HappyHippos/Flash"), SV::kFlashOrder);
+    SceneKit::AddShape(flash, engine::ShapeKind::Ring, {1, 1, 1, 1}, d * 1.15f, SV::kFlashOrder, "HappyHippos/Flash");
     // a hippo's face: ears and eyes at the back, nostrils at the front of the snout
     struct Feature {
         const char* name;
@@ -109,36 +97,22 @@ HippoController* Hippo(const std::string& name, bool top, engine::Color color) {
     for (const Feature& f : features) {
         engine::GameObject* part = engine::GameObject::Create(f.name, go->transform());
         part->transform()->SetLocalPosition(f.at);
-        Draw(part, Picture(engine::ShapeKind::Circle, f.color, f.size, name + "/" + f.name, "", outline), SV::kHippoOrder + 1);
+        SceneKit::AddSprite(part, SceneKit::WorldShape(engine::ShapeKind::Circle, f.color, f.size, name + "/" + f.name, outline),
+                            SV::kHippoOrder + 1);
     }
     auto* hippo = go->AddComponent<HippoController>();
     // the open mouth: a paler hide ringed in pink
-    hippo->aggressiveSprite = Picture(engine::ShapeKind::Circle, color * 0.6f + engine::Color(0.4f, 0.4f, 0.4f, 0.4f), d,
-                                      name + "/Aggressive", "", {1, 0.45f, 0.6f, 1});
+    hippo->aggressiveSprite = SceneKit::WorldShape(engine::ShapeKind::Circle, color * 0.6f + engine::Color(0.4f, 0.4f, 0.4f, 0.4f),
+                                                   d, name + "/Aggressive", {1, 0.45f, 0.6f, 1});
     hippo->popSound = engine::CreateAudioSource("PopSound", go->transform(), SV::kPopSoundPath);
     hippo->waterSound = engine::CreateAudioSource("WaterSound", go->transform(), SV::kWaterSoundPath);
     return hippo;
 }
 
-// Each seat's action key taps the middle of its own half.
-void SeatTaps() {
-    float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
-    engine::SeatKeys::SetLayout(0, {{{{w * 0.5f, h * 0.25f}, engine::SeatKey::Action}}});
-    engine::SeatKeys::SetLayout(1, {{{{w * 0.5f, h * 0.75f}, engine::SeatKey::Action}}});
-}
-
 void BuildHappyHipposScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition(SV::kCameraPosition);
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->orthographicSize = SV::kCameraOrthographicSize;
-    cam->backgroundColor = SV::kWaterColor;
-
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::KeepReferenceWidth(canvas);
+    SceneKit::MainCamera2D({.background = SV::kWaterColor, .orthographicSize = SV::kCameraOrthographicSize,
+                            .position = SV::kCameraPosition});
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     WidgetScene::AddScoreboard(canvas->transform(), 2);
 
     const float w = SV::kPondHalfWidth, h = SV::kPondHalfHeight, t = SV::kWallThickness;
@@ -162,16 +136,18 @@ void BuildHappyHipposScene(engine::Scene&) {
     gen->redFood = engine::Templates::Get(SV::kRedFoodPath);
     engine::GameObject* left = engine::GameObject::Create("LeftGun", genGo->transform());
     left->transform()->SetPosition({-SV::kGunX, 0, 0});
-    Draw(left, Picture(engine::ShapeKind::Circle, {0.95f, 0.8f, 0.3f, 1}, 0.6f, "HappyHippos/Gun", "", {0.4f, 0.3f, 0.1f, 1}),
-         SV::kWallOrder);
+    SceneKit::AddSprite(left, SceneKit::WorldShape(engine::ShapeKind::Circle, SV::kGunColor, 0.6f, "HappyHippos/Gun", SV::kGunOutline),
+                        SV::kWallOrder);
     engine::GameObject* right = engine::GameObject::Create("RightGun", genGo->transform());
     right->transform()->SetPosition({SV::kGunX, 0, 0});
-    Draw(right, Picture(engine::ShapeKind::Circle, {0.95f, 0.8f, 0.3f, 1}, 0.6f, "HappyHippos/Gun", "", {0.4f, 0.3f, 0.1f, 1}),
-         SV::kWallOrder);
+    SceneKit::AddSprite(right, SceneKit::WorldShape(engine::ShapeKind::Circle, SV::kGunColor, 0.6f, "HappyHippos/Gun", SV::kGunOutline),
+                        SV::kWallOrder);
     gen->leftGun = left->transform();
     gen->rightGun = right->transform();
 
-    SeatTaps();
+    // each seat's action key taps the middle of its own half: blue the bottom, red the top
+    SceneKit::SeatPad* pad = SceneKit::AddSeatPad(SceneKit::Rect("SeatPad", canvas->transform(), {0, 0})->gameObject());
+    pad->AddZone(0, Point("BlueHalf", {0, -SV::kHalfMiddleY, 0})).AddZone(1, Point("RedHalf", {0, SV::kHalfMiddleY, 0}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ inline constexpr int kFoodLayer = 9;
 // The table at the world origin, so a refill's recorded local positions are world ones.
 inline constexpr float kTableRadius = 2.7f;
 inline constexpr engine::Color kTableColor{0.85f, 0.78f, 0.62f, 1};
+inline constexpr engine::Color kTableRim{0.45f, 0.3f, 0.18f, 1};
 // Pieces ride at this radius, a quarter turn apart, so they pass both pick points.
 inline constexpr float kPieceRing = 1.8f;
 inline constexpr float kPieceSize = 0.8f;
@@ -43,7 +44,7 @@ inline constexpr float kHolderY = 3.0f;
 inline constexpr float kStickRestY = 1.0f;
 inline constexpr float kStickRestX = 0.3f;
 inline constexpr float kStickLength = 2.6f;
-inline constexpr float kStickWidth = 0.14f;
+inline constexpr float kStickWidth = 0.2f;
 inline constexpr engine::Color kStickColor{0.93f, 0.84f, 0.6f, 1};
 inline constexpr engine::Color kStickOutline{0.35f, 0.22f, 0.1f, 1};
 
@@ -55,6 +56,9 @@ inline engine::Vector3 TriggerPoint() {
     const float a = (90.f - kTriggerLeadDegrees) * 3.14159265f / 180.f;
     return {kPieceRing * std::cos(a), kPieceRing * std::sin(a), 0};
 }
+// The seats' keys press the middle of each half.
+inline constexpr float kHalfMiddleY = 4;
+
 // Taken pieces fly to the taker's edge.
 inline constexpr engine::Vector3 kSushiFlyPos{0, 7.2f, 0};
 

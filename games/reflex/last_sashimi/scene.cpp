@@ -8,41 +8,22 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/input/SeatKeys.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "games/reflex/common/SashimiStore.h"
 #include "games/reflex/last_sashimi/LastSashimi.h"
 #include "games/reflex/last_sashimi/SceneValues.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::LastSashimiScene {
 
 namespace {
-
-engine::SpritePtr Picture(engine::ShapeKind kind, engine::Color fill, float units, const std::string& name,
-                          float aspect = 1, const std::string& label = "", engine::Color outline = {0, 0, 0, 0}) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = fill;
-    s.unitsHigh = units;
-    s.aspect = aspect;
-    s.label = label;
-    s.outline = outline;
-    return engine::Sprites::Shape(s, name);
-}
-
-engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->sortingOrder = order;
-    return sr;
-}
 
 // The store's pictures: nigiri and maki of a few kinds.
 std::vector<engine::SpritePtr> SushiPictures() {
@@ -55,8 +36,8 @@ std::vector<engine::SpritePtr> SushiPictures() {
                  {"Maki", {0.12f, 0.25f, 0.15f, 1}}};
     std::vector<engine::SpritePtr> out;
     for (const Kind& k : kinds)
-        out.push_back(Picture(engine::ShapeKind::RoundedRectangle, k.fill, kPieceSize, std::string("Sushi/") + k.name,
-                              1.3f, "", {1, 1, 1, 1}));
+        out.push_back(SceneKit::WorldShape(engine::ShapeKind::RoundedRectangle, k.fill, kPieceSize, std::string("Sushi/") + k.name,
+                                           {1, 1, 1, 1}, 1.3f));
     return out;
 }
 
@@ -72,24 +53,15 @@ engine::Transform* Chopstick(const std::string& name, engine::Transform* holder,
     go->transform()->SetLocalPosition({restX, upper ? kStickRestY : -kStickRestY, 0});
     engine::GameObject* stick = engine::GameObject::Create("Stick", go->transform());
     stick->transform()->SetLocalPosition({0, (upper ? 1.f : -1.f) * kStickLength / 2, 0});
-    Draw(stick, Picture(engine::ShapeKind::Capsule, kStickColor, kStickLength, "LastSashimi/Chopstick",
-                        kStickWidth / kStickLength, "", kStickOutline),
-         kStickOrder);
+    SceneKit::AddSprite(stick, SceneKit::WorldShape(engine::ShapeKind::Capsule, kStickColor, kStickLength, "LastSashimi/Chopstick",
+                                                    kStickOutline, kStickWidth / kStickLength),
+                        kStickOrder);
     return go->transform();
 }
 
 void BuildLastSashimiScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition(kCameraPosition);
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->orthographicSize = kCameraOrthographicSize;
-    cam->backgroundColor = kBackgroundColor;
-
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::KeepReferenceWidth(canvas);
+    SceneKit::MainCamera2D({.background = kBackgroundColor, .orthographicSize = kCameraOrthographicSize, .position = kCameraPosition});
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     WidgetScene::AddScoreboard(canvas->transform(), 2);
 
     // taps on either half meet this collider; its hit point's y picks the side
@@ -98,9 +70,8 @@ void BuildLastSashimiScene(engine::Scene&) {
     tapArea->AddComponent<engine::BoxCollider>()->SetSize({40, 40, 0.1f});
 
     engine::GameObject* table = engine::GameObject::Create("SpinTable");
-    Draw(table, Picture(engine::ShapeKind::Circle, kTableColor, kTableRadius * 2, "LastSashimi/Table", 1, "",
-                        {0.45f, 0.3f, 0.18f, 1}),
-         kTableOrder);
+    SceneKit::AddSprite(table, SceneKit::WorldShape(engine::ShapeKind::Circle, kTableColor, kTableRadius * 2, "LastSashimi/Table", kTableRim),
+                        kTableOrder);
     engine::GameObject* storeGo = engine::GameObject::Create("SashimiStore", table->transform());
     auto* store = storeGo->AddComponent<SashimiStore>();
     store->sprites = SushiPictures();
@@ -112,7 +83,7 @@ void BuildLastSashimiScene(engine::Scene&) {
         const float a = static_cast<float>(i) * 3.14159265f / 2;
         piece->transform()->SetLocalPosition({kPieceRing * std::cos(a), kPieceRing * std::sin(a), 0});
         piece->SetLayer(kFoodLayer);
-        Draw(piece, store->sprites[static_cast<size_t>(i)], kPieceOrder);
+        SceneKit::AddSprite(piece, store->sprites[static_cast<size_t>(i)], kPieceOrder);
         piece->AddComponent<engine::SphereCollider>()->SetRadius(kPieceSize / 2);
         game->sushis[static_cast<size_t>(i)] = piece->transform();
     }
@@ -138,9 +109,8 @@ void BuildLastSashimiScene(engine::Scene&) {
     game->minSpeed = kMinSpeed;
 
     // each seat's action key taps its own half: blue the lower, red the upper
-    const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
-    engine::SeatKeys::SetLayout(0, {{{{w * 0.5f, h * 0.25f}, engine::SeatKey::Action}}});
-    engine::SeatKeys::SetLayout(1, {{{{w * 0.5f, h * 0.75f}, engine::SeatKey::Action}}});
+    SceneKit::SeatPad* pad = SceneKit::AddSeatPad(SceneKit::Rect("SeatPad", canvas->transform(), {0, 0})->gameObject());
+    pad->AddZone(0, Point("BlueHalf", {0, -kHalfMiddleY, 0})).AddZone(1, Point("RedHalf", {0, kHalfMiddleY, 0}));
 }
 
 }  // namespace

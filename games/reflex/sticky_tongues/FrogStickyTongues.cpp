@@ -62,16 +62,15 @@ void FrogStickyTongues::Update() {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
     std::optional<engine::Vector2> at;
-    const auto& touches = engine::Input::touches();
-    if (!touches.empty()) {
-        // a joystick's finger is known by its id: indices shift when a lower finger lifts
-        for (const engine::Touch& t : touches) {
-            if (!HeldByJoystick(t.fingerId)) {
-                at = t.position;
-                break;
-            }
+    // a joystick's finger is known by its id: indices shift when a lower finger lifts
+    for (const engine::Touch& t : engine::Input::touches()) {
+        if (!HeldByJoystick(t.fingerId)) {
+            at = t.position;
+            break;
         }
-    } else if (engine::Input::GetMouseButton(0) && !HeldByJoystick(-1)) {
+    }
+    // the mouse is the frog's pointer at a desktop, also while the flyer's keys hold its joystick
+    if (!at && engine::Input::GetMouseButton(0) && !HeldByJoystick(-1)) {
         const engine::Vector3 m = engine::Input::mousePosition();
         at = engine::Vector2{m.x, m.y};
     }

@@ -14,7 +14,8 @@ inline constexpr const char* kCollidePath = "StickyTongues/Collide";
 inline constexpr float kCameraOrthographicSize = 8;
 inline constexpr engine::Vector3 kCameraPosition{0, 0, -10};
 inline constexpr engine::Color kPondColor{0.18f, 0.42f, 0.5f, 1};
-inline constexpr engine::Color kPadColor{0.3f, 0.62f, 0.28f, 1};
+inline constexpr engine::Color kPadColor{0.2f, 0.45f, 0.2f, 1};
+inline constexpr engine::Color kPadEdge{0.1f, 0.3f, 0.1f, 1};
 
 // Wave 1 lasts 30 s, like wave 2.
 inline constexpr int kFirstWaveLength = 30;
@@ -32,9 +33,12 @@ inline constexpr float kDragonflyLength = 0.9f;
 inline constexpr engine::Color kBlueFlyColor{0.3f, 0.5f, 1, 1};
 inline constexpr engine::Color kRedFlyColor{1, 0.35f, 0.3f, 1};
 inline constexpr engine::Color kWingColor{0.92f, 0.97f, 1, 0.8f};
+inline constexpr engine::Color kWingEdge{0.4f, 0.5f, 0.6f, 1};
+inline constexpr engine::Color kFlyEdge{0.1f, 0.1f, 0.15f, 1};
 
 // The lick marker: a small splash where the tongue ends.
 inline constexpr float kCollideSize = 0.45f;
+inline constexpr engine::Color kCollideColor{1, 0.85f, 0.9f, 0.9f};
 
 // Joysticks (interface pixels of the 1080 x 1920 layout): blue's at the bottom right, red's at
 // the top left, clear of the score chips in the other corners.

@@ -2,9 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/input/SeatKeys.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "framework/scheduling/Commons.h"
 #include "games/reflex/sticky_tongues/FrogStickyTongues.h"
@@ -24,7 +21,6 @@ void StickyTonguesController::Awake() {
     });
     // blue is wave 1's frog
     if (!listFixedJoystick.empty() && listFixedJoystick[0]) listFixedJoystick[0]->Hide();
-    LayOutSeatKeys();
 }
 
 void StickyTonguesController::StartMoveSoon(bool startBotFrog) {
@@ -43,26 +39,6 @@ void StickyTonguesController::StartMoveSoon(bool startBotFrog) {
 
 bool StickyTonguesController::IsMachineControlled() const {
     return frogRed && frogRed->isPlayer2 && GameManager::levelMode == LevelMode::VS_COMPUTER;
-}
-
-void StickyTonguesController::LayOutSeatKeys() {
-    engine::SeatKeys::SetLayout(0, {});
-    engine::SeatKeys::SetLayout(1, {});
-    TimeStickyTongues* clock = TimeStickyTongues::Instances.get();
-    const bool secondWave = clock && clock->countTurn >= 1;
-    // wave 1: red flies (a person only in two-player mode); wave 2: blue flies
-    const int seat = secondWave ? 0 : 1;
-    if (!secondWave && GameManager::levelMode == LevelMode::VS_COMPUTER) return;
-    if (static_cast<size_t>(seat) >= listFixedJoystick.size() || !listFixedJoystick[seat]) return;
-    auto* rt = dynamic_cast<engine::RectTransform*>(listFixedJoystick[seat]->transform());
-    if (!rt) return;
-    const engine::Rect r = rt->rect();
-    const engine::Vector3 centre = rt->localToWorldMatrix().MultiplyPoint3x4({r.center().x, r.center().y, 0});
-    engine::SeatLayout layout;
-    layout.hasJoystick = true;
-    layout.joystick = {centre.x, centre.y};
-    layout.joystickRadius = r.width * 0.5f * std::abs(rt->lossyScale().x);
-    engine::SeatKeys::SetLayout(seat, layout);
 }
 
 void StickyTonguesController::HandleIcreaseScrore() {
@@ -89,7 +65,6 @@ void StickyTonguesController::SetNewWave() {
     Orvex::Commons::SetTimeout(this, [self] {
         if (!self) return;
         if (self->turn2) self->turn2->SetActive(true);
-        self->LayOutSeatKeys();
         UICountDown::StartCountdown([self] {
             GameManager::StartGame(true);
             if (self) self->StartMoveSoon(true);
@@ -100,8 +75,6 @@ void StickyTonguesController::SetNewWave() {
 void StickyTonguesController::HandleWinPlayer() {
     if (declared_) return;
     declared_ = true;
-    engine::SeatKeys::SetLayout(0, {});
-    engine::SeatKeys::SetLayout(1, {});
     if (scoreP1 > scoreP2)
         GameManager::DeclareGamesWinner(Player::PLAYER_1, scoreP1, scoreP2, 0, 0, -1, false);
     else if (scoreP2 > scoreP1)

@@ -35,9 +35,6 @@ public:
     void SetNewWave();
     void HandleWinPlayer();
     bool IsMachineControlled() const;
-    // The flying seat steers its joystick with its direction keys; the frog seat plays with the
-    // mouse (or its fingers). Called when a wave's figures are shown.
-    void LayOutSeatKeys();
 
 private:
     void StartMoveSoon(bool startBotFrog);

@@ -20,7 +20,7 @@
 #include "games/reflex/sticky_tongues/SceneValues.h"
 #include "games/reflex/sticky_tongues/StickyTonguesController.h"
 #include "games/reflex/sticky_tongues/TimeStickyTongues.h"
-#include "hub/widgets/UiBuild.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
@@ -30,29 +30,11 @@ namespace {
 
 namespace SV = SceneValues;
 
-engine::ShapeSpec Spec(engine::ShapeKind kind, engine::Color fill, float units, float aspect = 1,
-                       engine::Color outline = {0, 0, 0, 0}) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = fill;
-    s.unitsHigh = units;
-    s.aspect = aspect;
-    s.outline = outline;
-    return s;
-}
-
-engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->sortingOrder = order;
-    return sr;
-}
-
 engine::GameObject* Part(const std::string& name, engine::Transform* parent, engine::Vector3 at,
                          const engine::ShapeSpec& spec, const std::string& picture, int order) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(at);
-    Draw(go, engine::Sprites::Shape(spec, picture), order);
+    SceneKit::AddSprite(go, engine::Sprites::Shape(spec, picture), order);
     return go;
 }
 
@@ -63,12 +45,12 @@ engine::GameObject* BuildDragonfly(bool red) {
     const engine::Color body = red ? SV::kRedFlyColor : SV::kBlueFlyColor;
     const float l = SV::kDragonflyLength;
     Part("Wings", go->transform(), {0, 0.12f, 0},
-         Spec(engine::ShapeKind::Capsule, SV::kWingColor, 0.28f, 3.2f, {0.4f, 0.5f, 0.6f, 1}), "StickyTongues/Wings",
+         SceneKit::WorldSpec(engine::ShapeKind::Capsule, SV::kWingColor, 0.28f, SV::kWingEdge, 3.2f), "StickyTongues/Wings",
          SV::kFlyOrder);
     Part("HindWings", go->transform(), {0, -0.08f, 0},
-         Spec(engine::ShapeKind::Capsule, SV::kWingColor, 0.24f, 2.8f, {0.4f, 0.5f, 0.6f, 1}), "StickyTongues/HindWings",
+         SceneKit::WorldSpec(engine::ShapeKind::Capsule, SV::kWingColor, 0.24f, SV::kWingEdge, 2.8f), "StickyTongues/HindWings",
          SV::kFlyOrder);
-    Part("Body", go->transform(), {0, 0, 0}, Spec(engine::ShapeKind::Capsule, body, l, 0.22f, {0.1f, 0.1f, 0.15f, 1}),
+    Part("Body", go->transform(), {0, 0, 0}, SceneKit::WorldSpec(engine::ShapeKind::Capsule, body, l, SV::kFlyEdge, 0.22f),
          "StickyTongues/" + name + "Body", SV::kFlyOrder + 1);
     auto* rb = go->AddComponent<engine::Rigidbody2D>();
     rb->SetGravityScale(0);
@@ -80,14 +62,13 @@ engine::GameObject* BuildDragonfly(bool red) {
 
 engine::GameObject* BuildCollide() {
     engine::GameObject* go = engine::GameObject::Create("Collide");
-    Draw(go, engine::Sprites::Shape(Spec(engine::ShapeKind::Star, {1, 0.85f, 0.9f, 0.9f}, SV::kCollideSize), "StickyTongues/Collide"),
-         SV::kMarkerOrder);
+    SceneKit::AddShape(go, engine::ShapeKind::Star, SV::kCollideColor, SV::kCollideSize, SV::kMarkerOrder, "StickyTongues/Collide");
     return go;
 }
 
 // The tongue's picture grows up from its root at the mouth.
 engine::SpritePtr TonguePicture() {
-    engine::ShapeSpec s = Spec(engine::ShapeKind::RoundedRectangle, SV::kTongueColor, 1, 0.2f);
+    engine::ShapeSpec s = SceneKit::WorldSpec(engine::ShapeKind::RoundedRectangle, SV::kTongueColor, 1, engine::Color::clear(), 0.2f);
     engine::TexturePtr tex = engine::Sprites::Rasterize(s);
     const float h = static_cast<float>(s.pixels);
     auto sprite = engine::Sprite::Create(tex, {0, 0, h * s.aspect, h}, {0.5f, 0}, h);
@@ -98,25 +79,25 @@ engine::SpritePtr TonguePicture() {
 FrogStickyTongues* Frog(const std::string& name, engine::Transform* turn, bool red, engine::Transform* parentDragonfly,
                         engine::GameObject* firstDragonfly) {
     const float y = red ? SV::kFrogY : -SV::kFrogY;
-    Part(name + "Pad", turn, {0, y, 0}, Spec(engine::ShapeKind::Circle, SV::kPadColor, SV::kFrogSize * 1.6f),
+    Part(name + "Pad", turn, {0, y, 0}, SceneKit::WorldSpec(engine::ShapeKind::Circle, SV::kPadColor, SV::kFrogSize * 1.6f, SV::kPadEdge),
          "StickyTongues/Pad", SV::kPadOrder);
     engine::GameObject* go = engine::GameObject::Create(name, turn);
     go->transform()->SetLocalPosition({0, y, 0});
     // first child: the head, which turns to each lick; the top frog faces down the pond
     const engine::Color rim = red ? SV::kRedFlyColor : SV::kBlueFlyColor;
     engine::GameObject* head = Part("Head", go->transform(), {0, 0, 0},
-                                    Spec(engine::ShapeKind::Circle, SV::kFrogColor, SV::kFrogSize, 1, rim),
+                                    SceneKit::WorldSpec(engine::ShapeKind::Circle, SV::kFrogColor, SV::kFrogSize, rim),
                                     "StickyTongues/" + name, SV::kFrogOrder);
     head->transform()->SetLocalEulerAngles({0, 0, red ? 180.f : 0.f});
-    Part("LeftEye", head->transform(), {-0.38f, 0.5f, 0}, Spec(engine::ShapeKind::Circle, {1, 1, 1, 1}, 0.42f, 1, {0, 0, 0, 1}),
+    Part("LeftEye", head->transform(), {-0.38f, 0.5f, 0}, SceneKit::WorldSpec(engine::ShapeKind::Circle, {1, 1, 1, 1}, 0.42f, {0, 0, 0, 1}),
          "StickyTongues/Eye", SV::kFrogOrder + 1);
-    Part("RightEye", head->transform(), {0.38f, 0.5f, 0}, Spec(engine::ShapeKind::Circle, {1, 1, 1, 1}, 0.42f, 1, {0, 0, 0, 1}),
+    Part("RightEye", head->transform(), {0.38f, 0.5f, 0}, SceneKit::WorldSpec(engine::ShapeKind::Circle, {1, 1, 1, 1}, 0.42f, {0, 0, 0, 1}),
          "StickyTongues/Eye", SV::kFrogOrder + 1);
 
     engine::GameObject* tongueGo = engine::GameObject::Create("Tongue", go->transform());
     // drawn 5 times the distance high, so scaled by a fifth it ends at the tap
     tongueGo->transform()->SetLocalScale({1, 1 / FrogStickyTongues::kTongueStretch, 1});
-    auto* tongue = Draw(tongueGo, TonguePicture(), SV::kTongueOrder);
+    auto* tongue = SceneKit::AddSprite(tongueGo, TonguePicture(), SV::kTongueOrder);
     tongue->drawMode = engine::SpriteDrawMode::Sliced;
     tongue->SetSize({SV::kTongueWidth, 0});
 
@@ -134,38 +115,31 @@ FrogStickyTongues* Frog(const std::string& name, engine::Transform* turn, bool r
 engine::Joystick* Joystick(const std::string& name, engine::Transform* canvas, bool top, engine::Color tint) {
     const engine::Vector2 anchor{top ? 0.f : 1.f, top ? 1.f : 0.f};
     const engine::Vector2 pos{top ? SV::kJoystickInset.x : -SV::kJoystickInset.x, top ? -SV::kJoystickInset.y : SV::kJoystickInset.y};
-    engine::RectTransform* base = UiBuild::Child(name, canvas, anchor, {SV::kJoystickSize, SV::kJoystickSize}, pos);
-    auto* image = UiBuild::AddImage(base, engine::Sprites::Shape(engine::ShapeKind::Ring, {1, 1, 1, 0.7f}), tint);
-    image->raycastTarget = true;
-    engine::RectTransform* knob = UiBuild::Child("Knob", base, {0.5f, 0.5f}, {SV::kJoystickSize * 0.42f, SV::kJoystickSize * 0.42f});
-    UiBuild::AddImage(knob, engine::Sprites::Shape(engine::ShapeKind::Circle, {1, 1, 1, 0.9f}), tint);
+    const engine::Vector2 size{SV::kJoystickSize, SV::kJoystickSize};
+    engine::RectTransform* base = SceneKit::Rect(name, canvas, size, pos, anchor);
+    SceneKit::AddImage(base, SceneKit::Shape(engine::ShapeKind::Ring, {1, 1, 1, 0.7f}, engine::Color::clear(), size, "StickyTongues/Stick"),
+                       tint, true);
+    const engine::Vector2 knobSize = size * 0.42f;
+    engine::RectTransform* knob = SceneKit::Rect("Knob", base, knobSize);
+    SceneKit::AddImage(knob, SceneKit::Shape(engine::ShapeKind::Circle, {1, 1, 1, 0.9f}, engine::Color::clear(), knobSize, "StickyTongues/Knob"),
+                       tint);
     auto* joy = base->gameObject()->AddComponent<engine::Joystick>();
     joy->handle = knob;
     return joy;
 }
 
 void BuildStickyTonguesScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition(SV::kCameraPosition);
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->orthographicSize = SV::kCameraOrthographicSize;
-    cam->backgroundColor = SV::kPondColor;
-
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::KeepReferenceWidth(canvas);
+    SceneKit::MainCamera2D({.background = SV::kPondColor, .orthographicSize = SV::kCameraOrthographicSize, .position = SV::kCameraPosition});
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     engine::Joystick* blueStick = Joystick("BlueJoystick", canvas->transform(), false, SV::kBlueFlyColor);
     engine::Joystick* redStick = Joystick("RedJoystick", canvas->transform(), true, SV::kRedFlyColor);
 
-    engine::RectTransform* clockRt = UiBuild::Child("WaveClock", canvas->transform(), {0, 0.5f}, SV::kClockSize, {90, 0});
-    engine::Text* clockText = UiBuild::AddText(clockRt, "30", 64, {1, 1, 1, 1});
-    engine::RectTransform* barRt = UiBuild::Child("WaveBar", canvas->transform(), {0, 0.5f}, SV::kClockBarSize, {30, 0});
-    UiBuild::AddImage(barRt, engine::Sprites::White(), {0, 0, 0, 0.35f});
-    engine::RectTransform* fillRt = UiBuild::Stretch("Fill", barRt);
-    engine::Image* fill = UiBuild::AddImage(fillRt, engine::Sprites::White(), {1, 0.9f, 0.4f, 1});
+    engine::RectTransform* clockRt = SceneKit::Rect("WaveClock", canvas->transform(), SV::kClockSize, {90, 0}, {0, 0.5f});
+    engine::Text* clockText = SceneKit::AddText(clockRt, "30", 64, {1, 1, 1, 1});
+    engine::RectTransform* barRt = SceneKit::Rect("WaveBar", canvas->transform(), SV::kClockBarSize, {30, 0}, {0, 0.5f});
+    SceneKit::AddImage(barRt, engine::Sprites::White(), {0, 0, 0, 0.35f});
+    engine::Image* fill = SceneKit::AddImage(SceneKit::Stretch("Fill", barRt), engine::Sprites::White(), {1, 0.9f, 0.4f, 1});
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Vertical;
 
@@ -191,6 +165,12 @@ void BuildStickyTonguesScene(engine::Scene&) {
     controller->frogRed = redFrog;
     controller->passSound = engine::CreateAudioSource("CatchSound", controllerGo->transform(), SV::kCatchSoundPath);
     controller->failSound = engine::CreateAudioSource("LickSound", controllerGo->transform(), SV::kLickSoundPath);
+
+    // the flying seat's direction keys push its joystick (a hidden one takes no keys); the frog
+    // plays with the mouse
+    SceneKit::SeatPad* pad = SceneKit::AddSeatPad(SceneKit::Rect("SeatPad", canvas->transform(), {0, 0})->gameObject());
+    pad->SetJoystick(0, dynamic_cast<engine::RectTransform*>(blueStick->transform()), SV::kJoystickSize / 2)
+        .SetJoystick(1, dynamic_cast<engine::RectTransform*>(redStick->transform()), SV::kJoystickSize / 2);
 
     auto* clock = controllerGo->AddComponent<TimeStickyTongues>();
     clock->timeInAWave = SV::kFirstWaveLength;

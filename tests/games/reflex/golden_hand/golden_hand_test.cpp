@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/SeatKeys.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -44,6 +45,7 @@ protected:
         testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
         RegisterWidgetTemplates();
         MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
+        engine::SeatKeys::Install();
         GameManager::Reset();
         driver->SetScreen(540, 960);
     }
@@ -249,6 +251,19 @@ TEST_F(GoldenHand, TheLightSwingsOneCycleInSixSecondsAtThirtyAndSixtyFramesASeco
         driver->StepSeconds(0.6);
         EXPECT_GT(LightAngle(light), 50.5f) << fps;
     }
+}
+
+TEST_F(GoldenHand, BlueKeyTapsTheUpperHalfAndRedsTheLower) {
+    Start(LevelMode::TWO_PLAYER);
+    GoldenHandManager* g = Game();
+    ASSERT_TRUE(driver->WaitUntil([g] { return g->canGetFood; }, 300));
+    driver->KeyDown(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
+    driver->KeyDown(engine::SeatKeys::KeyFor(1, engine::SeatKey::Action));
+    driver->Step(2);
+    EXPECT_TRUE(engine::DOTween::IsTweening(g->p1Stick[0].get()));
+    EXPECT_TRUE(engine::DOTween::IsTweening(g->p2Stick[0].get()));
+    driver->KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
+    driver->KeyUp(engine::SeatKeys::KeyFor(1, engine::SeatKey::Action));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ protected:
         testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
         RegisterWidgetTemplates();
         RegisterHappyHippos();
+        engine::SeatKeys::Install();
         GameManager::Reset();
         driver->SetScreen(540, 960);
     }
@@ -206,6 +207,18 @@ TEST_F(HappyHipposScene, ThePauseHoldsHipposComputerAndBalls) {
     driver->MouseButton(0, true);
     ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 30 * 300));
     driver->MouseButton(0, false);
+}
+
+TEST_F(HappyHipposScene, BothSeatsLungeAtOnceWithTheirKeys) {
+    Start(LevelMode::TWO_PLAYER);
+    WaitForPlay();
+    driver->KeyDown(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
+    driver->KeyDown(engine::SeatKeys::KeyFor(1, engine::SeatKey::Action));
+    driver->Step(2);
+    EXPECT_TRUE(Hippo(false)->animating);
+    EXPECT_TRUE(Hippo(true)->animating);
+    driver->KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
+    driver->KeyUp(engine::SeatKeys::KeyFor(1, engine::SeatKey::Action));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/SeatKeys.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -40,6 +41,7 @@ protected:
         testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
         RegisterWidgetTemplates();
         LastSashimiScene::Register();
+        engine::SeatKeys::Install();
         GameManager::Reset();
         driver->SetScreen(540, 960);
     }
@@ -213,6 +215,19 @@ TEST_F(LastSashimiScene, ThePauseHoldsTheTableTheSticksAndTheComputer) {
     driver->TouchDown(0, Half(false));
     ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 30 * 240));
     driver->TouchUp(0, Half(false));
+}
+
+TEST_F(LastSashimiScene, BothSeatsStrikeAtOnceWithTheirKeys) {
+    Start(LevelMode::TWO_PLAYER);
+    WaitForGrabbing();
+    LastSashimi* g = Game();
+    driver->KeyDown(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
+    driver->KeyDown(engine::SeatKeys::KeyFor(1, engine::SeatKey::Action));
+    driver->Step(2);
+    EXPECT_TRUE(engine::DOTween::IsTweening(g->p2Stick[0].get())) << "blue's key strikes the lower half";
+    EXPECT_TRUE(engine::DOTween::IsTweening(g->p1Stick[0].get())) << "red's key strikes the upper half";
+    driver->KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
+    driver->KeyUp(engine::SeatKeys::KeyFor(1, engine::SeatKey::Action));
 }
 
 }  // namespace

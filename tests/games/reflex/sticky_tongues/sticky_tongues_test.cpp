@@ -47,6 +47,7 @@ protected:
         testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
         RegisterWidgetTemplates();
         RegisterStickyTongues();
+        engine::SeatKeys::Install();
         GameManager::Reset();
         driver->SetScreen(540, 960);
     }
@@ -257,6 +258,28 @@ TEST_F(StickyTonguesScene, ThePauseHoldsTheFliesTheFrogsAndTheClock) {
     driver->Step(1);
     EXPECT_TRUE(GameManager::IsPlaying());
     ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 60 * 70));
+}
+
+TEST_F(StickyTonguesScene, TheFlyerSteersWithItsKeysWhileTheFrogLicksWithTheMouse) {
+    Start(LevelMode::TWO_PLAYER);
+    WaitForWave(0);
+    engine::GameObject* fly = Dragonfly(true);
+    const float x = fly->transform()->position().x;
+    // red flies wave 1 with its seat's keys; blue's keys push nothing (its joystick is hidden)
+    driver->KeyDown(engine::SeatKeys::KeyFor(1, engine::SeatKey::Right));
+    driver->KeyDown(engine::SeatKeys::KeyFor(0, engine::SeatKey::Right));
+    driver->StepSeconds(0.5);
+    EXPECT_GT(fly->transform()->position().x, x + 0.5f);
+    // meanwhile blue's frog licks with the mouse
+    driver->MouseMove(driver->WorldToScreen({-2, 2, 0}));
+    driver->MouseButton(0, true);
+    driver->Step(1);
+    EXPECT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_FALSE(Frog(false)->canTap) << "the mouse licked while the flyer's keys held its joystick";
+    driver->MouseButton(0, false);
+    driver->Step(1);
+    driver->KeyUp(engine::SeatKeys::KeyFor(1, engine::SeatKey::Right));
+    driver->KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Right));
 }
 
 }  // namespace
