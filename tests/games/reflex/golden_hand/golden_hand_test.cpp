@@ -229,6 +229,37 @@ TEST_F(GoldenHand, ThePauseHoldsTheComputerTheHandsAndTheScores) {
     EXPECT_TRUE(GameManager::lastResult().has_value());
 }
 
+TEST_F(GoldenHand, ThePauseHoldsTheLidTheStunAndTheLateScoreboard) {
+    Start(LevelMode::TWO_PLAYER);
+    GoldenHandManager* g = Game();
+    ASSERT_TRUE(driver->WaitUntil([g] { return g->canGetFood; }, 300));
+    if (!LidOn()) GTEST_SKIP() << "the lid lifted during the count-down";
+    // a foul, then the pause: the lid stays on and the side stays blocked however long it lasts
+    driver->Tap(Half(false));
+    ASSERT_TRUE(driver->WaitUntil([g] { return !g->isStunPlayer2; }, 30));
+    auto* pause = engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>();
+    pause->Press();
+    driver->Step(1);
+    ASSERT_TRUE(PauseDialog::IsOpen());
+    driver->StepSeconds(10);
+    EXPECT_TRUE(LidOn());
+    EXPECT_FALSE(g->isStunPlayer2);
+    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    driver->Step(1);
+    ASSERT_TRUE(driver->WaitUntil([g] { return g->isStunPlayer2; }, 30 * 3));
+    ASSERT_TRUE(driver->WaitUntil([] { return !LidOn(); }, 30 * 9));
+    // a catch just before the pause reaches the scoreboard only after it
+    driver->Tap(Half(true));
+    ASSERT_TRUE(driver->WaitUntil([g] { return g->p1Score == 1; }, 30));
+    pause->Press();
+    driver->Step(1);
+    driver->StepSeconds(2);
+    EXPECT_EQ(Label("player1Score"), "0");
+    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    driver->StepSeconds(0.5);
+    EXPECT_EQ(Label("player1Score"), "1");
+}
+
 // The light's sweep angle about z, in degrees from 0 to 360.
 float LightAngle(const engine::Transform* t) {
     float a = t->eulerAngles().z;

@@ -257,6 +257,14 @@ TEST_F(StickyTonguesScene, ThePauseHoldsTheFliesTheFrogsAndTheClock) {
     engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
     driver->Step(1);
     EXPECT_TRUE(GameManager::IsPlaying());
+    // a catch, then the pause before the dragonfly comes back: it comes back only after it
+    Catch(false);
+    pause->Press();
+    driver->Step(1);
+    driver->StepSeconds(3);
+    EXPECT_EQ(Dragonfly(true), fly) << "a new dragonfly came under the pause";
+    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(driver->WaitUntil([fly] { return Dragonfly(true) != fly; }, 60 * 2));
     ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 60 * 70));
 }
 
