@@ -30,6 +30,7 @@ inline constexpr float kHandParentY = 2.5f;
 inline constexpr float kHandRestY = 2.0f;
 inline constexpr float kHandLength = 2.4f;
 inline constexpr float kHandWidth = 0.9f;
+inline constexpr float kPalmSize = 1.1f;
 inline constexpr engine::Color kBlueHandColor{0.35f, 0.55f, 0.95f, 1};
 inline constexpr engine::Color kRedHandColor{0.92f, 0.35f, 0.3f, 1};
 inline constexpr engine::Color kHandOutline{0.98f, 0.85f, 0.35f, 1};

@@ -57,6 +57,10 @@ engine::Transform* Hand(const std::string& name, bool upper, engine::Color color
     SceneKit::AddSprite(arm, SceneKit::WorldShape(engine::ShapeKind::Capsule, color, kHandLength, name + "/Arm", kHandOutline,
                                                   kHandWidth / kHandLength),
                         kHandOrder);
+    // the golden palm at the fingertip, which takes the piece
+    engine::GameObject* palm = engine::GameObject::Create("Palm", go->transform());
+    SceneKit::AddSprite(palm, SceneKit::WorldShape(engine::ShapeKind::Circle, kHandOutline, kPalmSize, "GoldenHand/Palm", color),
+                        kHandOrder + 1);
     return go->transform();
 }
 
