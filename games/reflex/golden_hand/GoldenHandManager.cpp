@@ -1,16 +1,18 @@
 #include "games/reflex/golden_hand/GoldenHandManager.h"
 
+#include <optional>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweening.h"
 #include "framework/scheduling/Commons.h"
 #include "framework/settings/AudioAgent.h"
+#include "games/reflex/common/SushiTable.h"
 #include "framework/utils/Supporter.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/Widgets.h"
@@ -29,11 +31,7 @@ void GoldenHandManager::Start() {
         sushiOriginalRot[0] = sushis[0]->localRotation();
     }
     if (playWithBot) {
-        switch (GameManager::aIDifficulty()) {
-            case AIDifficulty::EASY: sushiMissingRatio = 0.5f; currentSpeed = 3; break;
-            case AIDifficulty::MEDIUM: sushiMissingRatio = 0.4f; currentSpeed = 2; break;
-            case AIDifficulty::HARD: sushiMissingRatio = 0.2f; currentSpeed = 1; break;
-        }
+        SushiTable::SetStrength(sushiMissingRatio, currentSpeed);
         StartChoice();
     }
     SetBackground(kLidOnColor);
@@ -79,22 +77,13 @@ void GoldenHandManager::Update() {
 }
 
 void GoldenHandManager::GetSushiByStick() {
-    const auto& touches = engine::Input::touches();
-    if (!touches.empty()) {
-        for (const engine::Touch& t : touches) RaycastChopsticks(t.position.x, t.position.y);
-    } else if (engine::Input::GetMouseButton(0)) {
-        engine::Vector3 m = engine::Input::mousePosition();
-        RaycastChopsticks(m.x, m.y);
-    }
+    SushiTable::ForEachPress([this](float x, float y) { RaycastChopsticks(x, y); });
 }
 
 void GoldenHandManager::RaycastChopsticks(float x, float y) {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    engine::Ray ray = cam->ScreenPointToRay({x, y, 0});
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, engine::Mathf::Infinity, stickLayer)) return;
-    if (hit.point.y > 0) {
+    const std::optional<float> hitY = SushiTable::HitY(x, y, stickLayer);
+    if (!hitY) return;
+    if (*hitY > 0) {
         // the person never strikes with the computer's hand
         if (isStunPlayer1 && !playWithBot) P1GetFood();
     } else if (isStunPlayer2) {
@@ -141,14 +130,7 @@ void GoldenHandManager::Arrive(Side side) {
         if (side == Side::Computer) back = 0.5f * pickTime;
         engine::Vector3 centre = upper ? (player1PickPosition ? player1PickPosition->position() : engine::Vector3{})
                                        : (player2PickPosition ? player2PickPosition->position() : engine::Vector3{});
-        // only a piece still in the store: one flying off is not taken twice
-        engine::Transform* piece = nullptr;
-        for (engine::Collider* c : engine::Physics::OverlapSphere(centre, pickArea, foodLayer)) {
-            if (c->transform()->parent() == sushiStore.get()) {
-                piece = c->transform();
-                break;
-            }
-        }
+        engine::Transform* piece = SushiTable::PieceInReach(centre, pickArea, foodLayer, sushiStore.get());
         if (piece) {
             Orvex::AudioAgent::PlaySoundIfAllowed(audioSource);
             piece->SetParent(transform(), true);
@@ -180,25 +162,11 @@ void GoldenHandManager::Arrive(Side side) {
     });
 }
 
-void GoldenHandManager::EatThis(engine::Transform* piece, engine::Vector3 target) {
-    engine::Ref<engine::GameObject> go(piece->gameObject());
-    engine::DOMove(piece, target, getFoodTime)->OnComplete([go] {
-        if (go) go->SetActive(false);
-    });
-    engine::DOLocalRotate(piece, {0, 0, 360}, getFoodTime, engine::RotateMode::FastBeyond360);
-}
+void GoldenHandManager::EatThis(engine::Transform* piece, engine::Vector3 target) { SushiTable::FlyAway(piece, target, getFoodTime); }
 
 bool GoldenHandManager::isAteTotalSushi() const { return !sushiStore || sushiStore->childCount() == 0; }
 
-void GoldenHandManager::ShakeCamera() {
-    if (shakeTween) return;
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    engine::Ref<GoldenHandManager> self(this);
-    shakeTween = engine::DOShakePosition(cam->transform(), 0.1f, 0.2f, 30, 0, false, true)->OnComplete([self] {
-        if (self) self->shakeTween = nullptr;
-    });
-}
+void GoldenHandManager::ShakeCamera() { SushiTable::ShakeCamera(shakeTween, this); }
 
 engine::Routine GoldenHandManager::SetNewWave(float wait) {
     engine::Ref<GoldenHandManager> self(this);
@@ -209,13 +177,7 @@ engine::Routine GoldenHandManager::SetNewWave(float wait) {
         if (!piece) continue;
         self->SetBackground(kLidOnColor);
         if (self->lid) self->lid->SetActive(true);
-        engine::DOKill(piece);
-        piece->SetPosition(self->sushiOriginalPos[i]);
-        piece->SetLocalRotation(self->sushiOriginalRot[i]);
-        piece->gameObject()->SetActive(true);
-        piece->SetParent(self->sushiStore.get(), true);
-        piece->SetLocalScale({0, 0, 0});
-        engine::DOScale(piece, 1.f, 0.5f);
+        SushiTable::Regrow(piece, self->sushiOriginalPos[i], self->sushiOriginalRot[i], self->sushiStore.get());
         self->ScheduleLid();
     }
     co_await engine::WaitForSeconds{0.5f};

@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "games/reflex/common/SashimiStore.h"
+#include "games/reflex/common/SushiTable.h"
 #include "games/reflex/golden_hand/GoldenHandManager.h"
 #include "games/reflex/golden_hand/LightGoldenHand.h"
 #include "games/reflex/golden_hand/SceneValues.h"
@@ -25,21 +26,6 @@
 namespace MultiplayerGames::GoldenHandScene {
 
 namespace {
-
-std::vector<engine::SpritePtr> SushiPictures() {
-    struct Kind {
-        const char* name;
-        engine::Color fill;
-    } kinds[] = {{"Salmon", {0.98f, 0.55f, 0.35f, 1}},
-                 {"Tuna", {0.85f, 0.2f, 0.28f, 1}},
-                 {"Egg", {0.98f, 0.85f, 0.3f, 1}},
-                 {"Maki", {0.12f, 0.25f, 0.15f, 1}}};
-    std::vector<engine::SpritePtr> out;
-    for (const Kind& k : kinds)
-        out.push_back(SceneKit::WorldShape(engine::ShapeKind::RoundedRectangle, k.fill, kPieceSize, std::string("Sushi/") + k.name,
-                                           {1, 1, 1, 1}, 1.3f));
-    return out;
-}
 
 engine::Transform* Point(const std::string& name, engine::Vector3 at) {
     engine::GameObject* go = engine::GameObject::Create(name);
@@ -95,7 +81,7 @@ void BuildGoldenHandScene(engine::Scene&) {
                         kTableOrder);
     engine::GameObject* storeGo = engine::GameObject::Create("SashimiStore", table->transform());
     auto* store = storeGo->AddComponent<SashimiStore>();
-    store->sprites = SushiPictures();
+    store->sprites = SushiTable::Pictures(kPieceSize);
     engine::GameObject* piece = engine::GameObject::Create("Sushi", storeGo->transform());
     piece->SetLayer(kFoodLayer);
     SceneKit::AddSprite(piece, store->sprites[0], kPieceOrder);

@@ -1,14 +1,16 @@
 #include "games/reflex/last_sashimi/LastSashimi.h"
 
+#include <optional>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/Physics3D.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tweening.h"
 #include "framework/settings/AudioAgent.h"
+#include "games/reflex/common/SushiTable.h"
 #include "framework/utils/Supporter.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/Widgets.h"
@@ -29,11 +31,7 @@ void LastSashimi::Start() {
         sushiOriginalRot[i] = sushis[i]->localRotation();
     }
     if (playWithBot) {
-        switch (GameManager::aIDifficulty()) {
-            case AIDifficulty::EASY: sushiMissingRatio = 0.5f; currentSpeed = 3; break;
-            case AIDifficulty::MEDIUM: sushiMissingRatio = 0.4f; currentSpeed = 2; break;
-            case AIDifficulty::HARD: sushiMissingRatio = 0.2f; currentSpeed = 1; break;
-        }
+        SushiTable::SetStrength(sushiMissingRatio, currentSpeed);
         StartChoice();
     }
     RollTable();
@@ -67,22 +65,13 @@ void LastSashimi::Update() {
 }
 
 void LastSashimi::GetSushiByStick() {
-    const auto& touches = engine::Input::touches();
-    if (!touches.empty()) {
-        for (const engine::Touch& t : touches) RaycastChopsticks(t.position.x, t.position.y);
-    } else if (engine::Input::GetMouseButton(0)) {
-        engine::Vector3 m = engine::Input::mousePosition();
-        RaycastChopsticks(m.x, m.y);
-    }
+    SushiTable::ForEachPress([this](float x, float y) { RaycastChopsticks(x, y); });
 }
 
 void LastSashimi::RaycastChopsticks(float x, float y) {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    engine::Ray ray = cam->ScreenPointToRay({x, y, 0});
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, engine::Mathf::Infinity, stickLayer)) return;
-    if (hit.point.y > 0) {
+    const std::optional<float> hitY = SushiTable::HitY(x, y, stickLayer);
+    if (!hitY) return;
+    if (*hitY > 0) {
         // the person never plays the computer's side
         if (!playWithBot) P1GetFood();
     } else {
@@ -124,15 +113,7 @@ void LastSashimi::Strike(const Stroke& s) {
 
 void LastSashimi::Catch(const Stroke& s) {
     engine::Vector3 centre = s.centre ? s.centre->position() : engine::Vector3{};
-    // only a piece still lying in the store can be taken: one already flying off is not
-    // taken (and scored) a second time by a stroke that follows at once
-    engine::Transform* piece = nullptr;
-    for (engine::Collider* c : engine::Physics::OverlapSphere(centre, s.radius, foodLayer)) {
-        if (c->transform()->parent() == sushiStore.get()) {
-            piece = c->transform();
-            break;
-        }
-    }
+    engine::Transform* piece = SushiTable::PieceInReach(centre, s.radius, foodLayer, sushiStore.get());
     if (!piece) {
         ShakeCamera();
         return;
@@ -165,13 +146,7 @@ void LastSashimi::Catch(const Stroke& s) {
     }
 }
 
-void LastSashimi::EatThis(engine::Transform* piece, engine::Vector3 target) {
-    engine::Ref<engine::GameObject> go(piece->gameObject());
-    engine::DOMove(piece, target, getFoodTime)->OnComplete([go] {
-        if (go) go->SetActive(false);
-    });
-    engine::DOLocalRotate(piece, {0, 0, 360}, getFoodTime, engine::RotateMode::FastBeyond360);
-}
+void LastSashimi::EatThis(engine::Transform* piece, engine::Vector3 target) { SushiTable::FlyAway(piece, target, getFoodTime); }
 
 bool LastSashimi::isAteTotalSushi() const { return !sushiStore || sushiStore->childCount() == 0; }
 
@@ -179,30 +154,15 @@ void LastSashimi::StopTable() {
     if (spinTable) engine::DOKill(spinTable.get());
 }
 
-void LastSashimi::ShakeCamera() {
-    if (shakeTween) return;
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    engine::Ref<LastSashimi> self(this);
-    shakeTween = engine::DOShakePosition(cam->transform(), 0.1f, 0.2f, 30, 0, false, true)->OnComplete([self] {
-        if (self) self->shakeTween = nullptr;
-    });
-}
+void LastSashimi::ShakeCamera() { SushiTable::ShakeCamera(shakeTween, this); }
 
 engine::Routine LastSashimi::SetNewWave(float delay) {
     engine::Ref<LastSashimi> self(this);
     co_await engine::WaitForSeconds{delay};
     if (!self) co_return;
     for (int i = 0; i < 4; ++i) {
-        engine::Transform* piece = self->sushis[i].get();
-        if (!piece) continue;
-        engine::DOKill(piece);
-        piece->SetPosition(self->sushiOriginalPos[i]);
-        piece->SetLocalRotation(self->sushiOriginalRot[i]);
-        piece->gameObject()->SetActive(true);
-        piece->SetParent(self->sushiStore.get(), true);
-        piece->SetLocalScale({0, 0, 0});
-        engine::DOScale(piece, 1.f, 0.5f);
+        if (engine::Transform* piece = self->sushis[i].get())
+            SushiTable::Regrow(piece, self->sushiOriginalPos[i], self->sushiOriginalRot[i], self->sushiStore.get());
     }
     co_await engine::WaitForSeconds{0.5f};
     if (self) self->RollTable();

@@ -28,6 +28,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/games/reflex/ReflexScene.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -37,17 +38,10 @@ namespace {
 class GoldenHand : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver.emplace(1);
-        engine::tween::Install();
-        engine::tween::Reset();
+        reflextest::Boot(driver);
         engine::Physics::Install();
         engine::Physics::ResetSettings();
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        RegisterWidgetTemplates();
         MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
-        engine::SeatKeys::Install();
-        GameManager::Reset();
-        driver->SetScreen(540, 960);
     }
 
     void Start(LevelMode mode, AIDifficulty level = AIDifficulty::HARD) {
@@ -61,8 +55,18 @@ protected:
         return g ? g->GetComponent<GoldenHandManager>() : nullptr;
     }
     static bool LidOn() { return Game()->lid->activeSelf(); }
-    engine::Vector2 Half(bool upper) const {
-        return {static_cast<float>(engine::Screen::width) / 2, static_cast<float>(engine::Screen::height) * (upper ? 0.75f : 0.25f)};
+    static engine::Vector2 Half(bool upper) { return reflextest::Half(upper); }
+    // The person plays red from the lower half, a tap whenever the lid is off and red may
+    // strike, until someone has 5.
+    void PlayRedToTheEnd() {
+        GoldenHandManager* g = Game();
+        for (int guard = 0; !GameManager::lastResult() && guard < 60; ++guard) {
+            driver->WaitUntil([g] { return !LidOn() && g->canGetFood && g->isStunPlayer2; }, 30 * 12);
+            if (GameManager::lastResult()) break;
+            driver->Tap(Half(false));
+            driver->StepSeconds(0.7);
+        }
+        ASSERT_TRUE(GameManager::lastResult().has_value());
     }
     static std::string Label(const char* seat) {
         auto* t = engine::GameObject::Find(seat)->GetComponentInChildren<engine::Text>();
@@ -168,16 +172,10 @@ TEST_F(GoldenHand, AgainstTheComputerItFoulsUnderTheLidAndThePersonPlaysRed) {
             g->RaycastChopsticks(up.x, up.y);
             EXPECT_FALSE(engine::DOTween::IsTweening(g->p1Stick[0].get()));
         }
-        if (LidOn()) EXPECT_TRUE(driver->WaitUntil([g] { return !g->isStunPlayer || !LidOn(); }, 30 * 8));
-        // the person plays red from the lower half until someone has 5
-        int guard = 0;
-        while (!GameManager::lastResult() && guard++ < 60) {
-            driver->WaitUntil([g] { return !LidOn() && g->canGetFood && g->isStunPlayer2; }, 30 * 12);
-            if (GameManager::lastResult()) break;
-            driver->Tap(Half(false));
-            driver->StepSeconds(0.7);
+        if (LidOn()) {
+            EXPECT_TRUE(driver->WaitUntil([g] { return !g->isStunPlayer || !LidOn(); }, 30 * 8));
         }
-        ASSERT_TRUE(GameManager::lastResult().has_value());
+        PlayRedToTheEnd();
         const GameResult r = *GameManager::lastResult();
         EXPECT_EQ(r.scores[0], g->p1Score);
         EXPECT_EQ(r.scores[1], g->p2Score);
@@ -200,10 +198,7 @@ TEST_F(GoldenHand, ThePauseHoldsTheComputerTheHandsAndTheScores) {
     Start(LevelMode::VS_COMPUTER);
     GoldenHandManager* g = Game();
     ASSERT_TRUE(driver->WaitUntil([g] { return g->canGetFood; }, 300));
-    auto* pause = engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>();
-    pause->Press();
-    driver->Step(1);
-    ASSERT_TRUE(PauseDialog::IsOpen());
+    reflextest::OpenPause(*driver);
     const engine::Vector3 hand = g->p1Stick[0]->localPosition();
     const int p1 = g->p1Score, p2 = g->p2Score;
     const float timer = g->timer;
@@ -216,17 +211,8 @@ TEST_F(GoldenHand, ThePauseHoldsTheComputerTheHandsAndTheScores) {
     EXPECT_EQ(g->p1Score, p1);
     EXPECT_EQ(g->p2Score, p2);
     EXPECT_FLOAT_EQ(g->timer, timer);
-    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
-    driver->Step(1);
-    EXPECT_TRUE(GameManager::IsPlaying());
-    int guard = 0;
-    while (!GameManager::lastResult() && guard++ < 60) {
-        driver->WaitUntil([g] { return !LidOn() && g->canGetFood && g->isStunPlayer2; }, 30 * 12);
-        if (GameManager::lastResult()) break;
-        driver->Tap(Half(false));
-        driver->StepSeconds(0.7);
-    }
-    EXPECT_TRUE(GameManager::lastResult().has_value());
+    reflextest::ClosePause(*driver);
+    PlayRedToTheEnd();
 }
 
 TEST_F(GoldenHand, ThePauseHoldsTheLidTheStunAndTheLateScoreboard) {
@@ -237,25 +223,21 @@ TEST_F(GoldenHand, ThePauseHoldsTheLidTheStunAndTheLateScoreboard) {
     // a foul, then the pause: the lid stays on and the side stays blocked however long it lasts
     driver->Tap(Half(false));
     ASSERT_TRUE(driver->WaitUntil([g] { return !g->isStunPlayer2; }, 30));
-    auto* pause = engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>();
-    pause->Press();
-    driver->Step(1);
-    ASSERT_TRUE(PauseDialog::IsOpen());
+    reflextest::OpenPause(*driver);
     driver->StepSeconds(10);
     EXPECT_TRUE(LidOn());
     EXPECT_FALSE(g->isStunPlayer2);
-    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    reflextest::ClosePause(*driver);
     driver->Step(1);
     ASSERT_TRUE(driver->WaitUntil([g] { return g->isStunPlayer2; }, 30 * 3));
     ASSERT_TRUE(driver->WaitUntil([] { return !LidOn(); }, 30 * 9));
     // a catch just before the pause reaches the scoreboard only after it
     driver->Tap(Half(true));
     ASSERT_TRUE(driver->WaitUntil([g] { return g->p1Score == 1; }, 30));
-    pause->Press();
-    driver->Step(1);
+    reflextest::OpenPause(*driver);
     driver->StepSeconds(2);
     EXPECT_EQ(Label("player1Score"), "0");
-    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    reflextest::ClosePause(*driver);
     driver->StepSeconds(0.5);
     EXPECT_EQ(Label("player1Score"), "1");
 }

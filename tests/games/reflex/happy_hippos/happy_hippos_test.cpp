@@ -23,6 +23,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/games/reflex/ReflexScene.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -33,17 +34,10 @@ namespace {
 class HappyHipposScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver.emplace(1);
-        engine::tween::Install();
-        engine::tween::Reset();
+        reflextest::Boot(driver);
         engine::Physics2D::Install();
         engine::Physics2D::ResetSettings();
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        RegisterWidgetTemplates();
         RegisterHappyHippos();
-        engine::SeatKeys::Install();
-        GameManager::Reset();
-        driver->SetScreen(540, 960);
     }
 
     void Start(LevelMode mode) {
@@ -58,9 +52,7 @@ protected:
         engine::GameObject* g = engine::GameObject::Find(top ? "RedHippo" : "BlueHippo");
         return g ? g->GetComponent<HippoController>() : nullptr;
     }
-    engine::Vector2 Half(bool top) const {
-        return {static_cast<float>(engine::Screen::width) / 2, static_cast<float>(engine::Screen::height) * (top ? 0.75f : 0.25f)};
-    }
+    static engine::Vector2 Half(bool top) { return reflextest::Half(top); }
 
     // A ball of `tag` put still just in front of a hippo's mouth.
     static engine::GameObject* BallInFront(bool top, bool red) {
@@ -180,11 +172,7 @@ TEST_F(HappyHipposScene, ThePauseHoldsHipposComputerAndBalls) {
     Start(LevelMode::VS_COMPUTER);
     WaitForPlay();
     driver->StepSeconds(1);
-    auto* pause = engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>();
-    ASSERT_NE(pause, nullptr);
-    pause->Press();
-    driver->Step(1);
-    ASSERT_TRUE(PauseDialog::IsOpen());
+    reflextest::OpenPause(*driver);
     const engine::Vector3 top = Hippo(true)->transform()->position();
     const engine::Vector3 bottom = Hippo(false)->transform()->position();
     engine::GameObject* ball = BallInFront(false, false);
@@ -200,9 +188,7 @@ TEST_F(HappyHipposScene, ThePauseHoldsHipposComputerAndBalls) {
     EXPECT_EQ(ball->transform()->position(), ballAt);
     EXPECT_EQ(LM()->p1Score, p1);
     EXPECT_EQ(LM()->p2Score, p2);
-    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
-    driver->Step(1);
-    EXPECT_TRUE(GameManager::IsPlaying());
+    reflextest::ClosePause(*driver);
     driver->MouseMove(Half(false));
     driver->MouseButton(0, true);
     ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 30 * 300));

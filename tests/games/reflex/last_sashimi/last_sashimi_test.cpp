@@ -24,6 +24,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/games/reflex/ReflexScene.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -33,17 +34,10 @@ namespace {
 class LastSashimiScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver.emplace(1);
-        engine::tween::Install();
-        engine::tween::Reset();
+        reflextest::Boot(driver);
         engine::Physics::Install();
         engine::Physics::ResetSettings();
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        RegisterWidgetTemplates();
         LastSashimiScene::Register();
-        engine::SeatKeys::Install();
-        GameManager::Reset();
-        driver->SetScreen(540, 960);
     }
     static void Register() { MultiplayerGames::LastSashimiScene::RegisterLastSashimi(); }
 
@@ -58,9 +52,7 @@ protected:
         return g ? g->GetComponent<LastSashimi>() : nullptr;
     }
     void WaitForGrabbing() { ASSERT_TRUE(driver->WaitUntil([] { return Game()->canGetFood; }, 300)); }
-    engine::Vector2 Half(bool upper) const {
-        return {static_cast<float>(engine::Screen::width) / 2, static_cast<float>(engine::Screen::height) * (upper ? 0.75f : 0.25f)};
-    }
+    static engine::Vector2 Half(bool upper) { return reflextest::Half(upper); }
     static bool CountingDown() { return engine::FindObjectOfType<UICountDown>() != nullptr; }
 
     std::optional<testsupport::Driver> driver;
@@ -194,10 +186,7 @@ TEST_F(LastSashimiScene, ThePauseHoldsTheTableTheSticksAndTheComputer) {
     WaitForGrabbing();
     driver->StepSeconds(1);
     LastSashimi* g = Game();
-    auto* pause = engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>();
-    pause->Press();
-    driver->Step(1);
-    ASSERT_TRUE(PauseDialog::IsOpen());
+    reflextest::OpenPause(*driver);
     const float angle = g->spinTable->localEulerAngles().z;
     const engine::Vector3 stick = g->p1Stick[0]->localPosition();
     const int p1 = g->p1Score, p2 = g->p2Score;
@@ -209,9 +198,7 @@ TEST_F(LastSashimiScene, ThePauseHoldsTheTableTheSticksAndTheComputer) {
     EXPECT_EQ(g->p1Stick[0]->localPosition(), stick);
     EXPECT_EQ(g->p1Score, p1);
     EXPECT_EQ(g->p2Score, p2);
-    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
-    driver->Step(1);
-    EXPECT_TRUE(GameManager::IsPlaying());
+    reflextest::ClosePause(*driver);
     driver->TouchDown(0, Half(false));
     ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 30 * 240));
     driver->TouchUp(0, Half(false));

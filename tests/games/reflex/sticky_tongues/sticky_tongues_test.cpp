@@ -28,6 +28,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/games/reflex/ReflexScene.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -38,18 +39,10 @@ namespace {
 class StickyTonguesScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver.emplace(1);
-        engine::tween::Install();
-        engine::tween::Reset();
+        reflextest::Boot(driver);
         engine::Physics2D::Install();
         engine::Physics2D::ResetSettings();
-        engine::EventSystem::Install();
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        RegisterWidgetTemplates();
         RegisterStickyTongues();
-        engine::SeatKeys::Install();
-        GameManager::Reset();
-        driver->SetScreen(540, 960);
     }
     void TearDown() override { engine::Time::targetFrameRate = 30; }
 
@@ -242,10 +235,7 @@ TEST_F(StickyTonguesScene, ThePauseHoldsTheFliesTheFrogsAndTheClock) {
     Start(LevelMode::VS_COMPUTER);
     WaitForWave(0);
     driver->StepSeconds(1);
-    auto* pause = engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>();
-    pause->Press();
-    driver->Step(1);
-    ASSERT_TRUE(PauseDialog::IsOpen());
+    reflextest::OpenPause(*driver);
     engine::GameObject* fly = Dragonfly(true);
     const engine::Vector3 at = fly->transform()->position();
     const std::string clock = engine::GameObject::Find("WaveClock")->GetComponentInChildren<engine::Text>()->text;
@@ -254,16 +244,13 @@ TEST_F(StickyTonguesScene, ThePauseHoldsTheFliesTheFrogsAndTheClock) {
     EXPECT_EQ(fly->transform()->position(), at);
     EXPECT_EQ(Controller()->scoreP1, 0);
     EXPECT_EQ(engine::GameObject::Find("WaveClock")->GetComponentInChildren<engine::Text>()->text, clock);
-    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
-    driver->Step(1);
-    EXPECT_TRUE(GameManager::IsPlaying());
+    reflextest::ClosePause(*driver);
     // a catch, then the pause before the dragonfly comes back: it comes back only after it
     Catch(false);
-    pause->Press();
-    driver->Step(1);
+    reflextest::OpenPause(*driver);
     driver->StepSeconds(3);
     EXPECT_EQ(Dragonfly(true), fly) << "a new dragonfly came under the pause";
-    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    reflextest::ClosePause(*driver);
     ASSERT_TRUE(driver->WaitUntil([fly] { return Dragonfly(true) != fly; }, 60 * 2));
     ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 60 * 70));
 }
