@@ -184,6 +184,23 @@ TEST_F(GoldenHand, AgainstTheComputerItFoulsUnderTheLidAndThePersonPlaysRed) {
     }
 }
 
+TEST_F(GoldenHand, TheComputerStrikesBlindAndFoulsUnderTheLid) {
+    Start(LevelMode::VS_COMPUTER);
+    GoldenHandManager* g = Game();
+    g->sushiMissingRatio = 0;  // its first think sets the interval strokes going
+    ASSERT_TRUE(driver->WaitUntil([g] { return g->canGetFood; }, 300));
+    if (!LidOn()) GTEST_SKIP() << "the lid lifted during the count-down";
+    bool fouled = false;
+    for (int f = 0; f < 30 && LidOn() && !fouled; ++f) {
+        driver->Step(1);
+        fouled = !g->isStunPlayer;
+    }
+    if (!fouled && !LidOn()) GTEST_SKIP() << "the lid lifted before the computer's hand arrived";
+    EXPECT_TRUE(fouled);
+    EXPECT_EQ(g->p1Score, 0);
+    EXPECT_TRUE(g->isStunPlayer1) << "the computer's foul blocks the computer, not the upper person's flag";
+}
+
 TEST_F(GoldenHand, TheComputerStrikesOnlyOutsideTheCountDown) {
     Start(LevelMode::VS_COMPUTER);
     GoldenHandManager* g = Game();
