@@ -212,24 +212,28 @@ TEST_F(GoldenHand, TheComputerStrikesOnlyOutsideTheCountDown) {
 }
 
 TEST_F(GoldenHand, ThePauseHoldsTheComputerTheHandsAndTheScores) {
-    Start(LevelMode::VS_COMPUTER);
-    GoldenHandManager* g = Game();
-    ASSERT_TRUE(driver->WaitUntil([g] { return g->canGetFood; }, 300));
-    reflextest::OpenPause(*driver);
-    const engine::Vector3 hand = g->p1Stick[0]->localPosition();
-    const int p1 = g->p1Score, p2 = g->p2Score;
-    const float timer = g->timer;
-    driver->TouchDown(0, Half(false));
-    driver->StepSeconds(3);
-    driver->TouchUp(0, Half(false));
-    driver->Step(1);
-    EXPECT_EQ(g->p1Stick[0]->localPosition(), hand);
-    EXPECT_EQ(g->p2Stick[0]->localPosition(), g->p2StickOriginalPos[0]);
-    EXPECT_EQ(g->p1Score, p1);
-    EXPECT_EQ(g->p2Score, p2);
-    EXPECT_FLOAT_EQ(g->timer, timer);
-    reflextest::ClosePause(*driver);
-    PlayRedToTheEnd();
+    // in both modes, and the game plays on to its result afterwards
+    for (LevelMode mode : {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER}) {
+        SetUp();
+        Start(mode);
+        GoldenHandManager* g = Game();
+        ASSERT_TRUE(driver->WaitUntil([g] { return g->canGetFood; }, 300));
+        reflextest::OpenPause(*driver);
+        const engine::Vector3 hand = g->p1Stick[0]->localPosition();
+        const int p1 = g->p1Score, p2 = g->p2Score;
+        const float timer = g->timer;
+        driver->TouchDown(0, Half(false));
+        driver->StepSeconds(3);
+        driver->TouchUp(0, Half(false));
+        driver->Step(1);
+        EXPECT_EQ(g->p1Stick[0]->localPosition(), hand);
+        EXPECT_EQ(g->p2Stick[0]->localPosition(), g->p2StickOriginalPos[0]);
+        EXPECT_EQ(g->p1Score, p1);
+        EXPECT_EQ(g->p2Score, p2);
+        EXPECT_FLOAT_EQ(g->timer, timer);
+        reflextest::ClosePause(*driver);
+        PlayRedToTheEnd();
+    }
 }
 
 TEST_F(GoldenHand, ThePauseHoldsTheLidTheStunAndTheLateScoreboard) {

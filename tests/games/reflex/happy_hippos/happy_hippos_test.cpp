@@ -169,30 +169,34 @@ TEST_F(HappyHipposScene, CountDownTouchesDoNothingWhileTheLaunchersFire) {
 }
 
 TEST_F(HappyHipposScene, ThePauseHoldsHipposComputerAndBalls) {
-    Start(LevelMode::VS_COMPUTER);
-    WaitForPlay();
-    driver->StepSeconds(1);
-    reflextest::OpenPause(*driver);
-    const engine::Vector3 top = Hippo(true)->transform()->position();
-    const engine::Vector3 bottom = Hippo(false)->transform()->position();
-    engine::GameObject* ball = BallInFront(false, false);
-    ball->GetComponent<engine::Rigidbody2D>()->SetVelocity({1, 0});
-    const engine::Vector3 ballAt = ball->transform()->position();
-    const int p1 = LM()->p1Score, p2 = LM()->p2Score;
-    driver->TouchDown(0, Half(false));
-    driver->StepSeconds(3);
-    driver->TouchUp(0, Half(false));
-    driver->Step(1);
-    EXPECT_EQ(Hippo(true)->transform()->position(), top);
-    EXPECT_EQ(Hippo(false)->transform()->position(), bottom);
-    EXPECT_EQ(ball->transform()->position(), ballAt);
-    EXPECT_EQ(LM()->p1Score, p1);
-    EXPECT_EQ(LM()->p2Score, p2);
-    reflextest::ClosePause(*driver);
-    driver->MouseMove(Half(false));
-    driver->MouseButton(0, true);
-    ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 30 * 300));
-    driver->MouseButton(0, false);
+    // in both modes, and the game plays on to its result afterwards
+    for (LevelMode mode : {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER}) {
+        SetUp();
+        Start(mode);
+        WaitForPlay();
+        driver->StepSeconds(1);
+        reflextest::OpenPause(*driver);
+        const engine::Vector3 top = Hippo(true)->transform()->position();
+        const engine::Vector3 bottom = Hippo(false)->transform()->position();
+        engine::GameObject* ball = BallInFront(false, false);
+        ball->GetComponent<engine::Rigidbody2D>()->SetVelocity({1, 0});
+        const engine::Vector3 ballAt = ball->transform()->position();
+        const int p1 = LM()->p1Score, p2 = LM()->p2Score;
+        driver->TouchDown(0, Half(false));
+        driver->StepSeconds(3);
+        driver->TouchUp(0, Half(false));
+        driver->Step(1);
+        EXPECT_EQ(Hippo(true)->transform()->position(), top);
+        EXPECT_EQ(Hippo(false)->transform()->position(), bottom);
+        EXPECT_EQ(ball->transform()->position(), ballAt);
+        EXPECT_EQ(LM()->p1Score, p1);
+        EXPECT_EQ(LM()->p2Score, p2);
+        reflextest::ClosePause(*driver);
+        driver->MouseMove(Half(false));
+        driver->MouseButton(0, true);
+        ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 30 * 300));
+        driver->MouseButton(0, false);
+    }
 }
 
 TEST_F(HappyHipposScene, BothSeatsLungeAtOnceWithTheirKeys) {

@@ -182,26 +182,30 @@ TEST_F(LastSashimiScene, StrokesWaitForTheCountDownAndAMissShakesOnce) {
 }
 
 TEST_F(LastSashimiScene, ThePauseHoldsTheTableTheSticksAndTheComputer) {
-    Start(LevelMode::VS_COMPUTER);
-    WaitForGrabbing();
-    driver->StepSeconds(1);
-    LastSashimi* g = Game();
-    reflextest::OpenPause(*driver);
-    const float angle = g->spinTable->localEulerAngles().z;
-    const engine::Vector3 stick = g->p1Stick[0]->localPosition();
-    const int p1 = g->p1Score, p2 = g->p2Score;
-    driver->TouchDown(0, Half(false));
-    driver->StepSeconds(4);
-    driver->TouchUp(0, Half(false));
-    driver->Step(1);
-    EXPECT_FLOAT_EQ(g->spinTable->localEulerAngles().z, angle);
-    EXPECT_EQ(g->p1Stick[0]->localPosition(), stick);
-    EXPECT_EQ(g->p1Score, p1);
-    EXPECT_EQ(g->p2Score, p2);
-    reflextest::ClosePause(*driver);
-    driver->TouchDown(0, Half(false));
-    ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 30 * 240));
-    driver->TouchUp(0, Half(false));
+    // in both modes, and the game plays on to its result afterwards
+    for (LevelMode mode : {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER}) {
+        SetUp();
+        Start(mode);
+        WaitForGrabbing();
+        driver->StepSeconds(1);
+        LastSashimi* g = Game();
+        reflextest::OpenPause(*driver);
+        const float angle = g->spinTable->localEulerAngles().z;
+        const engine::Vector3 stick = g->p1Stick[0]->localPosition();
+        const int p1 = g->p1Score, p2 = g->p2Score;
+        driver->TouchDown(0, Half(false));
+        driver->StepSeconds(4);
+        driver->TouchUp(0, Half(false));
+        driver->Step(1);
+        EXPECT_FLOAT_EQ(g->spinTable->localEulerAngles().z, angle);
+        EXPECT_EQ(g->p1Stick[0]->localPosition(), stick);
+        EXPECT_EQ(g->p1Score, p1);
+        EXPECT_EQ(g->p2Score, p2);
+        reflextest::ClosePause(*driver);
+        driver->TouchDown(0, Half(false));
+        ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 30 * 240));
+        driver->TouchUp(0, Half(false));
+    }
 }
 
 TEST_F(LastSashimiScene, BothSeatsStrikeAtOnceWithTheirKeys) {

@@ -232,27 +232,34 @@ TEST_F(StickyTonguesScene, LicksInTheCountDownDoNotCount) {
 }
 
 TEST_F(StickyTonguesScene, ThePauseHoldsTheFliesTheFrogsAndTheClock) {
-    Start(LevelMode::VS_COMPUTER);
-    WaitForWave(0);
-    driver->StepSeconds(1);
-    reflextest::OpenPause(*driver);
-    engine::GameObject* fly = Dragonfly(true);
-    const engine::Vector3 at = fly->transform()->position();
-    const std::string clock = engine::GameObject::Find("WaveClock")->GetComponentInChildren<engine::Text>()->text;
-    driver->TapWorld(at);
-    driver->StepSeconds(3);
-    EXPECT_EQ(fly->transform()->position(), at);
-    EXPECT_EQ(Controller()->scoreP1, 0);
-    EXPECT_EQ(engine::GameObject::Find("WaveClock")->GetComponentInChildren<engine::Text>()->text, clock);
-    reflextest::ClosePause(*driver);
-    // a catch, then the pause before the dragonfly comes back: it comes back only after it
-    Catch(false);
-    reflextest::OpenPause(*driver);
-    driver->StepSeconds(3);
-    EXPECT_EQ(Dragonfly(true), fly) << "a new dragonfly came under the pause";
-    reflextest::ClosePause(*driver);
-    ASSERT_TRUE(driver->WaitUntil([fly] { return Dragonfly(true) != fly; }, 60 * 2));
-    ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 60 * 70));
+    // in both modes, and the game plays on to its result afterwards
+    for (LevelMode mode : {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER}) {
+        SetUp();
+        Start(mode);
+        WaitForWave(0);
+        driver->StepSeconds(1);
+        // red's idle dragonfly waits beside the dialog's buttons, where a tap meets the pond
+        if (mode == LevelMode::TWO_PLAYER) Dragonfly(true)->transform()->SetPosition({-3.5f, -3.5f, 0});
+        driver->Step(1);
+        reflextest::OpenPause(*driver);
+        engine::GameObject* fly = Dragonfly(true);
+        const engine::Vector3 at = fly->transform()->position();
+        const std::string clock = Clock()->timeText->text;
+        driver->TapWorld(at);
+        driver->StepSeconds(3);
+        EXPECT_EQ(fly->transform()->position(), at);
+        EXPECT_EQ(Controller()->scoreP1, 0);
+        EXPECT_EQ(Clock()->timeText->text, clock);
+        reflextest::ClosePause(*driver);
+        // a catch, then the pause before the dragonfly comes back: it comes back only after it
+        Catch(false);
+        reflextest::OpenPause(*driver);
+        driver->StepSeconds(3);
+        EXPECT_EQ(Dragonfly(true), fly) << "a new dragonfly came under the pause";
+        reflextest::ClosePause(*driver);
+        ASSERT_TRUE(driver->WaitUntil([fly] { return Dragonfly(true) != fly; }, 60 * 2));
+        ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 60 * 70));
+    }
 }
 
 TEST_F(StickyTonguesScene, TheFlyerSteersWithItsKeysWhileTheFrogLicksWithTheMouse) {
