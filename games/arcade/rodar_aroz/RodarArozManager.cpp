@@ -84,13 +84,14 @@ void RodarArozManager::Knock(int seat) {
     lastTimeKnock[seat] = now;
     if (engine::Transform* hand = hands[seat]) {
         engine::DOKill(hand, true);
-        engine::DOLocalJump(hand, hand->localPosition(), 5, 1, 0.15f)->SetEase(engine::Ease::InSine);
+        engine::DOLocalJump(hand, hand->localPosition(), handJumpPower, 1, 0.15f)->SetEase(engine::Ease::InSine);
     }
     engine::Ref<engine::Transform> button = buttonsSprite[seat];
-    engine::DOVirtual::DelayedCall(0.03f, [button] {
+    const float power = buttonJumpPower;
+    engine::DOVirtual::DelayedCall(0.03f, [button, power] {
         if (button) {
             engine::DOKill(button.get(), true);
-            engine::DOLocalJump(button.get(), {0, 0, 0}, 2, 1, 0.3f);
+            engine::DOLocalJump(button.get(), {0, 0, 0}, power, 1, 0.3f);
         }
         Sound(&AudioManagerRodarAroz::clickButton, false);
     }, false)->SetTarget(this);
@@ -112,7 +113,7 @@ void RodarArozManager::TakeCoin(int seat) {
         popUp->gameObject()->SetActive(true);
         popUp->text = RewardText(reward);
         engine::Ref<engine::GameObject> shown = popUp->gameObject();
-        engine::DOLocalMoveY(t, t->localPosition().y + 80, 0.4f)
+        engine::DOLocalMoveY(t, t->localPosition().y + popUpRise, 0.4f)
             ->SetEase(engine::Ease::InSine)
             ->OnComplete([shown] {
                 if (shown) shown->SetActive(false);

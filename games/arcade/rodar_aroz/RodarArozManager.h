@@ -60,6 +60,9 @@ public:
     engine::Ref<engine::Image> clockFillImage, clockColorImage;
     engine::SpritePtr redCircle;
     bool blueClick = false, redClick = false, yellowClick = false, greenClick = false;
+    // How high a knock throws the hand and the button picture, and how far a pop-up rises, in
+    // their parents' local units.
+    float handJumpPower = 5, buttonJumpPower = 2, popUpRise = 80;
 
     void Start() override;
     void Update() override;
