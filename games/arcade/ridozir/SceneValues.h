@@ -19,14 +19,14 @@ inline constexpr const char* kBombTemplate = "Ridozir/Bomb";
 inline constexpr int kCoinLayer = 8;
 
 inline constexpr float kCameraOrthographicSize = 10;
-// The field's walls enclose x in +-5.3 and y in +-5.8, leaving bands above and below for the
+// The field's walls enclose x in +-5.1 and y in +-5.8, leaving bands above and below for the
 // joysticks, scores and clock.
-inline constexpr engine::Vector2 kFieldHalf{5.3f, 5.8f};
-inline constexpr float kWallThickness = 1;
+inline constexpr engine::Vector2 kFieldHalf{5.1f, 5.8f};
+inline constexpr float kWallThickness = 0.4f;
 // Holes in the corners; carrier i's hole gives score slot 1, 2, 4, 3, so a carrier's points
 // reach the hub as its seat's.
 inline constexpr std::array<engine::Vector2, 4> kHolePos{
-    engine::Vector2{-4.2f, -4.7f}, engine::Vector2{4.2f, -4.7f}, engine::Vector2{4.2f, 4.7f}, engine::Vector2{-4.2f, 4.7f}};
+    engine::Vector2{-4.0f, -4.7f}, engine::Vector2{4.0f, -4.7f}, engine::Vector2{4.0f, 4.7f}, engine::Vector2{-4.0f, 4.7f}};
 inline constexpr float kHoleRadius = 0.85f;
 // Carriers start a little inside their holes, facing the middle.
 inline constexpr float kStartShare = 0.6f;
@@ -59,12 +59,13 @@ inline constexpr engine::Color kBomb{0.1f, 0.1f, 0.12f, 1};
 inline constexpr engine::Color kBombEdge{0.95f, 0.25f, 0.2f, 1};
 
 // Each carrier's joystick and score in its band: the bottom seats below the field, the top seats
-// above it; the clock between the top ones.
+// above it (their scores high enough that a pop-up stays clear of the pause button); the clock
+// between the top joysticks.
 inline constexpr std::array<engine::Vector2, 4> kJoystickPos{
     engine::Vector2{-230, -720}, engine::Vector2{230, -720}, engine::Vector2{230, 720}, engine::Vector2{-230, 720}};
 inline constexpr float kJoystickSize = 190;
 inline constexpr std::array<engine::Vector2, 4> kScorePos{
-    engine::Vector2{-420, -760}, engine::Vector2{420, -760}, engine::Vector2{420, 760}, engine::Vector2{-420, 760}};
+    engine::Vector2{-420, -760}, engine::Vector2{420, -760}, engine::Vector2{420, 840}, engine::Vector2{-420, 840}};
 inline constexpr engine::Vector2 kScoreSize{150, 70};
 inline constexpr int kScoreFontSize = 56;
 inline constexpr engine::Vector2 kTimePos{0, 780};
