@@ -10,8 +10,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "games/arcade/common/Seats.h"
 #include "games/arcade/rodar_aroz/RodarArozManager.h"
 #include "games/arcade/rodar_aroz/SceneValues.h"
+#include "hub/game/GameManager.h"
 #include "hub/theme/Theme.h"
 #include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
@@ -137,10 +139,12 @@ void BuildRodarArozScene(engine::Scene&) {
     manager->handJumpPower = 40;
     manager->buttonJumpPower = 16;
     Middle(manager, canvas->transform());
+    // the people's keys press their knock buttons
     Kit::SeatPad* pad = Kit::AddSeatPad(canvas);
+    const int people = HumanSeats(MultiplayerGames::GameManager::levelMode, 0);
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat(manager, canvas->transform(), seat);
-        pad->AddButton(seat, static_cast<engine::RectTransform*>(manager->buttonsSprite[seat]->parent()));
+        if (seat < people) pad->AddButton(seat, static_cast<engine::RectTransform*>(manager->buttonsSprite[seat]->parent()));
     }
 }
 

@@ -145,6 +145,8 @@ TEST_F(RidozirSceneTest, EveryModeEndsAtSixtySecondsWithTheSlotsOnTheHubsSeats) 
             EXPECT_EQ(Computer(c)->enabled(), !person) << c;
             EXPECT_EQ(control->joystickActive[c]->gameObject()->activeSelf(), person) << c;
         }
+        driver.Step(1);
+        EXPECT_EQ(engine::SeatKeys::HelpLines().size(), k.people.size() + 1) << "a title and the people's keys";
         const double start = engine::Time::time;
         // the first person brings silver home now and then; the rest is the computers'
         bool scored = false;
@@ -243,6 +245,22 @@ TEST_F(RidozirSceneTest, EverySeatSteersWithItsOwnKeysAtOnce) {
         EXPECT_GT(Pos(carriers[c]->transform()).x - from[c].x, 0.8f) << c;
         EXPECT_FALSE(Person(c)->joystick->isHeld()) << c;
     }
+}
+
+TEST_F(RidozirSceneTest, OnePersonSteersWithTheMouse) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::VS_COMPUTER));
+    driver.StepSeconds(3.2);
+    const engine::Vector2 from = Pos(carriers[0]->transform());
+    const engine::Vector2 centre = StickCentre(0);
+    driver.MouseMove(centre);
+    driver.MouseButton(0, true);
+    driver.Step(1);
+    driver.MouseMove(centre + engine::Vector2{0, 90});
+    driver.StepSeconds(0.5);
+    EXPECT_GT(Pos(carriers[0]->transform()).y - from.y, 1);
+    driver.MouseButton(0, false);
+    driver.Step(1);
+    EXPECT_FALSE(Person(0)->joystick->isHeld());
 }
 
 TEST_F(RidozirSceneTest, ThePauseDialogHoldsTheClockAndTheCarriers) {

@@ -77,6 +77,8 @@ TEST_F(RodarArozSceneTest, PeopleTakeCoinsInEveryModeAndTheLeaderWinsAtFortyThre
         ASSERT_NO_FATAL_FAILURE(Load(c.mode));
         EXPECT_EQ(manager->playerNumber, c.people);
         EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 24);
+        driver.Step(1);
+        EXPECT_EQ(engine::SeatKeys::HelpLines().size(), static_cast<size_t>(c.people) + 1) << "a title and the people's keys";
         const double start = engine::Time::time;
         int roll = 0;
         std::array<float, 4> taken{};
@@ -185,6 +187,8 @@ TEST_F(RodarArozSceneTest, EverySeatKnocksAtOnceWithItsOwnKeys) {
     ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
     driver.Step(2);  // the seat pad lays the keys on the buttons
     for (int s = 0; s < 4; ++s) EXPECT_TRUE(engine::SeatKeys::HasLayout(s)) << s;
+    driver.PressKey(engine::KeyCode::F1);
+    EXPECT_TRUE(engine::SeatKeys::helpShown);
     ASSERT_TRUE(WaitForCoin());
     const float before = manager->score[2];
     const int coin = manager->currenCoin;
