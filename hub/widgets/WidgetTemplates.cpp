@@ -158,7 +158,6 @@ void RegisterWidgetTemplates() {
     engine::Templates::Register(UICountDown::kTemplatePath, BuildCountDown);
     engine::Templates::Register(UIViewFader::path, BuildViewFader);
     RegisterDialogTemplates();
-    PauseDialog::Install();
     // every accepted result ends in the game-over dialog (or, in a tournament, its banner)
     GameManager::showGameOverDialog = GameOverDialog::Present;
     GameManager::inTournamentMode = [] { return TournamentManager::inTournamentMode; };
