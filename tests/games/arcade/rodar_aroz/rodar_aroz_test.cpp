@@ -218,7 +218,12 @@ TEST_F(RodarArozSceneTest, ThePauseDialogHoldsTheClockAndTheRollsThenPlayGoesOn)
     const int coin = manager->currenCoin;
     const bool rolling = manager->Rolling();
     const float knock = manager->lastTimeKnock[3];
+    const float own = manager->lastTimeKnock[0];
+    // a person's key and touch knock nothing under the dialog
+    driver.PressKey(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
+    driver.Tap(KnockPoint(0));
     driver.StepSeconds(10);
+    EXPECT_FLOAT_EQ(manager->lastTimeKnock[0], own);
     EXPECT_EQ(manager->remainTime, clock);
     EXPECT_EQ(manager->currenCoin, coin);
     EXPECT_EQ(manager->Rolling(), rolling);
