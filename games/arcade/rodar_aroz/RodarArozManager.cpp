@@ -42,10 +42,15 @@ void Sound(const engine::AudioClipPtr AudioManagerRodarAroz::*clip, bool second)
 }
 }  // namespace
 
+void RodarArozManager::FitScreen() {
+    laidWidth_ = engine::Screen::width;
+    laidHeight_ = engine::Screen::height;
+    if (engine::Camera* cam = engine::Camera::main()) cam->orthographicSize = OrthographicSize(laidWidth_, laidHeight_);
+    screenCenterPos = {static_cast<float>(laidWidth_ / 2), static_cast<float>(laidHeight_ / 2)};
+}
+
 void RodarArozManager::Start() {
-    if (engine::Camera* cam = engine::Camera::main())
-        cam->orthographicSize = OrthographicSize(engine::Screen::width, engine::Screen::height);
-    screenCenterPos = {static_cast<float>(engine::Screen::width / 2), static_cast<float>(engine::Screen::height / 2)};
+    FitScreen();
     playerNumber = HumanSeats(GameManager::levelMode, playerNumber);
     for (int seat : ComputerSeats(playerNumber)) StartCoroutine(BlindKnocks(seat));
     MultiplayerGames::UICountDown::StartCountdown([] { GameManager::StartGame(true); });
@@ -54,6 +59,8 @@ void RodarArozManager::Start() {
 }
 
 void RodarArozManager::Update() {
+    // a resized window keeps its quadrants where they are drawn
+    if (engine::Screen::width != laidWidth_ || engine::Screen::height != laidHeight_) FitScreen();
     if (remainTime <= 0) return;
     std::array<bool, kSeats> flagged{};
     auto classify = [this, &flagged](engine::Vector2 p) {

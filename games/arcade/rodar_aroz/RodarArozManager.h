@@ -72,6 +72,9 @@ public:
     bool Rolling() const;
 
 private:
+    // The camera and the quadrants' centre from the screen's size.
+    void FitScreen();
+    int laidWidth_ = 0, laidHeight_ = 0;
     void Stun(int seat);
     void TakeCoin(int seat);
     void ShowPicture(int index);

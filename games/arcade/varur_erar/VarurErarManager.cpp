@@ -17,9 +17,19 @@ using MultiplayerGames::GameManager;
 
 void VarurErarManager::Awake() { RegisterSceneSingleton(instance, this); }
 
+void VarurErarManager::FitScreen() {
+    laidWidth_ = engine::Screen::width;
+    laidHeight_ = engine::Screen::height;
+    if (engine::Camera* cam = engine::Camera::main()) cam->orthographicSize = OrthographicSize(laidWidth_, laidHeight_);
+}
+
+// a resized window keeps the whole arena in view
+void VarurErarManager::Update() {
+    if (engine::Screen::width != laidWidth_ || engine::Screen::height != laidHeight_) FitScreen();
+}
+
 void VarurErarManager::Start() {
-    if (engine::Camera* cam = engine::Camera::main())
-        cam->orthographicSize = OrthographicSize(engine::Screen::width, engine::Screen::height);
+    FitScreen();
     for (int seat = 0; seat < kSeats; ++seat)
         if (scoreText[seat]) scoreText[seat]->text = std::to_string(scoreNumber[seat]);
     playerNumber = HumanSeats(GameManager::levelMode, playerNumber);

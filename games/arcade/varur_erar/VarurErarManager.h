@@ -24,6 +24,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     // The seat's lives minus one, shown; the new lives.
     int DamagePlayer(int seat);
@@ -33,6 +34,9 @@ public:
 
 private:
     void Declare(int seat);
+    // The camera from the screen's size.
+    void FitScreen();
+    int laidWidth_ = 0, laidHeight_ = 0;
 };
 
 }  // namespace BriskoGames::VarurErar

@@ -162,30 +162,28 @@ SeatParts Seat(VarurErarManager* manager, engine::Transform* canvas, int seat) {
     auto* tap = parts.button->gameObject()->AddComponent<MultiplayerGames::TapButton>();
     parts.button->gameObject()->SetActive(false);
 
-    engine::GameObject* personGo = engine::GameObject::Create("PlayerBar" + n, root->transform());
-    parts.person = personGo->AddComponent<PlayerStickBar>();
-    parts.person->speed = SceneValues::kPersonSpeed;
-    parts.person->limitX = SceneValues::kLimitX;
-    parts.person->characterHolder = Bar(personGo->transform(), seat);
-    parts.person->contactEffect = flash->transform();
+    // both bars wait inactive; the manager shows the one the mode gives the seat
+    auto bar = [&root, flash, seat]<class T>(const std::string& name, float speed) {
+        engine::GameObject* go = engine::GameObject::Create(name, root->transform());
+        T* b = go->AddComponent<T>();
+        b->speed = speed;
+        b->limitX = SceneValues::kLimitX;
+        b->characterHolder = Bar(go->transform(), seat);
+        b->contactEffect = flash->transform();
+        go->SetActive(false);
+        return b;
+    };
+    parts.person = bar.operator()<PlayerStickBar>("PlayerBar" + n, SceneValues::kPersonSpeed);
     parts.person->changerDirectionButton = tap;
-    personGo->SetActive(false);
-
-    engine::GameObject* botGo = engine::GameObject::Create("BotBar" + n, root->transform());
-    parts.computer = botGo->AddComponent<BotVarurErar>();
-    parts.computer->speed = SceneValues::kComputerSpeed;
-    parts.computer->limitX = SceneValues::kLimitX;
-    parts.computer->characterHolder = Bar(botGo->transform(), seat);
-    parts.computer->contactEffect = flash->transform();
+    parts.computer = bar.operator()<BotVarurErar>("BotBar" + n, SceneValues::kComputerSpeed);
     parts.computer->left = seat == 2;
     parts.computer->right = seat == 3;
     parts.computer->up = seat == 1;
-    botGo->SetActive(false);
 
     house->playerStickBar = parts.person;
     house->botVarurErar = parts.computer;
-    manager->players[seat] = personGo->transform();
-    manager->bots[seat] = botGo->transform();
+    manager->players[seat] = parts.person->transform();
+    manager->bots[seat] = parts.computer->transform();
     return parts;
 }
 

@@ -24,6 +24,7 @@
 #include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/games/arcade/ArcadeSceneTest.h"
 #include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 
@@ -34,26 +35,19 @@ using MultiplayerGames::Player;
 
 namespace {
 
-class RidozirSceneTest : public ::testing::Test {
+class RidozirSceneTest : public arcadetest::ArcadeSceneTest {
 protected:
     void SetUp() override {
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        engine::EventSystem::Install();
-        engine::Physics2D::Install();
-        GameManager::Reset();
-        MultiplayerGames::UICountDown::ResetCache();
-        MultiplayerGames::RegisterWidgetTemplates();
+        ArcadeSceneTest::SetUp();
         RegisterRidozir();
     }
     void TearDown() override {
-        GameManager::Reset();
+        ArcadeSceneTest::TearDown();
         engine::Time::targetFrameRate = 30;  // the game sets it for the whole process
     }
 
     void Load(LevelMode mode) {
-        GameManager::levelMode = mode;
-        GameManager::levelName = SceneValues::kSceneName;
-        ASSERT_TRUE(driver.LoadScene(SceneValues::kSceneName));
+        ASSERT_NO_FATAL_FAILURE(LoadScene(SceneValues::kSceneName, mode));
         control = GameControlRidozir::instance.get();
         scores = RidozirScoreManager::instance.get();
         ASSERT_NE(control, nullptr);
@@ -89,7 +83,6 @@ protected:
         return there;
     }
 
-    testsupport::Driver driver;
     GameControlRidozir* control = nullptr;
     RidozirScoreManager* scores = nullptr;
     std::array<engine::GameObject*, kCarriers> carriers{};

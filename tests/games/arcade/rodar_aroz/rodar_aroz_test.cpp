@@ -18,6 +18,7 @@
 #include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/games/arcade/ArcadeSceneTest.h"
 #include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 
@@ -28,22 +29,15 @@ using MultiplayerGames::Player;
 
 namespace {
 
-class RodarArozSceneTest : public ::testing::Test {
+class RodarArozSceneTest : public arcadetest::ArcadeSceneTest {
 protected:
     void SetUp() override {
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        GameManager::Reset();
-        MultiplayerGames::UICountDown::ResetCache();
-        engine::EventSystem::Install();
-        MultiplayerGames::RegisterWidgetTemplates();
+        ArcadeSceneTest::SetUp();
         RegisterRodarAroz();
     }
-    void TearDown() override { GameManager::Reset(); }
 
     void Load(LevelMode mode) {
-        GameManager::levelMode = mode;
-        GameManager::levelName = SceneValues::kSceneName;
-        ASSERT_TRUE(driver.LoadScene(SceneValues::kSceneName));
+        ASSERT_NO_FATAL_FAILURE(LoadScene(SceneValues::kSceneName, mode));
         manager = engine::FindObjectOfType<RodarArozManager>();
         ASSERT_NE(manager, nullptr);
     }
@@ -63,7 +57,6 @@ protected:
         driver.Step(1);
     }
 
-    testsupport::Driver driver;
     RodarArozManager* manager = nullptr;
 };
 
@@ -205,6 +198,19 @@ TEST_F(RodarArozSceneTest, EverySeatKnocksAtOnceWithItsOwnKeys) {
     for (int s = 0; s < 4; ++s) driver.KeyUp(engine::SeatKeys::KeyFor(s, engine::SeatKey::Action));
     driver.Step(2);
     for (int s = 0; s < 4; ++s) EXPECT_TRUE(manager->isStun[s]) << s;
+}
+
+TEST_F(RodarArozSceneTest, AResizedScreenKeepsTheQuadrantsWhereTheyAreDrawn) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
+    driver.SetScreen(1080, 2340);
+    driver.Step(1);
+    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 29);
+    EXPECT_FLOAT_EQ(manager->screenCenterPos.y, 1170);
+    driver.TouchDown(3, KnockPoint(3));
+    driver.Step(1);
+    EXPECT_TRUE(manager->greenClick);
+    driver.TouchUp(3, KnockPoint(3));
+    driver.Step(1);
 }
 
 TEST_F(RodarArozSceneTest, ThePauseDialogHoldsTheClockAndTheRollsThenPlayGoesOn) {

@@ -21,6 +21,7 @@
 #include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/games/arcade/ArcadeSceneTest.h"
 #include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 
@@ -31,23 +32,15 @@ using MultiplayerGames::Player;
 
 namespace {
 
-class VarurErarSceneTest : public ::testing::Test {
+class VarurErarSceneTest : public arcadetest::ArcadeSceneTest {
 protected:
     void SetUp() override {
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        engine::EventSystem::Install();
-        engine::Physics2D::Install();
-        GameManager::Reset();
-        MultiplayerGames::UICountDown::ResetCache();
-        MultiplayerGames::RegisterWidgetTemplates();
+        ArcadeSceneTest::SetUp();
         RegisterVarurErar();
     }
-    void TearDown() override { GameManager::Reset(); }
 
     void Load(LevelMode mode) {
-        GameManager::levelMode = mode;
-        GameManager::levelName = SceneValues::kSceneName;
-        ASSERT_TRUE(driver.LoadScene(SceneValues::kSceneName));
+        ASSERT_NO_FATAL_FAILURE(LoadScene(SceneValues::kSceneName, mode));
         manager = VarurErarManager::instance.get();
         ASSERT_NE(manager, nullptr);
     }
@@ -64,7 +57,6 @@ protected:
     }
     bool TapButton(int seat) { return driver.ClickUI("TurnButton" + std::to_string(seat)); }
 
-    testsupport::Driver driver;
     VarurErarManager* manager = nullptr;
 };
 
