@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UITweens.h"
 #include "framework/settings/AudioSetting.h"
 #include "games/arcade/common/SceneSingleton.h"
@@ -64,6 +65,8 @@ void RodarArozManager::Update() {
     if (remainTime <= 0) return;
     std::array<bool, kSeats> flagged{};
     auto classify = [this, &flagged](engine::Vector2 p) {
+        // a press on the hub's buttons (pause, the next-game panel) is no knock
+        if (engine::EventSystem::RaycastUI(p).isValid()) return;
         const int seat = SeatAt(p, screenCenterPos, playerNumber);
         if (seat >= 0) flagged[seat] = true;
     };

@@ -198,6 +198,15 @@ TEST_F(RodarArozSceneTest, EverySeatKnocksAtOnceWithItsOwnKeys) {
     for (int s = 0; s < 4; ++s) driver.KeyUp(engine::SeatKeys::KeyFor(s, engine::SeatKey::Action));
     driver.Step(2);
     for (int s = 0; s < 4; ++s) EXPECT_TRUE(manager->isStun[s]) << s;
+
+    // the pause button lies in seat 3's quadrant but pressing it is no knock
+    driver.StepSeconds(2.5);
+    const float green = manager->lastTimeKnock[3];
+    ASSERT_TRUE(driver.ClickUI("PauseButton"));
+    driver.Step(1);
+    ASSERT_TRUE(MultiplayerGames::PauseDialog::IsOpen());
+    EXPECT_FLOAT_EQ(manager->lastTimeKnock[3], green);
+    MultiplayerGames::PauseDialog::Instance->Resume();
 }
 
 TEST_F(RodarArozSceneTest, AResizedScreenKeepsTheQuadrantsWhereTheyAreDrawn) {
