@@ -58,7 +58,8 @@ int VarurErarManager::DamagePlayer(int seat) {
 void VarurErarManager::PlayerDead() {
     AudioManagerVarurErar::PlayShared(&AudioManagerVarurErar::playerDead);
     --alivePeople;
-    if (skipButton) skipButton->gameObject()->SetActive(SkipShown(scoreNumber, PersonSeats(playerNumber)));
+    // play goes on under the result, where a skip has nothing left to decide
+    if (skipButton) skipButton->gameObject()->SetActive(!declared_ && SkipShown(scoreNumber, PersonSeats(playerNumber)));
     if (alivePeople != 1) return;
     for (int seat = 0; seat < kSeats; ++seat)
         if (scoreNumber[seat] > 0) Declare(seat);
@@ -68,6 +69,7 @@ void VarurErarManager::Skip() { Declare(SkipWinner(scoreNumber)); }
 
 void VarurErarManager::Declare(int seat) {
     if (seat < 0 || seat >= kSeats) return;
+    declared_ = true;
     GameManager::DeclareGamesWinner(static_cast<MultiplayerGames::Player>(seat), scoreNumber[0], scoreNumber[1],
                                     scoreNumber[2], scoreNumber[3], -1, true);
 }

@@ -37,6 +37,7 @@ private:
     // The camera from the screen's size.
     void FitScreen();
     int laidWidth_ = 0, laidHeight_ = 0;
+    bool declared_ = false;
 };
 
 }  // namespace BriskoGames::VarurErar

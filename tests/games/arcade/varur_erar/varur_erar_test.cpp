@@ -127,6 +127,9 @@ TEST_F(VarurErarSceneTest, EveryModeReachesItsResultThePeopleTurningTheirBarsByT
         EXPECT_TRUE(r.force4Player);
         ASSERT_NO_FATAL_FAILURE(gameovertest::ExpectGameOverDialog(driver));
     }
+    // the last game's winner plays on under the dialog; losing there offers no skip
+    driver.StepSeconds(60);
+    EXPECT_FALSE(manager->skipButton->gameObject()->activeSelf());
 }
 
 TEST_F(VarurErarSceneTest, AGoalLetsABallThroughUntilTheLastLifeThenTurnsSolid) {
