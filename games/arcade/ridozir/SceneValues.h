@@ -19,14 +19,15 @@ inline constexpr const char* kBombTemplate = "Ridozir/Bomb";
 inline constexpr int kCoinLayer = 8;
 
 inline constexpr float kCameraOrthographicSize = 10;
-// The field's walls enclose x in +-5.1 and y in +-5.8, leaving bands above and below for the
-// joysticks, scores and clock.
-inline constexpr engine::Vector2 kFieldHalf{5.1f, 5.8f};
+// The field's walls enclose x in +-5.1 and y in +-4.8, leaving bands above and below for the
+// joysticks, scores and clock; the bottom band's controls stay above the banner ad strip, which
+// takes the bottom seventh of a 540 x 960 window.
+inline constexpr engine::Vector2 kFieldHalf{5.1f, 4.8f};
 inline constexpr float kWallThickness = 0.4f;
 // Holes in the corners; carrier i's hole gives score slot 1, 2, 4, 3, so a carrier's points
 // reach the hub as its seat's.
 inline constexpr std::array<engine::Vector2, 4> kHolePos{
-    engine::Vector2{-4.0f, -4.7f}, engine::Vector2{4.0f, -4.7f}, engine::Vector2{4.0f, 4.7f}, engine::Vector2{-4.0f, 4.7f}};
+    engine::Vector2{-4.0f, -3.7f}, engine::Vector2{4.0f, -3.7f}, engine::Vector2{4.0f, 3.7f}, engine::Vector2{-4.0f, 3.7f}};
 inline constexpr float kHoleRadius = 0.85f;
 // Carriers start a little inside their holes, facing the middle.
 inline constexpr float kStartShare = 0.6f;
@@ -47,7 +48,7 @@ inline constexpr float kCoinToHandSpeed = 14;
 inline constexpr engine::Vector2 kSilverRange{3, 6};
 inline constexpr engine::Vector2 kGoldRange{1, 3};
 inline constexpr engine::Vector2 kBombRange{1, 3};
-inline constexpr engine::Vector2 kSpawnHalf{3.2f, 3.6f};
+inline constexpr engine::Vector2 kSpawnHalf{3.2f, 2.7f};
 inline constexpr float kSpawnCountDown = 8;
 
 inline constexpr engine::Color kBackground{0.10f, 0.12f, 0.16f, 1};
@@ -62,10 +63,10 @@ inline constexpr engine::Color kBombEdge{0.95f, 0.25f, 0.2f, 1};
 // above it (their scores high enough that a pop-up stays clear of the pause button); the clock
 // between the top joysticks.
 inline constexpr std::array<engine::Vector2, 4> kJoystickPos{
-    engine::Vector2{-230, -720}, engine::Vector2{230, -720}, engine::Vector2{230, 720}, engine::Vector2{-230, 720}};
+    engine::Vector2{-230, -600}, engine::Vector2{230, -600}, engine::Vector2{230, 600}, engine::Vector2{-230, 600}};
 inline constexpr float kJoystickSize = 190;
 inline constexpr std::array<engine::Vector2, 4> kScorePos{
-    engine::Vector2{-420, -760}, engine::Vector2{420, -760}, engine::Vector2{420, 840}, engine::Vector2{-420, 840}};
+    engine::Vector2{-420, -600}, engine::Vector2{420, -600}, engine::Vector2{420, 800}, engine::Vector2{-420, 800}};
 inline constexpr engine::Vector2 kScoreSize{150, 70};
 inline constexpr int kScoreFontSize = 56;
 inline constexpr engine::Vector2 kTimePos{0, 780};

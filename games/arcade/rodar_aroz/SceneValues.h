@@ -38,13 +38,17 @@ inline constexpr float kQuadrantTint = 0.35f;
 // World size of a quadrant's tint (half the 27-unit-wide view, and tall enough for any phone).
 inline constexpr engine::Vector2 kQuadrantSize{13.5f, 40};
 
-// Seat 0's pieces (bottom-left); the other seats mirror them into their quadrants.
-inline constexpr engine::Vector2 kButtonPos{-270, -640};
-inline constexpr float kButtonSize = 260;
-inline constexpr engine::Vector2 kHandPos{-270, -290};
+// Seat 0's pieces (bottom-left); the other seats mirror them into their quadrants. The button
+// stays above the banner ad strip, which takes the bottom seventh of a 540 x 960 window, and,
+// mirrored to the top right, clear of the hub's pause button.
+inline constexpr engine::Vector2 kButtonPos{-270, -570};
+inline constexpr float kButtonSize = 230;
+// the button's word, well inside its rim
+inline constexpr int kKnockFontSize = 46;
+inline constexpr engine::Vector2 kHandPos{-270, -240};
 inline constexpr engine::Vector2 kHandSize{120, 180};
 inline constexpr float kStunRingSize = 230;
-inline constexpr engine::Vector2 kScorePos{-270, -450};
+inline constexpr engine::Vector2 kScorePos{-270, -400};
 inline constexpr engine::Vector2 kLabelSize{300, 90};
 inline constexpr int kScoreFontSize = 64;
 inline constexpr int kPopUpFontSize = 56;

@@ -63,7 +63,9 @@ void Seat(RodarArozManager* manager, engine::Transform* canvas, int seat) {
                                               at(SceneValues::kButtonPos));
     engine::RectTransform* picture = Kit::Rect("KnockPicture" + n, button, {SceneValues::kButtonSize, SceneValues::kButtonSize});
     Kit::AddImage(picture, Kit::Shape(ShapeKind::Circle, color, Color(1, 1, 1, 0.9f),
-                                      {SceneValues::kButtonSize, SceneValues::kButtonSize}, "RodarAroz/Knock" + n, "KNOCK"));
+                                      {SceneValues::kButtonSize, SceneValues::kButtonSize}, "RodarAroz/Knock" + n));
+    Kit::AddText(Kit::Rect("Label", picture, {SceneValues::kButtonSize, 80}), "KNOCK", SceneValues::kKnockFontSize,
+                 Color(0.08f, 0.08f, 0.1f, 1));
     manager->buttonsSprite[seat] = picture;
 
     engine::RectTransform* hand = Kit::Rect("Hand" + n, root, SceneValues::kHandSize, at(SceneValues::kHandPos));

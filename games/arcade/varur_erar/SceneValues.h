@@ -48,14 +48,16 @@ inline constexpr engine::Color kText{1, 1, 1, 1};
 
 // Each seat's button and lives label sit by its side, outside the arena: the bottom and top
 // seats below and above it, the side seats in the margins.
-inline constexpr float kButtonSize = 170;   // hit area
+inline constexpr float kButtonSize = 160;   // hit area
 inline constexpr float kButtonPicture = 120;
 inline constexpr float kEndButtonOffset = 610;   // from the centre, bottom and top seats
-inline constexpr float kSideButtonOffset = 466;  // from the centre, side seats
+inline constexpr float kSideButtonOffset = 452;  // from the centre, side seats (inside the edge)
 inline constexpr float kLivesShift = 260;        // a label beside its button, along the side
 inline constexpr engine::Vector2 kLivesSize{200, 80};
 inline constexpr int kLivesFontSize = 56;
-inline constexpr engine::Vector2 kSkipPos{0, -790};
+// Once every person is out the skip takes the bottom seat's place (its button has gone), above
+// the banner ad strip.
+inline constexpr engine::Vector2 kSkipPos{0, -610};
 inline constexpr engine::Vector2 kSkipSize{260, 110};
 
 // Draw order: floor, goals, walls, bars and balls, flashes.
