@@ -26,7 +26,6 @@
 #include "hub/widgets/Widgets.h"
 #include "tests/games/arcade/ArcadeSceneTest.h"
 #include "tests/hub/widgets/GameOverCheck.h"
-#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace BriskoGames::Ridozir;
@@ -275,18 +274,11 @@ TEST_F(RidozirSceneTest, ThePauseDialogHoldsTheClockAndTheCarriers) {
 }
 
 TEST_F(RidozirSceneTest, TheControlsKeepClearOfTheBannerStripAndInsideTheScreen) {
-    for (auto [w, h] : testsupport::kBannerScreens) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        driver.SetScreen(w, h);
-        GameManager::Reset();
-        ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
-        driver.Step(1);
-        for (const char* name : {"Joystick0", "Joystick1", "Score0", "Score1", "Time"}) {
-            EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
-            EXPECT_TRUE(testsupport::UiInsideScreen(name));
-        }
-        testsupport::ExpectButtonsInsideScreen();
-    }
+    ExpectControlsClearOfTheStrip(
+        [this] {
+            ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
+        },
+        {"Joystick0", "Joystick1", "Score0", "Score1", "Time"});
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "hub/widgets/Widgets.h"
 #include "tests/games/arcade/ArcadeSceneTest.h"
 #include "tests/hub/widgets/GameOverCheck.h"
-#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace BriskoGames::RodarAroz;
@@ -253,18 +252,11 @@ TEST_F(RodarArozSceneTest, ThePauseDialogHoldsTheClockAndTheRollsThenPlayGoesOn)
 }
 
 TEST_F(RodarArozSceneTest, TheControlsKeepClearOfTheBannerStripAndInsideTheScreen) {
-    for (auto [w, h] : testsupport::kBannerScreens) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        driver.SetScreen(w, h);
-        GameManager::Reset();
-        ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
-        driver.Step(1);
-        for (const char* name : {"KnockButton0", "KnockButton2", "Score0", "Score2", "TimeText"}) {
-            EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
-            EXPECT_TRUE(testsupport::UiInsideScreen(name));
-        }
-        testsupport::ExpectButtonsInsideScreen();
-    }
+    ExpectControlsClearOfTheStrip(
+        [this] {
+            ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
+        },
+        {"KnockButton0", "KnockButton2", "Score0", "Score2", "TimeText"});
 }
 
 }  // namespace

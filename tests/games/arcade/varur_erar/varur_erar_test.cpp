@@ -23,7 +23,6 @@
 #include "hub/widgets/Widgets.h"
 #include "tests/games/arcade/ArcadeSceneTest.h"
 #include "tests/hub/widgets/GameOverCheck.h"
-#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace BriskoGames::VarurErar;
@@ -221,20 +220,13 @@ TEST_F(VarurErarSceneTest, ThePauseDialogHoldsTheBallsBarsAndCannon) {
 }
 
 TEST_F(VarurErarSceneTest, TheControlsKeepClearOfTheBannerStripAndInsideTheScreen) {
-    for (auto [w, h] : testsupport::kBannerScreens) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        driver.SetScreen(w, h);
-        GameManager::Reset();
-        ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
-        driver.StepSeconds(3.1);  // the turn buttons show
-        manager->skipButton->gameObject()->SetActive(true);
-        driver.Step(1);
-        for (const char* name : {"TurnButton0", "Lives0", "SkipButton"}) {
-            EXPECT_TRUE(testsupport::UiClearOfBannerStrip(name));
-            EXPECT_TRUE(testsupport::UiInsideScreen(name));
-        }
-        testsupport::ExpectButtonsInsideScreen();
-    }
+    ExpectControlsClearOfTheStrip(
+        [this] {
+            ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
+            driver.StepSeconds(3.1);  // the turn buttons show
+            manager->skipButton->gameObject()->SetActive(true);
+        },
+        {"TurnButton0", "Lives0", "SkipButton"});
 }
 
 }  // namespace
