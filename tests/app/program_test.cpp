@@ -77,7 +77,12 @@ TEST_F(ProgramTest, ListScenesNamesEachSceneAndWhetherItIsACatalogueGame) {
     };
     EXPECT_TRUE(has("ConnectFour", "catalogue game"));
     EXPECT_TRUE(has("Reversi", "catalogue game"));
-    EXPECT_TRUE(has("RuntimeGallery", "not in the catalogue"));
+    EXPECT_TRUE(has("HomeScreen", "not in the catalogue"));
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.front().first, "BootScene") << "build index 0 is the boot scene";
+#ifndef GH_DEVELOPMENT_BUILD
+    EXPECT_FALSE(has("RuntimeGallery", "not in the catalogue")) << "developer scenes only in a development build";
+#endif
 }
 
 TEST_F(ProgramTest, EverySceneRunsHeadlessAndExitsCleanly) {
@@ -91,7 +96,7 @@ TEST_F(ProgramTest, EverySceneRunsHeadlessAndExitsCleanly) {
 }
 
 TEST_F(ProgramTest, HeadlessWithoutAFrameCountStopsByItself) {
-    Outcome r = Start({"--headless", "--scene", "RuntimeGallery"});
+    Outcome r = Start({"--headless", "--scene", "HomeScreen"});
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
@@ -151,7 +156,7 @@ TEST_F(ProgramTest, FrameCountsOutOfRangeAreRefused) {
         EXPECT_EQ(r.code, 2) << r.out;
         EXPECT_NE(r.out.find("--frames takes a whole number from 1 to 2147483647"), std::string::npos) << r.out;
     }
-    EXPECT_EQ(Start({"--headless", "--scene", "RuntimeGallery", "--frames", "1"}).code, 0);
+    EXPECT_EQ(Start({"--headless", "--scene", "HomeScreen", "--frames", "1"}).code, 0);
 }
 
 TEST_F(ProgramTest, UnknownSceneIsRefusedWithTheNamesItKnows) {
