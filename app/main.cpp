@@ -103,6 +103,11 @@ bool Parse(int argc, char** argv, Options& o) {
             }
         } else if (a == "--data-dir") {
             if (!next(o.dataDir)) return false;
+            // an empty folder would silently mean the real one
+            if (o.dataDir.empty()) {
+                std::fprintf(stderr, "--data-dir needs a folder, not an empty text\n");
+                return false;
+            }
         } else if (a == "--settings") {
             if (!next(o.settingsFile)) return false;
         } else if (a == "--resources") {

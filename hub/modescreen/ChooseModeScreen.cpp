@@ -130,6 +130,7 @@ void ChooseModeScreen::ApplyFavouriteState() {
 
 void ChooseModeScreen::OnClickFavouriteGame() {
     PlayTapSound();
+    engine::Prefs::Group change;  // one favourites write, however the list began
     if (!engine::Prefs::HasKey(kFavouritesKey)) engine::Prefs::SetString(kFavouritesKey, "");
     auto list = ReadFavourites();
     const std::string label = LabelText();

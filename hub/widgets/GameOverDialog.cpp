@@ -121,9 +121,12 @@ void CoinReward::CountCoins() {
 engine::Routine CoinReward::CountDollars() {
     co_await engine::WaitForSecondsRealtime{0.5f};
     const int total = engine::Prefs::GetInt("CountDollar", 0) + engine::Prefs::GetInt("BPrize", 0) + 50;
-    engine::Prefs::SetInt("CountDollar", total);
+    {
+        engine::Prefs::Group both;  // the prize moves into the count: never counted twice
+        engine::Prefs::SetInt("CountDollar", total);
+        engine::Prefs::SetInt("BPrize", 0);
+    }
     if (engine::Text* l = counter.get()) l->text = std::to_string(total);
-    engine::Prefs::SetInt("BPrize", 0);
 }
 
 // --- PublicScoreboard ---

@@ -159,6 +159,13 @@ TEST_F(ProgramTest, FrameCountsOutOfRangeAreRefused) {
     EXPECT_EQ(Start({"--headless", "--scene", "HomeScreen", "--frames", "1"}).code, 0);
 }
 
+// An empty folder is refused rather than read as the real data folder.
+TEST_F(ProgramTest, AnEmptyDataFolderIsRefused) {
+    Outcome r = Start({"--data-dir", "", "--headless", "--frames", "1"});
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("--data-dir needs a folder"), std::string::npos) << r.out;
+}
+
 TEST_F(ProgramTest, UnknownSceneIsRefusedWithTheNamesItKnows) {
     Outcome r = Start({"--headless", "--scene", "NoSuchGame", "--frames", "1"});
     EXPECT_EQ(r.code, 2) << r.out;

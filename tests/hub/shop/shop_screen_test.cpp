@@ -14,6 +14,7 @@
 #include <cmath>
 #include "hub/shop/ShopPanel.h"
 #include "hub/widgets/UiBuild.h"
+#include "tests/support/StoreCommits.h"
 
 using namespace MultiplayerGames;
 
@@ -132,6 +133,18 @@ TEST_F(ShopRulesTest, ABalanceOfExactlyThePriceBuysAndOneCoinLessBuysNothing) {
         EXPECT_EQ(Stored("Alpha", 0, 1), c.bought ? std::make_pair(1, 0) : std::make_pair(1, 1)) << c.coins;
     }
     EXPECT_TRUE(log.Contains("Không đủ coin để mua: Alpha, People[0], SubItem[0], Giá: 100"));
+}
+
+// The charge, the ownership, the other games' same skin and the change of worn items are one
+// commit: a kill in the middle cannot leave a skin owned and unpaid.
+TEST_F(ShopRulesTest, APurchaseIsOneCommitOfTheChargeAndTheOwnership) {
+    Coins(150);
+    testsupport::StoreCommits commits;
+    manager->BuyItem("Alpha", 0, 0, nullptr);
+    EXPECT_EQ(GameHManager::GetCoin(), 50);
+    EXPECT_EQ(Stored("Alpha", 0, 0), std::make_pair(1, 1));
+    EXPECT_EQ(Stored("Beta", 0, 1), std::make_pair(1, 1)) << "the same skin in the other game";
+    EXPECT_EQ(commits.Count(), 1);
 }
 
 TEST_F(ShopRulesTest, TappingTheWornItemChangesNothing) {
