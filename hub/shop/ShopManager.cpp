@@ -97,7 +97,7 @@ void ItemShopController::ShowForSale() {
     look_ = Look::ForSale;
 }
 void ItemShopController::ShowOwned() {
-    ShowStatus(kSold, defautSprite, false);
+    ShowStatus(kOwned, defautSprite, false);
     look_ = Look::Owned;
 }
 void ItemShopController::ShowWorn() {
@@ -185,6 +185,7 @@ void ShopManager::BuyItem(const std::string& gameName, int peopleId, int subItem
     if (!holder || GameHManager::GetCoin() < price) {
         engine::Log::Info(Fmt("Không đủ coin để mua: {0}, People[{1}], SubItem[{2}], Giá: {3}",
                               {gameName, Str(peopleId), Str(subItemId), Str(price)}));
+        ShowNotEnoughCoins();
         return;
     }
     engine::Ref<ItemShopController> tapped = card;
@@ -208,6 +209,23 @@ void ShopManager::BuyItem(const std::string& gameName, int peopleId, int subItem
     }
     HandleShowDataFirebase(gameName, itemName);
     engine::Log::Info(Fmt("Mua thành công: {0}, People[{1}], SubItem[{2}], Giá: {3}", {gameName, Str(peopleId), Str(subItemId), Str(price)}));
+}
+
+void ShopManager::ShowNotEnoughCoins() {
+    engine::Text* notice = notEnoughCoins.get();
+    if (!notice) return;
+    if (notice_) StopCoroutine(notice_);
+    notice->gameObject()->SetActive(true);
+    if (engine::Text* coins = txtCoin.get()) coins->gameObject()->SetActive(false);
+    engine::Ref<ShopManager> self(this);
+    notice_ = Orvex::Commons::SetTimeout(
+        this,
+        [self] {
+            if (!self) return;
+            if (engine::Text* n = self->notEnoughCoins.get()) n->gameObject()->SetActive(false);
+            if (engine::Text* c = self->txtCoin.get()) c->gameObject()->SetActive(true);
+        },
+        kNoticeTime);
 }
 
 void ShopManager::EquipItem(const std::string& gameName, int peopleId, int subItemId, ItemShopController* card) {

@@ -73,6 +73,29 @@ TEST_F(ShopScreenTest, TheWindowRoadBuysAndWearsASkin) {
     EXPECT_EQ(shop->txtCoin->text, "20");
     EXPECT_EQ(Stored("BattleShip", 1, 2), std::make_pair(1, 1));
     EXPECT_EQ(Stored("BattleShip", 1, 0), std::make_pair(1, 0));
+    EXPECT_EQ(shop->listItemShopController[0]->txtUsedOrSold->text, "OWNED");
+}
+
+// A tap on an item the balance cannot pay says so where the balance shows, for a moment.
+TEST_F(ShopScreenTest, BuyingWithTooFewCoinsSaysSo) {
+    BootProfile();
+    ShopManager* shop = OpenShop();
+    ASSERT_TRUE(shop);
+    ItemShopController* forSale = nullptr;
+    for (auto& card : shop->listItemShopController)
+        if (card->look() == ItemShopController::Look::ForSale) forSale = card.get();
+    ASSERT_TRUE(forSale);
+    ASSERT_TRUE(shop->notEnoughCoins);
+    EXPECT_FALSE(shop->notEnoughCoins->gameObject()->activeInHierarchy());
+    driver.Click(UiBuild::ScreenCenter(static_cast<engine::RectTransform*>(forSale->transform())));
+    driver.Step(2);
+    Picture("shop_not_enough");
+    EXPECT_TRUE(shop->notEnoughCoins->gameObject()->activeInHierarchy());
+    EXPECT_EQ(shop->notEnoughCoins->text, "NOT ENOUGH COINS");
+    EXPECT_EQ(forSale->look(), ItemShopController::Look::ForSale);
+    driver.StepSeconds(ShopManager::kNoticeTime + 0.2);
+    EXPECT_FALSE(shop->notEnoughCoins->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(shop->txtCoin->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

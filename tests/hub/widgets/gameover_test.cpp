@@ -2,6 +2,7 @@
 // home, the tripled reward, the unavailable-video notice and the next-game panel.
 #include <cmath>
 
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/AdCardLayer.h"
@@ -119,8 +120,10 @@ TEST_F(GameOverTest, ReplayClaimsTheCoinsThenReloadsThreeSecondsLater) {
     d->reloadScence[0]->Press();
     for (auto* list : {&d->reloadScence, &d->backHomeScence, &d->viewReward})
         for (auto& b : *list) EXPECT_FALSE(b->interactable());
+    // credited at once (a quit in the next 3 s loses nothing); the label counts up to it
+    EXPECT_EQ(engine::Prefs::GetInt(GameHManager::COIN_KEY), 130);
+    EXPECT_EQ(d->txtCoin->text, "100");
     StepRealSeconds(1.5);
-    EXPECT_EQ(GameHManager::GetCoin(), 100);
     const int mid = std::stoi(d->txtCoin->text);
     EXPECT_GT(mid, 100);
     EXPECT_LT(mid, 130);
@@ -205,6 +208,34 @@ TEST_F(RewardTest, AWatchedVideoPaysThreeTimesOnceAndHomeThenClaimsNothing) {
     EXPECT_FALSE(holder->isShowedReward);  // the dialog has gone
 }
 
+// The tripled reward is paid the moment the video earns it, and no way out (the next-game panel
+// included) can be taken while it is paid: pressing NEXT GAME during the count-up lost it.
+TEST_F(RewardTest, TheVideoRewardIsPaidWhenEarnedAndNoWayOutCutsItsCountUp) {
+    Facade(true);
+    ASSERT_NO_FATAL_FAILURE(Play());
+    holder->timerPlayGame = 40;  // +50
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    driver->StepSeconds(2.3);  // the panel has slid in
+    auto* next = d->selectRandomGame->transform()->GetChild(0)->gameObject()->GetComponent<engine::Button>();
+    ASSERT_TRUE(next->interactable());
+    d->OnClickViewReward();
+    EXPECT_FALSE(next->interactable()) << "the panel locks with the other ways out";
+    StepRealSeconds(1.1);  // granted
+    ASSERT_TRUE(d->hasRewardBeenClaimed);
+    EXPECT_EQ(GameHManager::GetCoin(), 150) << "paid before the count-up shows it";
+    EXPECT_EQ(d->txtRewardCoin[0]->text, "+150") << "the label shows what was paid";
+    EXPECT_EQ(d->txtCoin->text, "0");
+    d->selectRandomGame->OnClickRandomGame();
+    d->backHomeScence[0]->Press();
+    driver->Step(5);
+    EXPECT_EQ(Orvex::SceneManager::GetActiveSceneName(), "Declarer");
+    // even a scene change in the middle of the count-up keeps what was paid
+    ASSERT_TRUE(driver->LoadScene("OtherGame"));
+    StepRealSeconds(4);
+    EXPECT_EQ(GameHManager::GetCoin(), 150);
+}
+
 TEST_F(RewardTest, ALateGrantedAnswerAfterTheClaimPaysNothing) {
     Facade(true);
     ASSERT_NO_FATAL_FAILURE(Play());
@@ -263,6 +294,47 @@ TEST_F(NextGameTest, TheDialogPanelSlidesInAfterAWinAndJumpsInAnOfferedMode) {
     ASSERT_TRUE(driver->WaitUntil([] { return Orvex::SceneManager::GetActiveSceneName() == "OtherGame"; }, 150));
     StepRealSeconds(4);
     EXPECT_EQ(GameHManager::GetCoin(), 0);  // the jump claims nothing
+}
+
+// One way out wins: home then NEXT GAME within the 3 s wait stays home; NEXT GAME then home
+// stays in the next game.
+TEST_F(NextGameTest, OneWayOutWins) {
+    for (bool homeFirst : {true, false}) {
+        SCOPED_TRACE(homeFirst ? "home first" : "next game first");
+        ASSERT_NO_FATAL_FAILURE(Play());
+        GameOverDialog* d = Win(Player::PLAYER_1);
+        ASSERT_NE(d, nullptr);
+        driver->StepSeconds(2.3);
+        const int before = GameHManager::GetCoin();
+        if (homeFirst) {
+            d->backHomeScence[0]->Press();
+            d->selectRandomGame->OnClickRandomGame();
+        } else {
+            d->selectRandomGame->OnClickRandomGame();
+            d->backHomeScence[0]->Press();
+            d->reloadScence[0]->Press();
+        }
+        const char* end = homeFirst ? "HomeScreen" : "OtherGame";
+        ASSERT_TRUE(driver->WaitUntil([end] { return Orvex::SceneManager::GetActiveSceneName() == end; }, 200));
+        StepRealSeconds(5);
+        EXPECT_EQ(Orvex::SceneManager::GetActiveSceneName(), end) << "pulled away from where the player went";
+        EXPECT_EQ(GameHManager::GetCoin(), before + (homeFirst ? 15 : 0));
+    }
+}
+
+// The jump maps chess against the computer to its own scene, as the mode screen does.
+TEST_F(NextGameTest, ChessAgainstTheComputerJumpsToItsOwnScene) {
+    GameInfo::LoadFromText(R"({"gameList": [{"name": "Declarer", "modes": 34}, {"name": "Chess", "modes": 34}]})");
+    engine::SceneRegistry::Register("Chess", [](engine::Scene&) { Camera(); });
+    engine::SceneRegistry::Register("ChessAI", [](engine::Scene&) { Camera(); });
+    ASSERT_NO_FATAL_FAILURE(Play(LevelMode::VS_COMPUTER));
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->selectRandomGame->nameGame, "Chess");
+    d->selectRandomGame->OnClickRandomGame();
+    ASSERT_TRUE(driver->WaitUntil([] { return Orvex::SceneManager::GetActiveSceneName() != "Declarer"; }, 200));
+    EXPECT_EQ(Orvex::SceneManager::GetActiveSceneName(), "ChessAI");
+    EXPECT_EQ(GameManager::levelName, "Chess");
 }
 
 TEST_F(NextGameTest, TheJumpKeepsAnOfferedModeAndNeverGoesOnline) {
