@@ -205,6 +205,8 @@ void GameOverDialog::SetUpBoard(bool twoSeats) {
     Orvex::LWatcher::ScheduleEndOfFrame([self] {
         if (!self) return;
         if (MrecAdManager* mrec = MrecAdManager::Instances.get()) mrec->OnClickShowTest();
+        // the game's collapsible banner shares the bottom edge: it would lie over the rectangle
+        if (CollapBanner* banner = CollapBanner::Instances.get()) banner->HideBanner();
         self->HandleTimeRange(self->playTime_);
     });
 }

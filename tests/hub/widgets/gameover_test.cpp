@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/AdCardLayer.h"
+#include "services/ads/Placements.h"
+#include "tests/support/BannerStrip.h"
 #include "services/ads/AdsValtor.h"
 #include "services/ads/ServiceManager.h"
 #include "tests/hub/widgets/GameOverTestSupport.h"
@@ -269,6 +271,49 @@ TEST_F(RewardTest, NoVideoShowsTheNoticeForThreeSeconds) {
 
 class NextGameTest : public HubTest {};
 
+// On every phone shape the medium rectangle at the bottom covers none of the dialog's controls
+// and results, nor its next-game panel, and the game's collapsible banner is taken away rather
+// than drawn over the rectangle.
+TEST_F(NextGameTest, TheRectangleAndTheBannerCoverNothingOfTheDialog) {
+    for (const auto& [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver->SetScreen(w, h);
+        for (bool four : {false, true}) {
+            SCOPED_TRACE(four ? "four seats" : "two seats");
+            ASSERT_NO_FATAL_FAILURE(Play());
+            auto* banner = engine::GameObject::Create("Banner")->AddComponent<CollapBanner>();
+            banner->isLoadBanner = true;
+            driver->StepSeconds(0.3);
+            ASSERT_NE(CollapBanner::bannerView, 0);
+            GameOverDialog* d = Win(Player::PLAYER_1, 3, 1, 0, 0, four);
+            ASSERT_NE(d, nullptr);
+            driver->StepSeconds(2.5);  // the panel has slid in
+            EXPECT_EQ(CollapBanner::bannerView, 0) << "the collapsible banner lies over the rectangle";
+            const engine::Rect mrec = Orvex::AdCardLayer::MRecRect();
+            const engine::Rect screen(0, 0, static_cast<float>(w), static_cast<float>(h));
+            std::vector<std::string> names = {"ReplayButton", "HomeButton", "VideoButton", "txtRewardCoin", "txtCoin",
+                                              "winnerTitle", "Blues", "Reds", "p1Seat", "p2Seat"};
+            if (four) names.insert(names.end(), {"p3Seat", "p4Seat"});
+            for (const std::string& name : names) {
+                engine::GameObject* g = engine::GameObject::Find(name);
+                ASSERT_NE(g, nullptr) << name;
+                const engine::Rect box = testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(g->transform()));
+                EXPECT_FALSE(box.Overlaps(mrec)) << name << " lies under the medium rectangle";
+                EXPECT_TRUE(box.xMin() >= 0 && box.xMax() <= screen.width && box.yMax() <= screen.height) << name << " leaves the screen";
+            }
+            const engine::Rect next = testsupport::ScreenBoxOf(d->selectRandomGame->rectTransform.get());
+            EXPECT_FALSE(next.Overlaps(mrec)) << "the next-game panel lies under the rectangle";
+            for (const char* name : {"ReplayButton", "HomeButton", "Reds", "p2Seat"}) {
+                const auto* rt = static_cast<engine::RectTransform*>(engine::GameObject::Find(name)->transform());
+                EXPECT_FALSE(next.Overlaps(testsupport::ScreenBoxOf(rt))) << "the next-game panel covers " << name;
+            }
+            engine::Destroy(d->gameObject());
+            driver->Step(1);
+        }
+    }
+    driver->SetScreen(540, 960);
+}
+
 TEST_F(NextGameTest, TheDialogPanelSlidesInAfterAWinAndJumpsInAnOfferedMode) {
     ASSERT_NO_FATAL_FAILURE(Play(LevelMode::TWO_PLAYER));
     GameOverDialog* d = Win(Player::PLAYER_1);
@@ -424,7 +469,7 @@ TEST_F(DialogPictureTest, TheGameOverDialogShowsTheBlueTitleAndTheCrown) {
     engine::TexturePtr t = Picture("gameover_blue_win");
     ASSERT_TRUE(t);
     // the title in the card's top part is blue
-    EXPECT_GT(Count(*t, 100, 780, 440, 880, engine::Color(0, 0.44f, 0.93f, 1)), 200);
+    EXPECT_GT(Count(*t, 100, 870, 440, 940, engine::Color(0, 0.44f, 0.93f, 1)), 200);
 }
 
 TEST_F(DialogPictureTest, TheClaimFliesTheCoins) {
@@ -439,7 +484,7 @@ TEST_F(DialogPictureTest, TheClaimFliesTheCoins) {
     ASSERT_TRUE(before && flying);
     // coins over the boards, where there were none
     const engine::Color gold(0.99f, 0.78f, 0.2f, 1);
-    EXPECT_GT(Count(*flying, 60, 480, 480, 720, gold), Count(*before, 60, 480, 480, 720, gold) + 500);
+    EXPECT_GT(Count(*flying, 60, 700, 480, 860, gold), Count(*before, 60, 700, 480, 860, gold) + 500);
 }
 
 TEST_F(DialogPictureTest, ThePauseDialogIsDrawnAboveTheGame) {
