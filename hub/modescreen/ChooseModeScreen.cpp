@@ -606,7 +606,12 @@ void GuideDialog::UpdateGuide() {
         // no picture: nothing drawn rather than a blank plate
         illustration->SetEnabled(icon != nullptr);
     }
-    if (text) text->text = GameInfo::GetHelp(of).value_or("");
+    if (!text) return;
+    text->text = GameInfo::GetHelp(of).value_or("");
+    // a long guide shrinks to its box rather than running past the card
+    text->fontSize = kTextFont;
+    const float room = kTextHeight;
+    while (text->fontSize > kMinTextFont && text->preferredHeight() > room) text->fontSize -= 2;
 }
 
 }  // namespace MultiplayerGames
