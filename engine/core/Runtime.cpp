@@ -120,6 +120,7 @@ void Runtime::Frame(double realSeconds) {
 
 void Runtime::Reset(unsigned seed) {
     World::Get().DestroyAll();
+    SceneManager::CancelPending();
     Time::deltaTime = Time::unscaledDeltaTime = 0;
     Time::time = Time::unscaledTime = Time::realtimeSinceStartup = Time::fixedTime = 0;
     Time::timeScale = 1;
