@@ -115,7 +115,12 @@ void Runtime::Frame(double realSeconds) {
     RunHooks(Phase::EndOfFrame);
     w.ProcessDestroys();
     SceneManager::AdvanceAsync();
-    if (SceneManager::ProcessPending()) RunHooks(Phase::SceneSwitched);
+    if (SceneManager::ProcessPending()) {
+        // the new screen starts and is laid out before its first frame hands out the pointers,
+        // so a tap in that frame reaches what it shows
+        w.ProcessStarts();
+        RunHooks(Phase::SceneSwitched);
+    }
 }
 
 void Runtime::Reset(unsigned seed) {

@@ -16,6 +16,7 @@
 #include "hub/catalogue/CatalogueCheck.h"
 #include "hub/catalogue/GameInfo.h"
 #include "hub/game/GameManager.h"
+#include "hub/tournament/TournamentManager.h"
 #include "hub/widgets/Buttons.h"
 #include "hub/widgets/GameOverDialog.h"
 #include "hub/widgets/PlayingCanvas.h"
@@ -32,6 +33,11 @@ bool SelectRandomGame::OnDialog() const {
 
 void SelectRandomGame::Start() {
     if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+    // a series game is left only through its result: no jump to another game meanwhile
+    if (TournamentManager::inTournamentMode && !OnDialog()) {
+        gameObject()->SetActive(false);
+        return;
+    }
     if (OnDialog()) {
         if (PlayingCanvas* canvas = PlayingCanvas::Instances.get(); canvas && canvas->selectRandomGame)
             canvas->selectRandomGame->SetActive(false);
@@ -154,7 +160,7 @@ LevelMode SelectRandomGame::ModeFor(const std::string& gameName, LevelMode curre
 }
 
 void SelectRandomGame::OnClickRandomGame() {
-    if (nameGame.empty()) return;
+    if (nameGame.empty() || (TournamentManager::inTournamentMode && !OnDialog())) return;
     // on the game-over dialog one way out wins: not after home or replay, nor during a video
     if (GameOverDialog* d = OnDialog() ? GameOverDialog::Instance.get() : nullptr; d && !d->TakeWayOut()) return;
     PlayTapSound();

@@ -413,6 +413,23 @@ TEST_F(NextGameTest, TheInPlayPanelShowsAfterTenRealSecondsThenEveryTwentyFiveGa
     EXPECT_FLOAT_EQ(x(), SelectRandomGame::kPlayInX);
 }
 
+// A series game is left only through its result: in a tournament the in-play panel neither shows
+// nor takes a press (a tap on it left the series for another game, counted as the series game).
+TEST_F(NextGameTest, InATournamentTheInPlayPanelNeitherShowsNorJumps) {
+    TournamentManager::inTournamentMode = true;
+    ASSERT_NO_FATAL_FAILURE(Play());
+    SelectRandomGame* panel = PlayingCanvas::Instances->selectRandomGame->GetComponent<SelectRandomGame>();
+    ASSERT_NE(panel, nullptr);
+    driver->StepSeconds(13);
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+    const std::string name = GameManager::levelName;
+    panel->nameGame = "OtherGame";
+    panel->OnClickRandomGame();
+    driver->StepSeconds(2);
+    EXPECT_EQ(Orvex::SceneManager::GetActiveSceneName(), "Declarer");
+    EXPECT_EQ(GameManager::levelName, name);
+}
+
 TEST_F(NextGameTest, WithNothingElseToOfferThePanelHides) {
     GameInfo::LoadFromText(R"({"gameList": [{"name": "Declarer", "modes": 34}, {"name": "NoScene", "modes": 34}]})");
     ASSERT_NO_FATAL_FAILURE(Play());
