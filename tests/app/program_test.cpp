@@ -147,6 +147,23 @@ TEST_F(ProgramTest, AWindowStopsAfterItsFrameCount) {
         GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_TRUE(fs::exists(png));
+    // a window keeps the terminal for errors: the sound device's and the ad stand-ins' lines
+    // go to the log file in the data folder, with the rest
+    EXPECT_EQ(r.out.find("AdUnitIDs"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[INFO]"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("gamehub.log"), std::string::npos) << r.out;
+    std::ifstream log(dir / "data" / "gamehub.log");
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("AdUnitIDs"), std::string::npos);
+    EXPECT_NE(logged.find("Prefs: using"), std::string::npos);
+    // placed where it is asked to open; a place that is not two whole numbers is refused
+    EXPECT_EQ(Start({"--frames", "2", "--set", "ads_fill=false", "--window-pos", "40,40"}).code, 0);
+    for (const char* v : {"40", "a,b", "-1,5", "4,5,6", ""}) {
+        SCOPED_TRACE(v);
+        Outcome bad = Start({"--headless", "--window-pos", v});
+        EXPECT_EQ(bad.code, 2) << bad.out;
+        EXPECT_NE(bad.out.find("--window-pos takes X,Y"), std::string::npos) << bad.out;
+    }
 }
 
 TEST_F(ProgramTest, FrameCountsOutOfRangeAreRefused) {
