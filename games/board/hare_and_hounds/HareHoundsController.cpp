@@ -18,20 +18,14 @@
 #include "framework/scheduling/Commons.h"
 #include "framework/settings/AudioAgent.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::HareAndHounds {
 
 namespace {
 
-engine::Color HexToColor(const std::string& hex) {
-    engine::Color c;
-    if (hex.size() != 6 || !engine::Color::TryParseHtmlString(hex, c)) {
-        engine::Log::Error("HareAndHounds: '" + hex + "' is no six-digit colour");
-        return engine::Color::white();
-    }
-    return c.WithAlpha(1);
-}
+engine::Color HexToColor(const std::string& hex) { return SceneKit::HexColor(hex, engine::Color::white(), "HareAndHounds"); }
 
 const std::string& SpriteName(const engine::Image* image) {
     static const std::string none;
@@ -284,6 +278,8 @@ void HareHoundsController::HandleHareWin() {
         auto* rt = point->img->rectTransform();
         const engine::Vector3 up = rt->up();
         engine::DOAnchorPos(rt, {-kHareRunDistance * up.x, -kHareRunDistance * up.y}, kHareRunTime);
+        // gone by the time it leaves the board, not left standing below it on the result screen
+        engine::DOFade(point->img.get(), 0, kHareRunTime * kHareFadeShare);
     }
 }
 
