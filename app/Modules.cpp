@@ -14,6 +14,9 @@
 #include "framework/resets/FrameworkResets.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
+#include "games/arcade/ridozir/scene.h"
+#include "games/arcade/rodar_aroz/scene.h"
+#include "games/arcade/varur_erar/scene.h"
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
 #include "services/ads/AdsValtor.h"
@@ -97,6 +100,9 @@ void RegisterAllModules() {
     MultiplayerGames::ChineseChess::RegisterChineseChess();
     MultiplayerGames::FlatChess::RegisterFlatChess();
     battleship::RegisterDiceSeaBattle();
+    BriskoGames::VarurErar::RegisterVarurErar();
+    BriskoGames::Ridozir::RegisterRidozir();
+    BriskoGames::RodarAroz::RegisterRodarAroz();
 #ifdef GH_DEVELOPMENT_BUILD
     // developer scenes: only in a development build, after every scene a player meets
     engine::RegisterGallery();
