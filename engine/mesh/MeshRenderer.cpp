@@ -101,23 +101,43 @@ int ClipNear(const CamVertex in[3], float nearZ, CamVertex out[4]) {
     return n;
 }
 
-}  // namespace
-
-void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out) const {
-    std::vector<DrawVertex> v;
+// Scratch kept between meshes and frames, so drawing allocates nothing once it has grown.
+struct Scratch {
+    std::vector<Vector3> world, cam;
+    std::vector<DrawVertex> verts;
     std::vector<float> depth;
-    BuildTriangles(cam, v, depth);
-    std::vector<size_t> order(depth.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&depth](size_t a, size_t b) { return depth[a] > depth[b]; });
-    out.clear();
-    out.reserve(v.size());
-    for (size_t i : order) out.insert(out.end(), v.begin() + static_cast<std::ptrdiff_t>(3 * i), v.begin() + static_cast<std::ptrdiff_t>(3 * i + 3));
+};
+Scratch& S() {
+    static Scratch s;
+    return s;
 }
 
-void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out, std::vector<float>& depthOut) const {
-    out.clear();
-    depthOut.clear();
+// Whether any of the points (camera space) can reach the picture: false when all lie behind the
+// near plane, or all lie in front of it beyond one side of the view.
+bool InView(const Projector& pj, const std::vector<Vector3>& pts) {
+    const Rect pr = pj.pixelRect();
+    bool left = true, right = true, below = true, above = true, front = false, behind = false;
+    for (const Vector3& c : pts) {
+        if (!pj.orthographic() && c.z < pj.nearClipPlane()) {
+            behind = true;
+            continue;
+        }
+        front = true;
+        const Vector2 p = pj.ToScreen(c);
+        left = left && p.x < pr.xMin();
+        right = right && p.x > pr.xMax();
+        below = below && p.y < pr.yMin();
+        above = above && p.y > pr.yMax();
+    }
+    if (!front) return false;
+    // a corner behind the near plane can still bring a triangle across the view
+    return behind || !(left || right || below || above);
+}
+
+}  // namespace
+
+template <class Emit>
+void MeshRenderer::Triangles(const Camera& cam, Emit&& emit) const {
     auto* mf = GetComponent<MeshFilter>();
     if (!mf || !mf->sharedMesh) return;
     const Mesh& mesh = *mf->sharedMesh;
@@ -127,6 +147,7 @@ void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& ou
         warned_ = true;
         return;
     }
+    if (mesh.vertices.empty()) return;
     Projector pj(cam);
     Matrix4x4 m = transform()->localToWorldMatrix();
     Vector3 s = transform()->lossyScale();
@@ -140,13 +161,16 @@ void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& ou
     }
     Color amb = RenderSettings::ambientLight;
 
-    std::vector<Vector3> world(mesh.vertices.size()), camPts(mesh.vertices.size());
+    Scratch& sc = S();
+    std::vector<Vector3>& world = sc.world;
+    std::vector<Vector3>& camPts = sc.cam;
+    world.resize(mesh.vertices.size());
+    camPts.resize(mesh.vertices.size());
     for (size_t i = 0; i < world.size(); ++i) {
         world[i] = m.MultiplyPoint3x4(mesh.vertices[i]);
         camPts[i] = pj.ToCamera(world[i]);
     }
-    out.reserve(mesh.triangles.size());
-    depthOut.reserve(mesh.triangles.size() / 3);
+    if (!InView(pj, camPts)) return;
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         int idx[3] = {mesh.triangles[t], mesh.triangles[t + 1], mesh.triangles[t + 2]};
         Vector3 n = Vector3::Cross(world[idx[1]] - world[idx[0]], world[idx[2]] - world[idx[0]]);
@@ -173,17 +197,41 @@ void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& ou
         else np = ClipNear(cv, pj.nearClipPlane(), poly);
         for (int k = 1; k + 1 < np; ++k) {
             const CamVertex* f[3] = {&poly[0], &poly[k], &poly[k + 1]};
-            for (int j = 0; j < 3; ++j) out.push_back({pj.ToScreen(f[j]->p), f[j]->c, {0, 0}});
-            depthOut.push_back((f[0]->p.z + f[1]->p.z + f[2]->p.z) / 3);
+            DrawVertex v[3];
+            float depth[3];
+            for (int j = 0; j < 3; ++j) {
+                v[j] = {pj.ToScreen(f[j]->p), f[j]->c, {0, 0}};
+                depth[j] = f[j]->p.z;
+            }
+            emit(v, depth);
         }
     }
 }
 
+void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out) const {
+    std::vector<DrawVertex> v;
+    std::vector<float> depth;
+    BuildTriangles(cam, v, depth);
+    std::vector<size_t> order(depth.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&depth](size_t a, size_t b) { return depth[a] > depth[b]; });
+    out.clear();
+    out.reserve(v.size());
+    for (size_t i : order) out.insert(out.end(), v.begin() + static_cast<std::ptrdiff_t>(3 * i), v.begin() + static_cast<std::ptrdiff_t>(3 * i + 3));
+}
+
+void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out, std::vector<float>& depthOut) const {
+    out.clear();
+    depthOut.clear();
+    Triangles(cam, [&](const DrawVertex* v, const float* depth) {
+        out.insert(out.end(), v, v + 3);
+        depthOut.push_back((depth[0] + depth[1] + depth[2]) / 3);
+    });
+}
+
 void MeshRenderer::Draw(const Camera& cam) {
-    static std::vector<DrawVertex> scratch;
-    static std::vector<float> depth;
-    BuildTriangles(cam, scratch, depth);
-    for (size_t i = 0; i < depth.size(); ++i) DepthBatch::Add(&scratch[3 * i], depth[i]);
+    const bool perspective = !cam.orthographic;
+    Triangles(cam, [perspective](const DrawVertex* v, const float* depth) { DepthBatch::Add(v, depth, perspective); });
 }
 
 // ---- primitives ----

@@ -44,6 +44,10 @@ struct GState {
     std::unordered_map<ScaledKey, Scaled, ScaledHash> scaled;
     long long scaledPixels = 0;
     unsigned long long frame = 0;
+    SDL_Rect clip{0, 0, 0, 0};
+    bool clipped = false;
+    SDL_Texture* pixels = nullptr;  // DrawPixels' texture
+    int pixelsW = 0, pixelsH = 0;
     bool alive = true;
 };
 // Never destroyed: a texture held by a static cache can still take itself out while statics go.
@@ -349,13 +353,47 @@ void Graphics::DrawQuad(Texture2D* tex, const Vector2 c[4], Rect uv, Color col) 
 void Graphics::SetClip(const Rect* r) {
     auto& g = G();
     if (!g.r) return;
+    g.clipped = r != nullptr;
     if (!r) {
         SDL_RenderSetClipRect(g.r, nullptr);
         return;
     }
     SDL_Rect rr{static_cast<int>(std::floor(r->x)), static_cast<int>(std::floor(g.h - r->y - r->height)),
                 static_cast<int>(std::ceil(r->width)), static_cast<int>(std::ceil(r->height))};
+    g.clip = rr;
     SDL_RenderSetClipRect(g.r, &rr);
+}
+
+void Graphics::ClipBox(int& x, int& y, int& w, int& h) {
+    auto& g = G();
+    SDL_Rect full{0, 0, g.w, g.h}, out = full;
+    if (g.clipped && !SDL_IntersectRect(&g.clip, &full, &out)) out = {0, 0, 0, 0};
+    x = out.x;
+    y = out.y;
+    w = out.w;
+    h = out.h;
+}
+
+void Graphics::DrawPixels(const uint32_t* rgba, int pitch, int x, int y, int w, int h) {
+    auto& g = G();
+    if (!g.r || w <= 0 || h <= 0) return;
+    if (!g.pixels || g.pixelsW < w || g.pixelsH < h) {
+        if (g.pixels) SDL_DestroyTexture(g.pixels);
+        // grown to the target's size at once, so a box that grows frame by frame does not remake it
+        g.pixelsW = std::max(w, g.w);
+        g.pixelsH = std::max(h, g.h);
+        // packed as r | g << 8 | b << 16 | a << 24
+        g.pixels = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, g.pixelsW, g.pixelsH);
+        if (!g.pixels) return;
+        SDL_SetTextureBlendMode(g.pixels, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(g.pixels, SDL_ScaleModeNearest);
+    }
+    const SDL_Rect box{0, 0, w, h};
+    SDL_UpdateTexture(g.pixels, &box, rgba + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x),
+                      pitch * 4);
+    const SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(g.r, g.pixels, &box, &dst);
+    ++drawCalls;
 }
 
 void Graphics::BeginFrame() {
@@ -394,6 +432,9 @@ void Graphics::ForgetAll() {
         for (auto& [t, e] : g.cache) SDL_DestroyTexture(e.tex);
         for (auto& [k, e] : g.scaled) SDL_DestroyTexture(e.tex);
     }
+    if (g.r && g.pixels) SDL_DestroyTexture(g.pixels);
+    g.pixels = nullptr;
+    g.pixelsW = g.pixelsH = 0;
     g.cache.clear();
     g.scaled.clear();
     g.scaledPixels = 0;

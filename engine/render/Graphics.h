@@ -31,6 +31,12 @@ public:
     static void DrawQuad(Texture2D* tex, const Vector2 corners[4], Rect uv, Color c);
     // Axis-aligned clip in screen pixels (y up); null clears it.
     static void SetClip(const Rect* r);
+    // The clip as SDL takes it (pixels, y down), the whole target when there is none.
+    static void ClipBox(int& x, int& y, int& w, int& h);
+    // The box (x, y, w, h) of a picture made on the CPU (RGBA bytes, rows of `pitch` pixels from
+    // the top, as large as the target) blended onto the same box of the target (pixels, y down),
+    // through one streaming texture kept for it.
+    static void DrawPixels(const uint32_t* rgba, int pitch, int x, int y, int w, int h);
     // At the start of each frame: drops scaled pictures no longer drawn.
     static void BeginFrame();
     static void ForgetTexture(Texture2D* t);
