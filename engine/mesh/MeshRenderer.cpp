@@ -103,7 +103,8 @@ int ClipNear(const CamVertex in[3], float nearZ, CamVertex out[4]) {
 
 // Scratch kept between meshes and frames, so drawing allocates nothing once it has grown.
 struct Scratch {
-    std::vector<Vector3> world, cam;
+    std::vector<Vector3> cam;
+    std::vector<Vector2> screen;
     std::vector<DrawVertex> verts;
     std::vector<float> depth;
 };
@@ -162,26 +163,28 @@ void MeshRenderer::Triangles(const Camera& cam, Emit&& emit) const {
     Color amb = RenderSettings::ambientLight;
 
     Scratch& sc = S();
-    std::vector<Vector3>& world = sc.world;
     std::vector<Vector3>& camPts = sc.cam;
-    world.resize(mesh.vertices.size());
     camPts.resize(mesh.vertices.size());
-    for (size_t i = 0; i < world.size(); ++i) {
-        world[i] = m.MultiplyPoint3x4(mesh.vertices[i]);
-        camPts[i] = pj.ToCamera(world[i]);
-    }
+    // one matrix from the mesh to the camera; the camera only turns and moves, so normals and
+    // the light can be taken in its space as well
+    const Matrix4x4 toCam = pj.WorldToCameraMatrix() * m;
+    for (size_t i = 0; i < camPts.size(); ++i) camPts[i] = toCam.MultiplyPoint3x4(mesh.vertices[i]);
     if (!InView(pj, camPts)) return;
+    std::vector<Vector2>& screen = sc.screen;
+    screen.resize(camPts.size());
+    for (size_t i = 0; i < camPts.size(); ++i)
+        if (pj.Visible(camPts[i])) screen[i] = pj.ToScreen(camPts[i]);
+    const Vector3 towardsLight = -pj.DirectionToCamera(lightDir);
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         int idx[3] = {mesh.triangles[t], mesh.triangles[t + 1], mesh.triangles[t + 2]};
-        Vector3 n = Vector3::Cross(world[idx[1]] - world[idx[0]], world[idx[2]] - world[idx[0]]);
-        if (mirrored) n = -n;
-        if (n.sqrMagnitude() < 1e-20f) continue;
-        Vector3 nc = pj.DirectionToCamera(n);
+        Vector3 nc = Vector3::Cross(camPts[idx[1]] - camPts[idx[0]], camPts[idx[2]] - camPts[idx[0]]);
+        if (mirrored) nc = -nc;
+        if (nc.sqrMagnitude() < 1e-20f) continue;
         float facing = pj.orthographic() ? nc.z : Vector3::Dot(nc, camPts[idx[0]]);
         if (facing >= 0) continue;  // seen from behind
         Color shade = Color::white();
         if (mat.lit) {
-            float ndl = std::max(0.f, Vector3::Dot(n.normalized(), -lightDir));
+            float ndl = std::max(0.f, Vector3::Dot(nc.normalized(), towardsLight));
             shade = amb + (Color::white() - amb) * lightColor * ndl;
             shade.a = 1;
         }
@@ -191,10 +194,18 @@ void MeshRenderer::Triangles(const Camera& cam, Emit&& emit) const {
             if (!mesh.colors.empty()) c = c * mesh.colors[static_cast<size_t>(idx[k])];
             cv[k] = {camPts[idx[k]], c};
         }
+        if (pj.Visible(cv[0].p) && pj.Visible(cv[1].p) && pj.Visible(cv[2].p)) {
+            DrawVertex v[3];
+            float depth[3];
+            for (int j = 0; j < 3; ++j) {
+                v[j] = {screen[static_cast<size_t>(idx[j])], cv[j].c, {0, 0}};
+                depth[j] = cv[j].p.z;
+            }
+            emit(v, depth);
+            continue;
+        }
         CamVertex poly[4];
-        int np = 3;
-        if (pj.orthographic()) std::copy(cv, cv + 3, poly);
-        else np = ClipNear(cv, pj.nearClipPlane(), poly);
+        const int np = ClipNear(cv, pj.nearClipPlane(), poly);
         for (int k = 1; k + 1 < np; ++k) {
             const CamVertex* f[3] = {&poly[0], &poly[k], &poly[k + 1]};
             DrawVertex v[3];

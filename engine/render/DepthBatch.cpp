@@ -1,6 +1,7 @@
 #include "engine/render/DepthBatch.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/DepthRaster.h"
@@ -24,11 +25,15 @@ void Gather(const DrawVertex v[3], const float depth[3], bool perspective) {
     Batch& b = B();
     Tri t;
     const float h = static_cast<float>(Graphics::targetHeight());
-    bool opaque = true;
+    // a flat-shaded triangle has one colour: converted once
+    const bool one = std::memcmp(&v[0].color, &v[1].color, sizeof(Color)) == 0 && std::memcmp(&v[0].color, &v[2].color, sizeof(Color)) == 0;
+    Color32 k32;
     for (int k = 0; k < 3; ++k) {
-        const Color c = v[k].color;
-        // as the 2D path converts its vertex colours
-        const Color32 k32(Color(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f)));
+        if (k == 0 || !one) {
+            // as the 2D path converts its vertex colours
+            const Color c = v[k].color;
+            k32 = Color32(Color(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f)));
+        }
         DepthRaster::Vertex& o = t.v[k];
         o.x = v[k].position.x;
         o.y = h - v[k].position.y;
@@ -37,8 +42,8 @@ void Gather(const DrawVertex v[3], const float depth[3], bool perspective) {
         o.g = k32.g;
         o.b = k32.b;
         o.a = k32.a;
-        opaque = opaque && o.a == 255;
     }
+    const bool opaque = t.v[0].a == 255 && t.v[1].a == 255 && t.v[2].a == 255;
     t.depth = (depth[0] + depth[1] + depth[2]) / 3;
     (opaque ? b.opaque : b.blended).push_back(t);
 }

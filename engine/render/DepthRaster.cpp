@@ -43,7 +43,10 @@ bool TopLeft(P a, P b, bool clockwise) {
 }
 // Kept in a range whose products cannot overflow (a corner millions of pixels off the screen
 // only comes from a triangle cut at the near plane, and moves too little to see).
-long long Fixed(float v) { return static_cast<long long>(std::lround(std::clamp(v, -4e6f, 4e6f) * kSub)); }
+long long Fixed(float v) {
+    const float f = std::clamp(v, -4e6f, 4e6f) * static_cast<float>(kSub);
+    return static_cast<long long>(f + (f < 0 ? -0.5f : 0.5f));
+}
 long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 }  // namespace
 
