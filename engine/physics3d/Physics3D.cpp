@@ -26,6 +26,87 @@ btQuaternion B(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 Quaternion Q(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 constexpr int kBodyTag = 1, kColliderTag = 2;
+// Bullet clamps a fast body's motion at the first thing a sphere swept along it meets, but only
+// for bodies of one convex shape; ours are compounds. This world does the same sweep for them
+// before Bullet integrates, and lets the body move only up to that point (its velocity kept, so
+// the contact in the next step takes it), as Bullet does for its own.
+//
+// A kinematic body moved over a step also strikes with the velocity and turn rate of that move
+// (Sweeping), not with what Bullet works out from where it stood at the last (sub-)step.
+class SweepingWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    struct Mover {
+        btRigidBody* b;
+        btVector3 v, w;
+    };
+    btAlignedObjectArray<Mover> movers;
+
+protected:
+    void saveKinematicState(btScalar timeStep) override {
+        btDiscreteDynamicsWorld::saveKinematicState(timeStep);
+        for (int i = 0; i < movers.size(); ++i) {
+            movers[i].b->setLinearVelocity(movers[i].v);
+            movers[i].b->setAngularVelocity(movers[i].w);
+            movers[i].b->setInterpolationLinearVelocity(movers[i].v);
+            movers[i].b->setInterpolationAngularVelocity(movers[i].w);
+        }
+    }
+
+    struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
+        btCollisionObject* me;
+        btOverlappingPairCache* pairs;
+        Sweep(btCollisionObject* self, const btVector3& from, const btVector3& to, btOverlappingPairCache* cache)
+            : ClosestConvexResultCallback(from, to), me(self), pairs(cache) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            if (proxy->m_clientObject == me || !ClosestConvexResultCallback::needsCollision(proxy)) return false;
+            btOverlapFilterCallback* filter = pairs->getOverlapFilterCallback();
+            return !filter || filter->needBroadphaseCollision(me->getBroadphaseHandle(), proxy);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+            if (r.m_hitCollisionObject == me || !r.m_hitCollisionObject->hasContactResponse()) return 1;
+            // a surface it moves away from (or only grazes) does not stop it
+            const btVector3 n = normalInWorld ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            if (n.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;
+            return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+        }
+    };
+    void integrateTransforms(btScalar timeStep) override {
+        held_.clear();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* b = m_nonStaticRigidBodies[i];
+            if (!b->isActive() || b->isStaticOrKinematicObject() || b->getCcdMotionThreshold() <= 0 || b->getCollisionShape()->isConvex())
+                continue;
+            btTransform predicted;
+            b->predictIntegratedTransform(timeStep, predicted);
+            const btVector3 from = b->getWorldTransform().getOrigin(), to = predicted.getOrigin();
+            if ((to - from).length2() <= b->getCcdSquareMotionThreshold()) continue;
+            btSphereShape sphere(b->getCcdSweptSphereRadius());
+            Sweep sweep(b, from, to, getBroadphase()->getOverlappingPairCache());
+            sweep.m_collisionFilterGroup = b->getBroadphaseHandle()->m_collisionFilterGroup;
+            sweep.m_collisionFilterMask = b->getBroadphaseHandle()->m_collisionFilterMask;
+            btTransform a(b->getWorldTransform().getBasis(), from), z(b->getWorldTransform().getBasis(), to);
+            convexSweepTest(&sphere, a, z, sweep, getDispatchInfo().m_allowedCcdPenetration);
+            if (!sweep.hasHit() || sweep.m_closestHitFraction >= 1) continue;
+            held_.push_back({b, b->getLinearVelocity(), b->getAngularVelocity()});
+            b->setLinearVelocity(b->getLinearVelocity() * sweep.m_closestHitFraction);
+            b->setAngularVelocity(b->getAngularVelocity() * sweep.m_closestHitFraction);
+        }
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        for (int i = 0; i < held_.size(); ++i) {
+            held_[i].b->setLinearVelocity(held_[i].v);
+            held_[i].b->setAngularVelocity(held_[i].w);
+        }
+    }
+
+private:
+    struct HeldVelocity {
+        btRigidBody* b;
+        btVector3 v, w;
+    };
+    btAlignedObjectArray<HeldVelocity> held_;
+};
+
 constexpr physics::ContactCallbacks<Collider, Collision> kCallbacks{
     {&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit},
     {&Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit}};
@@ -56,7 +137,7 @@ public:
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SweepingWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     unsigned long long epoch = 1;
@@ -175,6 +256,9 @@ public:
             b->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
             b->setActivationState(DISABLE_DEACTIVATION);
             b->setMassProps(0, {0, 0, 0});
+            // without this the world inertia of a body that was dynamic stays, and whatever it
+            // strikes turns it back in the solver instead of being pushed
+            b->updateInertiaTensor();
             b->setLinearVelocity({0, 0, 0});
             b->setAngularVelocity({0, 0, 0});
         } else {
@@ -194,10 +278,13 @@ public:
                              c & RigidbodyConstraints::FreezeRotationZ ? 0.f : 1.f});
         float s = std::sqrt(2 * std::max(rb->sleepThreshold_, 0.f));
         b->setSleepingThresholds(s, s);
-        if (rb->ccd_ != CollisionDetectionMode::Discrete) {
+        if (rb->ccd_ != CollisionDetectionMode::Discrete && !rb->kinematic_) {
+            // a sphere as thick as the body at its thinnest is swept along any move longer than
+            // its radius: it meets what the body would pass through
             btVector3 mn, mx;
             b->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
-            float r = std::max(0.01f, (mx - mn).length() * 0.25f);
+            const btVector3 e = mx - mn;
+            float r = std::max(1e-3f, 0.5f * std::min({e.x(), e.y(), e.z()}));
             b->setCcdMotionThreshold(r);
             b->setCcdSweptSphereRadius(r);
         } else {
@@ -399,22 +486,21 @@ public:
     // ---- step
     void Step(float dt) {
         Sync();
+        world.movers.clear();
         for (Rigidbody* rb : bodies) {
             btRigidBody* b = rb->body_.get();
             b->setGravity(rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0));
             rb->preStepVelocity_ = V(b->getLinearVelocity());
             if (rb->hasMove_ || rb->hasRotate_) {
-                btTransform x = b->getWorldTransform();
-                if (rb->kinematic_) {
-                    if (rb->hasMove_) x.setOrigin(B(rb->moveTarget_));
-                    if (rb->hasRotate_) x.setRotation(B(rb->rotateTarget_));
-                    b->setWorldTransform(x);
-                } else {
-                    BeginMove(rb, dt);
-                }
+                if (rb->kinematic_) BeginKinematicMove(rb, dt);
+                else BeginMove(rb, dt);
             }
         }
         int n = SubSteps(dt);
+        if (n == 1) {
+            for (Rigidbody* rb : bodies)
+                if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) rb->body_->setWorldTransform(KinematicTarget(rb));
+        }
         std::map<Key, PairState> now;
         if (n == 1) {
             world.stepSimulation(dt, 0);
@@ -433,8 +519,7 @@ public:
             for (Rigidbody* rb : bodies) {
                 btRigidBody* b = rb->body_.get();
                 bool km = rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_);
-                held.push_back({b, b->getTotalForce(), b->getTotalTorque(), b->getInterpolationWorldTransform(),
-                                b->getWorldTransform(), km});
+                held.push_back({b, b->getTotalForce(), b->getTotalTorque(), b->getWorldTransform(), km ? KinematicTarget(rb) : b->getWorldTransform(), km});
             }
             float h = dt / static_cast<float>(n);
             for (int i = 0; i < n; ++i) {
@@ -455,6 +540,7 @@ public:
                 Gather(now);
             }
         }
+        world.movers.clear();
         physics::QueueChanges(std::views::values(now), std::views::values(pairs), pending);
         pairs = std::move(now);
         for (Rigidbody* rb : bodies) {
@@ -478,12 +564,74 @@ public:
         }
     }
 
+    // Where a kinematic body's move ends.
+    static btTransform KinematicTarget(const Rigidbody* rb) {
+        btTransform x = rb->body_->getWorldTransform();
+        if (rb->hasMove_) x.setOrigin(B(rb->moveTarget_));
+        if (rb->hasRotate_) x.setRotation(B(rb->rotateTarget_).normalized());
+        return x;
+    }
+    // A kinematic body's move is a sweep over the step: it gets the velocity and the turn rate
+    // that cover the move in it, so what it strikes is pushed at the striker's speed.
+    void BeginKinematicMove(Rigidbody* rb, float dt) {
+        btRigidBody* b = rb->body_.get();
+        const btTransform from = b->getWorldTransform(), to = KinematicTarget(rb);
+        btVector3 v(0, 0, 0), w(0, 0, 0);
+        btTransformUtil::calculateVelocity(from, to, dt, v, w);
+        world.movers.push_back({b, v, w});
+    }
+    // How far a kinematic move carries the body's farthest point, and how thin it and the
+    // thinnest dynamic body in the way of that move are: a move in parts shorter than half of
+    // both together never leaves one on the far side of the other.
+    float KinematicParts(const Rigidbody* rb) const {
+        const btRigidBody* b = rb->body_.get();
+        if (rb->shape_->getNumChildShapes() == 0) return 1;
+        const btTransform from = b->getWorldTransform(), to = KinematicTarget(rb);
+        btVector3 mn, mx;
+        rb->shape_->getAabb(btTransform::getIdentity(), mn, mx);
+        const btVector3 size = mx - mn;
+        const float reach = std::max(mn.length(), mx.length());
+        btQuaternion turn = to.getRotation() * from.getRotation().inverse();
+        if (turn.getW() < 0) turn = -turn;
+        const float travel = (to.getOrigin() - from.getOrigin()).length() + turn.getAngle() * reach;
+        if (travel <= 1e-6f) return 1;
+        // what the move sweeps over
+        btVector3 amn, amx, bmn, bmx;
+        rb->shape_->getAabb(from, amn, amx);
+        rb->shape_->getAabb(to, bmn, bmx);
+        amn.setMin(bmn);
+        amx.setMax(bmx);
+        const btVector3 grow(reach, reach, reach);
+        if (turn.getAngle() > 1e-6f) {
+            amn -= grow;
+            amx += grow;
+        }
+        float other = -1;
+        for (const Rigidbody* d : bodies) {
+            if (d->kinematic_ || d->shape_->getNumChildShapes() == 0) continue;
+            btVector3 dmn, dmx;
+            d->body_->getCollisionShape()->getAabb(d->body_->getWorldTransform(), dmn, dmx);
+            if (!TestAabbAgainstAabb2(amn, amx, dmn, dmx)) continue;
+            const btVector3 e = dmx - dmn;
+            const float t = std::min({e.x(), e.y(), e.z()});
+            other = other < 0 ? t : std::min(other, t);
+        }
+        if (other < 0) return 1;
+        const float thin = std::max(1e-3f, std::min({size.x(), size.y(), size.z()}) + other);
+        return std::ceil(travel / (0.25f * thin));
+    }
+
     // How many equal parts this step needs so that no continuous body moves further in one
-    // than a quarter of its thickness.
+    // than a quarter of its thickness, and no kinematic move steps over what it strikes.
     static constexpr int kMaxSubSteps = 32;
     int SubSteps(float dt) const {
         int n = 1;
         for (const Rigidbody* rb : bodies) {
+            if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) {
+                float parts = KinematicParts(rb);
+                if (parts > static_cast<float>(n)) n = static_cast<int>(std::min(parts, static_cast<float>(kMaxSubSteps)));
+                continue;
+            }
             if (rb->ccd_ == CollisionDetectionMode::Discrete || rb->kinematic_) continue;
             const btRigidBody* b = rb->body_.get();
             if (!b->isActive() || rb->shape_->getNumChildShapes() == 0) continue;
