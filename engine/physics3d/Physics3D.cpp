@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <ranges>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -142,8 +140,17 @@ public:
     std::vector<Rigidbody*> bodies;
     unsigned long long epoch = 1;
     physics::LayerMatrix matrix;
-    std::map<Key, PairState> pairs;
+    std::vector<PairState> pairs;  // touching as of the last step, sorted by key
     std::vector<Event> pending;
+    // a step's findings, kept between steps so that gathering allocates little
+    struct Hit {
+        Key key;
+        Collider *a, *b;
+        bool trigger;
+        PointState point;
+    };
+    std::vector<Hit> hits;
+    std::vector<PairState> found, merged;
     bool installed = false;
 
     Physics3DWorld() {
@@ -176,7 +183,10 @@ public:
     static Collider* PartOf(const btCollisionObject* o, int index) {
         if (Collider* c = ColliderOf(o)) return c;
         Rigidbody* rb = BodyOf(o);
-        if (!rb || index < 0 || index >= static_cast<int>(rb->parts_.size())) return nullptr;
+        if (!rb) return nullptr;
+        // a body that collides through its one collider's own shape
+        if (o->getCollisionShape() != rb->shape_.get()) return rb->parts_.size() == 1 ? rb->parts_[0] : nullptr;
+        if (index < 0 || index >= static_cast<int>(rb->parts_.size())) return nullptr;
         return rb->parts_[index];
     }
 
@@ -305,8 +315,8 @@ public:
         colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
         std::vector<Event> exits;
         for (auto it = pairs.begin(); it != pairs.end();) {
-            if (physics::Involves(it->second, c)) {
-                exits.push_back({Stage::Exit, it->second});
+            if (physics::Involves(*it, c)) {
+                exits.push_back({Stage::Exit, *it});
                 it = pairs.erase(it);
             } else {
                 ++it;
@@ -466,6 +476,9 @@ public:
     }
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
+        // out of the world first: its pairs' algorithms were made for the shapes about to go
+        world.removeRigidBody(rb->body_.get());
+        rb->body_->setCollisionShape(rb->shape_.get());
         while (rb->shape_->getNumChildShapes() > 0) rb->shape_->removeChildShapeByIndex(rb->shape_->getNumChildShapes() - 1);
         for (Collider* c : rb->parts_) delete c->partShape_;
         for (Collider* c : rb->parts_) c->partShape_ = nullptr;
@@ -478,7 +491,11 @@ public:
             rb->parts_.push_back(c);
         }
         rb->shape_->recalculateLocalAabb();
-        world.removeRigidBody(rb->body_.get());
+        // a body of one collider on its own object collides through that collider's shape: a
+        // compound around it costs the narrow phase much and serves nothing (the mass and
+        // inertia still come from the compound)
+        const bool single = rb->parts_.size() == 1 && rb->parts_[0]->transform() == rb->transform() && rb->parts_[0]->center_ == Vector3::zero();
+        rb->body_->setCollisionShape(single ? rb->parts_[0]->partShape_ : static_cast<btCollisionShape*>(rb->shape_.get()));
         ApplySettings(rb);
         world.addRigidBody(rb->body_.get());
     }
@@ -497,11 +514,12 @@ public:
             }
         }
         int n = SubSteps(dt);
+        std::vector<PairState>& now = merged;
+        now.clear();
         if (n == 1) {
             for (Rigidbody* rb : bodies)
                 if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) rb->body_->setWorldTransform(KinematicTarget(rb));
         }
-        std::map<Key, PairState> now;
         if (n == 1) {
             world.stepSimulation(dt, 0);
             Gather(now);
@@ -541,8 +559,8 @@ public:
             }
         }
         world.movers.clear();
-        physics::QueueChanges(std::views::values(now), std::views::values(pairs), pending);
-        pairs = std::move(now);
+        QueueChanges(now);
+        pairs.swap(now);
         for (Rigidbody* rb : bodies) {
             if ((rb->hasMove_ || rb->hasRotate_) && !rb->kinematic_) EndMove(rb);
             rb->hasMove_ = rb->hasRotate_ = false;
@@ -686,9 +704,10 @@ public:
 
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
 
-    // Adds this (sub-)step's touching pairs to `now`; a pair's points are the latest ones.
-    void Gather(std::map<Key, PairState>& now) {
-        std::map<Key, bool> seen;
+    // Adds this (sub-)step's touching pairs to `now` (sorted by key); a pair's points are the
+    // latest ones.
+    void Gather(std::vector<PairState>& now) {
+        hits.clear();
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -702,19 +721,75 @@ public:
                 if (trigger ? !(ca->rb_ || cb->rb_) : !(Dynamic(ca) || Dynamic(cb))) continue;
                 bool flip = ca->GetInstanceID() > cb->GetInstanceID();
                 Key k = flip ? Key{cb->GetInstanceID(), ca->GetInstanceID()} : Key{ca->GetInstanceID(), cb->GetInstanceID()};
-                auto [it, fresh] = now.try_emplace(k);
-                PairState& ps = it->second;
-                if (seen.try_emplace(k, true).second) ps.points.clear();
-                if (fresh) {
-                    ps.a = flip ? cb : ca;
-                    ps.b = flip ? ca : cb;
-                    ps.key = k;
-                    ps.trigger = trigger;
-                }
                 // the normal on body1 points towards body0: away from b when a is body0
-                if (!trigger)
-                    ps.points.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
+                hits.push_back({k, flip ? cb : ca, flip ? ca : cb, trigger,
+                                {V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()}});
             }
+        }
+        // by key, the points of a pair in the order found
+        std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.key < y.key; });
+        size_t used = 0;
+        for (size_t i = 0; i < hits.size(); ++i) {
+            const Hit& h = hits[i];
+            if (i == 0 || hits[i - 1].key != h.key) {
+                if (used == found.size()) found.emplace_back();
+                PairState& ps = found[used++];
+                ps.a = h.a;
+                ps.b = h.b;
+                ps.key = h.key;
+                ps.trigger = h.trigger;
+                ps.points.clear();
+            }
+            if (!h.trigger) found[used - 1].points.push_back(h.point);
+        }
+        if (now.empty()) {
+            // the usual case, one part to the step: taken as found
+            for (size_t i = 0; i < used; ++i) now.push_back(found[i]);
+            return;
+        }
+        // a later part of a split step: its pairs join those of the parts before
+        std::vector<PairState> joined;
+        joined.reserve(now.size() + used);
+        size_t i = 0, j = 0;
+        while (i < now.size() || j < used) {
+            if (j == used || (i < now.size() && now[i].key < found[j].key)) joined.push_back(std::move(now[i++]));
+            else if (i == now.size() || found[j].key < now[i].key) joined.push_back(found[j++]);
+            else {
+                joined.push_back(found[j++]);
+                ++i;
+            }
+        }
+        now.swap(joined);
+    }
+
+    // Whether a component of the receivers has its own stay callback: most contacts stay for
+    // many steps, and most objects have none, so the stay event is then not queued at all.
+    static bool HearsStay(bool trigger, const Collider* c) {
+        if (!c) return false;
+        unsigned char hooks = c->gameObject()->hooks();
+        if (c->rb_ && c->rb_->gameObject() != c->gameObject()) hooks |= c->rb_->gameObject()->hooks();
+        return hooks & (trigger ? kHookTriggerStay : kHookCollisionStay);
+    }
+    // The step's events from the pairs touching after it and before it (`pairs`), both sorted by
+    // key: enter for a new pair, stay for a kept one someone listens to, exit for a gone one. A
+    // pair that turned trigger or solid exits and enters again.
+    void QueueChanges(const std::vector<PairState>& after) {
+        size_t j = 0;
+        for (const PairState& ps : after) {
+            while (j < pairs.size() && pairs[j].key < ps.key) ++j;
+            if (j == pairs.size() || pairs[j].key != ps.key) {
+                pending.push_back({Stage::Enter, ps});
+            } else if (pairs[j].trigger != ps.trigger) {
+                pending.push_back({Stage::Exit, pairs[j]});
+                pending.push_back({Stage::Enter, ps});
+            } else if (HearsStay(ps.trigger, ps.a.Raw()) || HearsStay(ps.trigger, ps.b.Raw())) {
+                pending.push_back({Stage::Stay, ps});
+            }
+        }
+        size_t i = 0;
+        for (PairState& old : pairs) {
+            while (i < after.size() && after[i].key < old.key) ++i;
+            if (i == after.size() || after[i].key != old.key) pending.push_back({Stage::Exit, std::move(old)});
         }
     }
 
@@ -867,7 +942,7 @@ void Rigidbody::AddTorque(Vector3 t, ForceMode mode) {
 }
 int Rigidbody::GetContacts(std::vector<ContactPoint>& out) const {
     out.clear();
-    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+    for (auto& ps : Physics3DWorld::Get().pairs) {
         if (!ps.a || !ps.b || ps.trigger) continue;
         bool selfA = ps.a->rb_ == this;
         if (selfA || ps.b->rb_ == this) Physics3DWorld::AppendPoints(out, ps, selfA);
@@ -876,7 +951,7 @@ int Rigidbody::GetContacts(std::vector<ContactPoint>& out) const {
 }
 bool Rigidbody::IsTouching(const Collider* other) const {
     if (!other) return false;
-    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+    for (auto& ps : Physics3DWorld::Get().pairs) {
         if (!ps.a || !ps.b) continue;
         if ((ps.a->rb_ == this && ps.b.get() == other) || (ps.b->rb_ == this && ps.a.get() == other)) return true;
     }
@@ -1088,7 +1163,7 @@ Vector3 MeshCollider::LocalHalfExtents() const {
 
 int Collider::GetContacts(std::vector<Collider*>& out) const {
     out.clear();
-    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+    for (auto& ps : Physics3DWorld::Get().pairs) {
         if (!ps.a || !ps.b) continue;
         if (ps.a.get() == this) out.push_back(ps.b.get());
         else if (ps.b.get() == this) out.push_back(ps.a.get());
@@ -1097,7 +1172,7 @@ int Collider::GetContacts(std::vector<Collider*>& out) const {
 }
 int Collider::GetContacts(std::vector<ContactPoint>& out) const {
     out.clear();
-    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+    for (auto& ps : Physics3DWorld::Get().pairs) {
         if (!ps.a || !ps.b || ps.trigger) continue;
         if (ps.a.get() == this || ps.b.get() == this) Physics3DWorld::AppendPoints(out, ps, ps.a.get() == this);
     }
@@ -1105,7 +1180,7 @@ int Collider::GetContacts(std::vector<ContactPoint>& out) const {
 }
 bool Collider::IsTouching(const Collider* other) const {
     if (!other) return false;
-    for (auto& [k, ps] : Physics3DWorld::Get().pairs)
+    for (auto& ps : Physics3DWorld::Get().pairs)
         if (ps.a && ps.b && ((ps.a.get() == this && ps.b.get() == other) || (ps.b.get() == this && ps.a.get() == other))) return true;
     return false;
 }
