@@ -143,13 +143,16 @@ public:
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
     std::vector<Event> pending;
     // a step's findings, kept between steps so that gathering allocates little
+    // a run of one manifold's points between the same two colliders
     struct Hit {
         Key key;
+        int seq;  // the order found
         Collider *a, *b;
         bool trigger;
-        PointState point;
+        int first, count;  // in `hitPoints`
     };
     std::vector<Hit> hits;
+    std::vector<PointState> hitPoints;
     std::vector<PairState> found, merged;
     bool installed = false;
 
@@ -514,15 +517,16 @@ public:
             }
         }
         int n = SubSteps(dt);
+        // the last step but one's pairs, their points' storage used again
         std::vector<PairState>& now = merged;
-        now.clear();
+        bool first = true;
         if (n == 1) {
             for (Rigidbody* rb : bodies)
                 if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) rb->body_->setWorldTransform(KinematicTarget(rb));
         }
         if (n == 1) {
             world.stepSimulation(dt, 0);
-            Gather(now);
+            Gather(now, true);
         } else {
             // fast continuous bodies: short enough steps that none passes through a wall or a
             // trigger; forces act in each of them and kinematic moves are spread over them
@@ -555,7 +559,8 @@ public:
                     }
                 }
                 world.stepSimulation(h, 0);
-                Gather(now);
+                Gather(now, first);
+                first = false;
             }
         }
         world.movers.clear();
@@ -706,8 +711,9 @@ public:
 
     // Adds this (sub-)step's touching pairs to `now` (sorted by key); a pair's points are the
     // latest ones.
-    void Gather(std::vector<PairState>& now) {
+    void Gather(std::vector<PairState>& now, bool first) {
         hits.clear();
+        hitPoints.clear();
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -722,29 +728,34 @@ public:
                 bool flip = ca->GetInstanceID() > cb->GetInstanceID();
                 Key k = flip ? Key{cb->GetInstanceID(), ca->GetInstanceID()} : Key{ca->GetInstanceID(), cb->GetInstanceID()};
                 // the normal on body1 points towards body0: away from b when a is body0
-                hits.push_back({k, flip ? cb : ca, flip ? ca : cb, trigger,
-                                {V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()}});
+                if (hits.empty() || hits.back().seq != i || hits.back().key != k)
+                    hits.push_back({k, i, flip ? cb : ca, flip ? ca : cb, trigger, static_cast<int>(hitPoints.size()), 0});
+                hitPoints.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
+                ++hits.back().count;
             }
         }
         // by key, the points of a pair in the order found
-        std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.key < y.key; });
+        std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
+            return x.key != y.key ? x.key < y.key : x.seq != y.seq ? x.seq < y.seq : x.first < y.first;
+        });
+        // the first part of a step fills `now` itself, over its old entries
+        std::vector<PairState>& to = first ? now : found;
         size_t used = 0;
         for (size_t i = 0; i < hits.size(); ++i) {
             const Hit& h = hits[i];
             if (i == 0 || hits[i - 1].key != h.key) {
-                if (used == found.size()) found.emplace_back();
-                PairState& ps = found[used++];
+                if (used == to.size()) to.emplace_back();
+                PairState& ps = to[used++];
                 ps.a = h.a;
                 ps.b = h.b;
                 ps.key = h.key;
                 ps.trigger = h.trigger;
                 ps.points.clear();
             }
-            if (!h.trigger) found[used - 1].points.push_back(h.point);
+            if (!h.trigger) to[used - 1].points.insert(to[used - 1].points.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
         }
-        if (now.empty()) {
-            // the usual case, one part to the step: taken as found
-            for (size_t i = 0; i < used; ++i) now.push_back(found[i]);
+        if (first) {
+            now.resize(used);
             return;
         }
         // a later part of a split step: its pairs join those of the parts before
