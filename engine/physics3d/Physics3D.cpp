@@ -746,8 +746,9 @@ public:
             if (i == 0 || hits[i - 1].key != h.key) {
                 if (used == to.size()) to.emplace_back();
                 PairState& ps = to[used++];
-                ps.a = h.a;
-                ps.b = h.b;
+                // mostly the same pair as the entry held before: its references kept
+                if (ps.a.Raw() != h.a || !ps.a) ps.a = h.a;
+                if (ps.b.Raw() != h.b || !ps.b) ps.b = h.b;
                 ps.key = h.key;
                 ps.trigger = h.trigger;
                 ps.points.clear();
