@@ -1,5 +1,7 @@
-// Time per flat chess computer move (five plies, black to move). Target: at most 33 ms, one
-// frame at 30 fps, since the move is found on the main thread.
+// Time per flat chess computer move (five plies, black to move). The search runs on a worker
+// during the computer's 2 s pause, so it never holds a frame; the target is that it stays far
+// inside that pause. The worst_* positions are the slowest found over 60 self-played games (a
+// person's random or searched moves against the computer), 23 to 38 ms where the rest take a few.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -48,6 +50,11 @@ void PlainMove(benchmark::State& state, const std::string& placement) {
 BENCHMARK_CAPTURE(Move, after_e4, std::string("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Move, open_middlegame, std::string("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Move, crowded_endgame, std::string("4rk2/pp3ppp/2p1b3/3pP3/3P1P2/2P1B3/PP4PP/4RK2"))->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(Move, worst_queen_raid, std::string("r1bqkb1r/pppp1ppp/2n1p3/8/Q6P/P1P5/1P1PPP1n/RNB1KBN1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Move, worst_king_walk, std::string("r1b1kbnr/p3pppp/n1p5/1p1P4/2B3P1/5K1N/PPPP1P1q/RNBQ1R2"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Move, worst_two_queens, std::string("4k2r/prpp1ppp/1pn1p3/8/PQ1PnPP1/7P/5q2/1RBK1B1b"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Move, worst_open_files, std::string("1q2kbnr/p1pppppp/8/p5B1/2Pn2P1/Pr3PNP/1P2P1b1/R3K1N1"))->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(PlainMove, after_e4, std::string("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainMove, open_middlegame, std::string("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R"))->Unit(benchmark::kMillisecond);

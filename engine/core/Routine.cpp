@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameHold.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@ std::vector<Coroutine>& All() {
 }
 WaitKind g_phase = WaitKind::None;  // the phase being ticked, None outside ticks
 int g_fixedSteps = 0;
+const RoutineState* g_stepping = nullptr;  // the routine being run, whose owner chooses its clock
 
 using P = Routine::promise_type;
 
@@ -58,6 +60,7 @@ void Advance(RoutineState& s, WaitKind phase, bool first) {
     // most routines wait most of the time: the chain is only gathered for one that runs
     if (!first && !Routine::Ready(h, phase)) return;
     s.running = true;
+    const RoutineState* outer = std::exchange(g_stepping, &s);
     if (h == s.root.handle()) {
         Routine::Step(h);  // no awaited children: nothing to unwind
     } else {
@@ -72,6 +75,7 @@ void Advance(RoutineState& s, WaitKind phase, bool first) {
             Routine::Step(chain.back());  // parent's await_resume picks up the child's result
         }
     }
+    g_stepping = outer;
     s.running = false;
     Routine::Handle root = s.root.handle();
     if (root.done()) {
@@ -93,7 +97,9 @@ P::Suspend P::await_transform(WaitForSeconds w) {
     return Mark(*this, WaitKind::Seconds);
 }
 P::Suspend P::await_transform(WaitForSecondsRealtime w) {
-    waitStart = Time::realtimeSinceStartup;
+    const Component* owner = g_stepping && g_stepping->ownerLife && g_stepping->ownerLife->alive ? g_stepping->owner : nullptr;
+    gameClock = !(owner && GameHold::KeepsTrueTime(owner->gameObject()));
+    waitStart = gameClock ? Time::gameRealtime : Time::realtimeSinceStartup;
     waitSeconds = w.seconds;
     return Mark(*this, WaitKind::Realtime);
 }
@@ -151,7 +157,7 @@ bool Routine::Ready(Handle h, WaitKind phase) {
                    Time::time - p.waitStart >= p.waitSeconds - 1e-7;
         case WaitKind::Realtime:
             return phase == WaitKind::NextFrame && Time::frameCount > p.waitFrame &&
-                   Time::realtimeSinceStartup - p.waitStart >= p.waitSeconds - 1e-7;
+                   (p.gameClock ? Time::gameRealtime : Time::realtimeSinceStartup) - p.waitStart >= p.waitSeconds - 1e-7;
         case WaitKind::Until:
             return phase == WaitKind::NextFrame && Time::frameCount > p.waitFrame && (!p.predicate || p.predicate());
         case WaitKind::While:

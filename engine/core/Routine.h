@@ -10,7 +10,9 @@
 // component is removed or its object is destroyed or made inactive. Waits:
 //   NextFrame{}                 the routine phase of the next frame (after every Update)
 //   WaitForSeconds{s}           first frame in which at least s scaled seconds have passed
-//   WaitForSecondsRealtime{s}   the same in real (unscaled) time
+//   WaitForSecondsRealtime{s}   the same in real (unscaled) time: the games' clock, which stands
+//                               still while the game is held, unless the owner keeps true time
+//                               (GameHold)
 //   WaitUntil{pred}/WaitWhile{pred}  tested at the await, then once per frame
 //   EndOfFrame{}                after the frame is drawn
 //   FixedStep{}                 after the next fixed step
@@ -66,6 +68,7 @@ public:
         WaitKind kind = WaitKind::None;
         double waitStart = 0;
         double waitSeconds = 0;
+        bool gameClock = false;         // a real-time wait measured on Time::gameRealtime
         int waitFrame = 0;
         std::function<bool()> predicate;
         Handle child{};                 // a nested routine being awaited

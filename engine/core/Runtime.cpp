@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/GameHold.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
@@ -74,6 +75,7 @@ void Runtime::Frame(double realSeconds) {
     double frameStartTime = Time::time;
     Time::time += Time::deltaTime;
     ++Time::frameCount;
+    GameHold::Advance(realSeconds);
 
     RunHooks(Phase::Input);
     MainThread::Drain();
@@ -121,6 +123,7 @@ void Runtime::Reset(unsigned seed) {
     Time::deltaTime = Time::unscaledDeltaTime = 0;
     Time::time = Time::unscaledTime = Time::realtimeSinceStartup = Time::fixedTime = 0;
     Time::timeScale = 1;
+    GameHold::Reset();
     Time::frameCount = 0;
     Time::fixedDeltaTime = 0.02f;
     Time::levelLoadTime = 0;
@@ -173,6 +176,7 @@ void Runtime::Pause() {
 
 void Runtime::Resume(double secondsAway) {
     Time::realtimeSinceStartup += secondsAway;
+    if (!GameHold::held()) Time::gameRealtime += secondsAway;
     Application::isFocused = true;
     World::Get().SendApplicationPause(false);
 }

@@ -10,6 +10,10 @@ struct Time {
     static inline double time = 0;                // scaled seconds since start, as of this frame
     static inline double unscaledTime = 0;
     static inline double realtimeSinceStartup = 0;
+    // The games' real-time clock: real time that stands still while the game is held (GameHold).
+    // The real-time waits and unscaled tweens of game objects measure it.
+    static inline double gameRealtime = 0;
+    static inline float gameRealDeltaTime = 0;    // its step this frame (0 while held)
     static inline double fixedTime = 0;
     static inline float fixedDeltaTime = 0.02f;
     static inline float fixedUnscaledDeltaTime = 0.02f;

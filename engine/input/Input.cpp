@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/GameHold.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -48,11 +49,23 @@ struct State {
     // keys
     std::vector<std::pair<KeyCode, bool>> keyEvents;
     std::set<KeyCode> held, pressed, released;
+    std::set<KeyCode> pressedWhileHeld;  // down since a press the held game did not see
     std::string text, pendingText;
     bool installed = false;
     long long primarySource = -1;
     bool claimed = false;
 } S;
+
+// What game code reads of a key: nothing while the game is held, and a key pressed then counts
+// only from its next press.
+bool Sees(const std::set<KeyCode>& keys, KeyCode k) {
+    return keys.count(k) > 0 && !GameHold::held() && !S.pressedWhileHeld.count(k);
+}
+bool SeesAny(const std::set<KeyCode>& keys) {
+    for (KeyCode k : keys)
+        if (Sees(keys, k)) return true;
+    return false;
+}
 
 int SmallestFreeId() {
     std::set<int> used;
@@ -160,13 +173,16 @@ void Input::BeginFrame() {
 
     S.pressed.clear();
     S.released.clear();
+    const bool gameHeld = GameHold::held();
     for (auto& [k, d] : S.keyEvents) {
         if (d && !S.held.count(k)) {
             S.pressed.insert(k);
             S.held.insert(k);
+            if (gameHeld) S.pressedWhileHeld.insert(k);
         } else if (!d && S.held.count(k)) {
             S.released.insert(k);
             S.held.erase(k);
+            S.pressedWhileHeld.erase(k);
         }
     }
     S.keyEvents.clear();
@@ -185,6 +201,10 @@ void Input::Install() {
     if (S.installed) return;
     S.installed = true;
     Runtime::AddHook(Phase::Input, [] { Input::BeginFrame(); }, -100);
+    // a held game's pointers: after the UI (order 100) has handed them to a dialog's buttons
+    Runtime::AddHook(Phase::Input, [] {
+        if (GameHold::held()) Input::ClaimPointers();
+    }, 200);
     SeatKeys::Install();
 }
 
@@ -206,15 +226,15 @@ void Input::ClaimPointers() {
 bool Input::pointersClaimed() { return S.claimed; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S.down[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S.up[b]; }
-bool Input::GetKey(KeyCode k) { return S.held.count(k) > 0; }
-bool Input::GetKeyDown(KeyCode k) { return S.pressed.count(k) > 0; }
-bool Input::GetKeyUp(KeyCode k) { return S.released.count(k) > 0; }
-bool Input::anyKey() { return !S.held.empty() || S.buttons[0] || S.buttons[1] || S.buttons[2]; }
-bool Input::anyKeyDown() { return !S.pressed.empty() || S.down[0] || S.down[1] || S.down[2]; }
-std::string Input::inputString() { return S.text; }
+bool Input::GetKey(KeyCode k) { return Sees(S.held, k); }
+bool Input::GetKeyDown(KeyCode k) { return Sees(S.pressed, k); }
+bool Input::GetKeyUp(KeyCode k) { return !GameHold::held() && S.released.count(k) > 0; }
+bool Input::anyKey() { return SeesAny(S.held) || S.buttons[0] || S.buttons[1] || S.buttons[2]; }
+bool Input::anyKeyDown() { return SeesAny(S.pressed) || S.down[0] || S.down[1] || S.down[2]; }
+std::string Input::inputString() { return GameHold::held() ? std::string() : S.text; }
 
 float Input::GetAxis(const std::string& name) {
-    auto key = [](KeyCode k) { return S.held.count(k) ? 1.f : 0.f; };
+    auto key = [](KeyCode k) { return Sees(S.held, k) ? 1.f : 0.f; };
     if (name == "Horizontal") return std::clamp(key(KeyCode::RightArrow) + key(KeyCode::D) - key(KeyCode::LeftArrow) - key(KeyCode::A), -1.f, 1.f);
     if (name == "Vertical") return std::clamp(key(KeyCode::UpArrow) + key(KeyCode::W) - key(KeyCode::DownArrow) - key(KeyCode::S), -1.f, 1.f);
     if (name == "Mouse X") return S.mouseDelta.x / 20.f;

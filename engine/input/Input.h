@@ -39,6 +39,8 @@ enum class KeyCode {
 class Input {
 public:
     // ---- what the game reads ----
+    // While the game is held (GameHold) the keys read nothing and the pointers are claimed once
+    // the UI has taken them; a key pressed meanwhile counts only from its next press.
     static int touchCount();
     static Touch GetTouch(int index);  // a default touch for an index out of range
     static const std::vector<Touch>& touches();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/GameHold.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -200,6 +201,8 @@ std::vector<std::string> SeatKeys::HelpLines() {
 }
 
 void SeatKeys::Update() {
+    // a held game's fingers stay as they stood; the keys read nothing until it goes on
+    if (GameHold::held()) return;
     if (Input::GetKeyDown(KeyCode::F1)) helpShown = !helpShown;
     for (int i = 0; i < kSeats; ++i)
         if (Seats()[static_cast<size_t>(i)].active) UpdateSeat(i);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameHold.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -76,6 +77,15 @@ void TweenManager::Add(const TweenPtr& t) {
     S().list.push_back(t);
 }
 
+// An unscaled tween of a game object stands still while the game is held; a dialog's goes on.
+float TweenManager::UnscaledStep(const Tween& t) {
+    if (!GameHold::held()) return Time::unscaledDeltaTime;
+    const TweenTarget& target = t.target_;
+    bool alive = target.life && target.life->alive && target.owner;
+    bool trueTime = alive && GameHold::KeepsTrueTime(static_cast<const GameObject*>(target.owner));
+    return trueTime ? Time::unscaledDeltaTime : Time::gameRealDeltaTime;
+}
+
 void TweenManager::Update() {
     Busy busy;
     State& s = S();
@@ -88,7 +98,7 @@ void TweenManager::Update() {
             continue;
         }
         if (!t->playing_ || t->complete_) continue;
-        t->Advance(t->unscaled_ ? Time::unscaledDeltaTime : Time::deltaTime);
+        t->Advance(t->unscaled_ ? UnscaledStep(*t) : Time::deltaTime);
     }
 }
 

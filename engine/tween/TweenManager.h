@@ -36,6 +36,7 @@ public:
 
 private:
     static void Compact();
+    static float UnscaledStep(const Tween& t);
 };
 
 }  // namespace engine

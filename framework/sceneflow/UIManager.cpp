@@ -1,5 +1,6 @@
 #include "framework/sceneflow/UIManager.h"
 
+#include "engine/core/GameHold.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "framework/base/Contemplator.h"
@@ -37,6 +38,8 @@ engine::GameObject* UIManager::ShowDialog(const std::string& resPath) {
     }
     engine::GameObject* g = engine::Instantiate(it->second);
     if (!g) return nullptr;
+    // a dialog's waits and animations go on while it holds the game (the pause dialog)
+    if (!g->GetComponent<engine::KeepsTrueTime>()) g->AddComponent<engine::KeepsTrueTime>();
     if (auto* canvas = g->GetComponent<engine::Canvas>()) canvas->sortingOrder = GetNextSortingOrder();
     return g;
 }

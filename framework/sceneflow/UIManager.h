@@ -19,8 +19,9 @@ public:
     static inline std::map<std::string, engine::Prefab> prefabs;
     static inline int UIMaxSortOrder = kBaseSortOrder;
 
-    // A copy of the template in the active scene, its canvas given the next order; null when the
-    // template is missing (warned).
+    // A copy of the template in the active scene, its canvas given the next order and its time
+    // kept true while a dialog holds the game (engine::KeepsTrueTime); null when the template is
+    // missing (warned).
     static engine::GameObject* ShowDialog(const std::string& resPath);
     static engine::GameObject* ShowMsgBox();
     static engine::GameObject* ShowSettingDialog();

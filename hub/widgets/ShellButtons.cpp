@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameHold.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -210,28 +211,19 @@ void PauseDialog::Awake() {
     Instance = this;
     // the pause button beside the dialog's opener may have paused first: take what it found
     foundState = UIPauseButton::foundFrame == engine::Time::frameCount ? UIPauseButton::foundState : GameManager::levelState();
-    savedTimeScale_ = engine::Time::timeScale;
-    engine::Time::timeScale = 0;
+    engine::GameHold::Hold();
+    holding_ = true;
 }
 
 void PauseDialog::OnDestroy() {
-    engine::Time::timeScale = savedTimeScale_;
+    if (holding_) engine::GameHold::Release();
+    holding_ = false;
     if (Instance.get() == this) Instance = nullptr;
 }
 
 void PauseDialog::Resume() {
     GameManager::ReturnFromPause(foundState);
     CloseLowestAncestor(this);
-}
-
-void PauseDialog::Install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    // after the event system has handed the pointers to the dialog's buttons
-    engine::Runtime::AddHook(engine::Phase::Input, [] {
-        if (PauseDialog::IsOpen()) engine::Input::ClaimPointers();
-    }, 200);
 }
 
 }  // namespace MultiplayerGames

@@ -102,8 +102,9 @@ public:
     void MessageArrives(const std::string& channel, const std::string& message) override;
 };
 
-// The pause dialog ("UI/PausePrefab"). While it is open scaled time stands still and touches
-// reach only the dialog; Resume returns the game to the state its pause found.
+// The pause dialog ("UI/PausePrefab"). While it is open it holds the game (engine::GameHold):
+// scaled time, the games' real-time clock and the keys and touches game code reads stand still,
+// and touches reach only the dialog. Resume returns the game to the state its pause found.
 class PauseDialog : public engine::Component {
 public:
     static inline engine::Ref<PauseDialog> Instance;
@@ -113,11 +114,9 @@ public:
     void OnDestroy() override;
     void Resume();
     static bool IsOpen() { return static_cast<bool>(Instance); }
-    // Keeps the game's own touch reading out while the dialog is open (once, at registration).
-    static void Install();
 
 private:
-    float savedTimeScale_ = 1;
+    bool holding_ = false;
 };
 
 }  // namespace MultiplayerGames

@@ -90,6 +90,17 @@ TEST_F(ProgramTest, EverySceneRunsHeadlessAndExitsCleanly) {
     }
 }
 
+// The chess games started as the program's first scene, before the ad services are up, log no
+// error (the play banner used to be shown before its view existed).
+TEST_F(ProgramTest, ChessScenesStartedFirstLogNoError) {
+    for (const char* scene : {"Chess3D", "ChineseChess", "Chess", "ChessAI"}) {
+        SCOPED_TRACE(scene);
+        Outcome r = Start({"--headless", "--scene", scene, "--mode", "two", "--frames", "60"});
+        EXPECT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(r.out.find("[ERROR]"), std::string::npos) << r.out;
+    }
+}
+
 TEST_F(ProgramTest, HeadlessWithoutAFrameCountStopsByItself) {
     Outcome r = Start({"--headless", "--scene", "RuntimeGallery"});
     EXPECT_EQ(r.code, 0) << r.out;

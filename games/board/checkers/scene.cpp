@@ -26,6 +26,7 @@
 #include "games/board/checkers/TurnHandler.h"
 #include "games/board/checkers/rules/CheckersSettings.h"
 #include "games/board/checkers/rules/MoveTree.h"
+#include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
@@ -194,6 +195,8 @@ engine::Slider* MakeSlider(engine::Transform* parent, const std::string& name, V
     slider->handleRect = handle;
     slider->SetMinValue(min);
     slider->SetMaxValue(max);
+    // every setting is a whole number: the knob snaps to the value it stands for
+    slider->SetWholeNumbers(true);
     return slider;
 }
 
@@ -255,6 +258,23 @@ BoardParts BuildBoard() {
     WidgetScene::KeepReferenceWidth(canvas);
     parts.canvas = canvas->transform();
     UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
+    // each counter says what it counts: the other side's pawns this side has taken, beside the
+    // chip towards the middle of the screen
+    for (int seat = 0; seat < 2; ++seat) {
+        auto* chip = static_cast<engine::RectTransform*>(
+            scoreboard->transform()->Find(seat == 0 ? "player1Score" : "player2Score"));
+        if (!chip) continue;
+        const float toMiddle = seat == 0 ? 1.f : -1.f;
+        const Vector2 size = SceneValues::kCounterCaptionSize;
+        const Vector2 at = chip->anchoredPosition() +
+                           Vector2{toMiddle * (chip->sizeDelta().x + size.x) / 2 + toMiddle * SceneValues::kCounterCaptionGap, 0};
+        engine::RectTransform* caption =
+            UiRect(seat == 0 ? "player1ScoreCaption" : "player2ScoreCaption", scoreboard->transform(), chip->anchorMin(), size, at);
+        if (seat == 1) WidgetScene::FaceTopSeat(caption);
+        engine::Text* text = Label(caption, seat == 0 ? "BLACK PAWNS\nTAKEN" : "WHITE PAWNS\nTAKEN",
+                                   SceneValues::kCounterCaptionFont, kInk);
+        text->alignment = seat == 0 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
+    }
 
     // Placed so that, once the columns have turned, the tiles' centre is the pivot's point.
     engine::GameObject* boardGo = engine::GameObject::Create("Board");
@@ -433,8 +453,8 @@ void BuildMenuScene(engine::Scene&) {
     audio->MusicFadeSteps = SceneValues::kMusicFadeSteps;
     engine::Ref<MenuAudio> audioRef(audio);
 
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-
+    // a title screen, not a game: no pause button, nor the next-game panel that slides in
+    engine::GameObject* canvas = UiBuild::ScreenCanvas("MenuCanvas")->gameObject();
     WidgetScene::KeepReferenceWidth(canvas);
     engine::Transform* root = canvas->transform();
     auto* menu = canvas->AddComponent<MainMenu>();

@@ -345,7 +345,9 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     GameObject* rig = GameObject::Create("CameraRig");
     rig->transform()->SetPosition(SV::kPlacementPosition);
     rig->transform()->SetEulerAngles(SV::kPlacementRotation);
-    GameObject* camGo = GameObject::Create("Main Camera", rig->transform());
+    GameObject* boom = GameObject::Create("CameraBoom", rig->transform());
+    boom->transform()->SetLocalPosition(SV::kCameraBoom);
+    GameObject* camGo = GameObject::Create("Main Camera", boom->transform());
     camGo->SetTag("MainCamera");
     camGo->transform()->SetLocalEulerAngles({SV::kCameraTilt, 0, 0});
     auto* cam = camGo->AddComponent<engine::Camera>();

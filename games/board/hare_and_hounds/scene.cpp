@@ -80,12 +80,10 @@ engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, c
     return engine::CreateAudioSource(name, parent, clip);
 }
 
-void FaceTop(engine::Transform* t) { t->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180)); }
-
 engine::Text* TurnLabel(engine::Transform* canvas, const std::string& name, bool top) {
     engine::RectTransform* rt = UiChild(name, canvas, V::kTurnLabelSize, {0, top ? -V::kTurnLabelInset : V::kBottomTurnLabelInset},
                                         {0.5f, top ? 1.f : 0.f});
-    if (top) FaceTop(rt);
+    if (top) WidgetScene::FaceTopSeat(rt);
     return AddText(rt, HareHoundsController::kTurnPrefix + std::string("0"), V::kTurnLabelFont, V::kTurnLabelColor);
 }
 

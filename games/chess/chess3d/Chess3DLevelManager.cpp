@@ -92,8 +92,6 @@ void Chess3DLevelManager::Start() {
     game->OnPromotion.Add([this](Point sq) { ShowPromotion(sq); });
     InitBoard();
     UpdateUI();
-    GameManager::StartGame(true);
-    if (UIPlayersTurn::instance) UIPlayersTurn::instance->Animate(Player::PLAYER_1, true);
 }
 
 void Chess3DLevelManager::OnDestroy() {
@@ -110,6 +108,10 @@ void Chess3DLevelManager::InitBoard() {
     engine::Ref<Chess3DLevelManager> self(this);
     Orvex::LWatcher::ScheduleNextFrame([self] {
         if (!self) return;
+        // The game starts with its board, a frame into the scene: in the scene's first frame
+        // the play banner StartGame shows has no view yet when the scene is the program's first.
+        GameManager::StartGame(true);
+        if (UIPlayersTurn::instance) UIPlayersTurn::instance->Animate(Player::PLAYER_1, true);
         engine::Transform* tl = Orvex::TransformUtility::FindFirstChildWithName(self->transform(), "TopLeft");
         engine::Transform* br = Orvex::TransformUtility::FindFirstChildWithName(self->transform(), "BottomRight");
         if (!tl || !br) {

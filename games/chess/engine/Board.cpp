@@ -213,9 +213,9 @@ void Board::MakeMove(Move move, bool inSearch) {
         if (movePieceType == Piece::Pawn || capturedPieceType != Piece::None) {
             RepetitionPositionHistory.clear();
             fiftyMoveCounter = 0;
-        } else {
-            RepetitionPositionHistory.push_back(ZobristKey);
         }
+        // the position a capture or pawn move leads to is the first of its kind, and counts
+        RepetitionPositionHistory.push_back(ZobristKey);
     }
 }
 

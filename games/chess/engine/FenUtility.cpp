@@ -129,6 +129,8 @@ std::optional<FenUtility::LoadedPositionInfo> FenUtility::PositionFromFen(std::s
         }
     }
 
+    // any other letter is no side: reading it as Black would play a position nobody gave
+    if (fields[1] != "w" && fields[1] != "b") return Refuse(fen, "the side to move is neither w nor b");
     info.whiteToMove = fields[1] == "w";
     const int moverColour = info.whiteToMove ? Piece::White : Piece::Black;
     const int waiting = info.whiteToMove ? 1 : 0;

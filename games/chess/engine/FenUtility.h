@@ -31,7 +31,7 @@ public:
     static int PieceTypeFromSymbol(char lowerCaseSymbol);
 
     // The position, or nothing (with a logged error) when the text is no position the board can
-    // hold. Castling rights without king and rook at home and an en-passant file without the
+    // hold or its side to move is neither "w" nor "b". Castling rights without king and rook at home and an en-passant file without the
     // pawn that just moved two are dropped with a warning.
     static std::optional<LoadedPositionInfo> PositionFromFen(std::string_view fen);
     static std::string CurrentFen(const Board& board);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "games/chess/engine/Board.h"
 #include "games/chess/engine/BoardRepresentation.h"
+#include "games/chess/engine/FenUtility.h"
 #include "games/chess/engine/MoveGenerator.h"
 
 namespace Chess {
@@ -108,14 +109,30 @@ std::string PGNCreator::NotationFromMove(Board& board, Move move) {
 }
 
 std::string PGNCreator::CreatePGN(const std::vector<Move>& moves) {
-    std::string pgn;
+    return CreatePGN(moves, FenUtility::startFen);
+}
+
+std::string PGNCreator::CreatePGN(const std::vector<Move>& moves, const std::string& fen) {
     Board board;
-    board.LoadStartPosition();
-    for (size_t plyCount = 0; plyCount < moves.size(); plyCount++) {
-        const std::string moveString = NotationFromMove(board, moves[plyCount]);
-        board.MakeMove(moves[plyCount]);
-        if (plyCount % 2 == 0) pgn += std::to_string(plyCount / 2 + 1) + ". ";
-        pgn += moveString + " ";
+    if (!board.LoadPosition(fen)) return "";
+    std::string pgn;
+    if (FenUtility::CurrentFen(board) != FenUtility::startFen) {
+        pgn = "[SetUp \"1\"]\n[FEN \"" + FenUtility::CurrentFen(board) + "\"]\n\n";
+    }
+    MoveGenerator moveGen;
+    for (size_t i = 0; i < moves.size(); i++) {
+        const Move move = moves[i];
+        const MoveList legal = moveGen.GenerateMoves(board);
+        if (std::find(legal.begin(), legal.end(), move) == legal.end()) {
+            engine::Log::Error("Chess: PGN ends at move " + std::to_string(i) + " (" + move.Name() +
+                               "), which is not legal there");
+            break;
+        }
+        const int moveNumber = board.plyCount / 2 + 1;
+        if (board.WhiteToMove) pgn += std::to_string(moveNumber) + ". ";
+        else if (i == 0) pgn += std::to_string(moveNumber) + "... ";
+        pgn += NotationFromMove(board, move) + " ";
+        board.MakeMove(move);
     }
     return pgn;
 }

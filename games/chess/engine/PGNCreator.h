@@ -16,6 +16,11 @@ public:
     static std::string NotationFromMove(const std::string& fen, Move move);
     // "1. e4 e5 2. Nf3 " for a game from the start position: no tags, no result.
     static std::string CreatePGN(const std::vector<Move>& moves);
+    // A game from the position `fen`: the SetUp and FEN tags, then the moves numbered from the
+    // position's move number ("12... Kf7" when Black moves first); from the start position the
+    // bare move text as above. A move that is not legal where it stands ends the text there, with
+    // a logged error.
+    static std::string CreatePGN(const std::vector<Move>& moves, const std::string& fen);
 
     static std::string GetSymbolFromPieceType(int pieceType);
 };

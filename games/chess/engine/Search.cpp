@@ -59,7 +59,12 @@ void Search::StartSearch() {
             bestMove = bestMoveThisIteration;
             bestEval = bestEvalThisIteration;
             PublishIteration(searchDepth);
-            if (IsMateScore(bestEval) && !settings->endlessSearchMode) break;
+            // only a mate this iteration saw through stops it; a mate score brought in from the
+            // table may be one a deeper look shortens, or one the game's repetitions no longer allow
+            if (IsMateScore(bestEval) && NumPlyToMateFromScore(bestEval) <= searchDepth &&
+                !settings->endlessSearchMode) {
+                break;
+            }
             if (searchDepth == std::numeric_limits<int>::max()) break;
         }
     } else {
@@ -103,14 +108,14 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
         if (alpha >= beta) return alpha;
     }
 
-    const int ttVal = tt.LookupEvaluation(depth, plyFromRoot, alpha, beta);
-    if (ttVal != TranspositionTable::lookupFailed) {
-        numTranspositions++;
-        if (plyFromRoot == 0) {
-            bestMoveThisIteration = tt.GetStoredMove();
-            bestEvalThisIteration = tt.EntryAt(tt.Index()).value;
+    // The root is always searched: a stored answer for it comes from an earlier search whose line
+    // may now repeat the game, and it would hand back that search's move at depth 1.
+    if (plyFromRoot > 0) {
+        const int ttVal = tt.LookupEvaluation(depth, plyFromRoot, alpha, beta);
+        if (ttVal != TranspositionTable::lookupFailed) {
+            numTranspositions++;
+            return ttVal;
         }
-        return ttVal;
     }
 
     if (depth == 0) return QuiescenceSearch(alpha, beta);

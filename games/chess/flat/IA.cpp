@@ -5,7 +5,14 @@
 namespace MultiplayerGames::FlatChess {
 
 std::string IA::GetBestMove(const std::function<bool(const AIMove&)>& allowed) {
-    const std::optional<AIMove> m = ChessAI::NextMove(currentState, -1, level, allowed);
+    return RecordBestMove(FindBestMove(currentState, allowed));
+}
+
+std::optional<AIMove> IA::FindBestMove(const AIBoard& board, const std::function<bool(const AIMove&)>& allowed) {
+    return ChessAI::NextMove(board, -1, level, allowed);
+}
+
+std::string IA::RecordBestMove(const std::optional<AIMove>& m) {
     if (!m) return "none";
     ApplyMoveToState(currentState, m->from, m->to);
     return AIText::ConvertToAlgebraicNotation(*m);

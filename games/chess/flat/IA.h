@@ -4,6 +4,7 @@
 // mirrored too, so its board always equals the shown one; its answer is chosen among the moves
 // legal on the shown board.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,10 @@ public:
     void Setup() { currentState = InitializeDefaultBoard(); }
     // Black's move as text, applied to the computer board; "none" when there is none.
     std::string GetBestMove(const std::function<bool(const AIMove&)>& allowed = nullptr);
+    // GetBestMove in two halves, so the search can run on a worker: the search of a copy of the
+    // board, touching nothing else, then the answer recorded on the computer board.
+    static std::optional<AIMove> FindBestMove(const AIBoard& board, const std::function<bool(const AIMove&)>& allowed);
+    std::string RecordBestMove(const std::optional<AIMove>& move);
     // Applies the person's move (characters 0 to 3) to the computer board; a malformed text is
     // logged and changes nothing.
     void setIAmove(const std::string& text);

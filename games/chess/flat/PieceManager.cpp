@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Tasks.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Graphic.h"
@@ -253,11 +254,23 @@ engine::Routine PieceManager::showIAMoveRoutine() {
         const AICell from = AIText::CellOf(rules.pieces[m.piece].cell), to = AIText::CellOf(m.to);
         legal.insert({from.row * 8 + from.column, to.row * 8 + to.column});
     }
-    std::string text = "none";
+    // Five plies can take longer than a frame: the search runs on a worker over copies while the
+    // 2 s pause runs here, and its answer is taken up on the main thread once the pause is over.
+    // In real time it has long finished by then; a run faster than real time (headless) waits
+    // for it at that point, so the answer shows on the same frame in every run.
+    engine::Task<std::optional<AIMove>> search;
     if (stockfish) {
-        text = stockfish->GetBestMove([&legal](const AIMove& m) {
-            return legal.count({m.from.row * 8 + m.from.column, m.to.row * 8 + m.to.column}) > 0;
+        search = engine::Tasks::Run([board = stockfish->currentState, legal] {
+            return IA::FindBestMove(board, [&legal](const AIMove& m) {
+                return legal.count({m.from.row * 8 + m.from.column, m.to.row * 8 + m.to.column}) > 0;
+            });
         });
+    }
+    co_await engine::WaitForSeconds{kComputerDelay};
+    search.Wait();
+    std::string text = "none";
+    if (stockfish && search.valid()) {
+        text = stockfish->RecordBestMove(search.Failed() ? std::nullopt : search.Get());
         // the search prefers none of the legal moves only when every one scores as badly as can
         // be; then any legal move will do
         if (text == "none" && !legal.empty()) {
@@ -267,7 +280,6 @@ engine::Routine PieceManager::showIAMoveRoutine() {
             text = AIText::ConvertToAlgebraicNotation(m);
         }
     }
-    co_await engine::WaitForSeconds{kComputerDelay};
     AIMove move;
     if (text == "none" || !AIText::ParseAlgebraicNotation(text, move) || !chessBoard) {
         // a side without legal moves has lost or drawn before its turn; nothing to play

@@ -68,6 +68,7 @@ void BoardUI::CreateBoardUI() {
 }
 
 void BoardUI::UpdatePosition(const Board& board) {
+    StopRefusal();
     for (int rank = 0; rank < 8; rank++) {
         for (int file = 0; file < 8; file++) {
             const Coord coord(file, rank);
@@ -163,13 +164,62 @@ void BoardUI::DeselectSquare(Coord) {
 }
 
 void BoardUI::DragPiece(Coord pieceCoord, engine::Vector2 mousePos) {
+    if (refusing_ && refusedSquare_ == pieceCoord) StopRefusal();
     auto& sprite = squarePieceRenderers[pieceCoord.fileIndex][pieceCoord.rankIndex];
     if (sprite) sprite->transform()->SetPosition({mousePos.x, mousePos.y, pieceDragDepth});
 }
 
 void BoardUI::ResetPiecePosition(Coord pieceCoord) {
+    if (refusing_ && refusedSquare_ == pieceCoord) StopRefusal();
     auto& sprite = squarePieceRenderers[pieceCoord.fileIndex][pieceCoord.rankIndex];
     if (sprite) sprite->transform()->SetPosition(PositionFromCoord(pieceCoord, pieceDepth));
+}
+
+void BoardUI::ReturnRefusedPiece(Coord pieceCoord) {
+    StopRefusal();
+    refusing_ = true;
+    refusedSquare_ = pieceCoord;
+    refusal_ = StartCoroutine(AnimateRefusal(pieceCoord));
+}
+
+void BoardUI::StopRefusal() {
+    if (!refusing_) return;
+    refusing_ = false;
+    StopCoroutine(refusal_);
+    auto& sprite = squarePieceRenderers[refusedSquare_.fileIndex][refusedSquare_.rankIndex];
+    if (sprite) sprite->transform()->SetPosition(PositionFromCoord(refusedSquare_, pieceDepth));
+}
+
+engine::Routine BoardUI::AnimateRefusal(Coord pieceCoord) {
+    engine::Ref<engine::SpriteRenderer> sprite = squarePieceRenderers[pieceCoord.fileIndex][pieceCoord.rankIndex];
+    if (!sprite) {
+        refusing_ = false;
+        co_return;
+    }
+    const engine::Vector3 home = PositionFromCoord(pieceCoord, pieceDepth);
+    // in front of the pieces it passes over on the way back
+    engine::Vector3 from = sprite->transform()->position();
+    from.z = pieceDragDepth;
+    const engine::Vector3 to{home.x, home.y, pieceDragDepth};
+    float t = 0;
+    while (t < 1) {
+        co_await engine::NextFrame{};
+        if (!sprite) co_return;
+        t = std::min(1.f, t + engine::Time::deltaTime / refusalReturnTime);
+        sprite->transform()->SetPosition(engine::Vector3::Lerp(from, to, t));
+    }
+    // two swings either side, dying away
+    float elapsed = 0;
+    while (elapsed < refusalShakeTime) {
+        co_await engine::NextFrame{};
+        if (!sprite) co_return;
+        elapsed = std::min(refusalShakeTime, elapsed + engine::Time::deltaTime);
+        const float phase = elapsed / refusalShakeTime;
+        const float offset = refusalShakeUnits * (1 - phase) * std::sin(phase * 4 * 3.14159265f);
+        sprite->transform()->SetPosition({home.x + offset, home.y, pieceDragDepth});
+    }
+    sprite->transform()->SetPosition(home);
+    refusing_ = false;
 }
 
 bool BoardUI::TryGetSquareUnderMouse(engine::Vector2 mouseWorld, Coord& selectedCoord) const {
@@ -200,6 +250,7 @@ void BoardUI::SetPerspective(bool whitePOV) {
 
 void BoardUI::ResetSquarePositions() {
     StopAnimation();
+    StopRefusal();
     for (int rank = 0; rank < 8; rank++) {
         for (int file = 0; file < 8; file++) {
             if (auto& square = squareRenderers[file][rank]) square->transform()->SetPosition(PositionFromCoord(file, rank, 0));

@@ -60,6 +60,11 @@ public:
     static constexpr float moveAnimDuration = 0.15f;
     // Piece sprites are drawn at this scale of their own size.
     static constexpr float pieceScale = 0.3f;
+    // A refused move: the piece slides back to its square (from where it was dropped), then
+    // shakes sideways, so the refusal is seen wherever the piece was.
+    static constexpr float refusalReturnTime = 0.15f;
+    static constexpr float refusalShakeTime = 0.3f;
+    static constexpr float refusalShakeUnits = 0.12f;
 
     PieceTheme pieceTheme;
     BoardTheme boardTheme;
@@ -91,6 +96,10 @@ public:
     void DeselectSquare(Coord coord);
     void DragPiece(Coord pieceCoord, engine::Vector2 mousePos);
     void ResetPiecePosition(Coord pieceCoord);
+    // The piece on the square was refused its move: it returns visibly to its square.
+    void ReturnRefusedPiece(Coord pieceCoord);
+    // A refused piece is on its way back.
+    bool IsReturningRefusedPiece() const { return refusing_; }
     // Whether the world point lies on a square, and which (for the current perspective).
     bool TryGetSquareUnderMouse(engine::Vector2 mouseWorld, Coord& selectedCoord) const;
     engine::Vector3 PositionFromCoord(int file, int rank, float depth = 0) const;
@@ -106,8 +115,13 @@ private:
     void CreateBoardUI();
     engine::Routine AnimateMove(Move move, const Board* board);
     void StopAnimation();
+    engine::Routine AnimateRefusal(Coord pieceCoord);
+    void StopRefusal();
     bool animating_ = false;
     engine::Coroutine animation_;
+    bool refusing_ = false;
+    Coord refusedSquare_;
+    engine::Coroutine refusal_;
 };
 
 struct ArrowMesh {

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/DOTween.h"
 #include "framework/scheduling/Commons.h"
+#include "games/chess/engine/FenUtility.h"
 #include "games/chess/engine/MoveGenerator.h"
 #include "games/chess/engine/PGNCreator.h"
 #include "games/chess/engine/Search.h"
@@ -129,6 +130,8 @@ void GameManager::NewGame(PlayerType whiteType, PlayerType blackType) {
         board_.LoadStartPosition();
         searchBoard.LoadStartPosition();
     }
+    // the export replays the moves from here
+    startFen_ = FenUtility::CurrentFen(board_);
     if (onPositionLoaded) onPositionLoaded();
     if (boardUI) {
         boardUI->lastMadeMove = Move::InvalidMove();
@@ -325,7 +328,7 @@ std::string GameManager::PasteAddress(const std::string& base, const std::string
 }
 
 void GameManager::ExportGame() {
-    const std::string pgn = PGNCreator::CreatePGN(gameMoves);
+    const std::string pgn = PGNCreator::CreatePGN(gameMoves, startFen_);
     if (!pgnPasteAddress.empty()) {
         const std::string address = PasteAddress(pgnPasteAddress, pgn);
         if (address.empty()) engine::Log::Error("Chess: the PGN paste page's address is not an https address; not opened");

@@ -120,6 +120,8 @@ private:
     void OnCountdownEnded();
 
     Board board_;
+    // the FEN of the position the current game began from
+    std::string startFen_;
     bool countdownEnded_ = false;
     std::optional<Result> pendingResult_;
     engine::TweenPtr cameraTint_;

@@ -13,6 +13,7 @@
 #include "games/chess/engine/PGNCreator.h"
 #include "games/chess/engine/Piece.h"
 #include "games/chess/screen/BoardUI.h"
+#include "hub/widgets/PlayersTurn.h"
 
 namespace Chess::Game {
 
@@ -104,7 +105,18 @@ void HumanPlayer::TryMakeMove(Coord startSquare, Coord targetSquare) {
         ChoseMove(move);
         return;
     }
-    CancelPieceSelection();
+    RefuseMove(startSquare);
+}
+
+void HumanPlayer::RefuseMove(Coord startSquare) {
+    // not silently: the piece goes back where all can see it, and the mover's banner says why
+    currentState = InputState::None;
+    boardUI->ResetSquareColours(true);
+    boardUI->ReturnRefusedPiece(startSquare);
+    if (auto* banner = MultiplayerGames::UIPlayersTurn::instance.get()) {
+        banner->Notify(board->WhiteToMove ? MultiplayerGames::Player::PLAYER_1 : MultiplayerGames::Player::PLAYER_2,
+                       refusalText);
+    }
 }
 
 void HumanPlayer::CancelPieceSelection() {

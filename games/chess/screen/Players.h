@@ -5,7 +5,7 @@
 //
 // HumanPlayer turns pointer input on the board view into a legal move: press on an own piece and
 // drag it, or click it and then click the target; the left Alt key promotes to a knight, else to a
-// queen.
+// queen. A move the rules refuse sends the piece visibly back and says so on the turn banner.
 //
 // AIPlayer plays a book move 250 ms after its turn begins, or searches on a worker thread of its
 // own while a timer asks the search to stop after searchTimeMillis. The found move reaches the main
@@ -48,6 +48,8 @@ protected:
 class HumanPlayer : public Player {
 public:
     enum class InputState { None = 0, PieceSelected = 1, DraggingPiece = 2 };
+    // Flashed on the mover's turn banner when a move onto the board is not legal.
+    static constexpr const char* refusalText = "NOT A LEGAL MOVE";
 
     InputState currentState = InputState::None;
     engine::Ref<BoardUI> boardUI;
@@ -64,6 +66,7 @@ private:
     void HandlePieceSelection(engine::Vector2 mousePos);
     void HandlePiecePlacement(engine::Vector2 mousePos);
     void TryMakeMove(Coord startSquare, Coord targetSquare);
+    void RefuseMove(Coord startSquare);
     void CancelPieceSelection();
 };
 

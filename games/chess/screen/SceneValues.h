@@ -78,7 +78,10 @@ inline constexpr engine::Color kDepthColour{0.08f, 0.12f, 0.26f, 1};
 inline constexpr engine::Color kEvalColour{0.04f, 0.22f, 0.12f, 1};
 inline constexpr engine::Color kMoveColour{0.22f, 0.07f, 0.30f, 1};
 inline constexpr engine::Color kVersionColour{0.20f, 0.20f, 0.24f, 1};
-// The turn banners move out to the screen's edges, clear of the board, clocks and label.
+// The turn banners move out to the screen's edges, clear of the board, clocks and label. The
+// bottom one sits above the ad strip (131 reference pixels high in the 9:16 window), centred in
+// the room between the strip and White's clock, so what it says is never under the ad.
 inline constexpr float kBannerInset = 112;
+inline constexpr float kBottomBannerInset = 236;
 
 }  // namespace Chess::Game::SceneValues

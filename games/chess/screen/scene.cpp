@@ -134,7 +134,7 @@ void MoveBannersOut(MultiplayerGames::UIPlayersTurn* turn) {
         engine::Transform* banner = turn->transform()->Find(name);
         if (auto* rt = banner ? dynamic_cast<engine::RectTransform*>(banner) : nullptr) {
             const bool top = std::string(name) == "player2Turn";
-            rt->SetAnchoredPosition({0, top ? -V::kBannerInset : V::kBannerInset});
+            rt->SetAnchoredPosition({0, top ? -V::kBannerInset : V::kBottomBannerInset});
         }
     }
 }

@@ -149,6 +149,7 @@ private:
     int shotSeq_ = 0;      // the local shot waiting for its "ok", 0 when none
     int shotAttempt_ = 0;  // its latest sending, so a late time-out of an earlier one does nothing
     std::deque<engine::Ref<engine::GameObject>> pendingShots_;
+    static constexpr size_t kMaxPendingShots = 100;  // the grid's cells: an honest peer never has more
 };
 
 }  // namespace MultiplayerGames::SeaBattle

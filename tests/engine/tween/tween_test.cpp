@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/GameHold.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "tests/engine/tween/TweenTestSupport.h"
@@ -158,6 +159,23 @@ TEST_F(TweenTiming, TimeScaleZeroStopsScaledTweensOnly) {
     Step(5);
     EXPECT_NEAR(a->position().x, 10 / 3.f, 1e-4f);
     EXPECT_NEAR(b->position().x, 5 + 10 / 6.f, 1e-4f);
+}
+
+TEST_F(TweenTiming, AHeldGameStopsItsUnscaledTweensNotADialogs) {
+    Transform* game = NewTransform("game");
+    GameObject* dialog = GameObject::Create("dialog");
+    dialog->AddComponent<KeepsTrueTime>();
+    Transform* inDialog = GameObject::Create("card", dialog->transform())->transform();
+    DOMoveX(game, 10, 1)->SetEase(Ease::Linear)->SetUpdate(true);
+    DOMoveX(inDialog, 10, 1)->SetEase(Ease::Linear)->SetUpdate(true);
+    Step(6);
+    GameHold::Hold();
+    Step(9);
+    EXPECT_NEAR(game->position().x, 2, 1e-4f);
+    EXPECT_NEAR(inDialog->position().x, 5, 1e-4f);
+    GameHold::Release();
+    Step(3);
+    EXPECT_NEAR(game->position().x, 3, 1e-4f);
 }
 
 TEST_F(TweenTiming, DurationAndElapsed) {

@@ -1,9 +1,11 @@
-// The shell buttons: home inside a tournament, the time played, the pause dialog (it freezes
-// scaled time and keeps touches from the game, and resumes to the state its pause found), the
+// The shell buttons: home inside a tournament, the time played, the pause dialog (it holds
+// scaled time, the game's real-time timers, keys and touches, and resumes to the state its pause
+// found), the
 // audio toggles and the buttons' bindings.
 #include "engine/input/Input.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Sdk.h"
+#include "framework/scheduling/Commons.h"
 #include "framework/scheduling/Watchers.h"
 #include "framework/settings/AudioSetting.h"
 #include "tests/hub/widgets/GameOverTestSupport.h"
@@ -128,6 +130,35 @@ TEST_F(ShellTest, ThePauseDialogStopsScaledTimeAndTouchesThenResumes) {
     EXPECT_GT(GameSide::touches, touchesBefore);
     driver->StepSeconds(1);
     EXPECT_GT(GameSide::clock, before + 0.9f);
+}
+
+TEST_F(ShellTest, ThePauseDialogHoldsTheGamesRealTimeAndKeysItsOwnGoOn) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithGameSide());
+    auto* side = engine::GameObject::Find("Game")->GetComponent<GameSide>();
+    bool gameFired = false, dialogFired = false;
+    Orvex::Commons::SetTimeout(side, [&gameFired] { gameFired = true; }, 2);
+    driver->StepSeconds(1);
+    driver->KeyDown(engine::KeyCode::D);
+    driver->Step(1);
+    ASSERT_TRUE(engine::Input::GetKey(engine::KeyCode::D));
+
+    Find("PauseButton")->Press();
+    driver->Step(1);
+    ASSERT_TRUE(PauseDialog::IsOpen());
+    Orvex::Commons::SetTimeout(PauseDialog::Instance.get(), [&dialogFired] { dialogFired = true; }, 1);
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::D));
+    driver->PressKey(engine::KeyCode::Space);
+    driver->StepSeconds(4);
+    EXPECT_FALSE(gameFired) << "the game's timer stands still under the dialog";
+    EXPECT_TRUE(dialogFired) << "the dialog's own timer keeps true time";
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::D));
+
+    Find("ResumeButton")->Press();
+    driver->Step(2);
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::D)) << "a key held through the pause reads held again";
+    EXPECT_FALSE(gameFired);
+    driver->StepSeconds(1.1);
+    EXPECT_TRUE(gameFired) << "the timer goes on with the second it had left";
 }
 
 TEST_F(ShellTest, ResumeReturnsToTheStateThePauseFound) {

@@ -6,6 +6,9 @@
 #include "engine/ui/Widgets.h"
 #include "games/board/checkers/Menus.h"
 #include "games/board/checkers/rules/CheckersSettings.h"
+#include "hub/widgets/SelectRandomGame.h"
+
+#include <cmath>
 
 namespace checkers_test {
 namespace {
@@ -19,7 +22,7 @@ protected:
         driver->Step(2);
     }
     Options* OpenOptions() {
-        engine::Transform* canvas = engine::GameObject::Find("PlayingCanvas")->transform();
+        engine::Transform* canvas = engine::GameObject::Find("MenuCanvas")->transform();
         engine::GameObject* panel = canvas->Find("OptionsPanel")->gameObject();
         panel->SetActive(true);
         driver->Step(1);
@@ -72,6 +75,44 @@ TEST_F(CheckersMenus, SliderValuesRoundHalvesToTheEvenNeighbour) {
     EXPECT_EQ(shown->text, "4");
     Close(options);
     EXPECT_EQ(engine::Prefs::GetInt("Difficulty", -1), 4);
+}
+
+// The title screen is no game: nothing of the game screens (the next-game panel that slides in
+// now and then, the pause button) comes over the options.
+TEST_F(CheckersMenus, TheMenuShowsNoNextGamePanelNorPauseButton) {
+    LoadMenu();
+    Options* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    for (int second = 0; second < 40; ++second) {
+        driver->StepSeconds(1);
+        for (const char* name : {"PauseButton", "SelectRandomGame", "NextGamePanel"})
+            ASSERT_EQ(engine::GameObject::Find(name), nullptr) << name << " after " << second << " s";
+        ASSERT_EQ(engine::FindObjectOfType<SelectRandomGame>(), nullptr) << "after " << second << " s";
+    }
+}
+
+// A tap or a drag that lets go between two values leaves the knob on the value it stands for.
+TEST_F(CheckersMenus, SliderKnobsSnapToTheirValue) {
+    LoadMenu();
+    Options* options = OpenOptions();
+    for (engine::Slider* slider : {options->BoardSizeSlider.get(), options->DifficultySlider.get()}) {
+        auto* track = static_cast<engine::RectTransform*>(slider->transform());
+        engine::Vector3 c[4];
+        track->GetWorldCorners(c);
+        // a third of a step past a value, from the left end
+        const float steps = slider->maxValue() - slider->minValue();
+        const float at = (1 + 1.f / 3) / steps;
+        const engine::Vector2 point{c[0].x + (c[2].x - c[0].x) * at, (c[0].y + c[2].y) / 2};
+        driver->Tap(point);
+        driver->Step(1);
+        EXPECT_FLOAT_EQ(slider->value(), std::round(slider->value())) << slider->gameObject()->name();
+        EXPECT_FLOAT_EQ(slider->value(), slider->minValue() + 1) << slider->gameObject()->name();
+        // the knob stands where that value is drawn
+        engine::Vector3 h[4];
+        static_cast<engine::RectTransform*>(slider->handleRect.get())->GetWorldCorners(h);
+        const float knob = ((h[0].x + h[2].x) / 2 - c[0].x) / (c[2].x - c[0].x);
+        EXPECT_NEAR(knob, slider->normalizedValue(), 0.02f) << slider->gameObject()->name();
+    }
 }
 
 TEST_F(CheckersMenus, TheClockReadsHoursMinutesAndSecondsInMonospaceTags) {

@@ -3,6 +3,7 @@
 #include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/BannerStrip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Runtime.h"
@@ -160,6 +161,43 @@ TEST_F(CheckersTest, TheCountersShowThePawnsEachSideHasTaken) {
     EXPECT_EQ(Turns().redtxt->text, "1");
     EXPECT_EQ(Turns().blackPawnCount, 11);
     EXPECT_EQ(Turns().whitePawnCount, 11);
+}
+
+// Each counter carries a caption saying what it counts, read the way its seat sits (against the
+// computer nobody sits at the top), and counts just that: the other side's pawns gone from the
+// board.
+TEST_F(CheckersTest, TheCountersSayWhatTheyCount) {
+    for (LevelMode mode : {LevelMode::TWO_PLAYER, LevelMode::VS_COMPUTER}) {
+        SCOPED_TRACE(mode == LevelMode::VS_COMPUTER ? "against the computer" : "two people");
+        Start(mode);
+        const struct {
+            const char* chip;
+            const char* caption;
+            const char* text;
+        } rows[] = {{"player1Score", "player1ScoreCaption", "BLACK PAWNS\nTAKEN"},
+                    {"player2Score", "player2ScoreCaption", "WHITE PAWNS\nTAKEN"}};
+        for (const auto& row : rows) {
+            engine::GameObject* caption = engine::GameObject::Find(row.caption);
+            ASSERT_NE(caption, nullptr) << row.caption;
+            EXPECT_EQ(caption->GetComponentInChildren<engine::Text>()->text, row.text);
+            EXPECT_TRUE(testsupport::UiInsideScreen(row.caption));
+            const bool chipUpsideDown = engine::GameObject::Find(row.chip)->transform()->up().y < 0;
+            EXPECT_EQ(caption->transform()->up().y < 0, chipUpsideDown);
+            EXPECT_EQ(chipUpsideDown, mode == LevelMode::TWO_PLAYER && row.chip[6] == '2');
+        }
+        if (mode == LevelMode::VS_COMPUTER) break;
+        Play(2, 2, 3, 3);
+        Play(5, 5, 4, 4);
+        Play(3, 3, 5, 5);
+        Play(6, 6, 4, 4);
+        const int start = Turns().startingPawnCount;
+        const auto onBoard = [](const auto& pawns) {
+            return static_cast<int>(std::count_if(pawns.begin(), pawns.end(), [](const auto& p) { return p && p->activeInHierarchy(); }));
+        };
+        EXPECT_EQ(Turns().bluetxt->text, std::to_string(start - onBoard(Checker(VisibleRoot()).blackPawns)));
+        EXPECT_EQ(Turns().redtxt->text, std::to_string(start - onBoard(Checker(VisibleRoot()).whitePawns)));
+        GameManager::Reset();
+    }
 }
 
 TEST_F(CheckersTest, CountersStartFromTheSidesOwnNumberOnLargerBoards) {

@@ -27,6 +27,7 @@
 #include "games/board/nine_mens_morris/GameOverUI.h"
 #include "games/board/nine_mens_morris/SceneValues.h"
 #include "games/board/nine_mens_morris/Stone.h"
+#include "games/board/nine_mens_morris/TurnHint.h"
 #include "games/board/nine_mens_morris/rules/AI.h"
 #include "games/board/nine_mens_morris/scene.h"
 #include "hub/game/GameManager.h"
@@ -420,6 +421,71 @@ TEST_F(NineMensMorrisScene, TapsDuringTheComputersTurnAreIgnored) {
     ExpectSceneMatchesGame();
     TapStone(HandStone(1));
     EXPECT_NE(Stone::draggingStone(), nullptr);
+}
+
+// The hint line says, through the whole game, whose turn it is and what to tap; a tap on a
+// point with no stone picked is answered there. Against the computer it reads upright at the
+// bottom; the turn banner of the computer's side is upright too (nobody sits at the top).
+TEST_F(NineMensMorrisScene, TheHintSaysWhatToTapAndAnswersALonePointTap) {
+    Start(LevelMode::VS_COMPUTER);
+    const auto hint = [] { return engine::GameObject::Find("TurnHintBottom"); };
+    const auto hintText = [&] { return hint() ? hint()->GetComponentInChildren<engine::Text>()->text : std::string(); };
+    ASSERT_NE(hint(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("TurnHintTop"), nullptr);
+    EXPECT_GT(hint()->transform()->up().y, 0.99f);
+    EXPECT_TRUE(testsupport::UiInsideScreen("TurnHintBottom"));
+    EXPECT_EQ(hintText(), "BLUE'S TURN\nTAP A STONE BY THE BOARD, THEN A POINT");
+    // a point alone: nothing moves, and the hint answers
+    TapPoint(0);
+    EXPECT_EQ(Live().Board[0], 0);
+    EXPECT_EQ(hintText(), "BLUE'S TURN\nFIRST TAP A STONE BY THE BOARD");
+    TapStone(HandStone(1));
+    EXPECT_EQ(hintText(), "BLUE'S TURN\nNOW TAP A POINT TO PUT IT ON");
+    TapPoint(0);
+    ASSERT_EQ(Live().Board[0], 1);
+    // the computer's turn: its line and banner, upright
+    ASSERT_EQ(Live().CurrentPlayer, 2);
+    driver->Step(1);
+    EXPECT_EQ(hintText(), "RED'S TURN");
+    engine::GameObject* banner = engine::GameObject::Find("player2Turn");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_GT(banner->transform()->up().y, 0.99f);
+    // for the whole game a line shows whose turn it is
+    for (int frames = 0; frames < 30 * 20 && !Live().IsGameOver(); ++frames) {
+        if (Live().CurrentPlayer == 1 && Settled() && !Live().AvailableMoves.empty()) {
+            Play(Live().AvailableMoves.front());
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        driver->Step(1);
+        if (Live().IsGameOver()) break;
+        // the hint, or the turn banner flashing in its place
+        engine::GameObject* blueBanner = engine::GameObject::Find("player1Turn");
+        if (blueBanner && blueBanner->GetComponent<engine::Image>()->color.a > 0.01f) continue;
+        ASSERT_NE(hint(), nullptr) << "frame " << frames;
+        ASSERT_EQ(hintText().rfind(Live().CurrentPlayer == 1 ? "BLUE'S TURN" : "RED'S TURN", 0), 0u) << hintText();
+    }
+}
+
+// With two people the line faces the side to move: at the top, turned, on the second's turn.
+TEST_F(NineMensMorrisScene, WithTwoPeopleTheHintFacesTheSideToMove) {
+    Start(LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(TurnHint::instance && TurnHint::instance->top && TurnHint::instance->bottom);
+    engine::GameObject* top = TurnHint::instance->top->gameObject();
+    engine::GameObject* bottom = TurnHint::instance->bottom->gameObject();
+    EXPECT_TRUE(bottom->activeSelf());
+    EXPECT_FALSE(top->activeSelf());
+    Play({0, -1, -1});
+    driver->Step(1);
+    // red's banner flashes at the top first; the hint does not show under it
+    engine::Image* redBanner = engine::GameObject::Find("player2Turn")->GetComponent<engine::Image>();
+    ASSERT_GT(redBanner->color.a, 0.01f);
+    EXPECT_FALSE(top->activeSelf());
+    ASSERT_TRUE(driver->WaitUntil([&] { return redBanner->color.a < 0.01f; }, 90));
+    driver->Step(1);
+    EXPECT_TRUE(top->activeSelf());
+    EXPECT_FALSE(bottom->activeSelf());
+    EXPECT_LT(top->transform()->up().y, -0.99f);
+    EXPECT_EQ(top->GetComponentInChildren<engine::Text>()->text, "RED'S TURN\nTAP A STONE BY THE BOARD, THEN A POINT");
 }
 
 TEST_F(NineMensMorrisScene, PersonWinsFromALatePosition) {

@@ -158,11 +158,13 @@ TEST(ChessBoard, RepetitionHistoryAndFiftyMoveCounter) {
     EXPECT_EQ(b.RepetitionPositionHistory.back(), b.ZobristKey);
     EXPECT_EQ(b.fiftyMoveCounter, 1);
     b.MakeMove(Find(b, "e7", "e5"));
-    EXPECT_TRUE(b.RepetitionPositionHistory.empty());
+    // a pawn move starts the history afresh with the position it leads to
+    ASSERT_EQ(b.RepetitionPositionHistory.size(), 1u);
+    EXPECT_EQ(b.RepetitionPositionHistory.back(), b.ZobristKey);
     EXPECT_EQ(b.fiftyMoveCounter, 0);
     const Move quiet = Find(b, "b1", "c3");
     b.MakeMove(quiet, true);
-    EXPECT_TRUE(b.RepetitionPositionHistory.empty());
+    EXPECT_EQ(b.RepetitionPositionHistory.size(), 1u);
     EXPECT_EQ(b.fiftyMoveCounter, 1);
     b.MakeMove(Find(b, "b8", "c6"), true);
     EXPECT_EQ(b.fiftyMoveCounter, 2);  // inside the search the counter keeps counting
@@ -219,6 +221,9 @@ TEST(ChessBoard, RefusesBadFenAndKeepsPosition) {
         {"QQQQk3/QQQQ4/QQ6/8/8/8/8/4K3 w - - 0 1", "ten queens"},
         {"4k3/8/8/8/8/8/8/4K2r w - - 0 1", "checked?"},
         {"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", "the side not to move in check"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1", "side letter x"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR W KQkq - 0 1", "side letter W"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR white KQkq - 0 1", "side word white"},
     };
     for (const auto& c : cases) {
         Board b = FromFen(chesstest::kKiwipete);

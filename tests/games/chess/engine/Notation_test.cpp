@@ -103,6 +103,42 @@ TEST(ChessPgn, CreatesAndReadsGames) {
     EXPECT_TRUE(log.Contains("problematic pgn: e4 e5 Ke3 Nc6 "));
 }
 
+TEST(ChessPgn, GamesFromASetPosition) {
+    struct Case {
+        const char* fen;
+        std::vector<std::pair<const char*, const char*>> moves;
+        const char* pgn;
+    } cases[] = {
+        {"1rbq1r1k/2pp2pp/p1n3p1/2b1p3/R3P3/1BP2N2/1P3PPP/1NBQ1RK1 w - - 0 1",
+         {{"f3", "e5"}, {"c6", "e5"}},
+         "[SetUp \"1\"]\n[FEN \"1rbq1r1k/2pp2pp/p1n3p1/2b1p3/R3P3/1BP2N2/1P3PPP/1NBQ1RK1 w - - 0 1\"]\n\n"
+         "1. Nxe5 Nxe5 "},
+        // Black first, numbered from the position's move
+        {"4k3/8/8/8/8/8/8/R3K3 b - - 3 40",
+         {{"e8", "d7"}, {"a1", "a7"}, {"d7", "c6"}},
+         "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/R3K3 b - - 3 40\"]\n\n40... Kd7 41. Ra7+ Kc6 "},
+        // the start position written as FEN needs no tags
+        {FenUtility::startFen, {{"e2", "e4"}}, "1. e4 "},
+    };
+    for (const Case& c : cases) {
+        Board b = FromFen(c.fen);
+        std::vector<Move> moves;
+        for (const auto& [from, to] : c.moves) {
+            moves.push_back(Find(b, from, to));
+            b.MakeMove(moves.back());
+        }
+        EXPECT_EQ(PGNCreator::CreatePGN(moves, c.fen), c.pgn) << c.fen;
+    }
+
+    // moves that do not belong to the position end the text with an error, not a crash
+    Board start = FromFen(FenUtility::startFen);
+    const std::vector<Move> fromStart = {Find(start, "e2", "e4")};
+    engine::LogCapture log;
+    EXPECT_EQ(PGNCreator::CreatePGN(fromStart, "4k3/8/8/8/8/8/8/R3K3 b - - 3 40"),
+              "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/R3K3 b - - 3 40\"]\n\n");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not legal there"));
+}
+
 TEST(ChessPgn, SeededRandomGamesSurviveWritingAndReading) {
     engine::Rng rng(2026);
     for (int game = 0; game < 40; game++) {

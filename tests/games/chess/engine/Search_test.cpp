@@ -188,20 +188,53 @@ TEST(ChessSearch, AbortKeepsTheLastCompletedIterationAndStoresNothing) {
     }
 }
 
-TEST(ChessSearch, TableAnswersARepeatedSearch) {
+TEST(ChessSearch, TableAnswersBelowTheRootOfARepeatedSearch) {
     Board b = FromFen(chesstest::kKiwipete);
     AISettings s = FixedDepth(3);
     Search search(b, s);
     search.StartSearch();
     const auto first = search.GetSearchResult();
+    const int firstNodes = search.numNodes;
     search.StartSearch();
     EXPECT_GT(search.numTranspositions, 0);
     EXPECT_EQ(search.GetSearchResult(), first);
-    EXPECT_EQ(search.numNodes, 0);  // every iteration answered at the root
+    // the root itself is searched again; its children answer from the table
+    EXPECT_GT(search.numNodes, 0);
+    EXPECT_LT(search.numNodes, firstNodes);
     s.clearTTEachMove = true;
     search.StartSearch();
-    EXPECT_GT(search.numNodes, 0);
+    EXPECT_EQ(search.numNodes, firstNodes);
     EXPECT_EQ(search.GetSearchResult(), first);
+}
+
+TEST(ChessSearch, TheRootIsNeverAnsweredFromTheTable) {
+    // A stored exact score for the root, deep and a mate, left by an earlier search: the search
+    // still looks at the root's moves and finds the real mate in one.
+    Board b = FromFen("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    AISettings s = FixedDepth(4);
+    s.useFixedDepthSearch = false;
+    Search search(b, s);
+    search.tt.StoreEvaluation(20, 0, Search::immediateMateScore - 9, TranspositionTable::Exact, Find(b, "g1", "f1"));
+    search.StartSearch();
+    EXPECT_EQ(PerftUtility::MoveName(search.GetSearchResult().first), "a1a8");
+    EXPECT_EQ(search.GetSearchResult().second, 99999);
+    EXPECT_EQ(search.currentIterativeSearchDepth, 2);
+}
+
+TEST(ChessSearch, AMateFromTheTableBeyondTheDepthDoesNotStopTheDeepening) {
+    // After Ra7 the table claims a mate in 9 that depth 1 cannot see: deepening goes on and finds
+    // the real mate in one.
+    Board b = FromFen("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    AISettings s = FixedDepth(4);
+    s.useFixedDepthSearch = false;
+    Search search(b, s);
+    const Move ra7 = Find(b, "a1", "a7");
+    b.MakeMove(ra7, true);
+    search.tt.StoreEvaluation(9, 1, -(Search::immediateMateScore - 9), TranspositionTable::Exact, Move());
+    b.UnmakeMove(ra7, true);
+    search.StartSearch();
+    EXPECT_EQ(PerftUtility::MoveName(search.GetSearchResult().first), "a1a8");
+    EXPECT_EQ(search.GetSearchResult().second, 99999);
 }
 
 TEST(ChessSearch, EndSearchFromAnotherThread) {

@@ -400,6 +400,9 @@ TEST_F(FlatChessScene, TheComputerAnswersTwoSecondsAfterThePerson) {
     const AIBoard& mine = pm->stockfish->currentState;
     EXPECT_EQ(mine[6][4], 0);
     EXPECT_EQ(mine[4][4], 1);
+    // the search runs on a worker through the pause: the frame of the person's move has not
+    // waited for it, and its answer is recorded only when it is shown
+    EXPECT_EQ(mine, AIText::FromRules(pm->rules));
     // a restart meanwhile changes nothing
     ASSERT_NO_FATAL_FAILURE(PressButton("Restart"));
     EXPECT_EQ(PieceAt("e2"), nullptr);

@@ -65,6 +65,35 @@ TEST(ChessGameState, ThirdOccurrenceIsRepetition) {
     EXPECT_EQ(GameManager::GetGameState(board), Result::Repetition);
 }
 
+TEST(ChessGameState, ThirdOccurrenceRightAfterAPawnMoveOrCapture) {
+    testsupport::Driver driver;
+    struct Case {
+        const char* name;
+        const char* fen;
+        Chess::Move irreversible;
+        Chess::Move cycle[4];
+    } cases[] = {
+        {"after 1. e3", Chess::FenUtility::startFen, Chess::Move(12, 20),
+         {Chess::Move(57, 42), Chess::Move(6, 21), Chess::Move(42, 57), Chess::Move(21, 6)}},
+        // Rxa2 takes the rook, then the kings walk to and fro
+        {"after a capture", "4k3/8/8/8/8/8/r7/R3K3 w - - 0 1", Chess::Move(0, 8),
+         {Chess::Move(60, 52), Chess::Move(4, 12), Chess::Move(52, 60), Chess::Move(12, 4)}},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        ASSERT_TRUE(board.LoadPosition(c.fen)) << c.name;
+        board.MakeMove(c.irreversible);
+        // the position the irreversible move led to is the first occurrence
+        for (int round = 0; round < 2; round++) {
+            for (int i = 0; i < 4; i++) {
+                EXPECT_EQ(GameManager::GetGameState(board), Result::Playing) << c.name << " " << round << " " << i;
+                board.MakeMove(c.cycle[i]);
+            }
+        }
+        EXPECT_EQ(GameManager::GetGameState(board), Result::Repetition) << c.name;
+    }
+}
+
 TEST(ChessDiagnostics, LabelText) {
     const std::array<engine::Color, 4> colors{engine::Color(1, 0, 0), engine::Color(0, 1, 0), engine::Color(0, 0, 1),
                                               engine::Color(1, 1, 1)};

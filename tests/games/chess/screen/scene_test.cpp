@@ -24,6 +24,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/PlayersTurn.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace Chess::Game;
@@ -351,6 +352,79 @@ TEST_F(ChessAIScene, RightDragDrawsArrowsAndALeftPressClearsThem) {
     EXPECT_TRUE(arrows->activeArrows.empty());
 }
 
+TEST_F(ChessAIScene, A1IsDarkAndEachQueenOnItsColour) {
+    BoardUI* view = View();
+    const auto& theme = view->boardTheme;
+    EXPECT_EQ(view->SquareColour({0, 0}), theme.darkSquares.normal);
+    EXPECT_EQ(view->SquareColour({7, 0}), theme.lightSquares.normal);
+    EXPECT_EQ(view->SquareColour({7, 7}), theme.darkSquares.normal);
+    // the white queen on light d1, the black one on dark d8
+    EXPECT_EQ(view->squarePieceRenderers[3][0]->sprite, view->pieceTheme.whitePieces.queen);
+    EXPECT_EQ(view->SquareColour({3, 0}), theme.lightSquares.normal);
+    EXPECT_EQ(view->squarePieceRenderers[3][7]->sprite, view->pieceTheme.blackPieces.queen);
+    EXPECT_EQ(view->SquareColour({3, 7}), theme.darkSquares.normal);
+    // a1 is drawn bottom left
+    EXPECT_LT(ScreenOf("a1").x, ScreenOf("h1").x);
+    EXPECT_LT(ScreenOf("a1").y, ScreenOf("a8").y);
+}
+
+TEST_F(ChessAIScene, TurnBannersLieClearOfTheBoardClocksLabelAndAdStrip) {
+    for (auto [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Hub::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(SceneValues::kSceneName));
+        driver.Step(2);
+        const engine::Rect board = testsupport::ScreenBoxOfWorld(engine::Bounds({0, 0, 0}, {8, 8, 0}));
+        for (const char* name : {"player1Turn", "player2Turn"}) {
+            SCOPED_TRACE(name);
+            engine::Transform* t = MultiplayerGames::UIPlayersTurn::instance->transform()->Find(name);
+            ASSERT_NE(t, nullptr);
+            const engine::Rect banner = testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(t));
+            EXPECT_TRUE(testsupport::InsideScreen(name, banner));
+            EXPECT_TRUE(testsupport::ClearOfBannerStrip(name, banner));
+            EXPECT_FALSE(banner.Overlaps(board));
+            for (const char* other : {"WhiteTime", "BlackTime", "AIDiagnostics"}) {
+                const engine::GameObject* go = engine::GameObject::Find(other);
+                ASSERT_NE(go, nullptr) << other;
+                EXPECT_FALSE(banner.Overlaps(testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(go->transform()))))
+                    << other;
+            }
+        }
+    }
+}
+
+TEST_F(ChessAIScene, AnIllegalMoveIsRefusedInSight) {
+    WaitForPlay();
+    NewGame(PlayerType::Human, PlayerType::AI);
+    BoardUI* view = View();
+    auto* turn = MultiplayerGames::UIPlayersTurn::instance.get();
+    ASSERT_NE(turn, nullptr);
+    auto bannerText = [turn] {
+        return turn->player1Turn->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text;
+    };
+    const engine::Vector3 home = view->PositionFromCoord(4, 1, BoardUI::pieceDepth);
+    engine::Transform* pawn = view->squarePieceRenderers[4][1]->transform();
+    // dropped on e5: the pawn slides back from there and the banner says why
+    Drag(ScreenOf("e2"), ScreenOf("e5"));
+    EXPECT_TRUE(Manager()->gameMoves.empty());
+    EXPECT_TRUE(view->IsReturningRefusedPiece());
+    EXPECT_GT(pawn->position().y, home.y + 0.5f);
+    EXPECT_TRUE(turn->player1Turn->gameObject()->activeSelf());
+    EXPECT_EQ(bannerText(), HumanPlayer::refusalText);
+    driver.StepSeconds(0.6);
+    EXPECT_FALSE(view->IsReturningRefusedPiece());
+    EXPECT_EQ(pawn->position(), home);
+    // clicked to e5: the same, from its square; then a legal move plays as ever
+    ClickSquare("e2");
+    ClickSquare("e5");
+    EXPECT_TRUE(Manager()->gameMoves.empty());
+    EXPECT_TRUE(view->IsReturningRefusedPiece());
+    driver.StepSeconds(0.6);
+    EXPECT_EQ(pawn->position(), home);
+    Play("e2", "e4");
+}
+
 TEST_F(ChessAIScene, TurnBannerAndTintAtEachChangeOfSide) {
     WaitForPlay();
     TwoPeople();
@@ -402,6 +476,16 @@ TEST_F(ChessAIScene, ExportBeforeAnyMoveAndAfterTheEnd) {
     const int opened = engine::Platform::OpenURLCount();
     driver.PressKey(engine::KeyCode::E);
     EXPECT_EQ(engine::Platform::OpenURLCount(), opened);
+}
+
+TEST_F(ChessAIScene, ExportOfAGameFromASetPosition) {
+    WaitForPlay();
+    const std::string fen = "1rbq1r1k/2pp2pp/p1n3p1/2b1p3/R3P3/1BP2N2/1P3PPP/1NBQ1RK1 w - - 0 1";
+    TwoPeople(fen);
+    Play("f3", "e5");
+    Play("c6", "e5");
+    driver.PressKey(engine::KeyCode::E);
+    EXPECT_EQ(engine::Clipboard::Get(), "[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n\n1. Nxe5 Nxe5 ");
 }
 
 TEST_F(ChessAIScene, SearchSurvivesNewGameSceneChangeAndBackground) {

@@ -164,6 +164,28 @@ TEST_F(LudoOnlineTest, OpponentValuesThatDoNotFitAreDropped) {
     EXPECT_FALSE(Die(kGreen)->IsRolling());
 }
 
+// One roll a turn: after a six another, after anything else none, so a peer cannot roll again
+// until it likes the face.
+TEST_F(LudoOnlineTest, TheOpponentRollsOnceATurnAndAgainOnlyAfterASix) {
+    ASSERT_NO_FATAL_FAILURE(LoadRoom(100, 99, false));
+    ASSERT_NO_FATAL_FAILURE(WaitPlaying());
+    ASSERT_EQ(m->color, kGreen);
+    Place(kGreen, 0, 4);
+    m->OnOpponentData({{"base64NumberOfDice", "5"}});  // a six
+    driver.Step(2);
+    EXPECT_EQ(m->pendingRoll, 6);
+    m->OnOpponentData({{"base64NumberOfDice", "0"}});  // again after the six: taken
+    driver.Step(2);
+    EXPECT_EQ(m->pendingRoll, 1);
+    const int rolls = m->rollsSeen;
+    m->OnOpponentData({{"base64NumberOfDice", "0"}});  // a third after a one: dropped
+    m->OnOpponentData({{"base64NumberOfDice", "4"}});
+    driver.Step(2);
+    EXPECT_EQ(m->rollsSeen, rolls);
+    EXPECT_EQ(m->pendingRoll, 1);
+    EXPECT_EQ(log.Count("a second roll in the opponent's turn"), 2u);
+}
+
 TEST_F(LudoOnlineTest, AnOwnIdInNeitherHalfIsAConnectionFailure) {
     auto* client = ApiConnector::Instance();
     client->userId = "7";

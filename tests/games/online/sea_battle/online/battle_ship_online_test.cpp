@@ -61,9 +61,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Load());
     }
     // The app and a scripted peer matched into one room, the scene loaded, both in the room.
-    void LoadMatched() {
+    // `peerFirst`: the peer logs in first, so it has the smaller id and moves first.
+    void LoadMatched(bool peerFirst = false) {
+        if (peerFirst) peer = std::make_unique<roomtest::Peer>(service, "peer-device");
         ASSERT_TRUE(Connect());
-        peer = std::make_unique<roomtest::Peer>(service, "peer-device");
+        if (!peerFirst) peer = std::make_unique<roomtest::Peer>(service, "peer-device");
         ASSERT_TRUE(peer->Connected());
         room = service.Match(OwnLogin(), peer->login);
         ASSERT_FALSE(room.empty());
@@ -265,6 +267,25 @@ TEST_F(BattleShipOnlineTest, FleetsAreExchangedAndShotsPlayedOnBothSides) {
     ASSERT_EQ(sent.size(), targets.size());
     for (size_t i = 0; i < targets.size(); ++i) EXPECT_EQ(sent[i], CellName(targets[i]));
     ASSERT_TRUE(Pump([this] { return peer->Count("game:out") == 1; }));
+}
+
+// The opponent's first shot can come before this side's attack phase has begun (after a
+// reconnection during the fleet exchange, say): it waits for the phase and is played then, rather
+// than being dropped while the service has already acknowledged it.
+TEST_F(BattleShipOnlineTest, AShotBeforeTheAttackPhaseWaitsForIt) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched(true));
+    ASSERT_FALSE(m->isPlayer1sTurn);
+    ASSERT_NO_FATAL_FAILURE(StartAndSave());
+    const Cell miss = Water(true)[0];
+    peer->Play(room, {{"base64DataCell", CellName(miss)}});
+    PumpFor(0.5);
+    EXPECT_FALSE(CellOf(true, miss)->isClicked);
+    PeerSaves();
+    PeerSendsFleet();
+    ASSERT_TRUE(Pump([&] { return CellOf(true, miss)->isClicked; }, 20));
+    ASSERT_TRUE(Pump([this] { return m->isPlayer1sTurn && m->isAttackPhase; }, 20));
+    EXPECT_FALSE(log.Contains("a shot outside the opponent's turn"));
 }
 
 TEST_F(BattleShipOnlineTest, ABadFleetEndsTheMatchAsAConnectionFailure) {
