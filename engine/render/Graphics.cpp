@@ -61,6 +61,30 @@ struct Guard {
     ~Guard() { G().alive = false; }
 } g_guard;
 
+static_assert(sizeof(Graphics::SdlVertex) == sizeof(SDL_Vertex), "an SdlVertex is laid out as SDL's");
+
+void Record(Graphics::SdlCall::Kind kind, void* tex, const SDL_Rect* src, const SDL_Rect* dst, SDL_Color c, bool blend) {
+    if (!Graphics::sdlRecorder) return;
+    Graphics::SdlCall call;
+    call.kind = kind;
+    call.texture = tex;
+    if (src) std::copy_n(&src->x, 4, call.src);
+    if (dst) std::copy_n(&dst->x, 4, call.dst);
+    call.color = {c.r, c.g, c.b, c.a};
+    call.blend = blend;
+    Graphics::sdlRecorder->push_back(std::move(call));
+}
+void RecordGeometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, int count, const std::vector<int>& idx) {
+    if (!Graphics::sdlRecorder) return;
+    Graphics::SdlCall call;
+    call.kind = Graphics::SdlCall::Kind::Geometry;
+    call.texture = tex;
+    call.vertices.resize(static_cast<size_t>(count));
+    std::memcpy(call.vertices.data(), v.data(), sizeof(SDL_Vertex) * static_cast<size_t>(count));
+    call.indices = idx;
+    Graphics::sdlRecorder->push_back(std::move(call));
+}
+
 SDL_Texture* Upload(Texture2D* t) {
     auto& g = G();
     auto it = g.cache.find(t);
@@ -123,6 +147,7 @@ void Graphics::Clear(Rect pr, Color c) {
                 static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
     SDL_RenderFillRect(g.r, &rr);
     SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
+    Record(SdlCall::Kind::Fill, nullptr, nullptr, &rr, {k.r, k.g, k.b, 255}, false);
 }
 
 void* Graphics::TargetTexture(Texture2D* t) { return G().r && t ? Upload(t) : nullptr; }
@@ -277,6 +302,7 @@ bool DrawRectangle(GState& g, Texture2D* t, SDL_Texture* st, int tl, int br) {
         SDL_SetRenderDrawColor(g.r, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(g.r, &shown);
         SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
+        Record(Graphics::SdlCall::Kind::Fill, nullptr, nullptr, &shown, c, c.a != 255);
         return true;
     }
     const float tw = static_cast<float>(t->width()), th = static_cast<float>(t->height());
@@ -295,6 +321,7 @@ bool DrawRectangle(GState& g, Texture2D* t, SDL_Texture* st, int tl, int br) {
     SDL_SetTextureColorMod(draw, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(draw, c.a);
     SDL_RenderCopy(g.r, draw, &src, &shown);
+    Record(Graphics::SdlCall::Kind::Copy, draw, &src, &shown, c, true);
     return true;
 }
 
@@ -350,7 +377,10 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
         // a GPU draws triangles as fast as rectangles, and filters them
         g.pending.clear();
         keep(g.indices.data(), n);
-        if (!g.pending.empty()) SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.pending.data(), static_cast<int>(g.pending.size()));
+        if (!g.pending.empty()) {
+            SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.pending.data(), static_cast<int>(g.pending.size()));
+            RecordGeometry(st, g.verts, count, g.pending);
+        }
     } else {
         // quads come as triangle pairs; each pair that is an upright rectangle is copied or filled
         // in order: the triangles gathered so far, then each rectangle as it comes
@@ -358,6 +388,7 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
         auto flush = [&] {
             if (g.pending.empty()) return;
             SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.pending.data(), static_cast<int>(g.pending.size()));
+            RecordGeometry(st, g.verts, count, g.pending);
             g.pending.clear();
         };
         int i = 0;
@@ -393,12 +424,14 @@ void Graphics::SetClip(const Rect* r) {
     g.clipped = r != nullptr;
     if (!r) {
         SDL_RenderSetClipRect(g.r, nullptr);
+        Record(SdlCall::Kind::NoClip, nullptr, nullptr, nullptr, {}, false);
         return;
     }
     SDL_Rect rr{static_cast<int>(std::floor(r->x)), static_cast<int>(std::floor(g.h - r->y - r->height)),
                 static_cast<int>(std::ceil(r->width)), static_cast<int>(std::ceil(r->height))};
     g.clip = rr;
     SDL_RenderSetClipRect(g.r, &rr);
+    Record(SdlCall::Kind::Clip, nullptr, nullptr, &rr, {}, false);
 }
 
 void Graphics::ClipBox(int& x, int& y, int& w, int& h) {
@@ -430,6 +463,14 @@ void Graphics::DrawPixels(const uint32_t* rgba, int pitch, int x, int y, int w, 
                       pitch * 4);
     const SDL_Rect dst{x, y, w, h};
     SDL_RenderCopy(g.r, g.pixels, &box, &dst);
+    if (sdlRecorder) {
+        Record(SdlCall::Kind::Pixels, g.pixels, &box, &dst, {255, 255, 255, 255}, true);
+        auto& px = sdlRecorder->back().pixels;
+        for (int row = 0; row < h; ++row) {
+            const uint32_t* from = rgba + static_cast<size_t>(y + row) * static_cast<size_t>(pitch) + static_cast<size_t>(x);
+            px.insert(px.end(), from, from + w);
+        }
+    }
     ++drawCalls;
 }
 
