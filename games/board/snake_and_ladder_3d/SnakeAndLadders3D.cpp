@@ -18,6 +18,8 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Graphic.h"
 #include "framework/scheduling/Commons.h"
+#include "framework/settings/AudioAgent.h"
+#include "framework/settings/AudioSetting.h"
 
 namespace SnakeAndLadders {
 
@@ -468,8 +470,12 @@ void SoundManager::Awake() {
     Instance = this;
 }
 
+void SoundManager::Start() {
+    if (MusicSource && MusicSource->clip()) Orvex::AudioAgent::PlayMusicIfAllowed(MusicSource);
+}
+
 void SoundManager::Play(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (engine::AudioSource* s = EffectsSource.get(); s && clip) s->PlayOneShot(clip);
+    if (engine::AudioSource* s = EffectsSource.get(); s && clip && Orvex::AudioSetting::IsSoundOn()) s->PlayOneShot(clip);
 }
 
 void SoundManager::PlayDelay(const std::shared_ptr<engine::AudioClip>& clip, float seconds) {
@@ -477,7 +483,7 @@ void SoundManager::PlayDelay(const std::shared_ptr<engine::AudioClip>& clip, flo
     if (!s || !clip) return;
     s->SetClip(clip);
     engine::Ref<engine::AudioSource> ref(s);
-    Orvex::Commons::SetTimeout(this, [ref] { if (ref) ref->Play(); }, seconds);
+    Orvex::Commons::SetTimeout(this, [ref] { Orvex::AudioAgent::PlaySoundIfAllowed(ref); }, seconds);
 }
 
 void UILookAtCamera::LateUpdate() {

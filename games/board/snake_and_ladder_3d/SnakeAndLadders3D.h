@@ -181,6 +181,9 @@ public:
     engine::Ref<engine::AudioSource> EffectsSource, MusicSource;
     std::shared_ptr<engine::AudioClip> Jump, Throw, Dice, KeepMove, Win, PointShow;
     void Awake() override;
+    // The music, when the scene has one, starts here when the player's music setting is on.
+    void Start() override;
+    // Both play only when the player's sound setting is on (asked when the clip starts).
     void Play(const std::shared_ptr<engine::AudioClip>& clip);
     void PlayDelay(const std::shared_ptr<engine::AudioClip>& clip, float seconds);
 };

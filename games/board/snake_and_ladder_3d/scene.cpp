@@ -300,7 +300,6 @@ void BuildSnakeAndLadderWorldScene(engine::Scene&) {
     if (engine::Resources::PathOf(std::string(SV::kMusicPath) + ".ogg") || engine::Resources::PathOf(std::string(SV::kMusicPath) + ".wav")) {
         sound->MusicSource->SetClip(engine::AudioClip::Load(SV::kMusicPath));
         sound->MusicSource->loop = true;
-        sound->MusicSource->playOnAwake = true;
     }
 
     // board: a base, a hundred tiles with their numbers, the nodes the pawns walk

@@ -162,7 +162,10 @@ void GameOverOnline::Fill(const Online::RoomResult& result) {
             blueLogo->color = grey;
             blueLogo->transform()->SetLocalScale(engine::Vector3::one() * kSmallLogo);
         }
-        if (redLogo) redLogo->transform()->SetLocalScale(engine::Vector3::one() * kLargeLogo);
+        if (redLogo) {
+            redLogo->transform()->SetLocalScale(engine::Vector3::one() * kLargeLogo);
+            if (whiteWinnerBadge) redLogo->color = Color::white();
+        }
     } else if (result.blueCrown) {
         if (p2ScoreBg) p2ScoreBg->color = grey;
         if (redName) redName->color = grey;
@@ -170,7 +173,10 @@ void GameOverOnline::Fill(const Online::RoomResult& result) {
             redLogo->color = grey;
             redLogo->transform()->SetLocalScale(engine::Vector3::one() * kSmallLogo);
         }
-        if (blueLogo) blueLogo->transform()->SetLocalScale(engine::Vector3::one() * kLargeLogo);
+        if (blueLogo) {
+            blueLogo->transform()->SetLocalScale(engine::Vector3::one() * kLargeLogo);
+            if (whiteWinnerBadge) blueLogo->color = Color::white();
+        }
     }
 }
 

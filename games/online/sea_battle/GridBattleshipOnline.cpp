@@ -130,8 +130,9 @@ void GridBattleshipOnline::Update() {
     const engine::Vector3 m = engine::Input::mousePosition();
     const engine::Vector2 world = ScreenToWorld({m.x, m.y});
     if (!saved_ && !attackBegun_) {
-        // from the time-out on the fleet is the random one about to be saved
-        if (!isAttackPhase) PlacementInput(world);
+        // from the time-out on the fleet is the random one about to be saved; nothing is placed
+        // during the count-down
+        if (!isAttackPhase && GameManager::IsPlaying()) PlacementInput(world);
         return;
     }
     // a shot that came while a shell flew or an outcome was due is played once the board is still
@@ -385,8 +386,8 @@ bool GridBattleshipOnline::Hits(bool local, Cell c) const {
     return false;
 }
 
-void GridBattleshipOnline::OnShellLanded(bool local) {
-    if (!local) return;
+void GridBattleshipOnline::OnShellLanded(bool) {
+    // either shell: after the opponent's miss the local player's turn waits as after its own shot
     isWaitingFire = true;
     engine::Ref<GridBattleshipOnline> self(this);
     Orvex::Commons::SetTimeout(this, [self] { if (self) self->isWaitingFire = false; }, kWaitingFire);

@@ -2,7 +2,10 @@
 // the clock, the turn text and the way from "Menu" into "Main".
 #include "tests/games/board/checkers/CheckersFixture.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "framework/settings/AudioAgent.h"
+#include "framework/settings/AudioSetting.h"
 #include "engine/ui/Widgets.h"
 #include "games/board/checkers/Menus.h"
 #include "games/board/checkers/rules/CheckersSettings.h"
@@ -147,6 +150,57 @@ TEST_F(CheckersMenus, TheStoredVolumeScalesEverySource) {
     Options* options = OpenOptions();
     options->VolumeSlider->SetValue(80);
     EXPECT_NEAR(audio->ButtonClick->volume(), 0.8f, 1e-4);
+}
+
+// The menu's and the game's music start through the player's music setting, never by themselves.
+TEST_F(CheckersMenus, TheMusicFollowsThePlayersMusicSetting) {
+    Orvex::AudioAgent::Ops().play = engine::AudioSource::PlayFromAgent;
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "music on" : "music off");
+        if (Orvex::AudioSetting::IsMusicOn() != on) Orvex::AudioSetting::ToggleMusic();
+        LoadMenu();
+        EXPECT_EQ(Find("MenuAudio")->GetComponent<MenuAudio>()->MenuMusic->isPlaying(), on);
+        ASSERT_TRUE(driver->LoadScene("Main"));
+        driver->Step(2);
+        EXPECT_EQ(Find("GameAudio")->GetComponent<GameAudio>()->GameMusic->isPlaying(), on);
+    }
+    Orvex::AudioAgent::Ops() = {};
+}
+
+// The hub's game opens its options over the board: the game stays as it stands, nothing on the
+// panel quits the program, and closing it stores the settings (the difficulty at once).
+TEST_F(CheckersMenus, TheGamesOptionsOpenOverTheBoardAndKeepTheGame) {
+    Start(LevelMode::VS_COMPUTER);
+    Play(2, 2, 3, 3);
+    const auto before = Snapshot(VisibleRoot());
+    ASSERT_TRUE(driver->ClickUI("OptionsButton"));
+    driver->Step(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Checkers");
+    EXPECT_TRUE(GameManager::IsPlaying());
+    engine::GameObject* panel = Find("OptionsPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_EQ(Find("ExitButton"), nullptr);
+    EXPECT_EQ(Find("VolumeSlider"), nullptr);
+    // presses on the board land on the panel
+    for (auto [c, r] : {std::pair{0, 2}, std::pair{4, 4}, std::pair{7, 7}}) {
+        const engine::RaycastResult hit = engine::EventSystem::RaycastUI(driver->WorldToScreen(Tile(VisibleRoot(), c, r)->transform()->position()));
+        ASSERT_TRUE(hit.isValid()) << c << "," << r;
+        EXPECT_TRUE(hit.gameObject->transform()->IsChildOf(panel->transform())) << hit.gameObject->name();
+    }
+    Options* options = panel->GetComponent<Options>();
+    options->BoardSizeSlider->SetValue(10);
+    options->DifficultySlider->SetValue(1);
+    ASSERT_TRUE(driver->ClickUI("BackButton"));
+    driver->Step(2);
+    EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_EQ(engine::Prefs::GetInt("BoardSize", 0), 10);
+    EXPECT_EQ(ShadowRoot()->GetComponent<MoveTreeBuilder>()->moveTreeDepth, 1);
+    EXPECT_EQ(Snapshot(VisibleRoot()), before);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Checkers");
+    // the game goes on: white to move again after black's reply
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Turns().turn, PawnColor::White);
 }
 
 TEST_F(CheckersMenus, TheTurnTextAndTheGameOverPanelOfTheStandAloneGame) {

@@ -241,6 +241,34 @@ TEST_F(CheckersTest, ShortGamesEndThroughTheHubContract) {
     }
 }
 
+// Forty moves a side in which only kings move and nothing is taken draw the game; a man's step
+// or a capture starts the count again.
+TEST_F(CheckersTest, FortyMovesEachWithoutProgressEndInADraw) {
+    Start(LevelMode::TWO_PLAYER);
+    Arrange({{0, 0, W::White, true}, {6, 0, W::White}, {7, 7, W::Black, true}, {1, 7, W::Black}});
+    Play(0, 0, 1, 1);
+    Play(7, 7, 6, 6);
+    EXPECT_EQ(Turns().movesWithoutProgress, 2);
+    Play(6, 0, 7, 1);  // a man steps
+    EXPECT_EQ(Turns().movesWithoutProgress, 0);
+    Play(6, 6, 7, 7);
+    EXPECT_EQ(Turns().movesWithoutProgress, 1);
+    // the kings shuttle; the result comes with the eightieth turn without progress
+    const std::array<int, 4> shuttle[4] = {{1, 1, 0, 0}, {7, 7, 6, 6}, {0, 0, 1, 1}, {6, 6, 7, 7}};
+    for (int i = 0; Turns().movesWithoutProgress < TurnHandler::kDrawMoves; ++i) {
+        ASSERT_FALSE(GameManager::lastResult().has_value()) << "a result after " << Turns().movesWithoutProgress;
+        const auto& m = shuttle[i % 4];
+        Play(m[0], m[1], m[2], m[3]);
+        ASSERT_LT(i, TurnHandler::kDrawMoves);
+    }
+    ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 60));
+    const auto& r = *GameManager::lastResult();
+    EXPECT_TRUE(r.isDraw);
+    EXPECT_EQ(r.scores, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(r.delay, 1.0f);
+    EXPECT_EQ(GameManager::declarations().size(), 1u);
+}
+
 TEST_F(CheckersTest, WhiteWithoutAMoveAtTheStartLoses) {
     GameManager::ChangeLevelMode(LevelMode::TWO_PLAYER);
     ASSERT_TRUE(driver->LoadScene("Checkers"));

@@ -509,6 +509,46 @@ TEST_F(NineMensMorrisScene, PersonWinsFromALatePosition) {
     EXPECT_EQ(Computer()->state, AIBehaviour::State::WaitForTurn);
 }
 
+// Two people shuffle a stone each to and fro, fifty moves a side without a mill: the hub hears
+// a draw, once.
+TEST_F(NineMensMorrisScene, FiftyMovesEachWithoutAMillEndInADraw) {
+    Start(LevelMode::TWO_PLAYER);
+    Prepare(Position("1.2.1.2. ..1...2. ....1.2.", 0, 0, 1));
+    const MoveNineMen shuffle[4] = {{7, 0, -1}, {3, 2, -1}, {0, 7, -1}, {2, 3, -1}};
+    for (int i = 0; i < Game::kDrawMoves; ++i) {
+        ASSERT_TRUE(GameManager::declarations().empty()) << "declared after " << i << " moves";
+        ASSERT_NO_FATAL_FAILURE(Play(shuffle[i % 4], i + 1 == Game::kDrawMoves));
+    }
+    driver->Step(2);
+    ASSERT_EQ(GameManager::declarations().size(), 1u);
+    const DeclarationAttempt& d = GameManager::declarations()[0];
+    EXPECT_TRUE(d.accepted);
+    EXPECT_TRUE(d.isDraw);
+    EXPECT_EQ(d.scores, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(d.delay, 2);
+    // nothing moves on
+    Stone* s = StoneOn(Live().CurrentPlayer == 1 ? 0 : 2);
+    ASSERT_NE(s, nullptr);
+    TapStone(s);
+    EXPECT_EQ(Stone::draggingStone(), nullptr);
+}
+
+TEST_F(NineMensMorrisScene, AgainstTheComputerTheDrawShowsOnThePanel) {
+    Start(LevelMode::VS_COMPUTER);
+    Game stale = Position("1.2.1.2. ..1...2. ....1.2.", 0, 0, 1);
+    stale.MovesWithoutMill = Game::kDrawMoves - 1;
+    Prepare(stale);
+    Play({7, 0, -1});
+    driver->Step(2);
+    ASSERT_NE(GameManager::lastResult(), std::nullopt);
+    EXPECT_TRUE(GameManager::lastResult()->isDraw);
+    GameOverUI* ui = engine::FindObjectOfType<GameOverUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->winLooseText->text, "DRAW!");
+    driver->StepSeconds(1);
+    EXPECT_EQ(Computer()->state, AIBehaviour::State::WaitForTurn);
+}
+
 TEST_F(NineMensMorrisScene, ComputerWinsFromALatePosition) {
     Start(LevelMode::VS_COMPUTER, 200000);
     // the computer closes 0-1-2 by 3 to 2 and takes the person down to two stones

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -18,6 +20,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/settings/AudioAgent.h"
+#include "framework/settings/AudioSetting.h"
 #include "games/board/snake_and_ladder_3d/SceneValues.h"
 #include "games/board/snake_and_ladder_3d/SnakeAndLadders3D.h"
 #include "games/board/snake_and_ladder_3d/scene.h"
@@ -285,6 +289,39 @@ TEST_F(SnakeAndLadderWorldTest, AgainstTheComputerAndWithTheSwitchGamesEndOnScre
 // The banner ad strip along the bottom edge covers neither the buttons, the throw hint, the dice
 // tray nor the die, before a throw and once the camera is back for the next, on the window's shape
 // and on a tall phone.
+// Effects follow the player's sound setting, the music its music setting; the music no longer
+// starts by itself.
+TEST_F(SnakeAndLadderWorldTest, SoundsAndMusicFollowThePlayersSettings) {
+    Orvex::AudioAgent::Ops().play = engine::AudioSource::PlayFromAgent;
+    SoundManager* sound = SoundManager::Instance.get();
+    ASSERT_NE(sound, nullptr);
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "settings on" : "settings off");
+        if (Orvex::AudioSetting::IsSoundOn() != on) Orvex::AudioSetting::ToggleSound();
+        if (Orvex::AudioSetting::IsMusicOn() != on) Orvex::AudioSetting::ToggleMusic();
+        sound->Play(sound->Jump);
+        EXPECT_EQ(sound->EffectsSource->isPlaying(), on);
+        driver.StepSeconds(3);
+        sound->PlayDelay(sound->PointShow, 0.33f);
+        driver.StepSeconds(0.4);
+        EXPECT_EQ(sound->EffectsSource->isPlaying(), on);
+        driver.StepSeconds(3);
+        // a scene with music: a holder of its own, its music started at its start
+        engine::GameObject* go = engine::GameObject::Create("MusicHolder");
+        auto* music = go->AddComponent<engine::AudioSource>();
+        music->SetClip(engine::AudioClip::Load("Sounds/SnakeAndLadders/jump"));
+        music->loop = true;
+        SoundManager::Instance.reset();
+        auto* holder = go->AddComponent<SoundManager>();
+        holder->MusicSource = music;
+        driver.Step(2);
+        EXPECT_EQ(music->isPlaying(), on);
+        engine::DestroyImmediate(go);
+        SoundManager::Instance = sound;
+    }
+    Orvex::AudioAgent::Ops() = {};
+}
+
 TEST_F(SnakeAndLadderWorldTest, TheButtonsTrayAndDieClearTheBannerStrip) {
     const auto expectClear = [this](const char* when) {
         SCOPED_TRACE(when);

@@ -182,6 +182,47 @@ TEST_F(BattleShipOnlineTest, AgainstTheSubstituteToALoss) {
     for (const auto& go : m->listShip) EXPECT_NEAR(go->GetComponent<engine::SpriteRenderer>()->color.a, 1, 1e-4f);
 }
 
+// After the opponent's miss the turn comes back at the outcome, as the shell lands; the local
+// player may fire only 2.5 s later, as after a shell of its own.
+TEST_F(BattleShipOnlineTest, AfterTheOpponentsMissThePlayerWaitsAsAfterItsOwnShot) {
+    ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
+    ASSERT_NO_FATAL_FAILURE(StartAndSave());
+    ASSERT_TRUE(driver.WaitUntil([this] { return m->isAttackPhase && LocalMayFire(); }, 300));
+    const std::vector<Cell> water = Water(false);
+    ASSERT_FALSE(water.empty());
+    Fire(water[0]);
+    ASSERT_TRUE(driver.WaitUntil([this] { return !m->isPlayer1sTurn; }, 150)) << "the local miss kept the turn";
+    // the substitute fires (again after each hit) until it misses
+    ASSERT_TRUE(driver.WaitUntil([this] { return m->isPlayer1sTurn || m->room.isShowedResult; }, 3000));
+    ASSERT_FALSE(m->room.isShowedResult);
+    int frames = 0;
+    ASSERT_TRUE(driver.WaitUntil([&] { return LocalMayFire() || (++frames, false); }, 150));
+    EXPECT_GE(frames * driver.frameSeconds, GridBattleshipOnline::kWaitingFire - 0.1);
+    EXPECT_LE(frames * driver.frameSeconds, GridBattleshipOnline::kWaitingFire + 0.2);
+}
+
+// The result panel: the loser's side greyed, the winner's badge plain white and enlarged.
+TEST_F(BattleShipOnlineTest, TheResultTurnsTheWinnersBadgeWhite) {
+    ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
+    ASSERT_TRUE(Started());
+    for (bool blueWins : {true, false}) {
+        SCOPED_TRACE(blueWins ? "blue wins" : "red wins");
+        m->room.isShowedResult = false;
+        if (blueWins)
+            m->HandleResultOnline("YOU WIN", "1", "0", true, false);
+        else
+            m->HandleResultOnline("YOU LOSE", "0", "1", false, true);
+        driver.Step(2);
+        GameOverOnline* panel = m->gameOverOnline.get();
+        ASSERT_NE(panel, nullptr);
+        engine::Image* winner = (blueWins ? panel->blueLogo : panel->redLogo).get();
+        engine::Image* loser = (blueWins ? panel->redLogo : panel->blueLogo).get();
+        EXPECT_EQ(winner->color, engine::Color::white());
+        EXPECT_EQ(loser->color, GameOverOnline::HexToColor(GameOverOnline::kLoserGrey));
+        EXPECT_FLOAT_EQ(winner->transform()->localScale().x, GameOverOnline::kLargeLogo);
+    }
+}
+
 // The local player who does nothing: at "0" a random red cell is fired at for them.
 TEST_F(BattleShipOnlineTest, ASilentLocalPlayerFiresAtRandomAtZero) {
     ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
