@@ -14,6 +14,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/SeatKeys.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweening.h"
@@ -29,10 +31,12 @@
 #include "games/action/knife_thrower/scene.h"
 #include "hub/game/GameManager.h"
 #include "hub/shop/ItemShop.h"
+#include "hub/shop/ItemShopResource.h"
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/profile/GameHManager.h"
+#include "services/profile/ProfileHolder.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -208,6 +212,150 @@ TEST_F(KnifeThrowerScene, TwoPeoplePlayALongGameToThreeWithMoreKnivesThanThePool
     EXPECT_EQ(r.scores[1], 1);
     EXPECT_FLOAT_EQ(r.delay, kResultDelay);
     EXPECT_GT(sounds, 2 * kKnivesPerPool);
+    EXPECT_GE(engine::Vibration::Count(), 1) << "the win vibrates";
+}
+
+// A person holds a finger on the lower half for the whole game: blue throws every knife the
+// moment it is ready; the computer throws red's after one to three seconds.
+TEST_F(KnifeThrowerScene, AgainstTheComputerAHeldFingerThrowsEveryBlueKnifeAsItIsReady) {
+    Start(LevelMode::VS_COMPUTER);
+    EXPECT_FALSE(engine::SeatKeys::HasLayout(1)) << "the computer's seat has no keys";
+    EXPECT_TRUE(engine::SeatKeys::HasLayout(0));
+    driver->TouchDown(0, Half(false));
+    int redWaits = 0;
+    double longest = 0, shortest = 99;
+    for (int guard = 0; guard < 3000 && !GameManager::lastResult(); ++guard) {
+        driver->Step(1);
+        if (KnifeReady() && m->isPlayer1sTurn) {
+            // a held finger leaves no blue knife waiting: the next frame throws it
+            driver->Step(1);
+            EXPECT_TRUE(m->turnEnded || GameManager::lastResult());
+        } else if (KnifeReady()) {
+            const double from = engine::Time::time;
+            driver->WaitUntil([&] { return m->turnEnded || GameManager::lastResult(); }, 30 * 4);
+            const double waited = engine::Time::time - from;
+            longest = std::max(longest, waited);
+            shortest = std::min(shortest, waited);
+            ++redWaits;
+        }
+    }
+    driver->TouchUp(0, Half(false));
+    ASSERT_TRUE(GameManager::lastResult());
+    const GameResult r = *GameManager::lastResult();
+    EXPECT_EQ(std::max(r.scores[0], r.scores[1]), 3);
+    EXPECT_EQ(r.winner, r.scores[0] == 3 ? Player::PLAYER_1 : Player::PLAYER_2);
+    ASSERT_GT(redWaits, 0);
+    EXPECT_GE(shortest, 0.95);
+    EXPECT_LE(longest, 3.05);
+}
+
+// A hit sticks the knife in the fruit, where it turns with it, and shakes the camera; the turn
+// passes a second later. Both seats' keys throw, each on its own half.
+TEST_F(KnifeThrowerScene, TheSeatsKeysThrowAndAHitShakesAndTurnsWithTheFruit) {
+    Start(LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(driver->WaitUntil([&] { return KnifeReady(); }, 30));
+    engine::Camera* cam = engine::Camera::main();
+    driver->PressKey(engine::SeatKeys::KeyFor(1, engine::SeatKey::Action));
+    EXPECT_FALSE(m->turnEnded) << "red's key in blue's turn";
+    driver->PressKey(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
+    EXPECT_TRUE(m->turnEnded);
+    EXPECT_EQ(sounds, 1);
+    Knife* blue = m->currentKnife.get();
+    ASSERT_TRUE(driver->WaitUntil([&] { return blue->resultNotified; }, 10));
+    EXPECT_EQ(blue->transform()->parent(), m->currentFruit->transform());
+    EXPECT_TRUE(engine::DOTween::IsTweening(cam->transform())) << "the hit shakes the camera";
+    const engine::Vector3 at = blue->transform()->position();
+    driver->Step(2);
+    EXPECT_GT((blue->transform()->position() - at).magnitude(), 0.05f) << "the stuck knife turns with the fruit";
+    EXPECT_TRUE(m->turnEnded);
+    ASSERT_TRUE(driver->WaitUntil([&] { return KnifeReady(); }, 40));
+    EXPECT_FALSE(m->isPlayer1sTurn);
+    driver->PressKey(engine::SeatKeys::KeyFor(1, engine::SeatKey::Action));
+    EXPECT_TRUE(m->turnEnded);
+    EXPECT_EQ(sounds, 2);
+}
+
+// Paused with a knife in the air: nothing moves or scores until the dialog closes; then the game
+// plays on to its result.
+TEST_F(KnifeThrowerScene, PausedMidThrowNothingMovesAndThenThePlayGoesOnToTheEnd) {
+    Start(LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(driver->WaitUntil([&] { return KnifeReady(); }, 30));
+    driver->TouchDown(0, Half(false));
+    driver->Step(1);
+    driver->TouchUp(0, Half(false));
+    engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>()->Press();
+    driver->Step(1);
+    ASSERT_TRUE(PauseDialog::IsOpen());
+    Knife* knife = m->currentKnife.get();
+    const engine::Vector3 knifeAt = knife->transform()->position();
+    const float turned = m->currentFruit->transform()->eulerAngles().z;
+    driver->StepSeconds(3);
+    EXPECT_EQ(knife->transform()->position(), knifeAt);
+    EXPECT_EQ(m->currentFruit->transform()->eulerAngles().z, turned);
+    EXPECT_FALSE(knife->resultNotified);
+    driver->Tap(Half(true));
+    driver->Tap(Half(false));
+    EXPECT_EQ(sounds, 1) << "a tap under the dialog throws nothing";
+    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    driver->Step(1);
+    EXPECT_TRUE(GameManager::IsPlaying());
+    ASSERT_TRUE(driver->WaitUntil([&] { return knife->resultNotified; }, 10));
+    // both throw as soon as they may, to the end
+    for (int guard = 0; guard < 3000 && !GameManager::lastResult(); ++guard) {
+        if (KnifeReady()) driver->Tap(Half(!m->isPlayer1sTurn));
+        else driver->Step(1);
+    }
+    ASSERT_TRUE(GameManager::lastResult());
+    EXPECT_EQ(std::max(GameManager::lastResult()->scores[0], GameManager::lastResult()->scores[1]), 3);
+}
+
+// Skins bought in the shop: slot 0 on blue's knives, slot 1 on red's, a "default" picture leaving
+// the knife's own; the templates get their own pictures back when the scene ends.
+TEST_F(KnifeThrowerScene, EachSeatsKnifeWearsItsSkinAndAFreshInstallTheOwnLook) {
+    engine::GameObject* holderGo = engine::GameObject::Create("Profile");
+    engine::DontDestroyOnLoad(holderGo);
+    auto* holder = holderGo->AddComponent<GameHManager>();
+    auto* shop = holderGo->AddComponent<ItemShop>();
+    holder->itemShop = shop;
+    engine::ShapeSpec look;
+    look.kind = engine::ShapeKind::Star;
+    auto star = engine::Sprites::Shape(look, "Skin/Star");
+    auto heart = engine::Sprites::Shape(look, "Skin/Heart");
+    ItemShop::GamePeopleItem game{kSceneName, {}};
+    game.peopleItems.resize(2);
+    game.peopleItems[0].subItems.push_back({"Star", star, true, true, 10, {}, {1, 1, 1}});
+    game.peopleItems[1].subItems.push_back({"Heart", heart, true, true, 10, {}, {1, 1, 1}});
+    shop->gamePeopleItems.push_back(game);
+    GameHManager::Instances = holder;
+    Start(LevelMode::TWO_PLAYER);
+    auto picture = [](engine::GameObject* g) { return g->GetComponentInChildren<engine::SpriteRenderer>(true)->sprite; };
+    EXPECT_EQ(picture(m->blueKnifePrefab.get()), star);
+    EXPECT_EQ(picture(m->redKnifePrefab.get()), heart);
+    ASSERT_TRUE(driver->WaitUntil([&] { return KnifeReady(); }, 30));
+    EXPECT_EQ(picture(m->currentKnife->gameObject()), star);
+    driver->Tap(Half(false));
+    ASSERT_TRUE(driver->WaitUntil([&] { return KnifeReady(); }, 60));
+    EXPECT_EQ(picture(m->currentKnife->gameObject()), heart);
+    engine::SpriteRenderer* blueTemplate = m->blueKnifePrefab->GetComponentInChildren<engine::SpriteRenderer>(true);
+    const engine::SpritePtr own = m->defaultBlue;
+    m->OnDestroy();
+    EXPECT_EQ(blueTemplate->sprite, own);
+    EXPECT_NE(own, star);
+    GameHManager::Instances = nullptr;
+    engine::Destroy(holderGo);
+}
+
+TEST_F(KnifeThrowerScene, OnAFreshInstallTheShippedCatalogueLeavesBothKnivesTheirOwnLook) {
+    ResetAuthoredItemShop();
+    GameHManager* holder = CreateProfileHolder();
+    ASSERT_TRUE(PlaceItemShop(holder));
+    driver->Step();
+    Start(LevelMode::TWO_PLAYER);
+    auto picture = [](engine::GameObject* g) { return g->GetComponentInChildren<engine::SpriteRenderer>(true)->sprite; };
+    EXPECT_EQ(picture(m->blueKnifePrefab.get()), m->defaultBlue);
+    EXPECT_EQ(picture(m->redKnifePrefab.get()), m->defaultRed);
+    EXPECT_EQ(m->defaultBlue->name, "KnifeThrower/BlueKnife");
+    GameHManager::Instances = nullptr;
 }
 
 }  // namespace
