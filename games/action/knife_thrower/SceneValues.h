@@ -20,7 +20,7 @@ inline constexpr float kKnifeStartY = 3.5f;
 inline constexpr float kKnifeZ = 1.14f;
 inline constexpr float kThrowSpeed = 20;
 inline constexpr float kMissAfter = 5;  // a throw that meets nothing is lost
-inline constexpr float kCameraOrthographicSize = 5.4f;  // both knives and the banners in view
+inline constexpr float kCameraOrthographicSize = 6.8f;  // the waiting knives clear of the turn banners
 
 // the fruit: turns fast, then slow, in a random direction
 inline constexpr float kFastTurn = 720;
