@@ -13,6 +13,9 @@
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/action/knife_thrower/scene.h"
+#include "games/arcade/ridozir/scene.h"
+#include "games/arcade/rodar_aroz/scene.h"
+#include "games/arcade/varur_erar/scene.h"
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
 #include "services/ads/AdsValtor.h"
@@ -35,6 +38,10 @@
 #include "games/chess/tools/scene.h"
 #include "games/chess/chinese/scene.h"
 #include "games/chess/flat/scene.h"
+#include "games/reflex/happy_hippos/scene.h"
+#include "games/reflex/golden_hand/scene.h"
+#include "games/reflex/last_sashimi/scene.h"
+#include "games/reflex/sticky_tongues/scene.h"
 #include "hub/devtools/DevScripts.h"
 #include "hub/rating/Rating.h"
 #include "hub/home/HomeScene.h"
@@ -69,6 +76,10 @@ void RegisterAllModules() {
     MultiplayerGames::Checkers::RegisterCheckers();
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
+    MultiplayerGames::HappyHippos::RegisterHappyHippos();
+    MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
+    MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
+    MultiplayerGames::StickyTongues::RegisterStickyTongues();
     MultiplayerGames::YachtDice::RegisterYachtDice();
     SnakeAndLadder::RegisterSnakeAndLadder();
     SnakeAndLadders::RegisterSnakeAndLadderWorld();
@@ -91,6 +102,9 @@ void RegisterAllModules() {
     MultiplayerGames::ChineseChess::RegisterChineseChess();
     MultiplayerGames::FlatChess::RegisterFlatChess();
     battleship::RegisterDiceSeaBattle();
+    BriskoGames::VarurErar::RegisterVarurErar();
+    BriskoGames::Ridozir::RegisterRidozir();
+    BriskoGames::RodarAroz::RegisterRodarAroz();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
