@@ -13,6 +13,7 @@
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/action/knife_thrower/scene.h"
+#include "games/action/snake/scene.h"
 #include "games/arcade/ridozir/scene.h"
 #include "games/arcade/rodar_aroz/scene.h"
 #include "games/arcade/varur_erar/scene.h"
@@ -91,6 +92,7 @@ void RegisterAllModules() {
     MultiplayerGames::Chess3D::RegisterChess3D();
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
     MultiplayerGames::KnifeThrower::RegisterKnifeThrower();
+    MultiplayerGames::Snake::RegisterSnake();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
     MultiplayerGames::SeaBattle::RegisterBattleShip();
