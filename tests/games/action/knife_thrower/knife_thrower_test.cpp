@@ -37,6 +37,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/profile/GameHManager.h"
 #include "services/profile/ProfileHolder.h"
+#include "tests/games/action/ActionScene.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -91,18 +92,8 @@ TEST(KnifeThrowerRules, AHitPassesTheTurnAMissScoresForTheOtherSideAndThreeWins)
 class KnifeThrowerScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver.emplace(7);
-        engine::tween::Install();
-        engine::tween::Reset();
-        engine::EventSystem::Install();
-        engine::SeatKeys::Install();
-        engine::Physics2D::Install();
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        GameManager::Reset();
-        UICountDown::ResetCache();
-        RegisterWidgetTemplates();
+        actiontest::Boot(driver, 7);
         RegisterKnifeThrower();
-        driver->SetScreen(540, 960);
         Orvex::AudioAgent::Ops().play = [this](engine::Component*) { ++sounds; };
     }
     void TearDown() override {
@@ -212,7 +203,7 @@ TEST_F(KnifeThrowerScene, TwoPeoplePlayALongGameToThreeWithMoreKnivesThanThePool
     EXPECT_EQ(r.scores[1], 1);
     EXPECT_FLOAT_EQ(r.delay, kResultDelay);
     EXPECT_GT(sounds, 2 * kKnivesPerPool);
-    EXPECT_GE(engine::Vibration::Count(), 1) << "the win vibrates";
+    EXPECT_EQ(engine::Vibration::Count(), 1) << "the win vibrates";
 }
 
 // A person holds a finger on the lower half for the whole game: blue throws every knife the
@@ -283,9 +274,7 @@ TEST_F(KnifeThrowerScene, PausedMidThrowNothingMovesAndThenThePlayGoesOnToTheEnd
     driver->TouchDown(0, Half(false));
     driver->Step(1);
     driver->TouchUp(0, Half(false));
-    engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>()->Press();
-    driver->Step(1);
-    ASSERT_TRUE(PauseDialog::IsOpen());
+    ASSERT_NO_FATAL_FAILURE(actiontest::OpenPause(*driver));
     Knife* knife = m->currentKnife.get();
     const engine::Vector3 knifeAt = knife->transform()->position();
     const float turned = m->currentFruit->transform()->eulerAngles().z;
@@ -296,9 +285,7 @@ TEST_F(KnifeThrowerScene, PausedMidThrowNothingMovesAndThenThePlayGoesOnToTheEnd
     driver->Tap(Half(true));
     driver->Tap(Half(false));
     EXPECT_EQ(sounds, 1) << "a tap under the dialog throws nothing";
-    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
-    driver->Step(1);
-    EXPECT_TRUE(GameManager::IsPlaying());
+    actiontest::ClosePause(*driver);
     ASSERT_TRUE(driver->WaitUntil([&] { return knife->resultNotified; }, 10));
     // both throw as soon as they may, to the end
     for (int guard = 0; guard < 3000 && !GameManager::lastResult(); ++guard) {

@@ -124,6 +124,7 @@ TEST(SnakeRules, NeighbouringHexagonsNeverShareATile) {
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "tests/games/action/ActionScene.h"
 #include "tests/support/Driver.h"
 
 namespace {
@@ -135,19 +136,8 @@ using MultiplayerGames::Snake::SnakeLevelManager;
 class SnakeScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver.emplace(3);
-        engine::tween::Install();
-        engine::tween::Reset();
-        engine::EventSystem::Install();
-        engine::SeatKeys::Install();
-        engine::Physics2D::Install();
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        GameManager::Reset();
-        UICountDown::ResetCache();
-        RegisterWidgetTemplates();
+        actiontest::Boot(driver, 3);
         MultiplayerGames::Snake::RegisterSnake();
-        driver->SetScreen(540, 960);
-        engine::Vibration::ResetRecord();
     }
     void TearDown() override { GameManager::Reset(); }
     void Start(LevelMode mode) {
@@ -238,17 +228,14 @@ TEST_F(SnakeScene, PausedMidRoundNothingMovesThenThePlayGoesOn) {
     Start(LevelMode::TWO_PLAYER);
     ASSERT_TRUE(WaitForRound());
     driver->Step(10);
-    engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>()->Press();
-    driver->Step(1);
-    ASSERT_TRUE(PauseDialog::IsOpen());
+    ASSERT_NO_FATAL_FAILURE(actiontest::OpenPause(*driver));
     const engine::Vector3 blueAt = Head(MultiplayerGames::Snake::kBlueName)->transform()->position();
     const int nodes = Head(MultiplayerGames::Snake::kBlueName)->snake->count;
     driver->StepSeconds(4);
     EXPECT_EQ(Head(MultiplayerGames::Snake::kBlueName)->transform()->position(), blueAt);
     EXPECT_EQ(Head(MultiplayerGames::Snake::kBlueName)->snake->count, nodes) << "no growth while paused";
     EXPECT_EQ(m->roundsDecided, 0);
-    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
-    driver->Step(1);
+    actiontest::ClosePause(*driver);
     for (int round = 0; round < 6 && !GameManager::lastResult(); ++round)
         ChaseRound(MultiplayerGames::Snake::kRedName, MultiplayerGames::Snake::kBlueName, true);
     ASSERT_TRUE(GameManager::lastResult());
