@@ -28,6 +28,7 @@
 #include "games/board/tic_tac_stack/scene.h"
 #include "games/chess/chess3d/scene.h"
 #include "games/online/ludo/scene.h"
+#include "games/sports/pool/scene.h"
 #include "games/online/sea_battle/scene.h"
 #include "games/online/tic_tac_toe/scene.h"
 #include "games/chess/screen/scene.h"
@@ -78,6 +79,7 @@ void RegisterAllModules() {
     MultiplayerGames::ColorPawnScene::RegisterColorPawn();
     MultiplayerGames::Chess3D::RegisterChess3D();
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
+    MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
     MultiplayerGames::SeaBattle::RegisterBattleShip();
