@@ -76,8 +76,8 @@ protected:
         Body(g)->SetPosition(at);
         Body(g)->SetVelocity({0, 0});
     }
-    // The bottom-left and bottom-right corner pockets, far from the rack.
-    static engine::Vector2 PocketAt(int i) { return {(i % 2 == 0 ? -1.f : 1.f) * (kW + kC / 2), -(kH + kC / 2)}; }
+    // Beside the bottom cushions, straight up from the bottom-left and bottom-right pockets.
+    static float PocketLineX(int i) { return (i % 2 == 0 ? -1.f : 1.f) * (kW - SV::kBallRadius - 0.04f); }
 
     // The person's slingshot: a finger `pull` units behind the white ball, away from `toward`.
     void Pull(engine::Vector2 toward, float pull) {
@@ -90,13 +90,13 @@ protected:
         driver->TouchUp(0, screen);
         ASSERT_TRUE(driver->WaitUntil([] { return !White()->moveAllowed; }, 3)) << "the release shoots";
     }
-    // `ball` set before pocket `pocket`, the white behind it on the same line, and the shot.
+    // `ball` set before pocket `pocket` (0 bottom-left, 1 bottom-right), the white above it, and a
+    // soft shot straight down.
     void PotIt(engine::GameObject* ball, int pocket) {
-        const engine::Vector2 p = PocketAt(pocket);
-        const engine::Vector2 out = engine::Vector2{p.x < 0 ? 1.f : -1.f, 1}.normalized();  // along the corner's diagonal
-        Place(ball, p + out * 0.75f);
-        Place(White()->gameObject(), p + out * 1.6f);
-        Pull(p, 0.45f);
+        const float x = PocketLineX(pocket);
+        Place(ball, {x, -kH + 0.5f});
+        Place(White()->gameObject(), {x, -kH + 1.2f});
+        Pull({x, -kH - 1}, 0.3f);
     }
     void WaitForHumanTurn() { ASSERT_TRUE(driver->WaitUntil([] { return HumanToShoot() || Over(); }, 30 * 20)); }
 
@@ -135,7 +135,7 @@ TEST_F(PoolScene, TwoPeopleBluePotsSevenThenTheBlackAndWinsWithEight) {
     int shots = 0;
     while (LM()->p1Score < kBallsBeforeBlack && shots < 20) {
         WaitForHumanTurn();
-        ASSERT_FALSE(LM()->isPlayer2sTurn) << "blue potted its own ball and keeps the turn";
+        ASSERT_FALSE(LM()->isPlayer2sTurn) << "blue potted its own ball and keeps the turn ";
         engine::GameObject* ball = LiveBall(false);
         ASSERT_NE(ball, nullptr);
         PotIt(ball, shots % 2);
@@ -251,25 +251,25 @@ TEST_F(PoolScene, BothSeatsKeysTakeTheCueOnTheWhiteBall) {
     Start(LevelMode::TWO_PLAYER);
     ASSERT_TRUE(engine::SeatKeys::HasLayout(0));
     ASSERT_TRUE(engine::SeatKeys::HasLayout(1));
-    // seat 0 pulls down: the white goes up the table
+    // seat 0 pulls right: the white goes left into the cushion
     driver->KeyDown(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
-    driver->KeyDown(engine::SeatKeys::KeyFor(0, engine::SeatKey::Down));
+    driver->KeyDown(engine::SeatKeys::KeyFor(0, engine::SeatKey::Right));
     driver->StepSeconds(0.5);
     EXPECT_GT(White()->f, 0.2f);
-    driver->KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Down));
+    driver->KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Right));
     driver->KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
     driver->Step(3);
-    EXPECT_GT(Body(White()->gameObject())->velocity().y, 3);
+    EXPECT_LT(Body(White()->gameObject())->velocity().x, -3);
     EXPECT_FALSE(White()->moveAllowed);
-    // red's turn: seat 1 pulls right, the white goes left
+    // red's turn: seat 1 pulls left, the white goes right
     ASSERT_TRUE(driver->WaitUntil([] { return HumanToShoot() && LM()->isPlayer2sTurn; }, 30 * 20));
     driver->KeyDown(engine::SeatKeys::KeyFor(1, engine::SeatKey::Action));
-    driver->KeyDown(engine::SeatKeys::KeyFor(1, engine::SeatKey::Right));
+    driver->KeyDown(engine::SeatKeys::KeyFor(1, engine::SeatKey::Left));
     driver->StepSeconds(0.3);
-    driver->KeyUp(engine::SeatKeys::KeyFor(1, engine::SeatKey::Right));
+    driver->KeyUp(engine::SeatKeys::KeyFor(1, engine::SeatKey::Left));
     driver->KeyUp(engine::SeatKeys::KeyFor(1, engine::SeatKey::Action));
     driver->Step(3);
-    EXPECT_LT(Body(White()->gameObject())->velocity().x, -1);
+    EXPECT_GT(Body(White()->gameObject())->velocity().x, 1);
 }
 
 TEST_F(PoolScene, PausedMidRollTheTableStandsStillThenPlaysOnToTheResult) {
@@ -283,7 +283,9 @@ TEST_F(PoolScene, PausedMidRollTheTableStandsStillThenPlaysOnToTheResult) {
     driver->StepSeconds(3);
     size_t i = 0;
     for (const auto& b : LM()->balls) {
-        if (b) EXPECT_EQ(b->position(), before[i++]);
+        if (b) {
+            EXPECT_EQ(b->position(), before[i++]);
+        }
     }
     ClosePause();
     for (int turn = 0; turn < 30 && !Over(); ++turn) {
