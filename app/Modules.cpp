@@ -28,6 +28,7 @@
 #include "games/board/tic_tac_stack/scene.h"
 #include "games/chess/chess3d/scene.h"
 #include "games/online/ludo/scene.h"
+#include "games/sports/air_hockey/scene.h"
 #include "games/sports/pool/scene.h"
 #include "games/online/sea_battle/scene.h"
 #include "games/online/tic_tac_toe/scene.h"
@@ -80,6 +81,7 @@ void RegisterAllModules() {
     MultiplayerGames::Chess3D::RegisterChess3D();
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
     MultiplayerGames::Pool::RegisterPool();
+    MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
     MultiplayerGames::SeaBattle::RegisterBattleShip();
