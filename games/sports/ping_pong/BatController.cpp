@@ -35,7 +35,8 @@ void MoveBody(engine::Transform* t, engine::Vector3 at) {
 void BatController::Start() {
     if (engine::Transform* b = ball.get()) ballController = b->gameObject()->GetComponent<BallController>();
     curPos = destPos = transform()->position();
-    destRot = transform()->rotation();
+    if (!look) look = transform();
+    destRot = look->rotation();
     isPlayer2 = gameObject()->CompareTag("Player2");
     machineY_ = curPos.y;
     if (IsMachineControlled()) {
@@ -110,8 +111,8 @@ void BatController::Update() {
     }
     dir = pos - curPos;
     curPos = pos;
-    if (!swingTween || !swingTween->IsActive())
-        transform()->SetRotation(engine::Quaternion::Lerp(transform()->rotation(), destRot, std::min(kFollowRate * dt, 1.f)));
+    if (engine::Transform* l = look.get(); l && (!swingTween || !swingTween->IsActive()))
+        l->SetRotation(engine::Quaternion::Lerp(l->rotation(), destRot, std::min(kFollowRate * dt, 1.f)));
     if (engine::Transform* b = ball.get()) {
         const engine::Vector3 at = b->position();
         const float bladeX = pos.x + (isPlayer2 ? -kBladeOffset : kBladeOffset);
@@ -120,10 +121,11 @@ void BatController::Update() {
 }
 
 void BatController::Swing() {
-    if (swingTween && swingTween->IsActive()) return;
-    engine::DOTween::Kill(transform());
-    transform()->SetEulerAngles({0, 0, kSwingAngle});
-    swingTween = engine::DORotate(transform(), {0, 0, 0}, kSwingTime);
+    engine::Transform* l = look.get();
+    if (!l || (swingTween && swingTween->IsActive())) return;
+    engine::DOTween::Kill(l);
+    l->SetEulerAngles({0, 0, kSwingAngle});
+    swingTween = engine::DORotate(l, {0, 0, 0}, kSwingTime);
 }
 
 }  // namespace MultiplayerGames::PingPong

@@ -17,6 +17,8 @@ class BatController : public engine::Component, public Orvex::IMessageReceiver {
 public:
     engine::Ref<engine::Transform> ball;
     engine::Ref<BallController> ballController;
+    // The bat's pictures: the swing turns them alone, so it never moves the bat's collider.
+    engine::Ref<engine::Transform> look;
     bool isPlayer2 = false;
     engine::Vector3 destPos, curPos, dir;
     engine::Quaternion destRot;

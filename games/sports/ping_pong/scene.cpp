@@ -42,9 +42,10 @@ BatController* Bat(const std::string& name, engine::Transform* parent, bool top,
     go->SetTag(top ? "Player2" : "Player1");
     go->transform()->SetPosition(top ? SV::kRedBatStart : SV::kBlueBatStart);
     const float side = top ? -SV::kBladeOffset : SV::kBladeOffset;
-    engine::GameObject* blade = Block("Blade", go->transform(), {}, SV::kBladeSize, top ? SV::kRedColor : SV::kBlueColor, SV::kBatOrder + 1);
+    engine::GameObject* look = engine::GameObject::Create("Look", go->transform());
+    engine::GameObject* blade = Block("Blade", look->transform(), {}, SV::kBladeSize, top ? SV::kRedColor : SV::kBlueColor, SV::kBatOrder + 1);
     blade->transform()->SetLocalPosition({side, 0, 0});
-    engine::GameObject* handle = Block("Handle", go->transform(), {}, {0.3f, 0.12f}, SV::kHandleColor, SV::kBatOrder);
+    engine::GameObject* handle = Block("Handle", look->transform(), {}, {0.3f, 0.12f}, SV::kHandleColor, SV::kBatOrder);
     handle->transform()->SetLocalPosition({side * 0.1f, 0, 0});
     // moved by its transform: a kinematic body, so the ball's trigger meets it
     engine::Physics2D::AddKinematicBody(go);
@@ -53,6 +54,7 @@ BatController* Bat(const std::string& name, engine::Transform* parent, bool top,
     box->SetOffset({side, 0});
     auto* bat = go->AddComponent<BatController>();
     bat->ball = ball;
+    bat->look = look->transform();
     return bat;
 }
 

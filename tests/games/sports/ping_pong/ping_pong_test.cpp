@@ -146,6 +146,15 @@ TEST_F(PingPongScene, AgainstTheComputerBothSidesServesAreStruckToTheResult) {
     ExpectResult();
 }
 
+TEST_F(PingPongScene, AServedBallWaitsForItsServersStroke) {
+    Start(LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(driver->WaitUntil(ServeReady, 30 * 8));
+    // the server's bat swings as the ball lies beside it, but a swing is only shown
+    driver->StepSeconds(3);
+    EXPECT_LT(Ball()->velocity().magnitude(), 0.01f);
+    EXPECT_EQ(LM()->player1Score + LM()->player2Score, 0);
+}
+
 TEST_F(PingPongScene, AReplaysServeReachesOnlyItsOwnBats) {
     Start(LevelMode::TWO_PLAYER);
     driver->Step(3);
