@@ -37,6 +37,10 @@
 #include "games/chess/tools/scene.h"
 #include "games/chess/chinese/scene.h"
 #include "games/chess/flat/scene.h"
+#include "games/reflex/happy_hippos/scene.h"
+#include "games/reflex/golden_hand/scene.h"
+#include "games/reflex/last_sashimi/scene.h"
+#include "games/reflex/sticky_tongues/scene.h"
 #include "hub/devtools/DevScripts.h"
 #include "hub/rating/Rating.h"
 #include "hub/home/HomeScene.h"
@@ -71,6 +75,10 @@ void RegisterAllModules() {
     MultiplayerGames::Checkers::RegisterCheckers();
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
+    MultiplayerGames::HappyHippos::RegisterHappyHippos();
+    MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
+    MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
+    MultiplayerGames::StickyTongues::RegisterStickyTongues();
     MultiplayerGames::YachtDice::RegisterYachtDice();
     SnakeAndLadder::RegisterSnakeAndLadder();
     SnakeAndLadders::RegisterSnakeAndLadderWorld();

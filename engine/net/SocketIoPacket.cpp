@@ -12,6 +12,30 @@ std::optional<T> Fail(std::string* error, std::string reason) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Deeper than any message of ours; copying or walking a far deeper one recurses off the stack.
+constexpr int kMaxNesting = 64;
+
+// How deep arrays and objects nest in a JSON text (strings skipped), stopping once past `limit`.
+int NestingDepth(std::string_view json, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > deepest && (deepest = depth) > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 // Intervals above an hour are not something a server means; they would also overflow timers.
 constexpr int64_t kMaxIntervalMs = 3600 * 1000;
 
@@ -142,6 +166,8 @@ std::optional<SioPacket> ParseSio(std::string_view text, std::string* error) {
         std::string repaired;
         std::string_view payload = text.substr(i);
         if (ReplaceLoneSurrogates(payload, repaired)) payload = repaired;
+        if (NestingDepth(payload, kMaxNesting) > kMaxNesting)
+            return Fail<SioPacket>(error, "payload nests deeper than " + std::to_string(kMaxNesting) + " levels");
         p.data = nlohmann::json::parse(payload, nullptr, false);
         if (p.data.is_discarded()) return Fail<SioPacket>(error, "payload is not valid JSON");
     } else {

@@ -19,11 +19,17 @@ namespace MultiplayerGames::SceneKit {
 
 namespace {
 
-engine::Camera* MainCamera(engine::Vector3 position, engine::Transform* parent) {
-    engine::GameObject* go = engine::GameObject::Create("Main Camera", parent);
+// What both kinds of main camera share.
+template <class View>
+engine::Camera* MainCamera(const View& view) {
+    engine::GameObject* go = engine::GameObject::Create("Main Camera", view.parent);
     go->SetTag("MainCamera");
-    go->transform()->SetLocalPosition(position);
-    return go->AddComponent<engine::Camera>();
+    go->transform()->SetLocalPosition(view.position);
+    auto* cam = go->AddComponent<engine::Camera>();
+    if (view.fitReferenceWidth) cam->fitWidthAspect = WidgetScene::kReferenceAspect;
+    cam->farClipPlane = view.farClipPlane;
+    if (view.background) cam->backgroundColor = *view.background;
+    return cam;
 }
 
 bool SameLayout(const engine::SeatLayout& a, const engine::SeatLayout& b) {
@@ -48,23 +54,17 @@ engine::Color HexColor(const std::string& hex, engine::Color fallback, const std
 }
 
 engine::Camera* MainCamera2D(const View2D& view) {
-    engine::Camera* cam = MainCamera(view.position, view.parent);
-    if (view.fitReferenceWidth) cam->fitWidthAspect = WidgetScene::kReferenceAspect;
+    engine::Camera* cam = MainCamera(view);
     cam->orthographic = true;
     cam->orthographicSize = view.orthographicSize;
-    cam->farClipPlane = view.farClipPlane;
-    if (view.background) cam->backgroundColor = *view.background;
     return cam;
 }
 
 engine::Camera* MainCamera3D(const View3D& view) {
-    engine::Camera* cam = MainCamera(view.position, view.parent);
+    engine::Camera* cam = MainCamera(view);
     cam->transform()->SetLocalEulerAngles(view.rotation);
-    if (view.fitReferenceWidth) cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->orthographic = false;
     cam->fieldOfView = view.fieldOfView;
-    cam->farClipPlane = view.farClipPlane;
-    if (view.background) cam->backgroundColor = *view.background;
     return cam;
 }
 

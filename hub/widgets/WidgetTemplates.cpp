@@ -93,8 +93,6 @@ engine::RectTransform* Stretch(const std::string& name, engine::Transform* paren
     return UiBuild::Stretch(name, parent);
 }
 
-void FaceTop(engine::Transform* t) { t->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180)); }
-
 engine::GameObject* ScreenCanvas(const std::string& name, int order) {
     engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
     root->AddComponent<engine::Canvas>()->sortingOrder = order;
@@ -171,6 +169,11 @@ void RegisterWidgetTemplates() {
 
 namespace WidgetScene {
 
+void FaceTopSeat(engine::Transform* t) {
+    if (GameManager::levelMode == LevelMode::VS_COMPUTER) return;
+    t->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180));
+}
+
 void KeepReferenceWidth(engine::GameObject* canvas) {
     auto* scaler = canvas ? canvas->GetComponent<engine::CanvasScaler>() : nullptr;
     if (!scaler) {
@@ -210,7 +213,7 @@ UIScoreboard* AddScoreboard(engine::Transform* canvas, int seats) {
         Vector2 anchor{right ? 1.f : 0.f, top ? 1.f : 0.f};
         Vector2 pos{right ? -kScoreInset.x : kScoreInset.x, top ? -kScoreInset.y : kBottomScoreInset};
         engine::RectTransform* chip = UiChild("player" + std::to_string(seat + 1) + "Score", board, anchor, kScoreSize, pos);
-        if (top) FaceTop(chip);
+        if (top) FaceTopSeat(chip);
         // dark with the seat's rim and number, so the chip shows on a background of its own colour
         const Color seatColor = Theme::GetColor(static_cast<Player>(seat));
         AddImage(chip, Plate(kBannerFill, kScoreSize, "", seatColor));
@@ -226,7 +229,7 @@ UIPlayersTurn* AddPlayersTurn(engine::Transform* canvas) {
         Vector2 anchor{0.5f, top ? 1.f : 0.f};
         engine::RectTransform* banner =
             UiChild("player" + std::to_string(seat + 1) + "Turn", root, anchor, kBannerSize, {0, top ? -kBannerInset : kBottomBannerInset});
-        if (top) FaceTop(banner);
+        if (top) FaceTopSeat(banner);
         const Color rim = Theme::GetColor(static_cast<Player>(seat));
         if (seat < 2) {
             // seats 1 and 2 fade a label of their own with the banner
@@ -256,7 +259,7 @@ UIShootout* AddShootout(engine::Transform* canvas) {
         const bool top = side == 1;
         engine::RectTransform* plate = UiChild(top ? "ShootoutRed" : "ShootoutBlue", root, {0.5f, top ? 1.f : 0.f}, kShootoutSize,
                                                {0, top ? -kShootoutInset : kShootoutInset});
-        if (top) FaceTop(plate);
+        if (top) FaceTopSeat(plate);
         AddImage(plate, Plate(kPanel, kShootoutSize, "", Color::clear()));
         auto* label = AddText(Stretch(top ? "shootoutTxtRed" : "shootoutTxtBlue", plate),
                               std::string(UIShootout::kPrefix) + std::to_string(UIShootout::kKicks), kShootoutFont,

@@ -29,6 +29,9 @@ namespace WidgetScene {
 // A screen canvas "PlayingCanvas" with its scaler and a PlayingCanvas component, the pause button
 // (which opens the pause dialog) and the in-play next-game panel.
 engine::GameObject* CreatePlayingCanvas();
+// Turns a widget of the top seat to face the person sitting across the table. Against the
+// computer nobody sits there: it stays the one person's way up.
+void FaceTopSeat(engine::Transform* t);
 // The reference screen's shape (width / height). A playing scene's camera takes it as its
 // fitWidthAspect, so a taller, narrower phone shows more above and below instead of cutting the
 // board's sides.

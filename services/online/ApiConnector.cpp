@@ -124,30 +124,40 @@ std::string ApiConnector::BaseAddress(std::string* why) {
 }
 
 bool ApiConnector::SocketAddressAllowed(const std::string& socketUrl, const std::string& base, std::string* why) {
+    return SocketAddress(socketUrl, base, why).has_value();
+}
+
+std::optional<std::string> ApiConnector::SocketAddress(const std::string& socketUrl, const std::string& base, std::string* why) {
     std::string scheme, host, baseScheme, baseHost;
-    if (!SplitAddress(socketUrl, scheme, host) || (scheme != "ws" && scheme != "wss")) {
-        if (why) *why = "the socket server address is not a ws or wss address";
-        return false;
+    if (!SplitAddress(socketUrl, scheme, host) || (scheme != "ws" && scheme != "wss" && scheme != "http" && scheme != "https")) {
+        if (why) *why = "the socket server address is not a ws, wss, http or https address";
+        return std::nullopt;
+    }
+    // Socket.IO services commonly name their origin: the WebSocket of it is the same host
+    std::string url = socketUrl;
+    if (scheme == "http" || scheme == "https") {
+        url = (scheme == "https" ? "wss" : "ws") + socketUrl.substr(scheme.size());
+        scheme = scheme == "https" ? "wss" : "ws";
     }
     if (!SplitAddress(base, baseScheme, baseHost)) {
         if (why) *why = "no usable service address";
-        return false;
+        return std::nullopt;
     }
     if (baseScheme == "https" && scheme != "wss") {
         if (why) *why = "the socket server address must use wss with an https service";
-        return false;
+        return std::nullopt;
     }
-    if (host == baseHost) return true;
+    if (host == baseHost) return url;
     const std::string list = engine::Settings::Get(kSocketHostsSetting);
     size_t start = 0;
     while (start <= list.size()) {
         size_t end = list.find(',', start);
         if (end == std::string::npos) end = list.size();
-        if (Lower(Trim(list.substr(start, end - start))) == host) return true;
+        if (Lower(Trim(list.substr(start, end - start))) == host) return url;
         start = end + 1;
     }
     if (why) *why = "the socket server host " + host + " is neither the service's host nor listed in " + kSocketHostsSetting;
-    return false;
+    return std::nullopt;
 }
 
 // ---- life ---------------------------------------------------------------------------------------
@@ -285,11 +295,12 @@ void ApiConnector::HandleGetServerApi() {
         }
         const std::string url = list[0]["url"].get<std::string>();
         std::string why;
-        if (!SocketAddressAllowed(url, base, &why)) {
+        const std::optional<std::string> address = SocketAddress(url, base, &why);
+        if (!address) {
             Contemplator::Log("Error: socket server refused: " + why, LogTypes::ERROR);
             return;
         }
-        SocketManagerVexa::Instances()->ConnectSocket(url);
+        SocketManagerVexa::Instances()->ConnectSocket(*address);
     };
     APICenter::Request(this, std::move(data));
 }

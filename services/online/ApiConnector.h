@@ -79,6 +79,9 @@ public:
     static std::string BaseAddress(std::string* why = nullptr);
     // Whether the lookup's socket address may be used with this base address.
     static bool SocketAddressAllowed(const std::string& socketUrl, const std::string& base, std::string* why = nullptr);
+    // The WebSocket address to connect to for the lookup's address (an http(s) origin is taken as
+    // its ws(s) form), or none when it may not be used with this base address.
+    static std::optional<std::string> SocketAddress(const std::string& socketUrl, const std::string& base, std::string* why = nullptr);
 
 private:
     void OnLoginReply(long status, bool ok, const std::string& body, const std::string& error,

@@ -104,6 +104,12 @@ void SocketManagerVexa::ConnectSocket(const std::string& address) {
         });
     };
     handlers.onReconnectError = [](const std::string& message) { Contemplator::Log("OnReconnectError: " + message); };
+    handlers.onReconnectFailed = [] {
+        Contemplator::Log("Reconnection given up", LogTypes::WARNING);
+        GameHManager::ExecuteOnMainThread([] {
+            if (SocketManagerVexa* live = _instance.get()) live->NotifyGaveUp();
+        });
+    };
     socket->SetHandlers(std::move(handlers));
     Contemplator::Log("Connecting...");
     socket->Connect();
@@ -115,14 +121,26 @@ int SocketManagerVexa::AddReconnectedListener(std::function<void()> listener) {
     return id;
 }
 
-void SocketManagerVexa::RemoveReconnectedListener(int id) { reconnectedListeners_.erase(id); }
-
-void SocketManagerVexa::NotifyReconnected() {
-    // a copy: a listener may remove itself or another
-    const auto listeners = reconnectedListeners_;
-    for (const auto& [id, listener] : listeners)
-        if (reconnectedListeners_.count(id) && listener) listener();
+int SocketManagerVexa::AddGaveUpListener(std::function<void()> listener) {
+    const int id = nextListenerId_++;
+    gaveUpListeners_[id] = std::move(listener);
+    return id;
 }
+
+void SocketManagerVexa::RemoveReconnectedListener(int id) {
+    reconnectedListeners_.erase(id);
+    gaveUpListeners_.erase(id);
+}
+
+void SocketManagerVexa::Notify(const Listeners& live) {
+    // a copy: a listener may remove itself or another
+    const Listeners listeners = live;
+    for (const auto& [id, listener] : listeners)
+        if (live.count(id) && listener) listener();
+}
+
+void SocketManagerVexa::NotifyReconnected() { Notify(reconnectedListeners_); }
+void SocketManagerVexa::NotifyGaveUp() { Notify(gaveUpListeners_); }
 
 IsOnlineMode* IsOnlineMode::Instances() {
     if (IsOnlineMode* live = _instance.get()) return live;

@@ -43,12 +43,19 @@ public:
     // Socket.IO room belongs to one connection, so the online rooms join again. Returns the
     // listener's id for RemoveReconnectedListener.
     int AddReconnectedListener(std::function<void()> listener);
+    // Told on the main thread when the socket gave up reconnecting (its token refused by a service
+    // that lost its state, or the attempts used up): nothing more comes over it.
+    int AddGaveUpListener(std::function<void()> listener);
+    // Removes a listener of either kind.
     void RemoveReconnectedListener(int id);
-    // Main thread: runs every reconnection listener (a listener may remove itself).
+    // Main thread: runs every listener of the kind (a listener may remove itself).
     void NotifyReconnected();
+    void NotifyGaveUp();
 
 private:
-    std::map<int, std::function<void()>> reconnectedListeners_;
+    using Listeners = std::map<int, std::function<void()>>;
+    static void Notify(const Listeners& live);
+    Listeners reconnectedListeners_, gaveUpListeners_;
     int nextListenerId_ = 1;
 };
 

@@ -115,13 +115,15 @@ OnlineService::OnlineService() : OnlineService(Options{}) {}
 OnlineService::OnlineService(Options options) : options_(std::move(options)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     controlKey_ = RandomHex(16);
-    stateFile_ = (fs::temp_directory_path() / ("gh-online-service-" + std::to_string(getpid()) + "-" + RandomHex(4) + ".json")).string();
+    // the state holds live session tokens: an owner-only file in an owner-only folder
+    std::string folder = (fs::temp_directory_path() / "gh-online-service-XXXXXX").string();
+    if (mkdtemp(folder.data())) stateFile_ = (fs::path(folder) / "state.json").string();
 }
 
 OnlineService::~OnlineService() {
     Stop();
     std::error_code ec;
-    fs::remove(stateFile_, ec);
+    if (!stateFile_.empty()) fs::remove_all(fs::path(stateFile_).parent_path(), ec);
     if (!certFile_.empty()) fs::remove_all(fs::path(certFile_).parent_path(), ec);
 }
 
@@ -207,8 +209,11 @@ OnlineService::StartResult OnlineService::Start(std::string* why) {
 }
 
 OnlineService::StartResult OnlineService::Spawn(std::string* why) {
-    std::vector<std::string> argv = {node_, "server.js", "--port", std::to_string(port_), "--control-key", controlKey_,
-                                     "--state", stateFile_, "--exit-with-stdin"};
+    if (stateFile_.empty()) {
+        *why = "no private folder for the service's state could be made";
+        return StartResult::Failed;
+    }
+    std::vector<std::string> argv = {node_, "server.js", "--port", std::to_string(port_), "--state", stateFile_, "--exit-with-stdin"};
     if (options_.pingIntervalMs > 0) argv.insert(argv.end(), {"--ping-interval", std::to_string(options_.pingIntervalMs)});
     if (options_.pingTimeoutMs > 0) argv.insert(argv.end(), {"--ping-timeout", std::to_string(options_.pingTimeoutMs)});
     if (options_.verbose) argv.push_back("--verbose");
@@ -217,12 +222,14 @@ OnlineService::StartResult OnlineService::Spawn(std::string* why) {
     for (auto& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
 
-    // The key goes through the environment rather than the command line.
+    // The keys go through the environment rather than the command line, which others can read.
     std::vector<std::string> envStore;
     for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "GH_SERVICE_LOGIN_KEY=", 21) != 0) envStore.emplace_back(*e);
+        if (std::strncmp(*e, "GH_SERVICE_LOGIN_KEY=", 21) != 0 && std::strncmp(*e, "GH_SERVICE_CONTROL_KEY=", 23) != 0)
+            envStore.emplace_back(*e);
     }
     envStore.push_back("GH_SERVICE_LOGIN_KEY=" + options_.loginKey);
+    envStore.push_back("GH_SERVICE_CONTROL_KEY=" + controlKey_);
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -312,8 +319,10 @@ void OnlineService::Stop() {
     if (stdoutFd_ >= 0) close(stdoutFd_), stdoutFd_ = -1;
 }
 
-bool OnlineService::Restart(std::string* why) {
+bool OnlineService::Restart(std::string* why, bool keepState) {
     Stop();
+    std::error_code ec;
+    if (!keepState) fs::remove(stateFile_, ec);
     std::string reason;
     // The old listening socket may take a moment to be released.
     for (int i = 0; i < 20; ++i) {

@@ -44,8 +44,9 @@ public:
     // Starts on a free port (or, after a Stop, the port it had). `why` explains a failure.
     StartResult Start(std::string* why);
     void Stop();
-    // Stops and starts again on the same port with the same state (users and tokens survive).
-    bool Restart(std::string* why);
+    // Stops and starts again on the same port with the same state (users and tokens survive), or
+    // without it (as a service that lost its state: every token is refused).
+    bool Restart(std::string* why, bool keepState = true);
     // Freezes and thaws the process (SIGSTOP/SIGCONT): the server stops answering, sockets stay open.
     void Pause();
     void Resume();

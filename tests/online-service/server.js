@@ -2,12 +2,14 @@
 // Local stand-in of the online service, for the online tests. It listens on 127.0.0.1 only and
 // prints the port it took as the first line on stdout.
 //
-//   node server.js --port 0 --key <32-character login key> --control-key <secret>
-//                  [--state <file>] [--socket-url <url>] [--ping-interval ms] [--ping-timeout ms]
+//   node server.js --port 0 [--state <file>] [--socket-url <url>] [--ping-interval ms] [--ping-timeout ms]
 //                  [--tls-cert <pem> --tls-key <pem>] [--exit-with-stdin] [--verbose]
 //
-// The login key may also come from GH_SERVICE_LOGIN_KEY. Everything under /__control needs the
-// header "x-control-key"; it scripts faults and reads the state. /__echo answers with what it got.
+// The login key comes from GH_SERVICE_LOGIN_KEY (or --key), the control key from
+// GH_SERVICE_CONTROL_KEY (or a file named by --control-key-file): a command line is readable by
+// every user of the machine. Everything under /__control needs the header "x-control-key"; it
+// scripts faults and reads the state. /__echo answers with what it got. The state file holds live
+// session tokens and is written owner-only.
 
 const http = require('http');
 const https = require('https');
@@ -36,7 +38,8 @@ function parseArgs(argv) {
 const args = parseArgs(process.argv.slice(2));
 const port = Number.parseInt(args.port || '0', 10);
 const loginKey = args.key || process.env.GH_SERVICE_LOGIN_KEY || '';
-const controlKey = args['control-key'] || '';
+const controlKey = process.env.GH_SERVICE_CONTROL_KEY ||
+  (args['control-key-file'] ? fs.readFileSync(args['control-key-file'], 'utf8').trim() : '');
 const stateFile = args.state || '';
 const pingInterval = Number.parseInt(args['ping-interval'] || '25000', 10);
 const pingTimeout = Number.parseInt(args['ping-timeout'] || '20000', 10);
@@ -71,6 +74,8 @@ const state = {
 };
 
 let faults = { http: [], socket: {} };
+// room -> [{userId}]: the member that left after taking the quit win while the other was away
+const departures = new Map();
 let socketUrl = args['socket-url'] || '';
 
 function saveState() {
@@ -81,7 +86,11 @@ function saveState() {
     tokens: [...state.tokens.entries()],
     rooms: [...state.rooms.entries()].map(([room, ids]) => [room, [...ids]]),
   };
-  fs.writeFileSync(stateFile, JSON.stringify(data));
+  // written aside and renamed, so a service killed mid-write leaves the last whole state
+  const aside = stateFile + '.new';
+  fs.writeFileSync(aside, JSON.stringify(data), { mode: 0o600 });
+  fs.chmodSync(aside, 0o600);
+  fs.renameSync(aside, stateFile);
 }
 
 function loadState() {
@@ -162,6 +171,7 @@ function pairUsers(a, b) {
   leaveMatchmaking(b);
   const room = `${Math.min(a, b)}___${Math.max(a, b)}`;
   state.rooms.set(room, new Set([a, b]));
+  departures.delete(room);  // a new match of the same two: nothing of the last one carries over
   state.matches.set(a, { room, opponentId: b });
   state.matches.set(b, { room, opponentId: a });
   saveState();
@@ -517,6 +527,21 @@ function answer(event, ack, body) {
   else ack(reply);
 }
 
+// under the programs' own limit, which counts the envelope the relay adds
+const kMaxNesting = 60;
+
+// Whether arrays and objects nest deeper than `limit`, walked without recursion.
+function nestsDeeperThan(value, limit) {
+  const stack = [[value, 1]];
+  while (stack.length) {
+    const [v, depth] = stack.pop();
+    if (v === null || typeof v !== 'object') continue;
+    if (depth > limit) return true;
+    for (const k of Object.keys(v)) stack.push([v[k], depth + 1]);
+  }
+  return false;
+}
+
 function relayAllowed(event) {
   const f = faults.socket || {};
   const applies = !Array.isArray(f.events) || f.events.includes(event);
@@ -525,6 +550,15 @@ function relayAllowed(event) {
 
 io.on('connection', (socket) => {
   const userId = socket.data.userId;
+  // whatever a member sends, a fault in one handler must not end the service for every match
+  const on = socket.on.bind(socket);
+  socket.on = (event, handler) => on(event, (...a) => {
+    try {
+      handler(...a);
+    } catch (e) {
+      console.error('online-service:', event, 'from', userId, 'failed:', e && e.message);
+    }
+  });
   log('socket connected', userId);
 
   socket.on('game:join', (payload, ack) => {
@@ -535,22 +569,41 @@ io.on('connection', (socket) => {
     socket.join(room);
     answer('game:join', ack, { status: 'ok', room });
     if (relayAllowed('game:join')) socket.to(room).emit('game:join', { user: { id: userId }, data: { room } });
+    // a member that left after taking the quit win while this one was away: it learns of it now
+    const gone = (departures.get(room) || []).filter((d) => d.userId !== userId);
+    for (const d of gone) socket.emit('game:out', { user: { id: d.userId }, data: { room, quitWin: true } });
+    if (gone.length) departures.delete(room);
   });
 
-  socket.on('game:play', (payload, ack) => {
-    const room = roomOf(payload);
-    if (!room || !socket.rooms.has(room)) return answer('game:play', ack, { status: 'error', message: 'not in room' });
-    const data = (payload.data && typeof payload.data === 'object') ? payload.data : {};
-    if (relayAllowed('game:play')) socket.to(room).emit('game:play', { user: { id: userId }, data });
-    answer('game:play', ack, { status: 'ok' });
-  });
+  // Game messages are relayed as they came, within the room; the "game:seq" announcements of the
+  // resend layer travel apart so that a reader of game messages never sees them.
+  for (const event of ['game:play', 'game:seq']) {
+    socket.on(event, (payload, ack) => {
+      const room = roomOf(payload);
+      if (!room || !socket.rooms.has(room)) return answer(event, ack, { status: 'error', message: 'not in room' });
+      const data = (payload.data && typeof payload.data === 'object') ? payload.data : {};
+      // relaying walks the whole value: far deeper than any game sends would exhaust the stack
+      if (nestsDeeperThan(data, kMaxNesting)) {
+        log(event, 'from', userId, 'nests deeper than', kMaxNesting, 'levels: refused');
+        return answer(event, ack, { status: 'error', message: 'too deep' });
+      }
+      if (relayAllowed(event)) socket.to(room).emit(event, { user: { id: userId }, data });
+      answer(event, ack, { status: 'ok' });
+    });
+  }
 
   socket.on('game:out', (payload, ack) => {
     const room = roomOf(payload);
     if (!room) return answer('game:out', ack, { status: 'error', message: 'room needed' });
     if (socket.rooms.has(room)) {
-      if (relayAllowed('game:out')) socket.to(room).emit('game:out', { user: { id: userId }, data: { room } });
+      const quitWin = payload.quitWin === true;
+      const data = quitWin ? { room, quitWin } : { room };
+      const othersHere = (io.of('/').adapter.rooms.get(room) || new Set()).size > 1;
+      if (relayAllowed('game:out')) socket.to(room).emit('game:out', { user: { id: userId }, data });
       socket.leave(room);
+      // the other member is away: kept for it until it joins again (or leaves, or a new match)
+      if (quitWin && !othersHere && state.rooms.has(room)) departures.set(room, [{ userId }]);
+      else if (!quitWin) departures.delete(room);
     }
     answer('game:out', ack, { status: 'ok' });
   });

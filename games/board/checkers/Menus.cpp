@@ -23,6 +23,7 @@ void AudioVolumeBase::Start() {
     initial_.clear();
     for (engine::AudioSource* s : Sources()) initial_.emplace_back(s, s->volume());
     SetVolume();
+    Orvex::AudioAgent::PlayMusicIfAllowed(Music());
 }
 
 void AudioVolumeBase::SetVolume() {
@@ -169,6 +170,10 @@ void PlaySceneLoader::FadeMenuMusic() {
 
 void GameOverPanel::SetWinnerText(PawnColor winner) {
     if (WinnerText) WinnerText->SetText(UpperName(winner) + " WINS");
+}
+
+void GameOverPanel::SetDrawText() {
+    if (WinnerText) WinnerText->SetText("DRAW");
 }
 
 void GameOverPanel::DisableBoard() {

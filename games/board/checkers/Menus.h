@@ -36,6 +36,8 @@ public:
 
 protected:
     virtual std::vector<engine::AudioSource*> Sources() const = 0;
+    // The scene's music, started at start when the player's music setting is on.
+    virtual engine::AudioSource* Music() const = 0;
 
 private:
     std::vector<std::pair<engine::Ref<engine::AudioSource>, float>> initial_;
@@ -51,6 +53,7 @@ public:
 
 protected:
     std::vector<engine::AudioSource*> Sources() const override;
+    engine::AudioSource* Music() const override { return GameMusic.get(); }
 };
 
 class MenuAudio : public AudioVolumeBase {
@@ -63,6 +66,7 @@ public:
 
 protected:
     std::vector<engine::AudioSource*> Sources() const override;
+    engine::AudioSource* Music() const override { return MenuMusic.get(); }
 };
 
 // The options panel: its four sliders start at the stored settings, and closing the panel
@@ -126,6 +130,8 @@ public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<GameAudio> gameAudio;
     void SetWinnerText(PawnColor winner);
+    // "DRAW", for a game drawn after a long stretch without progress.
+    void SetDrawText();
     void DisableBoard();
     void ReturnToMenu();
     void LoadMenuScene();

@@ -57,6 +57,10 @@ inline constexpr float kScrollSmoothing = 8;
 // largest distance (n times the square root of two).
 inline constexpr float kFieldOfView = 80;
 
+// The captions beside the two counters (interface pixels): two short lines each.
+inline constexpr engine::Vector2 kCounterCaptionSize{300, 110};
+inline constexpr float kCounterCaptionGap = 20;
+inline constexpr int kCounterCaptionFont = 38;
 // Turn text and clock of the stand-alone game.
 inline constexpr float kDigitsSpacing = 0.6f;
 // Music fade on leaving a stand-alone scene.

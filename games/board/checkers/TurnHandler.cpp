@@ -91,6 +91,8 @@ void PawnMover::MakeMove(engine::GameObject* tile, bool capture) {
     engine::Ref<engine::GameObject> captured = capture ? validator_->pawnToCapture : nullptr;
     SendMoveToCPU(tile);
     engine::Ref<engine::GameObject> pawn = lastClickedPawn;
+    IPawnProperties* moving = PawnOf(pawn.get());
+    if (turnHandler_ && (capture || (moving && !moving->GetIsKing()))) turnHandler_->NoteProgress();
     pawn->transform()->SetParent(tile->transform(), true);
     if (capture)
         StartCoroutine(AnimatePawnCapture(pawn, tile, captured));
@@ -232,9 +234,12 @@ void TurnHandler::NextTurn() {
     isAllowClick = true;
     turn = Opposite(turn);
     SetBackground(turn);
+    movesWithoutProgress = progressThisTurn_ ? 0 : movesWithoutProgress + 1;
+    progressThisTurn_ = false;
     // a turn passed after the result is announced to nobody
     if (GameManager::IsPlaying()) onTurnChanged.Invoke(turn);
-    if (ForfeitWhenStuck()) return;
+    // a side without a move has lost, even at the end of a long stretch without progress
+    if (ForfeitWhenStuck() || DrawWhenStale()) return;
     if (isGameVsCPU && turn == PawnColor::Black && GameManager::IsPlaying()) {
         if (cpuPlayer) cpuPlayer->DoCPUMove();
         SetBackground(PawnColor::Black);
@@ -245,6 +250,13 @@ bool TurnHandler::ForfeitWhenStuck() {
     auto* checker = GetComponent<MoveChecker>();
     if (!checker || !GameManager::IsPlaying() || checker->PawnsHaveAnyMove(turn)) return false;
     Forfeit();
+    return true;
+}
+
+bool TurnHandler::DrawWhenStale() {
+    if (movesWithoutProgress < kDrawMoves || !GameManager::IsPlaying()) return false;
+    GameManager::DeclareGamesDraw(0, 0, 0, 0, kResultDelay, false);
+    onGameDrawn.Invoke();
     return true;
 }
 

@@ -98,6 +98,14 @@ public:
     // the stand-alone game shows its turn text and game-over panel from these.
     engine::UIEvent<PawnColor> onTurnChanged;
     engine::UIEvent<PawnColor> onGameWon;
+    engine::UIEvent<> onGameDrawn;
+
+    // Turns in a row (both sides counted) in which nothing was taken and no man moved; at
+    // kDrawMoves (40 a side) the game is drawn.
+    static constexpr int kDrawMoves = 80;
+    int movesWithoutProgress = 0;
+    // The move under way takes a pawn or moves a man: the count starts again after it.
+    void NoteProgress() { progressThisTurn_ = true; }
 
     void Awake() override;
     void Start() override;
@@ -117,6 +125,10 @@ private:
     void Win(PawnColor winner, float delay);
     // A side without a legal move at its turn loses, as a forfeit.
     bool ForfeitWhenStuck();
+    // kDrawMoves turns without progress draw the game (true when this call declared it).
+    bool DrawWhenStale();
+
+    bool progressThisTurn_ = false;
 };
 
 }  // namespace MultiplayerGames::Checkers

@@ -1,6 +1,8 @@
 #include "games/board/checkers/scene.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -26,7 +28,9 @@
 #include "games/board/checkers/TurnHandler.h"
 #include "games/board/checkers/rules/CheckersSettings.h"
 #include "games/board/checkers/rules/MoveTree.h"
+#include "hub/game/GameManager.h"
 #include "hub/widgets/SceneKit.h"
+#include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
@@ -153,6 +157,8 @@ engine::Slider* MakeSlider(engine::Transform* parent, const std::string& name, V
     slider->handleRect = handle;
     slider->SetMinValue(min);
     slider->SetMaxValue(max);
+    // every setting is a whole number: the knob snaps to the value it stands for
+    slider->SetWholeNumbers(true);
     return slider;
 }
 
@@ -193,6 +199,58 @@ struct BoardParts {
     engine::Transform* canvas = nullptr;
 };
 
+// The options panel over everything, closed at first; closing it (BACK) stores the settings.
+// With the menu's `audio` it has the volume row and the slider sounds; without, it serves the
+// hub's game, whose sound follows the hub's own switches, and says when a new board comes.
+engine::GameObject* BuildOptionsPanel(engine::Transform* root, MenuAudio* audio, std::function<void()> onBack) {
+    engine::RectTransform* panel = SceneKit::Stretch("OptionsPanel", root);
+    panel->gameObject()->AddComponent<engine::Image>()->color = kPanelColor;
+    SceneKit::AddText(SceneKit::Rect("OptionsTitle", panel, {800, 140}, {0, 620}), "OPTIONS", 110, kPaper);
+    auto* options = panel->gameObject()->AddComponent<Options>();
+    struct Row {
+        const char* name;
+        const char* text;
+        StoredSetting setting;
+        engine::Ref<engine::Slider>* slot;
+    };
+    std::vector<Row> rows = {
+        {"BoardSize", "BOARD SIZE", CheckersSettings::kBoardSize, &options->BoardSizeSlider},
+        {"PawnRows", "PAWN ROWS", CheckersSettings::kPawnRows, &options->PawnRowsSlider},
+        {"Difficulty", "DIFFICULTY", CheckersSettings::kDifficulty, &options->DifficultySlider},
+    };
+    if (audio) rows.insert(rows.begin(), {"Volume", "VOLUME", CheckersSettings::kVolume, &options->VolumeSlider});
+    engine::Ref<MenuAudio> audioRef(audio);
+    float y = 400;
+    for (const Row& row : rows) {
+        SceneKit::AddText(SceneKit::Rect(std::string(row.name) + "Label", panel, {800, 80}, {0, y}), row.text, 56, kPaper);
+        engine::Slider* slider = MakeSlider(panel, std::string(row.name) + "Slider", {-60, y - 90},
+                                            static_cast<float>(row.setting.min), static_cast<float>(row.setting.max));
+        auto* value = slider->gameObject()->AddComponent<SliderValueTextChanger>();
+        value->ValueText = SceneKit::AddText(SceneKit::Rect("Value", slider->transform(), {120, 80}, {100, 0}, {1, 0.5f}), "", 56,
+                                             kPaper);
+        if (audio)
+            slider->onValueChanged.AddListener([audioRef](float) {
+                if (audioRef) audioRef->PlaySliderValueChange();
+            });
+        *row.slot = slider;
+        y -= 220;
+    }
+    if (audio) options->VolumeSlider->gameObject()->AddComponent<VolumeSlider>()->menuAudio = audio;
+    else
+        SceneKit::AddText(SceneKit::Rect("NextGameNote", panel, {860, 160}, {0, y - 40}),
+                          "A NEW BOARD SIZE OR NUMBER OF PAWN ROWS STARTS WITH THE NEXT GAME", 44, kPaper)
+            ->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+    options->PawnRowsSlider->gameObject()->AddComponent<PawnRowsLimiter>()->BoardSizeSlider = options->BoardSizeSlider;
+    engine::Ref<engine::GameObject> panelRef(panel->gameObject());
+    MakeButton(panel, "BackButton", "BACK", {0.5f, 0.5f}, {0, -560})->onClick.AddListener([panelRef, onBack] {
+        // closing stores the settings, so what comes after reads the new ones
+        if (panelRef) panelRef->SetActive(false);
+        if (onBack) onBack();
+    });
+    panel->gameObject()->SetActive(false);
+    return panel->gameObject();
+}
+
 BoardParts BuildBoard() {
     BoardParts parts;
     const int n = CheckersSettings::BoardSize();
@@ -207,6 +265,24 @@ BoardParts BuildBoard() {
     engine::GameObject* canvas = SceneKit::GameCanvas();
     parts.canvas = canvas->transform();
     UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
+    // each counter says what it counts: the other side's pawns this side has taken, beside the
+    // chip towards the middle of the screen
+    for (int seat = 0; seat < 2; ++seat) {
+        auto* chip = static_cast<engine::RectTransform*>(
+            scoreboard->transform()->Find(seat == 0 ? "player1Score" : "player2Score"));
+        if (!chip) continue;
+        const float toMiddle = seat == 0 ? 1.f : -1.f;
+        const Vector2 size = SceneValues::kCounterCaptionSize;
+        const Vector2 at = chip->anchoredPosition() +
+                           Vector2{toMiddle * (chip->sizeDelta().x + size.x) / 2 + toMiddle * SceneValues::kCounterCaptionGap, 0};
+        engine::RectTransform* caption =
+            SceneKit::Rect(seat == 0 ? "player1ScoreCaption" : "player2ScoreCaption", scoreboard->transform(), size, at,
+                           chip->anchorMin());
+        if (seat == 1) WidgetScene::FaceTopSeat(caption);
+        engine::Text* text = SceneKit::AddText(caption, seat == 0 ? "BLACK PAWNS\nTAKEN" : "WHITE PAWNS\nTAKEN",
+                                               SceneValues::kCounterCaptionFont, kInk);
+        text->alignment = seat == 0 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
+    }
 
     // Placed so that, once the columns have turned, the tiles' centre is the pivot's point.
     engine::GameObject* boardGo = engine::GameObject::Create("Board");
@@ -271,10 +347,20 @@ BoardParts BuildBoard() {
 
 void BuildCheckersScene(engine::Scene&) {
     BoardParts parts = BuildBoard();
-    // the way to the stand-alone menu, where the board's settings are chosen
+    // the board's settings are chosen over the game, which stays where it is; the difficulty
+    // holds from the computer's next move, a new board from the next game
+    engine::Ref<CPUPlayer> cpu(parts.root->GetComponent<CPUPlayer>());
+    engine::GameObject* panel = BuildOptionsPanel(parts.canvas, nullptr, [cpu] {
+        if (cpu && cpu->MoveTreeBuilder) cpu->MoveTreeBuilder->moveTreeDepth = CheckersSettings::Difficulty();
+    });
+    engine::Ref<engine::GameObject> panelRef(panel);
     engine::Button* options =
         MakeButton(parts.canvas, "OptionsButton", "OPTIONS", {0, 1}, {190, -120}, {300, 110});
-    options->onClick.AddListener([] { Orvex::SceneManager::LoadScene(SceneValues::kMenuSceneName, false); });
+    // like the board, only while the game plays
+    options->onClick.AddListener([panelRef] {
+        if (panelRef && GameManager::IsPlaying()) panelRef->SetActive(true);
+    });
+    panel->transform()->SetAsLastSibling();
 }
 
 void BuildMainScene(engine::Scene&) {
@@ -284,7 +370,6 @@ void BuildMainScene(engine::Scene&) {
     engine::GameObject* audioGo = engine::GameObject::Create("GameAudio");
     auto* audio = audioGo->AddComponent<GameAudio>();
     audio->GameMusic = Sound(audioGo->transform(), "GameMusic", SceneValues::kGameMusic, true);
-    audio->GameMusic->playOnAwake = true;
     audio->PawnSound = Sound(audioGo->transform(), "PawnSound", SceneValues::kMoveSound);
     audio->ButtonClick = Sound(audioGo->transform(), "ButtonClick", SceneValues::kButtonSound);
     audio->PromotionSound = Sound(audioGo->transform(), "PromotionSound", SceneValues::kPromotionSound);
@@ -347,18 +432,23 @@ void BuildMainScene(engine::Scene&) {
     });
     panelRt->gameObject()->SetActive(false);
     engine::Ref<TurnHandler> turnsRef(parts.turns);
-    parts.turns->onGameWon.AddListener([turnsRef, panelRef](PawnColor winner) {
+    // the panel comes with the result's delay, its text written by `write`
+    auto showPanel = [turnsRef, panelRef](std::function<void(GameOverPanel&)> write) {
         if (!turnsRef) return;
         Orvex::Commons::SetTimeout(
             turnsRef.get(),
-            [panelRef, winner] {
+            [panelRef, write] {
                 if (!panelRef) return;
                 panelRef->gameObject()->SetActive(true);
-                panelRef->SetWinnerText(winner);
+                write(*panelRef);
                 panelRef->DisableBoard();
             },
             TurnHandler::kResultDelay);
+    };
+    parts.turns->onGameWon.AddListener([showPanel](PawnColor winner) {
+        showPanel([winner](GameOverPanel& shown) { shown.SetWinnerText(winner); });
     });
+    parts.turns->onGameDrawn.AddListener([showPanel] { showPanel([](GameOverPanel& shown) { shown.SetDrawText(); }); });
 
     engine::RectTransform* fadeRt = SceneKit::Stretch("FadingPanel", canvas);
     auto* fadeImage = fadeRt->gameObject()->AddComponent<engine::Image>();
@@ -375,14 +465,15 @@ void BuildMenuScene(engine::Scene&) {
     engine::GameObject* audioGo = engine::GameObject::Create("MenuAudio");
     auto* audio = audioGo->AddComponent<MenuAudio>();
     audio->MenuMusic = Sound(audioGo->transform(), "MenuMusic", SceneValues::kMenuMusic, true);
-    audio->MenuMusic->playOnAwake = true;
     audio->ButtonClick = Sound(audioGo->transform(), "ButtonClick", SceneValues::kButtonSound);
     audio->SliderValueChange = Sound(audioGo->transform(), "SliderValueChange", SceneValues::kSliderSound);
     audio->MusicFadeDurationInSeconds = SceneValues::kMusicFadeDurationInSeconds;
     audio->MusicFadeSteps = SceneValues::kMusicFadeSteps;
     engine::Ref<MenuAudio> audioRef(audio);
 
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    // a title screen, not a game: no pause button, nor the next-game panel that slides in
+    engine::GameObject* canvas = UiBuild::ScreenCanvas("MenuCanvas")->gameObject();
+    WidgetScene::KeepReferenceWidth(canvas);
     engine::Transform* root = canvas->transform();
     auto* menu = canvas->AddComponent<MainMenu>();
     auto* loader = canvas->AddComponent<PlaySceneLoader>();
@@ -412,43 +503,10 @@ void BuildMenuScene(engine::Scene&) {
     }));
 
     // the options panel, closed at first; closing it stores the four settings
-    engine::RectTransform* panel = SceneKit::Stretch("OptionsPanel", root);
-    panel->gameObject()->AddComponent<engine::Image>()->color = kPanelColor;
-    SceneKit::AddText(SceneKit::Rect("OptionsTitle", panel, {800, 140}, {0, 620}), "OPTIONS", 110, kPaper);
-    auto* options = panel->gameObject()->AddComponent<Options>();
-    struct Row {
-        const char* name;
-        const char* text;
-        StoredSetting setting;
-        engine::Ref<engine::Slider>* slot;
-    };
-    const Row rows[] = {
-        {"Volume", "VOLUME", CheckersSettings::kVolume, &options->VolumeSlider},
-        {"BoardSize", "BOARD SIZE", CheckersSettings::kBoardSize, &options->BoardSizeSlider},
-        {"PawnRows", "PAWN ROWS", CheckersSettings::kPawnRows, &options->PawnRowsSlider},
-        {"Difficulty", "DIFFICULTY", CheckersSettings::kDifficulty, &options->DifficultySlider},
-    };
-    float y = 400;
-    for (const Row& row : rows) {
-        SceneKit::AddText(SceneKit::Rect(std::string(row.name) + "Label", panel, {800, 80}, {0, y}), row.text, 56, kPaper);
-        engine::Slider* slider = MakeSlider(panel, std::string(row.name) + "Slider", {-60, y - 90},
-                                            static_cast<float>(row.setting.min), static_cast<float>(row.setting.max));
-        auto* value = slider->gameObject()->AddComponent<SliderValueTextChanger>();
-        value->ValueText = SceneKit::AddText(SceneKit::Rect("Value", slider->transform(), {120, 80}, {100, 0}, {1, 0.5f}), "", 56,
-                                             kPaper);
-        slider->onValueChanged.AddListener([audioRef](float) {
-            if (audioRef) audioRef->PlaySliderValueChange();
-        });
-        *row.slot = slider;
-        y -= 220;
-    }
-    options->VolumeSlider->gameObject()->AddComponent<VolumeSlider>()->menuAudio = audio;
-    options->PawnRowsSlider->gameObject()->AddComponent<PawnRowsLimiter>()->BoardSizeSlider = options->BoardSizeSlider;
-    engine::Ref<engine::GameObject> panelRef(panel->gameObject());
-    MakeButton(panel, "BackButton", "BACK", {0.5f, 0.5f}, {0, -560})->onClick.AddListener(click([panelRef] {
-        if (panelRef) panelRef->SetActive(false);
-    }));
-    panel->gameObject()->SetActive(false);
+    engine::GameObject* panel = BuildOptionsPanel(root, audio, [audioRef] {
+        if (audioRef) audioRef->PlayButtonClickSound();
+    });
+    engine::Ref<engine::GameObject> panelRef(panel);
 
     MakeButton(root, "OptionsButton", "OPTIONS", {0.5f, 0.5f}, {0, -120})->onClick.AddListener(click([panelRef] {
         if (panelRef) panelRef->SetActive(true);
@@ -460,7 +518,7 @@ void BuildMenuScene(engine::Scene&) {
         if (menuRef) menuRef->ExitGame();
     }));
     // the options panel draws over the title screen's buttons
-    panel->SetAsLastSibling();
+    panel->transform()->SetAsLastSibling();
 }
 
 }  // namespace

@@ -58,9 +58,13 @@ void BoardController::CreateField() {
 }
 
 void BoardController::Update() {
+    // no drop, hovering or search while the hub's game is paused or not yet playing; where the
+    // pointer was then is where it rests, not where the person aims
+    if (!GameManager::IsPlaying()) {
+        pointerAtPlay_ = engine::Input::mousePosition();
+        return;
+    }
     if (isLoading || isCheckingForWinner || gameOver || !field) return;
-    // no drop, hovering or search while the hub's game is paused or not yet playing
-    if (!GameManager::IsPlaying()) return;
     if (field->isPlayersTurn) {
         SetBackground(kBlueBackground);
         PersonsControl();
@@ -83,7 +87,7 @@ void BoardController::PersonsControl() {
         gameObjectTurn = SpawnPiece();
         return;
     }
-    const float x = engine::Mathf::Clamp(PointerWorldX(), 0.f, static_cast<float>(numColumns - 1));
+    const float x = engine::Mathf::Clamp(AimWorldX(), 0.f, static_cast<float>(numColumns - 1));
     const float y = gameObjectField ? gameObjectField->transform()->position().y + 1 : 1;
     gameObjectTurn->transform()->SetPosition({x, y, 0});
     if (engine::Input::GetMouseButtonDown(0) && !mouseButtonPressed && !isDropping) {
@@ -95,7 +99,7 @@ void BoardController::PersonsControl() {
 }
 
 engine::GameObject* BoardController::SpawnPiece() {
-    float x = PointerWorldX();
+    float x = AimWorldX();
     if (!field->isPlayersTurn && IsMachineControlled()) {
         int column = -1;
         if (field->piecesNumber == 0) {
@@ -260,6 +264,16 @@ void BoardController::AnnounceTurn() {
     // the background already shows the side to drop, set every frame, so the banner leaves it be
     if (UIPlayersTurn::instance)
         UIPlayersTurn::instance->Animate(field->isPlayersTurn ? Player::PLAYER_1 : Player::PLAYER_2, false);
+}
+
+float BoardController::AimWorldX() {
+    const engine::Vector3 pointer = engine::Input::mousePosition();
+    if (!pointerAims_) {
+        if (!pointerAtPlay_) pointerAtPlay_ = pointer;
+        // a press begun in the count-down and let go now neither moves nor aims
+        pointerAims_ = engine::Input::GetMouseButtonDown(0) || (pointer - *pointerAtPlay_).sqrMagnitude() > 0;
+    }
+    return pointerAims_ ? PointerWorldX() : static_cast<float>(numColumns - 1) * 0.5f;
 }
 
 float BoardController::PointerWorldX() {

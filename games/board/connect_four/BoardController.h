@@ -81,6 +81,11 @@ private:
     // The side to drop on the shared turn banner, when the scene has one.
     void AnnounceTurn();
     static float PointerWorldX();
+    // Where the person aims: the pointer's world x once it has moved or pressed since the game
+    // began to play, the middle column before (a tap during the count-down does not aim).
+    float AimWorldX();
+    std::optional<engine::Vector3> pointerAtPlay_;
+    bool pointerAims_ = false;
 };
 
 }  // namespace MultiplayerGames::ConnectFour

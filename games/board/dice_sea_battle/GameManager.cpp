@@ -60,6 +60,8 @@ void GameManager::OnStartBattle() {
 
 void GameManager::TryDropBombToEnemy() {
     if (BombInFlight() || playerRemainAttack <= 0 || !initShip || !initShip->selectBox || !mapManager) return;
+    // the computer's fleet is still being laid out (its end rewrites the grid), or no cell picked
+    if (initShip->layoutRunning || !initShip->aimPicked) return;
     const auto nodes = engine::Physics::OverlapSphere(initShip->selectBox->position(), SV::kQueryRadius, 1 << nodeLayer);
     if (nodes.empty()) return;
     engine::Transform* node = nodes.front()->transform();

@@ -128,12 +128,21 @@ void InitShip::HandleDrag() {
 void InitShip::HandleAim() {
     engine::Ray ray;
     // a tap on the bombing button must not move the aim to the cell under the button
-    if (!selectBox || PointerOverUI() || !PointerRay(ray)) return;
+    if (!selectBox || !aiming_ || PointerOverUI() || !PointerRay(ray)) return;
+    // the pointer left where the throw ended it: only a move or a press picks a cell
+    if (!aimPicked && !engine::Input::GetMouseButtonDown(0) && engine::Input::mousePosition() == aimPointerStart_) return;
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(ray.origin, ray.direction, hit, SV::kPickDistance, 1 << nodeLayer)) {
         const Vector3 node = hit.transform()->position();
-        if (node.z < SV::kBoardLine) selectBox->SetPosition(node);
+        if (node.z < SV::kBoardLine) AimAt(node);
     }
+}
+
+void InitShip::AimAt(Vector3 node) {
+    if (!selectBox) return;
+    selectBox->SetPosition(node);
+    selectBox->gameObject()->SetActive(true);
+    aimPicked = true;
 }
 
 void InitShip::RotateOnShip() {
@@ -213,7 +222,10 @@ void InitShip::SaveDataPlayerData() {
 }
 
 void InitShip::ShowSelectBox(bool on) {
-    if (selectBox) selectBox->gameObject()->SetActive(on);
+    aiming_ = on;
+    aimPicked = false;
+    aimPointerStart_ = engine::Input::mousePosition();
+    if (selectBox) selectBox->gameObject()->SetActive(false);
 }
 
 }  // namespace battleship

@@ -33,6 +33,9 @@ public:
     // Set while a random layout runs; false when the last one gave up.
     bool layoutRunning = false;
     bool lastLayoutPlaced = true;
+    // A cell of the computer's grid has been picked since the bombs were given: the bombing
+    // button waits for one rather than firing at wherever the marker was left.
+    bool aimPicked = false;
 
     void Start() override;
     void Update() override;
@@ -43,7 +46,10 @@ public:
     void RotateOnShip();
     void RandomRotationPlayerShips();
     void SaveDataPlayerData();
+    // On: aiming starts and the marker shows on the first cell the pointer picks. Off: hidden.
     void ShowSelectBox(bool on);
+    // Puts the marker on a node of the computer's grid: the cell the next bomb goes to.
+    void AimAt(engine::Vector3 node);
 
     // One ship's random rotation: kept, -90, +90 or 180 degrees about the vertical.
     static void RandomRotation(engine::Transform* t);
@@ -52,6 +58,8 @@ private:
     engine::Routine RandomLayout(bool player);
     void HandleDrag();
     void HandleAim();
+    bool aiming_ = false;
+    engine::Vector3 aimPointerStart_;
 };
 
 }  // namespace battleship

@@ -79,12 +79,20 @@ inline constexpr float kDieAngularDrag = 0.6f;
 inline constexpr float kDieDrag = 0.1f;
 
 // ---- camera: the placement view, and the battle flight's way points ----
-// The rig turns about y; the camera under it looks steeply down, so both grids stay large.
+// The rig turns about y; the camera stands on a boom behind and above it, looking steeply down
+// at the rig's foot (17 / tan 75 degrees ahead), so a turn of the rig swings the camera round
+// the point it looks at.
 inline constexpr float kCameraTilt = 75;
-inline constexpr engine::Vector3 kPlacementPosition{0, 18, 19};
+inline constexpr engine::Vector3 kCameraBoom{0, 17, -4.555f};
+// The placement view: the camera 18 up over the player's grid, the computer's beyond it.
+inline constexpr engine::Vector3 kPlacementPosition{0, 1, 14.445f};
 inline constexpr engine::Vector3 kPlacementRotation{0, 180, 0};
-inline constexpr engine::Vector3 kPos1{0, 28, -4.5f};
-inline constexpr engine::Vector3 kPos3{0, 28, 16};
+// In battle the rig's foot stays by the computer's grid, the one the player aims at, so it fills
+// the screen's width whichever way the camera looks (cells about 44 px on a 540 x 960 screen,
+// against 25 from over the player's grid), between the fleet panel and the bottom hint, clear of
+// the pause button, with the die's tray in view.
+inline constexpr engine::Vector3 kPos1{0, 0, -2};
+inline constexpr engine::Vector3 kPos3{0, 0, -1};
 inline constexpr float kFieldOfView = 60;
 
 // ---- colours ----

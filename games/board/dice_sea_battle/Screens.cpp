@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
+#include "framework/settings/AudioSetting.h"
 #include "games/board/dice_sea_battle/SceneValues.h"
 
 namespace battleship {
@@ -180,11 +181,11 @@ void AudioManager::OnDestroy() {
 }
 
 void AudioManager::Play(const engine::AudioClipPtr& clip) {
-    if (Source && clip) Source->PlayOneShot(clip);
+    if (Source && clip && Orvex::AudioSetting::IsSoundOn()) Source->PlayOneShot(clip);
 }
 
 void AudioManager::Play2(const engine::AudioClipPtr& clip) {
-    if (Source2 && clip) Source2->PlayOneShot(clip);
+    if (Source2 && clip && Orvex::AudioSetting::IsSoundOn()) Source2->PlayOneShot(clip);
 }
 
 // ---- HandTutorial ----

@@ -83,6 +83,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // One-shots on the first or second source, only when the player's sound setting is on.
     void Play(const engine::AudioClipPtr& clip);
     void Play2(const engine::AudioClipPtr& clip);
 };

@@ -347,9 +347,11 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     GameObject* rig = GameObject::Create("CameraRig");
     rig->transform()->SetPosition(SV::kPlacementPosition);
     rig->transform()->SetEulerAngles(SV::kPlacementRotation);
+    GameObject* boom = GameObject::Create("CameraBoom", rig->transform());
+    boom->transform()->SetLocalPosition(SV::kCameraBoom);
     // the open sea is the camera's background: no full-screen layer to fill every frame
     engine::Camera* cam = SceneKit::MainCamera3D({.background = SV::kSea, .position = {0, 0, 0}, .rotation = {SV::kCameraTilt, 0, 0},
-                                                  .fieldOfView = SV::kFieldOfView, .parent = rig->transform()});
+                                                  .fieldOfView = SV::kFieldOfView, .parent = boom->transform()});
     GameObject* camGo = cam->gameObject();
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->SetEulerAngles({55, -35, 0});

@@ -278,6 +278,8 @@ void HareHoundsController::HandleHareWin() {
         auto* rt = point->img->rectTransform();
         const engine::Vector3 up = rt->up();
         engine::DOAnchorPos(rt, {-kHareRunDistance * up.x, -kHareRunDistance * up.y}, kHareRunTime);
+        // gone by the time it leaves the board, not left standing below it on the result screen
+        engine::DOFade(point->img.get(), 0, kHareRunTime * kHareFadeShare);
     }
 }
 

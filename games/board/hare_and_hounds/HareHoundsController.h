@@ -39,6 +39,8 @@ public:
     static constexpr float kEndAnimationDelay = 0.5f;
     static constexpr float kHareRunTime = 1.0f;
     static constexpr float kHareRunDistance = 1000;
+    // The running hare has faded out once it has covered this share of its run (the board's edge).
+    static constexpr float kHareFadeShare = 0.5f;
     static constexpr float kHoundsPulseScale = 1.5f;
     static constexpr float kHoundsPulseTime = 0.25f;
     static constexpr const char* kPlayerOneColorHex = "6DB6F0";

@@ -47,7 +47,7 @@ Vector2 PointPosition(int index) {
 engine::Text* TurnLabel(engine::Transform* canvas, const std::string& name, bool top) {
     engine::RectTransform* rt = SceneKit::Rect(name, canvas, V::kTurnLabelSize, {0, top ? -V::kTurnLabelInset : V::kBottomTurnLabelInset},
                                         {0.5f, top ? 1.f : 0.f});
-    if (top) SceneKit::FaceTop(rt);
+    if (top) WidgetScene::FaceTopSeat(rt);
     return SceneKit::AddText(rt, HareHoundsController::kTurnPrefix + std::string("0"), V::kTurnLabelFont, V::kTurnLabelColor);
 }
 

@@ -15,6 +15,7 @@
 #include "games/board/nine_mens_morris/GameManagerNineMen.h"
 #include "games/board/nine_mens_morris/SceneValues.h"
 #include "games/board/nine_mens_morris/Stone.h"
+#include "games/board/nine_mens_morris/TurnHint.h"
 
 namespace MultiplayerGames::NineMensMorris {
 
@@ -37,15 +38,33 @@ void Board::Start() {
 
 void Board::Update() {
     Stone* selected = Stone::draggingStone();
-    if (!selected || !engine::Input::GetMouseButtonDown(0)) return;
+    if (!engine::Input::GetMouseButtonDown(0)) return;
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
     const engine::Vector3 pointer = engine::Input::mousePosition();
     const engine::Ray ray = cam->ScreenPointToRay({pointer.x, pointer.y, 0});
+    if (!selected) {
+        AnswerLoneTap(ray);
+        return;
+    }
     const int mask = engine::LayerMask::GetMask({SceneValues::kBoardLayerName, SceneValues::kTableLayerName});
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, engine::Mathf::Infinity, mask)) return;
     selected->OnDrop(hit.point + engine::Vector3{0, kDropLift, 0});
+}
+
+void Board::AnswerLoneTap(const engine::Ray& ray) {
+    // a tap on the board with no stone picked would do nothing: the hint says what to tap first
+    GameManagerNineMen* gm = GameManagerNineMen::Instances.get();
+    TurnHint* hint = TurnHint::instance.get();
+    if (!gm || !hint || !gm->AcceptsTaps() || gm->MoveState != MoveState::MoveStone) return;
+    if (gm->playWithBot && gm->Game.CurrentPlayer != 1) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, engine::Mathf::Infinity)) return;
+    // a tap on a stone is the stone's own
+    if (hit.transform()->gameObject()->GetComponent<Stone>()) return;
+    if (hit.transform()->gameObject()->layer() != SceneValues::kBoardLayer) return;
+    hint->Nudge();
 }
 
 Board::Nearest Board::GetNearestPosition(engine::Vector3 world) const {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+struct Ray;
 }
 
 namespace MultiplayerGames::NineMensMorris {
@@ -46,6 +47,9 @@ public:
     void RemoveStone(int boardPos);
     // The points of ring r from its marker at (x, y, z): 8r + 0..7 around the square.
     static std::array<engine::Vector3, 8> RingPositions(engine::Vector3 marker);
+
+private:
+    void AnswerLoneTap(const engine::Ray& ray);
 };
 
 }  // namespace MultiplayerGames::NineMensMorris

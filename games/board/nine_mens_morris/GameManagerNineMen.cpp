@@ -49,10 +49,13 @@ void GameManagerNineMen::Update() {
     }
     if (Game.IsGameOver() && !gameOverCalled) {
         gameOverCalled = true;
-        if (Game.Winner() == 1)
+        const int winner = Game.Winner();
+        if (winner == 1)
             GameManager::DeclareGamesWinner(Player::PLAYER_1, 1, 0, 0, 0, kResultDelay, false);
-        else
+        else if (winner == 2)
             GameManager::DeclareGamesWinner(Player::PLAYER_2, 0, 1, 0, 0, kResultDelay, false);
+        else
+            GameManager::DeclareGamesDraw(0, 0, 0, 0, kResultDelay, false);
     }
 }
 

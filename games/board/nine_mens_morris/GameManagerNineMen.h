@@ -1,6 +1,7 @@
 #pragma once
 // The morris level manager: owns the live game and the person's half-made move, starts the
-// count-down, shows whose turn it is and reports the winner to the hub once.
+// count-down, shows whose turn it is and reports the result (a winner, or a draw after a long
+// stretch without a mill) to the hub once.
 //
 // Board taps count only while the hub's game is playing (not during the count-down) and the game
 // is not over. Against the computer (VS_COMPUTER) the person plays player 1; in any other mode

@@ -12,7 +12,8 @@ void GameOverUI::Start() { game = GameManagerNineMen::Instances; }
 void GameOverUI::Update() {
     if (!game || !game->Game.IsGameOver()) return;
     if (canvasGameobject && !canvasGameobject->activeSelf()) canvasGameobject->SetActive(true);
-    if (winLooseText) winLooseText->text = game->Game.Winner() == 1 ? kWonText : kLostText;
+    const int winner = game->Game.Winner();
+    if (winLooseText) winLooseText->text = winner == 1 ? kWonText : winner == 2 ? kLostText : kDrawText;
 }
 
 void GameOverUI::OnRestart() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name()); }

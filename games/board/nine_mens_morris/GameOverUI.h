@@ -1,6 +1,6 @@
 #pragma once
-// The result panel against the computer: once the game is over it shows "You WON!" or
-// "You LOST!" to the person (player 1).
+// The result panel against the computer: once the game is over it shows "You WON!",
+// "You LOST!" or, for a drawn game, "DRAW!" to the person (player 1).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -17,6 +17,7 @@ class GameOverUI : public engine::Component {
 public:
     static constexpr const char* kWonText = "You WON!";
     static constexpr const char* kLostText = "You LOST!";
+    static constexpr const char* kDrawText = "DRAW!";
 
     engine::Ref<engine::GameObject> canvasGameobject;
     engine::Ref<engine::Text> winLooseText;

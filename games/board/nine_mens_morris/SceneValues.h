@@ -78,6 +78,12 @@ inline constexpr int kComputerPlayer = 2;
 inline constexpr engine::Vector2 kResultPanelSize{860, 200};
 inline constexpr float kResultPanelInset = 390;
 inline constexpr int kResultFont = 96;
+// The turn hint: two lines between the board and the side's waiting stones, clear of the banner
+// strip; white on the tinted table edge.
+inline constexpr engine::Vector2 kHintSize{1000, 130};
+inline constexpr float kHintInset = 390;
+inline constexpr int kHintFont = 40;
+inline constexpr engine::Color kHintColor{1, 1, 1, 1};
 inline constexpr engine::Color kResultPanelColor{0.09f, 0.1f, 0.14f, 0.92f};
 
 }  // namespace MultiplayerGames::NineMensMorris::SceneValues

@@ -22,8 +22,10 @@
 #include "games/board/nine_mens_morris/GameOverUI.h"
 #include "games/board/nine_mens_morris/SceneValues.h"
 #include "games/board/nine_mens_morris/Stone.h"
+#include "games/board/nine_mens_morris/TurnHint.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/SceneKit.h"
+#include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
@@ -197,6 +199,21 @@ void BuildNineMensMorrisScene(engine::Scene&) {
     auto* ai = aiGo->AddComponent<AIBehaviour>();
     ai->player = SV::kComputerPlayer;
     ai->board = board;
+
+    // whose turn and what to tap, for the whole game: at the bottom, and with two people also
+    // at the top facing the second
+    engine::GameObject* hintGo = engine::GameObject::Create("TurnHint");
+    auto* hint = hintGo->AddComponent<TurnHint>();
+    for (bool top : {false, true}) {
+        if (top && GameManager::levelMode == LevelMode::VS_COMPUTER) break;
+        engine::RectTransform* rt = UiBuild::Child(top ? "TurnHintTop" : "TurnHintBottom", canvas->transform(),
+                                                   {0.5f, top ? 1.f : 0.f}, SV::kHintSize,
+                                                   {0, top ? -SV::kHintInset : SV::kHintInset});
+        if (top) WidgetScene::FaceTopSeat(rt);
+        engine::Text* label = UiBuild::AddText(rt, "", SV::kHintFont, SV::kHintColor);
+        label->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+        (top ? hint->top : hint->bottom) = label;
+    }
 
     // the result panel speaks to the one person playing the computer
     if (GameManager::levelMode == LevelMode::VS_COMPUTER) AddGameOverUI(canvas->transform());

@@ -34,6 +34,12 @@ inline constexpr float kTrayHalfWidth = 13;
 inline constexpr float kTrayNear = -48;
 inline constexpr float kTrayFar = -32;
 inline constexpr float kWallHeight = 5;
+inline constexpr float kTrayWallThickness = 0.6f;
+// The underside of the invisible lid: room for the highest throw over a die standing on a corner.
+inline constexpr float kTrayLid = 3 * kWallHeight - 0.5f;
+// The invisible slabs that close the tray: far thicker than a corner of the spinning die moves in
+// one physics step (spin 12 rad/s at 3.5 units from the centre: under 1 unit per 1/50 s).
+inline constexpr float kTrayGuardThickness = 4;
 inline constexpr engine::Color kTrayColor{0.3f, 0.2f, 0.12f, 1};
 inline constexpr float kMinDragToRoll = 80;
 

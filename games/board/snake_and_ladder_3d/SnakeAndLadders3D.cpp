@@ -18,6 +18,8 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Graphic.h"
 #include "framework/scheduling/Commons.h"
+#include "framework/settings/AudioAgent.h"
+#include "framework/settings/AudioSetting.h"
 
 namespace SnakeAndLadders {
 
@@ -281,16 +283,42 @@ int Dice::ReadTopFace() const {
     return best + 1;
 }
 
+bool Dice::RestsFlat() const {
+    if (!rb || rb->velocity().sqrMagnitude() >= kRestSpeedSquared) return false;
+    engine::Transform* t = transform();
+    const int top = ReadTopFace() - 1;
+    if (top >= t->childCount()) return false;
+    const Vector3 up = (t->GetChild(top)->position() - t->position()).normalized();
+    return Vector3::Dot(up, Vector3::up()) >= kFlatCosine;
+}
+
+void Dice::SetDown() {
+    // the face now highest turns straight up and the die lies still on the floor where it is
+    engine::Transform* t = transform();
+    const int top = ReadTopFace() - 1;
+    if (top >= t->childCount()) return;
+    const Vector3 up = (t->GetChild(top)->position() - t->position()).normalized();
+    const engine::Quaternion q = engine::Quaternion::FromToRotation(up, Vector3::up()) * t->rotation();
+    const Vector3 p{t->position().x, restHeight, t->position().z};
+    t->SetPosition(p);
+    t->SetRotation(q);
+    if (!rb) return;
+    rb->SetPosition(p);
+    rb->SetRotation(q);
+    rb->SetVelocity({});
+    rb->SetAngularVelocity({});
+    rb->Sleep();
+}
+
 engine::Routine Dice::ReadResult() {
     const double thrown = engine::Time::time;
     co_await engine::WaitForSeconds{kFirstWait};
     co_await engine::WaitForSeconds{kPollWait};
-    while (rb && rb->velocity().sqrMagnitude() >= kRestSpeedSquared) {
+    // a die at rest on an edge or against a wall is not read as it leans
+    while (!RestsFlat()) {
         if (engine::Time::time - thrown >= kGiveUpAfter) {
-            // a die balanced on an edge or still rocking: set it down where it is and read it
-            engine::Log::Warning("SnakeAndLadders: the die did not come to rest; reading it as it lies");
-            rb->SetVelocity({});
-            rb->SetAngularVelocity({});
+            engine::Log::Warning("SnakeAndLadders: the die did not come to rest flat; set down on its top face");
+            SetDown();
             break;
         }
         co_await engine::WaitForSeconds{kPollWait};
@@ -442,8 +470,12 @@ void SoundManager::Awake() {
     Instance = this;
 }
 
+void SoundManager::Start() {
+    if (MusicSource && MusicSource->clip()) Orvex::AudioAgent::PlayMusicIfAllowed(MusicSource);
+}
+
 void SoundManager::Play(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (engine::AudioSource* s = EffectsSource.get(); s && clip) s->PlayOneShot(clip);
+    if (engine::AudioSource* s = EffectsSource.get(); s && clip && Orvex::AudioSetting::IsSoundOn()) s->PlayOneShot(clip);
 }
 
 void SoundManager::PlayDelay(const std::shared_ptr<engine::AudioClip>& clip, float seconds) {
@@ -451,7 +483,7 @@ void SoundManager::PlayDelay(const std::shared_ptr<engine::AudioClip>& clip, flo
     if (!s || !clip) return;
     s->SetClip(clip);
     engine::Ref<engine::AudioSource> ref(s);
-    Orvex::Commons::SetTimeout(this, [ref] { if (ref) ref->Play(); }, seconds);
+    Orvex::Commons::SetTimeout(this, [ref] { Orvex::AudioAgent::PlaySoundIfAllowed(ref); }, seconds);
 }
 
 void UILookAtCamera::LateUpdate() {

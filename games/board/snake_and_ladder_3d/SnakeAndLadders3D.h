@@ -56,6 +56,8 @@ public:
     static constexpr float kFirstWait = 2;
     static constexpr float kPollWait = 0.475f;
     static constexpr float kRestSpeedSquared = 1e-10f;
+    // Lying flat: the top face within about 2.5 degrees of straight up.
+    static constexpr float kFlatCosine = 0.999f;
     // A die still moving this long after its throw is set down and read.
     static constexpr float kGiveUpAfter = 10;
     static constexpr float kComputerDelay = 1.5f;
@@ -79,6 +81,8 @@ public:
     int vsPlayer = 0;
     bool diceSound = false;
     engine::Ref<engine::GameObject> tutorialArrow;
+    // The height of the die's centre when it lies flat on the tray's floor.
+    float restHeight = 2;
 
     void Start() override;
     void OnDestroy() override;
@@ -90,6 +94,10 @@ public:
     static void SoftPlayersStandingOnSamePosition(const std::vector<engine::Ref<playerMove>>& all, int square);
     // The face on top: 1 + the index of the highest marker (the earlier one on a tie).
     int ReadTopFace() const;
+    // At rest and lying flat on a face.
+    bool RestsFlat() const;
+    // Turns the highest face straight up and lays the die still on the floor where it is.
+    void SetDown();
     void Throw();
     engine::Routine ReadResult();
     bool ComputerOnTurn() const { return currenPlayer == 2 && vsPlayer == 0; }
@@ -173,6 +181,9 @@ public:
     engine::Ref<engine::AudioSource> EffectsSource, MusicSource;
     std::shared_ptr<engine::AudioClip> Jump, Throw, Dice, KeepMove, Win, PointShow;
     void Awake() override;
+    // The music, when the scene has one, starts here when the player's music setting is on.
+    void Start() override;
+    // Both play only when the player's sound setting is on (asked when the clip starts).
     void Play(const std::shared_ptr<engine::AudioClip>& clip);
     void PlayDelay(const std::shared_ptr<engine::AudioClip>& clip, float seconds);
 };

@@ -150,14 +150,36 @@ engine::GameObject* BuildDie(std::shared_ptr<engine::Material> look) {
     return die;
 }
 
-void Solid(const std::string& name, Vector3 centre, Vector3 size, Color color, bool visible) {
+// A box in the world; `collide` gives it a collider of its own size.
+void Solid(const std::string& name, Vector3 centre, Vector3 size, Color color, bool visible, bool collide = true) {
     engine::GameObject* go = visible ? Mesh(name, nullptr, engine::PrimitiveType::Cube, color, centre, size)
                                      : engine::GameObject::Create(name);
     if (!visible) {
         go->transform()->SetPosition(centre);
         go->transform()->SetLocalScale(size);
     }
-    go->AddComponent<engine::BoxCollider>()->SetSize(Vector3::one());
+    if (collide) go->AddComponent<engine::BoxCollider>()->SetSize(Vector3::one());
+}
+
+// The tray's walls shown low, as a rim; what holds the die is a closed box of thick invisible
+// slabs from the floor to the lid, thicker than a spinning die's corner moves in a physics step.
+void BuildTray() {
+    const float w = SV::kTrayHalfWidth, nearZ = SV::kTrayNear, farZ = SV::kTrayFar, h = SV::kWallHeight;
+    const float t = SV::kTrayWallThickness, g = SV::kTrayGuardThickness, lid = SV::kTrayLid;
+    const float midZ = (nearZ + farZ) / 2, depth = farZ - nearZ;
+    Solid("TrayFloor", {0, -0.5f, midZ}, {2 * w, 1, depth}, SV::kTrayColor, true, false);
+    Solid("TrayFar", {0, h / 2, farZ}, {2 * w, h, t}, SV::kTrayColor, true, false);
+    Solid("TrayLeft", {-w, h / 2, midZ}, {t, h, depth}, SV::kTrayColor, true, false);
+    Solid("TrayRight", {w, h / 2, midZ}, {t, h, depth}, SV::kTrayColor, true, false);
+    // inner faces where the rim's inner faces are; each slab reaches past the corners
+    const float inX = w - t / 2, inNear = nearZ + t / 2, inFar = farZ - t / 2;
+    const float spanX = 2 * (inX + g), spanZ = inFar - inNear + 2 * g, high = lid + g;
+    Solid("TrayGuardFloor", {0, -g / 2, midZ}, {spanX, g, spanZ}, SV::kTrayColor, false);
+    Solid("TrayLid", {0, lid + g / 2, midZ}, {spanX, g, spanZ}, SV::kTrayColor, false);
+    Solid("TrayGuardNear", {0, lid / 2, inNear - g / 2}, {spanX, high, g}, SV::kTrayColor, false);
+    Solid("TrayGuardFar", {0, lid / 2, inFar + g / 2}, {spanX, high, g}, SV::kTrayColor, false);
+    Solid("TrayGuardLeft", {-inX - g / 2, lid / 2, midZ}, {g, high, spanZ}, SV::kTrayColor, false);
+    Solid("TrayGuardRight", {inX + g / 2, lid / 2, midZ}, {g, high, spanZ}, SV::kTrayColor, false);
 }
 
 playerMove* BuildPawn(int index, MapManager* map) {
@@ -262,7 +284,6 @@ void BuildSnakeAndLadderWorldScene(engine::Scene&) {
     if (engine::Resources::PathOf(std::string(SV::kMusicPath) + ".ogg") || engine::Resources::PathOf(std::string(SV::kMusicPath) + ".wav")) {
         sound->MusicSource->SetClip(engine::AudioClip::Load(SV::kMusicPath));
         sound->MusicSource->loop = true;
-        sound->MusicSource->playOnAwake = true;
     }
 
     // board: a base, a hundred tiles with their numbers, the nodes the pawns walk
@@ -299,14 +320,7 @@ void BuildSnakeAndLadderWorldScene(engine::Scene&) {
     }
 
     // the tray the die is thrown into, in front of the board
-    const float w = SV::kTrayHalfWidth, nearZ = SV::kTrayNear, farZ = SV::kTrayFar, h = SV::kWallHeight;
-    Solid("TrayFloor", {0, -0.5f, (nearZ + farZ) / 2}, {2 * w, 1, farZ - nearZ}, SV::kTrayColor, true);
-    Solid("TrayFar", {0, h / 2, farZ}, {2 * w, h, 0.6f}, SV::kTrayColor, true);
-    Solid("TrayNear", {0, h / 2, nearZ}, {2 * w, h, 0.6f}, SV::kTrayColor, false);
-    Solid("TrayLeft", {-w, h / 2, (nearZ + farZ) / 2}, {0.6f, h, farZ - nearZ}, SV::kTrayColor, true);
-    Solid("TrayRight", {w, h / 2, (nearZ + farZ) / 2}, {0.6f, h, farZ - nearZ}, SV::kTrayColor, true);
-    // a lid keeps a high throw inside
-    Solid("TrayLid", {0, 3 * h, (nearZ + farZ) / 2}, {2 * w, 1, farZ - nearZ}, SV::kTrayColor, false);
+    BuildTray();
 
     // pawns before the die: the die counts the players listening when it starts
     BuildPawn(1, map);
@@ -318,6 +332,7 @@ void BuildSnakeAndLadderWorldScene(engine::Scene&) {
     dice->blueDiceMaterial = blue;
     dice->redDiceMaterial = red;
     dice->minDragToRoll = SV::kMinDragToRoll;
+    dice->restHeight = SV::kDieSize / 2 + 0.01f;
 
     engine::GameObject* canvas = SceneKit::GameCanvas();
     BuildScreens(canvas->transform(), dice);

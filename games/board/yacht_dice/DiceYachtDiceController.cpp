@@ -23,6 +23,7 @@ bool DiceYachtDiceController::CheckStopRollCount(engine::Transform* parent) {
 
 void DiceYachtDiceController::OnClickDice() {
     if (!isDoneFirstRoll) return;
+    if (YachtDiceController* game = YachtDiceController::Instances.get(); game && game->Turning()) return;
     ++clickCount;
     if (clickCount % 2 == 1) {
         // the count moves on even when the hold is refused, so the next tap "releases"

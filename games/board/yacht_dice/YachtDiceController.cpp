@@ -33,6 +33,8 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
 
 engine::Color YachtDiceController::HexToColor(const std::string& hex) { return SceneKit::HexColor(hex, engine::Color::white(), "YachtDice"); }
 
+bool YachtDiceController::Turning() const { return boardTurn_ && boardTurn_->IsPlaying(); }
+
 engine::Transform* YachtDiceController::Board() const {
     return transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
 }
@@ -40,11 +42,12 @@ engine::Transform* YachtDiceController::Board() const {
 void YachtDiceController::Start() {
     Instances = this;
     const bool redBegins = engine::Random::RangeInclusive(0, 1) == 1;
-    if (redBegins) {
+    playWithBot = GameManager::levelMode == LevelMode::VS_COMPUTER;
+    // against the computer nobody sits on red's side: the sheet keeps facing the person
+    if (redBegins && !playWithBot) {
         if (engine::Transform* board = Board()) board->SetLocalScale({-1, -1, 1});
     }
     InitializeAvailableConditions();
-    playWithBot = GameManager::levelMode == LevelMode::VS_COMPUTER;
     // nothing can be rolled or chosen before play starts
     SetInteractable(btnRollBlue, false);
     SetInteractable(btnRollRed, false);
@@ -135,6 +138,7 @@ void YachtDiceController::GenerateDefaultDice() {
 }
 
 void YachtDiceController::OnClickRollDice() {
+    if (Turning()) return;
     if (countTheNumberOfRollsBlue < 1 || countTheNumberOfRollsRed < 1) return;
     for (auto& die : listDice)
         if (die) die->RollDice();
@@ -163,7 +167,7 @@ void YachtDiceController::ShowCandidateScores() {
 }
 
 void YachtDiceController::HandleChoose(ColumnYachtDice* column) {
-    if (!column) return;
+    if (!column || Turning()) return;
     Orvex::AudioAgent::PlaySoundIfAllowed(choose);
     if (isBlueTurn && !column->isBlueColumn) {
         engine::Log::Info("Không thể chọn cột này vì không phải màu xanh.");
@@ -210,7 +214,9 @@ void YachtDiceController::HandleRotateBoard() {
         return;
     }
     if (boardTurn_) boardTurn_->Kill();
-    const engine::Vector3 to = blueChose ? engine::Vector3(-1, -1, 1) : engine::Vector3(1, 1, 1);
+    // against the computer the turn keeps its length but the sheet stays as it is
+    const bool toRed = blueChose && !playWithBot;
+    const engine::Vector3 to = toRed ? engine::Vector3(-1, -1, 1) : engine::Vector3(1, 1, 1);
     boardTurn_ = engine::DOScale(board, to, kBoardTurnTime)->OnComplete(next);
 }
 

@@ -69,6 +69,8 @@ public:
     void GenerateDefaultDice();
     void OnClickRollDice();
     void HandleRotateBoard();
+    // The board is turning between two turns: taps on it do nothing meanwhile.
+    bool Turning() const;
     void HandleShowTotalBlueScore();
     void HandleShowTotalRedScore();
     void HandleToShowResult();

@@ -186,7 +186,12 @@ void LudoGameManagerOnline::SendRoll(PlayerDice&, int face) {
 void LudoGameManagerOnline::OnOpponentData(const json& data) {
     if (!data.is_object()) return;
     const bool dice = data.contains(kDiceField), piece = data.contains(kPieceField);
-    if (dice == piece) return;  // both (or neither): not a move of this game
+    if (dice == piece) {  // both (or neither): not a move of this game
+        Contemplator::Log("Ludo: a message with " + std::string(dice ? "both a roll and a move" : "neither roll nor move") +
+                              ": dropped " + Online::Excerpt(data),
+                          LogTypes::WARNING);
+        return;
+    }
     if (room.isShowedResult) return;
     if (dice)
         ReceiveRoll(data[kDiceField]);
@@ -204,6 +209,14 @@ void LudoGameManagerOnline::ReceiveRoll(const json& value) {
         Contemplator::Log("Ludo: a roll outside the opponent's turn: dropped", LogTypes::WARNING);
         return;
     }
+    // one roll a turn, and another only after a six: a peer may not roll until it likes the face
+    if (opponentRolledThisTurn_ && !opponentLastRollSix_) {
+        Contemplator::Log("Ludo: a second roll in the opponent's turn after a " + std::to_string(pendingRoll) + ": dropped",
+                          LogTypes::WARNING);
+        return;
+    }
+    opponentRolledThisTurn_ = true;
+    opponentLastRollSix_ = *face + 1 == kSix;
     step = *face;
     Contemplator::Log("Step:" + std::to_string(step));
     pendingRoll = step + 1;
@@ -316,6 +329,7 @@ void LudoGameManagerOnline::ApplyTurnChange() {
         }
     } else if (color == DiceColor::Blue) {
         color = DiceColor::Green;
+        opponentRolledThisTurn_ = false;
         isPlayer1sTurn = false;
         if (fake) {
             engine::Ref<LudoGameManagerOnline> self(this);

@@ -99,6 +99,9 @@ public:
     int pendingRoll = 0;
 
 private:
+    // The opponent's rolls in its current turn: one, and one more after each six.
+    bool opponentRolledThisTurn_ = false;
+    bool opponentLastRollSix_ = false;
     void ApplyTurnChange();
     void FadeYourTurn();
     engine::Routine TurnTimer(bool isRolled);

@@ -46,12 +46,8 @@ constexpr float kPlayerNameInset = 178;
 constexpr float kTopPlayerNameInset = 110;
 
 engine::SpritePtr Shape(engine::ShapeKind kind, Color color, int sides = 5) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = color;
-    s.sides = sides;
-    s.pixels = 128;
-    return engine::Sprites::Shape(s, "Online/Shape" + std::to_string(static_cast<int>(kind)) + std::to_string(sides));
+    return SceneKit::Shape(kind, color, Color::clear(), {128, 128},
+                           "Online/Shape" + std::to_string(static_cast<int>(kind)) + std::to_string(sides), "", sides);
 }
 
 engine::Image* Picture(engine::GameObject* go) { return go ? go->GetComponent<engine::Image>() : nullptr; }
@@ -147,7 +143,10 @@ void GameOverOnline::Fill(const Online::RoomResult& result) {
             blueLogo->color = grey;
             blueLogo->transform()->SetLocalScale(engine::Vector3::one() * kSmallLogo);
         }
-        if (redLogo) redLogo->transform()->SetLocalScale(engine::Vector3::one() * kLargeLogo);
+        if (redLogo) {
+            redLogo->transform()->SetLocalScale(engine::Vector3::one() * kLargeLogo);
+            if (whiteWinnerBadge) redLogo->color = Color::white();
+        }
     } else if (result.blueCrown) {
         if (p2ScoreBg) p2ScoreBg->color = grey;
         if (redName) redName->color = grey;
@@ -155,7 +154,10 @@ void GameOverOnline::Fill(const Online::RoomResult& result) {
             redLogo->color = grey;
             redLogo->transform()->SetLocalScale(engine::Vector3::one() * kSmallLogo);
         }
-        if (blueLogo) blueLogo->transform()->SetLocalScale(engine::Vector3::one() * kLargeLogo);
+        if (blueLogo) {
+            blueLogo->transform()->SetLocalScale(engine::Vector3::one() * kLargeLogo);
+            if (whiteWinnerBadge) blueLogo->color = Color::white();
+        }
     }
 }
 

@@ -38,6 +38,8 @@ public:
     engine::Ref<engine::Image> blueLogo, redLogo;
     engine::Ref<engine::GameObject> blueFlag, redFlag;
     engine::Ref<engine::Text> winnerTitle, blueName, redName;
+    // The sea battle shows the winner's badge plain white.
+    bool whiteWinnerBadge = false;
 
     // Shows the panel object with the profile's names and flags, and pops its card (child 1)
     // filled with the result: the loser's side greyed, the winner's badge enlarged, the title red

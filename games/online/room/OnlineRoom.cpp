@@ -59,6 +59,23 @@ std::optional<int> SenderOf(const json& element) {
     return id->get<int>();
 }
 
+// A message number: an integer from `lowest` to the largest int; anything else none.
+std::optional<int> SeqNumber(const json& value, int lowest) {
+    constexpr int64_t kLargest = std::numeric_limits<int>::max();
+    int64_t n = 0;
+    if (value.is_number_unsigned()) {
+        const uint64_t u = value.get<uint64_t>();
+        if (u > static_cast<uint64_t>(kLargest)) return std::nullopt;
+        n = static_cast<int64_t>(u);
+    } else if (value.is_number_integer()) {
+        n = value.get<int64_t>();
+    } else {
+        return std::nullopt;
+    }
+    if (n < lowest || n > kLargest) return std::nullopt;
+    return static_cast<int>(n);
+}
+
 json DataOf(const json& element) {
     if (element.is_object())
         if (auto d = element.find("data"); d != element.end() && d->is_object()) return *d;
@@ -66,6 +83,12 @@ json DataOf(const json& element) {
 }
 
 }  // namespace
+
+std::string Excerpt(const json& value, size_t limit) {
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > limit) text = text.substr(0, limit) + "... (" + std::to_string(text.size()) + " bytes)";
+    return text;
+}
 
 struct OnlineRoom::State {
     OnlineRoom* room = nullptr;
@@ -85,6 +108,8 @@ struct OnlineRoom::State {
     bool opponentsTurn = false;
     double lastHeard = 0;
     int reconnectListener = 0;
+    int gaveUpListener = 0;
+    bool quitWin = false;  // the result shown is the quit win
 
     bool Alive() const { return static_cast<bool>(owner); }
     bool Linked() const { return room->roomValid && !room->isFakeOnline; }
@@ -119,7 +144,7 @@ struct OnlineRoom::State {
     void Announce() {
         if (!Linked() || room->isShowedResult) return;
         lastHeard = engine::Time::realtimeSinceStartup;
-        Emit(kPlayEvent, json{{"room", room->roomId}, {"data", {{kLastSeqField, lastReceived}}}}, {});
+        Emit(kSeqEvent, json{{"room", room->roomId}, {"data", {{kLastSeqField, lastReceived}}}}, {});
     }
 
     void Resend(int after) {
@@ -165,6 +190,7 @@ struct OnlineRoom::State {
         };
         socket->On(kJoinEvent, queued(&State::OnJoin));
         socket->On(kPlayEvent, queued(&State::OnPlay));
+        socket->On(kSeqEvent, queued(&State::OnSeq));
         socket->On(kOutEvent, queued(&State::OnOut));
     }
 
@@ -200,6 +226,21 @@ struct OnlineRoom::State {
         if (cb.onJoined) cb.onJoined();
     }
 
+    // The peer's announcement of the last number it got: only what follows goes again.
+    void OnSeq(const json& args) {
+        const json* last = FromOpponent(args, kSeqEvent);
+        if (!last) return;
+        lastHeard = engine::Time::realtimeSinceStartup;
+        const json data = DataOf(*last);
+        auto it = data.find(kLastSeqField);
+        const std::optional<int> after = it == data.end() ? std::nullopt : SeqNumber(*it, 0);
+        if (!after || *after > lastSent) {
+            Contemplator::Log(table.game + ": announcement " + Excerpt(data) + " is no number we sent: dropped", LogTypes::WARNING);
+            return;
+        }
+        Resend(*after);
+    }
+
     bool IsMove(const json& data) const {
         int present = 0;
         for (const std::string& f : table.moveFields) {
@@ -217,24 +258,33 @@ struct OnlineRoom::State {
         if (!last) return;
         lastHeard = engine::Time::realtimeSinceStartup;
         json data = DataOf(*last);
-        if (auto it = data.find(kLastSeqField); it != data.end()) {
-            if (it->is_number_integer()) Resend(it->get<int>());
-            return;
-        }
         auto seqIt = data.find(kSeqField);
-        if (seqIt == data.end() || !seqIt->is_number_integer()) {
+        if (seqIt == data.end()) {
             Take(args, std::move(data));
             return;
         }
-        const int seq = seqIt->get<int>();
+        const std::optional<int> number = SeqNumber(*seqIt, 1);
+        if (!number) {
+            Contemplator::Log(table.game + ": message number " + Excerpt(*seqIt) + " out of range: dropped", LogTypes::WARNING);
+            return;
+        }
+        const int seq = *number;
         data.erase(kSeqField);
         if (seq <= lastReceived) {
             Contemplator::Log(table.game + ": repeat " + std::to_string(seq) + " dropped");
             return;
         }
         if (seq > lastReceived + 1) {
+            // a whole match sends far fewer messages than this window: anything beyond is no honest peer's
+            if (seq - lastReceived > kEarlyWindow || (early.size() >= static_cast<size_t>(kEarlyWindow) && !early.count(seq))) {
+                Contemplator::Log(table.game + ": message " + std::to_string(seq) + " too far ahead of " +
+                                      std::to_string(lastReceived) + ": dropped",
+                                  LogTypes::WARNING);
+                return;
+            }
+            const bool newGap = early.empty();
             early[seq] = std::move(data);
-            Announce();  // something between went astray
+            if (newGap) Announce();  // something between went astray; once per gap
             return;
         }
         lastReceived = seq;
@@ -253,12 +303,23 @@ struct OnlineRoom::State {
             return;
         }
         if (!table.readinessOnce) {
-            room->isReadyPlay = data.value("isReady", false);
+            // every readiness message sets the flag, so one without it must not clear it
+            auto ready = data.find("isReady");
+            if (ready == data.end() || !ready->is_boolean()) {
+                Contemplator::Log(table.game + ": readiness message without a true or false \"isReady\": dropped " + Excerpt(data),
+                                  LogTypes::WARNING);
+                return;
+            }
+            room->isReadyPlay = ready->get<bool>();
         } else if (!room->isCallReadyPlay) {
             room->isCallReadyPlay = true;
             const json first = DataOf(args.is_array() && !args.empty() ? args.front() : json::object());
-            const bool value = first.contains("isReady") && first["isReady"].is_boolean() ? first["isReady"].get<bool>()
-                                                                                            : data.value("isReady", false);
+            auto Flag = [](const json& d) -> std::optional<bool> {
+                auto it = d.find("isReady");
+                if (it == d.end() || !it->is_boolean()) return std::nullopt;
+                return it->get<bool>();
+            };
+            const bool value = Flag(first).value_or(Flag(data).value_or(false));
             room->isReadyPlay = value;
             Contemplator::Log(std::string("isPrepare: ") + (value ? "True" : "False") + "---" +
                               (room->isReadyPlay ? "True" : "False"));
@@ -267,8 +328,16 @@ struct OnlineRoom::State {
     }
 
     void OnOut(const json& args) {
-        if (!FromOpponent(args, kOutEvent)) return;
+        const json* last = FromOpponent(args, kOutEvent);
+        if (!last) return;
         if (room->isShowedResult) return;
+        if (const json data = DataOf(*last); data.value(kQuitWinField, false) == true) {
+            // the other side waited out our silence and took the win: the match is over here too
+            Contemplator::Log(table.game + ": the opponent was given the quit win: this side left", LogTypes::WARNING);
+            if (cb.onRoomEnding) cb.onRoomEnding();
+            room->HandleResultOnline(RoomResult::YouQuit());
+            return;
+        }
         if (cb.onRoomEnding) cb.onRoomEnding();
         std::weak_ptr<State> weak = room->state_;
         Orvex::Commons::SetTimeout(owner.get(), [weak] {
@@ -297,8 +366,9 @@ struct OnlineRoom::State {
 OnlineRoom::OnlineRoom() : state_(std::make_shared<State>()) { state_->room = this; }
 
 OnlineRoom::~OnlineRoom() {
-    if (state_->reconnectListener)
-        if (SocketManagerVexa* holder = SocketManagerVexa::_instance.get()) holder->RemoveReconnectedListener(state_->reconnectListener);
+    if (SocketManagerVexa* holder = SocketManagerVexa::_instance.get())
+        for (int id : {state_->reconnectListener, state_->gaveUpListener})
+            if (id) holder->RemoveReconnectedListener(id);
 }
 
 void OnlineRoom::Configure(engine::Component* owner, RoomGameTable table, RoomCallbacks callbacks) {
@@ -366,6 +436,14 @@ Mover OnlineRoom::Start() {
             if (!st || !st->Alive() || st->room->isShowedResult) return;
             Contemplator::Log(st->table.game + ": joining the room again");
             st->Join();
+        });
+        // no way back to the match: say so now rather than at the quit window
+        s.gaveUpListener = holder->AddGaveUpListener([weak] {
+            auto st = weak.lock();
+            if (!st || !st->Alive() || st->room->isShowedResult) return;
+            Contemplator::Log(st->table.game + ": the connection cannot come back", LogTypes::WARNING);
+            if (st->cb.onRoomEnding) st->cb.onRoomEnding();
+            st->room->HandleResultOnline(RoomResult::CantConnect());
         });
     }
     client->HandleApiCancelMatching(s.owner.get());
@@ -442,6 +520,7 @@ bool OnlineRoom::HandleResultOnline(const RoomResult& result) {
     if (isShowedResult) return false;
     isShowedResult = true;
     State& s = *state_;
+    s.quitWin = result.title == kOpponentQuitTitle;
     if (s.cb.onResult) s.cb.onResult(result);
     if (gameOverOnline) gameOverOnline->Show(result);
     HandleOutRoom();
@@ -459,8 +538,11 @@ void OnlineRoom::HandleOutRoom() {
     State& s = *state_;
     SocketManagerVexa* holder = SocketManagerVexa::Instances();
     if (!holder->socket) return;
-    if (s.Linked())
-        s.Emit(kOutEvent, json{{"room", roomId}}, [](const json& args) { Contemplator::Log(args.dump()); });
+    if (s.Linked()) {
+        json out{{"room", roomId}};
+        if (s.quitWin) out[kQuitWinField] = true;
+        s.Emit(kOutEvent, out, [](const json& args) { Contemplator::Log(args.dump()); });
+    }
     ApiConnector::Instance()->HandleApiCancelMatching(s.owner.get());
 }
 

@@ -24,7 +24,8 @@
 // Wire format (shared by every game; the service relays it as it is):
 //   "game:join" {"room": roomId}                       -> ack logged; peer gets "game:join"
 //   "game:play" {"room": roomId, "data": {...}}        -> ack: [{"status": "ok"}] logged
-//   "game:out"  {"room": roomId}                       -> ack logged; peer gets "game:out"
+//   "game:out"  {"room": roomId[, "quitWin": true]}    -> ack logged; peer gets "game:out"
+//   "game:seq"  {"room": roomId, "data": {"lastSeq": n}} -> no ack; peer gets "game:seq"
 // Incoming "game:play"/"game:out": [{"user": {"id": n}, "data": {...}}]; the last element decides.
 //
 // Reliability: a Socket.IO room belongs to one connection, so after the socket reconnects the
@@ -32,7 +33,9 @@
 // the running number kSeqField (1, 2, ...); the receiver drops numbers it already has and keeps
 // later ones until the gap is filled. After a re-join (either side), and while the opponent's turn
 // has been silent for kSilentAnnounceSeconds, a side announces the last number it got
-// ({kLastSeqField: n}, never numbered itself) and the other resends everything after it. An emit
+// ("game:seq" {"room", "data": {kLastSeqField: n}}, never numbered) and the other resends what
+// follows n. At most kEarlyWindow messages are kept ahead of a gap (more are dropped and logged),
+// and a gap is announced once; numbers outside 1..2^31-1 are refused. An emit
 // refused while disconnected is kept and goes out with that resend. A message without a number
 // (an older peer) is taken as it comes.
 #include <functional>
@@ -60,15 +63,26 @@ namespace Online {
 inline constexpr const char* kJoinEvent = "game:join";
 inline constexpr const char* kPlayEvent = "game:play";
 inline constexpr const char* kOutEvent = "game:out";
+// The resend layer's own event, so that no reader of game messages ever sees an announcement.
+inline constexpr const char* kSeqEvent = "game:seq";
 inline constexpr const char* kRoomSeparator = "___";
 inline constexpr const char* kSeqField = "seq";
 inline constexpr const char* kLastSeqField = "lastSeq";
 inline constexpr const char* kNoDataLog = "Không tìm thấy dữ liệu.";
 inline constexpr const char* kCantConnectTitle = "CAN'T CONNECT TO SEVER";
 inline constexpr const char* kOpponentQuitTitle = "OPPONENT QUIT\nYOU WIN";
+inline constexpr const char* kYouQuitTitle = "YOU QUIT\nYOU LOSE";
+// Beside "room" in the "game:out" of a side leaving after it was given the quit win, so that the
+// late side learns the match is over for it too.
+inline constexpr const char* kQuitWinField = "quitWin";
 inline constexpr float kNotReadyCheckSeconds = 10;  // real time after the count-down
 inline constexpr float kRoomResultDelay = 1;        // not-ready and quit results, real time
 inline constexpr float kSilentAnnounceSeconds = 4;  // real time
+// Numbered messages kept ahead of a gap; a match never has this many in flight.
+inline constexpr int kEarlyWindow = 64;
+
+// A peer's value as log text, cut to `limit` bytes (a hostile payload can be huge).
+std::string Excerpt(const nlohmann::json& value, size_t limit = 120);
 
 // One result on the panel: title, the two score texts, the crowns.
 struct RoomResult {
@@ -80,6 +94,8 @@ struct RoomResult {
 
     static RoomResult CantConnect() { return {kCantConnectTitle, "0", "0", false, false}; }
     static RoomResult OpponentQuit() { return {kOpponentQuitTitle, "1", "0", true, false}; }
+    // The late side's result once the other was given the quit win.
+    static RoomResult YouQuit() { return {kYouQuitTitle, "0", "1", false, true}; }
     bool operator==(const RoomResult&) const = default;
 };
 
@@ -198,7 +214,9 @@ public:
     // connection is up (or the opponent is the substitute), else "CAN'T CONNECT TO SEVER".
     bool DeclareOpponentQuit();
     // Leaves the room: "game:out" and the cancel-matching request; nothing without a socket or in
-    // a substitute's room (where only the cancel-matching request goes).
+    // a substitute's room (where only the cancel-matching request goes). After the quit win the
+    // "game:out" says so (kQuitWinField): a peer that was only late then shows RoomResult::YouQuit
+    // instead of a second win.
     void HandleOutRoom();
 
     // Whether the own connection is up now (false without a socket).

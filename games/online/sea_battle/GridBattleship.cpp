@@ -121,7 +121,8 @@ void GridBattleship::HandleSkinGame() {
 // ---- input ----
 
 void GridBattleship::Update() {
-    if (isIntroduce) return;
+    // input counts only while the game plays: not during the count-down
+    if (isIntroduce || !GameManager::IsPlaying()) return;
     const engine::Vector3 m = engine::Input::mousePosition();
     const engine::Vector2 world = ScreenToWorld({m.x, m.y});
     if (!isAttackPhase && !attackBegun_) {
@@ -420,6 +421,8 @@ void GridBattleship::ShowShips(const std::vector<engine::Ref<engine::GameObject>
 engine::Transform* GridBattleship::PlacingHolder() const { return isBlueTurn ? listCell.get() : listCellRed.get(); }
 
 void GridBattleship::OnClickIntroBlue() {
+    // the intro shows over the count-down, and stays until it has ended
+    if (!GameManager::IsPlaying()) return;
     Orvex::AudioAgent::PlaySoundIfAllowed(drop);
     isIntroduce = false;
     SetActive(introBlue, false);

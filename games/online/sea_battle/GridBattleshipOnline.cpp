@@ -130,12 +130,13 @@ void GridBattleshipOnline::Update() {
     const engine::Vector3 m = engine::Input::mousePosition();
     const engine::Vector2 world = ScreenToWorld({m.x, m.y});
     if (!saved_ && !attackBegun_) {
-        // from the time-out on the fleet is the random one about to be saved
-        if (!isAttackPhase) PlacementInput(world);
+        // from the time-out on the fleet is the random one about to be saved; nothing is placed
+        // during the count-down
+        if (!isAttackPhase && GameManager::IsPlaying()) PlacementInput(world);
         return;
     }
     // a shot that came while a shell flew or an outcome was due is played once the board is still
-    if (!pendingShots_.empty() && !AnyShellFlying() && shotsInPlay_ == 0 && !room.isShowedResult) {
+    if (attackBegun_ && !pendingShots_.empty() && !AnyShellFlying() && shotsInPlay_ == 0 && !room.isShowedResult) {
         engine::Ref<engine::GameObject> next = pendingShots_.front();
         pendingShots_.pop_front();
         if (next) PlayReceivedShot(next.get());
@@ -246,10 +247,14 @@ void GridBattleshipOnline::HandleDataToSocket() {
 
 void GridBattleshipOnline::OnMove(const json& data) {
     Contemplator::Log("ReceiveDataShipSucess");
-    Contemplator::Log("Datta " + data.dump());
+    Contemplator::Log("Datta " + Online::Excerpt(data));
     const Data d = Data::FromJson(data);
     const bool fleet = !d.base64Data.empty(), shot = !d.base64DataCell.empty();
-    if (fleet == shot) return;
+    if (fleet == shot) {
+        // empty or non-text fields, or a fleet and a shot in one message
+        Contemplator::Log("BattleShip: neither one fleet nor one shot: dropped " + Online::Excerpt(data), LogTypes::WARNING);
+        return;
+    }
     if (fleet)
         ApplyFleet(d.base64Data);
     else
@@ -301,10 +306,16 @@ engine::GameObject* GridBattleshipOnline::FindChildWithName(engine::Transform* h
 void GridBattleshipOnline::ReceiveShot(const std::string& cellName) {
     engine::GameObject* cellGo = FindChildWithName(listCell.get(), cellName);
     if (!cellGo) {
-        Contemplator::Log("BattleShip: a shot at \"" + cellName + "\", no such cell: dropped", LogTypes::WARNING);
+        Contemplator::Log("BattleShip: a shot at " + Online::Excerpt(cellName) + ", no such cell: dropped", LogTypes::WARNING);
         return;
     }
-    if (AnyShellFlying() || shotsInPlay_ > 0 || !pendingShots_.empty()) {
+    // a shot that arrives before this side's attack phase has begun waits for it, like one that
+    // arrives while a shell flies: dropping it would lose it for good (it was acknowledged)
+    if (!attackBegun_ || AnyShellFlying() || shotsInPlay_ > 0 || !pendingShots_.empty()) {
+        if (pendingShots_.size() >= kMaxPendingShots) {
+            Contemplator::Log("BattleShip: more shots waiting than the grid has cells: dropped", LogTypes::WARNING);
+            return;
+        }
         pendingShots_.emplace_back(cellGo);
         return;
     }
@@ -375,8 +386,8 @@ bool GridBattleshipOnline::Hits(bool local, Cell c) const {
     return false;
 }
 
-void GridBattleshipOnline::OnShellLanded(bool local) {
-    if (!local) return;
+void GridBattleshipOnline::OnShellLanded(bool) {
+    // either shell: after the opponent's miss the local player's turn waits as after its own shot
     isWaitingFire = true;
     engine::Ref<GridBattleshipOnline> self(this);
     Orvex::Commons::SetTimeout(this, [self] { if (self) self->isWaitingFire = false; }, kWaitingFire);

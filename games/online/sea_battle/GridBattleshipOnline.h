@@ -37,7 +37,7 @@ public:
     static constexpr float kTurnBannerSeconds = 2;
     static constexpr float kBannerFade = 0.5f;
     static constexpr int kQuitCount = 10;             // logged seconds after "0" before the quit
-    static constexpr float kWaitingFire = 2.5f;       // after the local shell lands
+    static constexpr float kWaitingFire = 2.5f;       // after a shell lands
     static constexpr float kSubstituteMin = 1, kSubstituteMax = 5;
     static constexpr float kSubstituteAfterHit = 0.75f;
     static constexpr float kResultDelay = 0.5f;       // real time, after the deciding hit
@@ -149,6 +149,7 @@ private:
     int shotSeq_ = 0;      // the local shot waiting for its "ok", 0 when none
     int shotAttempt_ = 0;  // its latest sending, so a late time-out of an earlier one does nothing
     std::deque<engine::Ref<engine::GameObject>> pendingShots_;
+    static constexpr size_t kMaxPendingShots = 100;  // the grid's cells: an honest peer never has more
 };
 
 }  // namespace MultiplayerGames::SeaBattle

@@ -493,6 +493,7 @@ void BuildBattleShipOnlineScene(engine::Scene&) {
 
     OnlineWidgets::BuildPauseOnline(canvas);
     m->gameOverOnline = OnlineWidgets::BuildGameOverOnline(canvas);
+    m->gameOverOnline->whiteWinnerBadge = true;
 }
 
 }  // namespace

@@ -114,10 +114,24 @@ void TTTOnlineManager::ClickOnScreen(engine::Vector2 screen) {
 }
 
 void TTTOnlineManager::OnOpponentMove(const json& data) {
+    auto onBoard = [&data](const char* field) {
+        auto it = data.find(field);
+        return it != data.end() && it->is_number_integer() && *it >= 0 && *it <= 2;
+    };
+    if (!data.is_object() || !onBoard("posX") || !onBoard("posY")) {
+        Contemplator::Log("TicTacToe: a move that is not a cell of the board: dropped " + Online::Excerpt(data), LogTypes::WARNING);
+        return;
+    }
     const Data d = Data::FromJson(data);
     if (decided || isPlayer1sTurn) {
         Contemplator::Log("TicTacToe: a move at (" + std::to_string(d.posX) + ", " + std::to_string(d.posY) +
                               ") outside the opponent's turn: dropped",
+                          LogTypes::WARNING);
+        return;
+    }
+    if (boardValues[static_cast<size_t>(d.posX)][static_cast<size_t>(d.posY)] != Trit::E) {
+        Contemplator::Log("TicTacToe: a move at (" + std::to_string(d.posX) + ", " + std::to_string(d.posY) +
+                              "), a cell already taken: dropped",
                           LogTypes::WARNING);
         return;
     }

@@ -94,6 +94,21 @@ TEST(SocketIoPacket, RefusesMalformedPackets) {
     }
 }
 
+// A peer's message nested far deeper than any game sends is refused before it is read, so no
+// later copy or walk of it can run off the stack; brackets inside strings do not count.
+TEST(SocketIoPacket, RefusesDeepNestingButNotBracketsInText) {
+    auto nested = [](int depth) {
+        return "2[\"game:play\"," + std::string(depth, '[') + std::string(depth, ']') + "]";
+    };
+    std::string error;
+    EXPECT_TRUE(ParseSio(nested(63), &error).has_value()) << error;
+    EXPECT_FALSE(ParseSio(nested(64), &error).has_value());
+    EXPECT_NE(error.find("deeper"), std::string::npos) << error;
+    EXPECT_FALSE(ParseSio(nested(100000), &error).has_value());
+    const std::string text = "2[\"game:play\",{\"cell\":\"" + std::string(5000, '[') + "\\\"{\"}]";
+    EXPECT_TRUE(ParseSio(text, &error).has_value()) << error;
+}
+
 TEST(SocketIoPacket, EncodesWhatItParses) {
     SioPacket p;
     p.type = SioType::Event;

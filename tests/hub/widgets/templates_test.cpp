@@ -86,6 +86,7 @@ TEST_F(WidgetTemplatesTest, ViewFaderTemplateFadesAndGoes) {
 TEST_F(WidgetTemplatesTest, ScoreboardHasALabelPerSeatAndTurnsTheTopSeats) {
     for (int seats : {2, 3, 4}) {
         SCOPED_TRACE(seats);
+        GameManager::ChangeLevelMode(seats == 2 ? LevelMode::TWO_PLAYER : seats == 3 ? LevelMode::THREE_PLAYER : LevelMode::FOUR_PLAYER);
         ASSERT_TRUE(driver.LoadScene("WidgetScene"));
         engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
         UIScoreboard* board = WidgetScene::AddScoreboard(canvas->transform(), seats);
@@ -108,26 +109,34 @@ TEST_F(WidgetTemplatesTest, ScoreboardHasALabelPerSeatAndTurnsTheTopSeats) {
     }
 }
 
+// With people at the top the top seats' banners face them; against the computer nobody sits
+// there, so they read the one person's way up.
 TEST_F(WidgetTemplatesTest, TurnBannersFaceTheirSeat) {
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    UIPlayersTurn* turn = WidgetScene::AddPlayersTurn(canvas->transform());
-    driver.Step();
-    engine::Ref<engine::Image> banners[] = {turn->player1Turn, turn->player2Turn, turn->player3Turn, turn->player4Turn};
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_TRUE(banners[i]);
-        EXPECT_FALSE(banners[i]->gameObject()->activeSelf());
-        const bool top = i % 2 == 1;
-        EXPECT_NEAR(ZAngle(banners[i]->transform()), top ? 180 : 0, 1e-3);
-        auto* rt = static_cast<engine::RectTransform*>(banners[i]->transform());
-        EXPECT_FLOAT_EQ(rt->anchorMin().y, top ? 1 : 0);
-        // seats 1 and 2 carry a label that fades with them
-        auto* label = banners[i]->transform()->childCount() > 0 ? banners[i]->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>() : nullptr;
-        EXPECT_EQ(label != nullptr, i < 2);
+    for (LevelMode mode : {LevelMode::FOUR_PLAYER, LevelMode::VS_COMPUTER}) {
+        SCOPED_TRACE(mode == LevelMode::VS_COMPUTER ? "against the computer" : "four people");
+        GameManager::ChangeLevelMode(mode);
+        ASSERT_TRUE(driver.LoadScene("WidgetScene"));
+        engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
+        UIPlayersTurn* turn = WidgetScene::AddPlayersTurn(canvas->transform());
+        driver.Step();
+        engine::Ref<engine::Image> banners[] = {turn->player1Turn, turn->player2Turn, turn->player3Turn, turn->player4Turn};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(banners[i]);
+            EXPECT_FALSE(banners[i]->gameObject()->activeSelf());
+            const bool top = i % 2 == 1;
+            EXPECT_NEAR(ZAngle(banners[i]->transform()), top && mode != LevelMode::VS_COMPUTER ? 180 : 0, 1e-3);
+            auto* rt = static_cast<engine::RectTransform*>(banners[i]->transform());
+            EXPECT_FLOAT_EQ(rt->anchorMin().y, top ? 1 : 0);
+            // seats 1 and 2 carry a label that fades with them
+            auto* label = banners[i]->transform()->childCount() > 0 ? banners[i]->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>() : nullptr;
+            EXPECT_EQ(label != nullptr, i < 2);
+        }
     }
 }
 
 TEST_F(WidgetTemplatesTest, TimeShootoutAndPauseBuilders) {
+    GameManager::ChangeLevelMode(LevelMode::TWO_PLAYER);
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
     UITime* time = WidgetScene::AddTime(canvas->transform());
     UIShootout* shootout = WidgetScene::AddShootout(canvas->transform());

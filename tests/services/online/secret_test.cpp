@@ -114,7 +114,13 @@ TEST_F(SecretTest, SocketAddressRules) {
         {"wss://other.example.org:9000", "https://play.example.org", true},
         {"wss://evil.example.com", "https://play.example.org", false},
         {"wss://play.example.org.evil.com", "https://play.example.org", false},
-        {"https://play.example.org", "https://play.example.org", false},
+        // an origin stands for its WebSocket, under the same rules
+        {"https://play.example.org", "https://play.example.org", true},
+        {"https://rt.example.org:9000/", "https://play.example.org", true},
+        {"http://play.example.org", "https://play.example.org", false},
+        {"http://127.0.0.1:4000", "http://127.0.0.1:4000", true},
+        {"https://evil.example.com", "https://play.example.org", false},
+        {"ftp://play.example.org", "https://play.example.org", false},
         {"wss://x@play.example.org", "https://play.example.org", false},
         {"", "https://play.example.org", false},
     };
@@ -122,6 +128,9 @@ TEST_F(SecretTest, SocketAddressRules) {
         SCOPED_TRACE(c.socket + " under " + c.base);
         EXPECT_EQ(ApiConnector::SocketAddressAllowed(c.socket, c.base), c.allowed);
     }
+    EXPECT_EQ(ApiConnector::SocketAddress("https://play.example.org/", "https://play.example.org"), "wss://play.example.org/");
+    EXPECT_EQ(ApiConnector::SocketAddress("http://127.0.0.1:4000", "http://127.0.0.1:4000"), "ws://127.0.0.1:4000");
+    EXPECT_EQ(ApiConnector::SocketAddress("wss://rt.example.org", "https://play.example.org"), "wss://rt.example.org");
 }
 
 TEST_F(SecretTest, LastCallTimeIsLocalIsoTime) {

@@ -143,6 +143,10 @@ void MoveTreeBuilder::AddMovesToTreeNode(const MoveNode& node, int depth, int al
         for (const auto& child : node->Children())
             best = maximizing ? std::max(best, child->Value().Score) : std::min(best, child->Value().Score);
         move.Score = best;
+    } else if (depth != 0) {
+        // the side to move has no move: it has lost, whatever the pieces; a nearer loss weighs more
+        const int loss = kLostScore + depth;
+        move.Score = IsMoveByMaximizingPlayer(move) ? -loss : loss;
     } else {
         move.Score = whitePawnsCount - blackPawnsCount;
     }

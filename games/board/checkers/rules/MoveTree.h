@@ -1,7 +1,7 @@
 #pragma once
 // The computer's search on the shadow board: a minimax with alpha-beta cut-offs over an explicit
-// tree of moves, to a fixed number of plies, scored by white's pawns minus black's. White
-// maximises. Moves are made and taken back on the shadow board's hierarchy (a captured pawn is
+// tree of moves, to a fixed number of plies, scored by white's pawns minus black's; a side left
+// without a move within the horizon has lost (scored beyond any count). White maximises. Moves are made and taken back on the shadow board's hierarchy (a captured pawn is
 // made inactive, not destroyed), and candidates are tried in random order.
 #include <memory>
 #include <vector>
@@ -45,6 +45,10 @@ private:
 
 class MoveTreeBuilder : public engine::Component {
 public:
+    // A lost position scores beyond any difference of counts: minus this (plus the plies left)
+    // when white has no move, plus it when black has none.
+    static constexpr int kLostScore = 1000;
+
     // Plies searched below the root: the stored "Difficulty" (clamped), else 3.
     int moveTreeDepth = 3;
     MoveNode moveTree;

@@ -11,14 +11,15 @@ bool Game::IsAdjacent(int from, int to) {
 
 Game::Game() { AvailableMoves = CalculateAvailableMoves(); }
 
-bool Game::IsGameOver() const {
-    if (AvailableMoves.empty()) return true;
+bool Game::StonesShort() const {
     return AvailableStones[0] == 0 && AvailableStones[1] == 0 && (StonesOnBoard[0] < 3 || StonesOnBoard[1] < 3);
 }
 
+bool Game::IsGameOver() const { return AvailableMoves.empty() || StonesShort() || IsDraw(); }
+
 int Game::Winner() const {
-    if (!IsGameOver()) return 0;
     if (AvailableMoves.empty()) return OtherPlayer();
+    if (!StonesShort()) return 0;
     const int one = AvailableStones[0] + StonesOnBoard[0];
     const int two = AvailableStones[1] + StonesOnBoard[1];
     return one > two ? 1 : 2;
@@ -56,6 +57,11 @@ void Game::Move(const MoveNineMen& move) {
         --StonesOnBoard[taken];
         Board[static_cast<size_t>(move.Remove)] = 0;
     }
+    // the count runs in the moving phase only, and a mill starts it again
+    if (move.From == -1 || HasMill(move.To))
+        MovesWithoutMill = 0;
+    else
+        ++MovesWithoutMill;
     LastMove = move;
     CurrentPlayer = OtherPlayer();
     AvailableMoves = CalculateAvailableMoves();
@@ -118,7 +124,8 @@ Game::Game(const Game& parent, const MoveNineMen& move)
       StonesOnBoard(parent.StonesOnBoard),
       AvailableStones(parent.AvailableStones),
       LastMove(parent.LastMove),
-      CurrentPlayer(parent.CurrentPlayer) {
+      CurrentPlayer(parent.CurrentPlayer),
+      MovesWithoutMill(parent.MovesWithoutMill) {
     // the parent's move list is needed only for validity, which the parent's position decides
     if (!parent.IsValid(move)) {
         AvailableMoves = parent.AvailableMoves;

@@ -6,8 +6,8 @@
 // even k the corners and odd k the middles of the sides. Middles of neighbouring rings are joined.
 //
 // Rule choices kept on purpose: a mill closed while every opposing stone stands in a mill takes
-// nothing; closing two mills at once takes one stone; there is no draw (no repetition rule or
-// move limit).
+// nothing; closing two mills at once takes one stone. A long stretch of the moving phase without
+// a mill is a draw (no repetition rule).
 //
 // An instance is not thread-safe; the tables are compile-time constants, so copies may be
 // searched on many threads at once.
@@ -64,12 +64,18 @@ public:
     // Every legal move of the side to move, in the order CalculateAvailableMoves gives.
     std::vector<MoveNineMen> AvailableMoves;
     int CurrentPlayer = 1;
+    // Moves in a row of the moving phase (both sides counted) that closed no mill.
+    int MovesWithoutMill = 0;
+    // 50 moves a side without a mill draw the game.
+    static constexpr int kDrawMoves = 100;
 
     int OtherPlayer() const { return CurrentPlayer == 1 ? 2 : 1; }
     // The side to move has no legal move, or both hands are empty and a side has fewer than
-    // three stones on the board.
+    // three stones on the board, or the game is drawn.
     bool IsGameOver() const;
-    // 0 while the game goes on, else the winning player.
+    // kDrawMoves moves without a mill, and the side to move could still move.
+    bool IsDraw() const { return MovesWithoutMill >= kDrawMoves && !AvailableMoves.empty() && !StonesShort(); }
+    // 0 while the game goes on or when it is drawn, else the winning player.
     int Winner() const;
 
     // An independent copy (the move list is copied with it).
@@ -129,6 +135,8 @@ public:
     Successors NextGameStates() const { return Successors(*this); }
 
 private:
+    // Both hands are empty and a side has fewer than three stones on the board.
+    bool StonesShort() const;
     // A copy of `parent` with `move` applied, without copying the move list it replaces.
     Game(const Game& parent, const MoveNineMen& move);
     // Mill through `pos` on `board` for the value standing at `pos`.

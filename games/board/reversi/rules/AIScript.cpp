@@ -62,10 +62,16 @@ Move MoveOf(int square) { return {square / 8, square % 8}; }
 
 // Both searches on bitboards: the same moves in the same order, the same evaluation and depth as
 // the board-and-list form of the rules, without allocating.
+// A side without a move passes (a ply of its own) while the other can go on; with neither able to
+// move the game is over and the position is a leaf.
 std::pair<float, Move> Negamax(const Bitboard::Sides& s, int depth, int maxDepth) {
     if (depth == maxDepth) return {Evaluate(s), kNoMove};
     uint64_t moves = Bitboard::LegalMoves(s);
-    if (moves == 0) return {Evaluate(s), kNoMove};
+    if (moves == 0) {
+        const Bitboard::Sides passed{s.other, s.mover};
+        if (Bitboard::LegalMoves(passed) == 0) return {Evaluate(s), kNoMove};
+        return {-Negamax(passed, depth + 1, maxDepth).first, kNoMove};
+    }
     float best = -kInfinity;
     Move bestMove{0, 0};
     for (; moves; moves &= moves - 1) {
@@ -83,7 +89,11 @@ std::pair<float, Move> NegamaxAB(const Bitboard::Sides& s, int depth, float alph
     // a leaf at full depth needs no moves of its own
     if (depth == NegamaxABAI::MaxDepth) return {Evaluate(s), kNoMove};
     uint64_t moves = Bitboard::LegalMoves(s);
-    if (moves == 0) return {Evaluate(s), kNoMove};
+    if (moves == 0) {
+        const Bitboard::Sides passed{s.other, s.mover};
+        if (Bitboard::LegalMoves(passed) == 0) return {Evaluate(s), kNoMove};
+        return {-NegamaxAB(passed, depth + 1, -beta, -alpha).first, kNoMove};
+    }
     float best = -kInfinity;
     Move bestMove{0, 0};
     for (; moves; moves &= moves - 1) {

@@ -2,7 +2,8 @@
 // Reversi's interchangeable computer players. They run on the caller's thread and never change the
 // board they are given (they search on copies). The side to move at the root is the board's turn
 // (a side that could not move passes, so the disc count does not tell it); below the root the
-// sides alternate, and a position whose side to move has no legal move is a leaf.
+// sides alternate, a side without a legal move passes (a ply of its own), and a position where
+// neither side can move is a leaf.
 #include <memory>
 #include <string_view>
 #include <utility>

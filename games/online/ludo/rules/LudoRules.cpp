@@ -127,10 +127,11 @@ bool CheckConditionDice(std::span<const TokenState> tokens, int step) {
 }
 
 bool CheckCanMoveDice(std::span<const TokenState> tokens, int face) {
-    if (face <= 4)
-        return std::any_of(tokens.begin(), tokens.end(),
-                           [face](const TokenState& t) { return t.canMove && t.pos + face <= kLastIndex; });
-    return std::any_of(tokens.begin(), tokens.end(), [face](const TokenState& t) { return t.pos + face <= kLastIndex; });
+    // the move is made with the value, so the test is too: a token one cell short by it cannot go
+    const int value = face + 1;
+    return std::any_of(tokens.begin(), tokens.end(), [face, value](const TokenState& t) {
+        return CanMoveBy(t, value) || (face == kFaces - 1 && t.InBase());
+    });
 }
 
 int CountInBase(std::span<const TokenState> tokens) {

@@ -69,9 +69,8 @@ struct TokenState {
 bool CanMoveBy(const TokenState& t, int step);
 // True when none of the tokens can move `step` cells.
 bool CheckConditionDice(std::span<const TokenState> tokens, int step);
-// The die's test, given the face index (value - 1). A six counts tokens in base too. It looks at
-// the index, not the value: a token one cell short of home by the value still counts (the move
-// itself is then refused).
+// The die's test, given the face index (value - 1): some token can make the move of the value
+// without passing its home cell; on a six a token in base counts too (it may come out).
 bool CheckCanMoveDice(std::span<const TokenState> tokens, int face);
 int CountInBase(std::span<const TokenState> tokens);
 // A landing: a token stays when it has the mover's colour or stands fresh on its start cell.

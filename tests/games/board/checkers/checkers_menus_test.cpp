@@ -2,10 +2,16 @@
 // the clock, the turn text and the way from "Menu" into "Main".
 #include "tests/games/board/checkers/CheckersFixture.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "framework/settings/AudioAgent.h"
+#include "framework/settings/AudioSetting.h"
 #include "engine/ui/Widgets.h"
 #include "games/board/checkers/Menus.h"
 #include "games/board/checkers/rules/CheckersSettings.h"
+#include "hub/widgets/SelectRandomGame.h"
+
+#include <cmath>
 
 namespace checkers_test {
 namespace {
@@ -19,7 +25,7 @@ protected:
         driver->Step(2);
     }
     Options* OpenOptions() {
-        engine::Transform* canvas = engine::GameObject::Find("PlayingCanvas")->transform();
+        engine::Transform* canvas = engine::GameObject::Find("MenuCanvas")->transform();
         engine::GameObject* panel = canvas->Find("OptionsPanel")->gameObject();
         panel->SetActive(true);
         driver->Step(1);
@@ -74,6 +80,44 @@ TEST_F(CheckersMenus, SliderValuesRoundHalvesToTheEvenNeighbour) {
     EXPECT_EQ(engine::Prefs::GetInt("Difficulty", -1), 4);
 }
 
+// The title screen is no game: nothing of the game screens (the next-game panel that slides in
+// now and then, the pause button) comes over the options.
+TEST_F(CheckersMenus, TheMenuShowsNoNextGamePanelNorPauseButton) {
+    LoadMenu();
+    Options* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    for (int second = 0; second < 40; ++second) {
+        driver->StepSeconds(1);
+        for (const char* name : {"PauseButton", "SelectRandomGame", "NextGamePanel"})
+            ASSERT_EQ(engine::GameObject::Find(name), nullptr) << name << " after " << second << " s";
+        ASSERT_EQ(engine::FindObjectOfType<SelectRandomGame>(), nullptr) << "after " << second << " s";
+    }
+}
+
+// A tap or a drag that lets go between two values leaves the knob on the value it stands for.
+TEST_F(CheckersMenus, SliderKnobsSnapToTheirValue) {
+    LoadMenu();
+    Options* options = OpenOptions();
+    for (engine::Slider* slider : {options->BoardSizeSlider.get(), options->DifficultySlider.get()}) {
+        auto* track = static_cast<engine::RectTransform*>(slider->transform());
+        engine::Vector3 c[4];
+        track->GetWorldCorners(c);
+        // a third of a step past a value, from the left end
+        const float steps = slider->maxValue() - slider->minValue();
+        const float at = (1 + 1.f / 3) / steps;
+        const engine::Vector2 point{c[0].x + (c[2].x - c[0].x) * at, (c[0].y + c[2].y) / 2};
+        driver->Tap(point);
+        driver->Step(1);
+        EXPECT_FLOAT_EQ(slider->value(), std::round(slider->value())) << slider->gameObject()->name();
+        EXPECT_FLOAT_EQ(slider->value(), slider->minValue() + 1) << slider->gameObject()->name();
+        // the knob stands where that value is drawn
+        engine::Vector3 h[4];
+        static_cast<engine::RectTransform*>(slider->handleRect.get())->GetWorldCorners(h);
+        const float knob = ((h[0].x + h[2].x) / 2 - c[0].x) / (c[2].x - c[0].x);
+        EXPECT_NEAR(knob, slider->normalizedValue(), 0.02f) << slider->gameObject()->name();
+    }
+}
+
 TEST_F(CheckersMenus, TheClockReadsHoursMinutesAndSecondsInMonospaceTags) {
     EXPECT_EQ(Timer::Format(3725, 0.6f),
               "<mspace=0.60em>01</mspace>:<mspace=0.60em>02</mspace>:<mspace=0.60em>05</mspace>");
@@ -106,6 +150,57 @@ TEST_F(CheckersMenus, TheStoredVolumeScalesEverySource) {
     Options* options = OpenOptions();
     options->VolumeSlider->SetValue(80);
     EXPECT_NEAR(audio->ButtonClick->volume(), 0.8f, 1e-4);
+}
+
+// The menu's and the game's music start through the player's music setting, never by themselves.
+TEST_F(CheckersMenus, TheMusicFollowsThePlayersMusicSetting) {
+    Orvex::AudioAgent::Ops().play = engine::AudioSource::PlayFromAgent;
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "music on" : "music off");
+        if (Orvex::AudioSetting::IsMusicOn() != on) Orvex::AudioSetting::ToggleMusic();
+        LoadMenu();
+        EXPECT_EQ(Find("MenuAudio")->GetComponent<MenuAudio>()->MenuMusic->isPlaying(), on);
+        ASSERT_TRUE(driver->LoadScene("Main"));
+        driver->Step(2);
+        EXPECT_EQ(Find("GameAudio")->GetComponent<GameAudio>()->GameMusic->isPlaying(), on);
+    }
+    Orvex::AudioAgent::Ops() = {};
+}
+
+// The hub's game opens its options over the board: the game stays as it stands, nothing on the
+// panel quits the program, and closing it stores the settings (the difficulty at once).
+TEST_F(CheckersMenus, TheGamesOptionsOpenOverTheBoardAndKeepTheGame) {
+    Start(LevelMode::VS_COMPUTER);
+    Play(2, 2, 3, 3);
+    const auto before = Snapshot(VisibleRoot());
+    ASSERT_TRUE(driver->ClickUI("OptionsButton"));
+    driver->Step(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Checkers");
+    EXPECT_TRUE(GameManager::IsPlaying());
+    engine::GameObject* panel = Find("OptionsPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_EQ(Find("ExitButton"), nullptr);
+    EXPECT_EQ(Find("VolumeSlider"), nullptr);
+    // presses on the board land on the panel
+    for (auto [c, r] : {std::pair{0, 2}, std::pair{4, 4}, std::pair{7, 7}}) {
+        const engine::RaycastResult hit = engine::EventSystem::RaycastUI(driver->WorldToScreen(Tile(VisibleRoot(), c, r)->transform()->position()));
+        ASSERT_TRUE(hit.isValid()) << c << "," << r;
+        EXPECT_TRUE(hit.gameObject->transform()->IsChildOf(panel->transform())) << hit.gameObject->name();
+    }
+    Options* options = panel->GetComponent<Options>();
+    options->BoardSizeSlider->SetValue(10);
+    options->DifficultySlider->SetValue(1);
+    ASSERT_TRUE(driver->ClickUI("BackButton"));
+    driver->Step(2);
+    EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_EQ(engine::Prefs::GetInt("BoardSize", 0), 10);
+    EXPECT_EQ(ShadowRoot()->GetComponent<MoveTreeBuilder>()->moveTreeDepth, 1);
+    EXPECT_EQ(Snapshot(VisibleRoot()), before);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Checkers");
+    // the game goes on: white to move again after black's reply
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Turns().turn, PawnColor::White);
 }
 
 TEST_F(CheckersMenus, TheTurnTextAndTheGameOverPanelOfTheStandAloneGame) {

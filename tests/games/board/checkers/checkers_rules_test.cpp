@@ -307,6 +307,28 @@ TEST_F(CheckersRules, TheSmallestThreePlyValueWinsAndSeedsPickAmongTies) {
     EXPECT_GT(replies.size(), 1u);
 }
 
+// White's man steps to (0, 6); black's king can close its only square, (1, 7), and leave white
+// without a move. Counted by pieces every reply is the same; as a win it is the one reply.
+TEST_F(CheckersRules, LeavingTheOtherSideWithoutAMoveScoresAsAWin) {
+    std::set<std::pair<int, int>> replies;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        driver.reset();
+        driver.emplace(seed);
+        Build();
+        Arrange({{1, 5, PawnColor::White}, {2, 6, PawnColor::Black, true}, {3, 7, PawnColor::Black}});
+        Move white{{1, 5}, {0, 6}};
+        builder->CreateMoveTree(white);
+        builder->DoMove(white);
+        ASSERT_TRUE(builder->HasNextMove());
+        const Move reply = builder->ChooseNextCPUMove();
+        replies.insert({reply.To.Column, reply.To.Row});
+        EXPECT_LE(reply.Score, -MoveTreeBuilder::kLostScore) << "scored " << reply.Score;
+        // the side without a move: white, after that reply
+        EXPECT_TRUE(Moves(PawnColor::White, false).empty() && Moves(PawnColor::White, true).empty());
+    }
+    EXPECT_EQ(replies, (std::set<std::pair<int, int>>{{1, 7}}));
+}
+
 TEST_F(CheckersRules, TheSearchLeavesTheShadowBoardAsItFoundIt) {
     Build();
     auto snapshot = [this] {

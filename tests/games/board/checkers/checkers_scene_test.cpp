@@ -3,6 +3,7 @@
 #include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/BannerStrip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Runtime.h"
@@ -162,6 +163,43 @@ TEST_F(CheckersTest, TheCountersShowThePawnsEachSideHasTaken) {
     EXPECT_EQ(Turns().whitePawnCount, 11);
 }
 
+// Each counter carries a caption saying what it counts, read the way its seat sits (against the
+// computer nobody sits at the top), and counts just that: the other side's pawns gone from the
+// board.
+TEST_F(CheckersTest, TheCountersSayWhatTheyCount) {
+    for (LevelMode mode : {LevelMode::TWO_PLAYER, LevelMode::VS_COMPUTER}) {
+        SCOPED_TRACE(mode == LevelMode::VS_COMPUTER ? "against the computer" : "two people");
+        Start(mode);
+        const struct {
+            const char* chip;
+            const char* caption;
+            const char* text;
+        } rows[] = {{"player1Score", "player1ScoreCaption", "BLACK PAWNS\nTAKEN"},
+                    {"player2Score", "player2ScoreCaption", "WHITE PAWNS\nTAKEN"}};
+        for (const auto& row : rows) {
+            engine::GameObject* caption = engine::GameObject::Find(row.caption);
+            ASSERT_NE(caption, nullptr) << row.caption;
+            EXPECT_EQ(caption->GetComponentInChildren<engine::Text>()->text, row.text);
+            EXPECT_TRUE(testsupport::UiInsideScreen(row.caption));
+            const bool chipUpsideDown = engine::GameObject::Find(row.chip)->transform()->up().y < 0;
+            EXPECT_EQ(caption->transform()->up().y < 0, chipUpsideDown);
+            EXPECT_EQ(chipUpsideDown, mode == LevelMode::TWO_PLAYER && row.chip[6] == '2');
+        }
+        if (mode == LevelMode::VS_COMPUTER) break;
+        Play(2, 2, 3, 3);
+        Play(5, 5, 4, 4);
+        Play(3, 3, 5, 5);
+        Play(6, 6, 4, 4);
+        const int start = Turns().startingPawnCount;
+        const auto onBoard = [](const auto& pawns) {
+            return static_cast<int>(std::count_if(pawns.begin(), pawns.end(), [](const auto& p) { return p && p->activeInHierarchy(); }));
+        };
+        EXPECT_EQ(Turns().bluetxt->text, std::to_string(start - onBoard(Checker(VisibleRoot()).blackPawns)));
+        EXPECT_EQ(Turns().redtxt->text, std::to_string(start - onBoard(Checker(VisibleRoot()).whitePawns)));
+        GameManager::Reset();
+    }
+}
+
 TEST_F(CheckersTest, CountersStartFromTheSidesOwnNumberOnLargerBoards) {
     Store("BoardSize", 10);
     Store("PawnRows", 4);
@@ -201,6 +239,34 @@ TEST_F(CheckersTest, ShortGamesEndThroughTheHubContract) {
         EXPECT_TRUE(Result(c.winner, c.scores, 1.0f));
         EXPECT_EQ(GameManager::declarations().size(), 1u);
     }
+}
+
+// Forty moves a side in which only kings move and nothing is taken draw the game; a man's step
+// or a capture starts the count again.
+TEST_F(CheckersTest, FortyMovesEachWithoutProgressEndInADraw) {
+    Start(LevelMode::TWO_PLAYER);
+    Arrange({{0, 0, W::White, true}, {6, 0, W::White}, {7, 7, W::Black, true}, {1, 7, W::Black}});
+    Play(0, 0, 1, 1);
+    Play(7, 7, 6, 6);
+    EXPECT_EQ(Turns().movesWithoutProgress, 2);
+    Play(6, 0, 7, 1);  // a man steps
+    EXPECT_EQ(Turns().movesWithoutProgress, 0);
+    Play(6, 6, 7, 7);
+    EXPECT_EQ(Turns().movesWithoutProgress, 1);
+    // the kings shuttle; the result comes with the eightieth turn without progress
+    const std::array<int, 4> shuttle[4] = {{1, 1, 0, 0}, {7, 7, 6, 6}, {0, 0, 1, 1}, {6, 6, 7, 7}};
+    for (int i = 0; Turns().movesWithoutProgress < TurnHandler::kDrawMoves; ++i) {
+        ASSERT_FALSE(GameManager::lastResult().has_value()) << "a result after " << Turns().movesWithoutProgress;
+        const auto& m = shuttle[i % 4];
+        Play(m[0], m[1], m[2], m[3]);
+        ASSERT_LT(i, TurnHandler::kDrawMoves);
+    }
+    ASSERT_TRUE(driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 60));
+    const auto& r = *GameManager::lastResult();
+    EXPECT_TRUE(r.isDraw);
+    EXPECT_EQ(r.scores, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(r.delay, 1.0f);
+    EXPECT_EQ(GameManager::declarations().size(), 1u);
 }
 
 TEST_F(CheckersTest, WhiteWithoutAMoveAtTheStartLoses) {

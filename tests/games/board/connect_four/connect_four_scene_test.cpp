@@ -356,6 +356,27 @@ TEST_F(ConnectFourScene, FullColumnIgnoresTheDropAndTheSameSideDropsElsewhere) {
     EXPECT_TRUE(GameManager::declarations().empty());
 }
 
+// Taps and clicks during the count-down aim nowhere: the first piece hovers over the middle
+// column until the pointer moves or presses in play.
+TEST_F(ConnectFourScene, TapsDuringTheCountDownDoNotAim) {
+    GameManager::ChangeLevelMode(LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(driver->LoadScene(kSceneName));
+    driver->Step(5);
+    ASSERT_FALSE(GameManager::IsPlaying());
+    driver->Tap(driver->WorldToScreen({6, -2, 0}));
+    driver->Click(driver->WorldToScreen({5, -2, 0}));
+    ASSERT_TRUE(driver->WaitUntil([] { return Board()->gameObjectTurn != nullptr; }, 300));
+    driver->Step(2);
+    EXPECT_NEAR(Board()->gameObjectTurn->transform()->position().x, 3, 1e-3);
+    auto* highlight = engine::FindObjectOfType<ColumnHighlight>();
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(highlight->column(), 3);
+    // in play the pointer aims again
+    driver->MouseMove(driver->WorldToScreen({1, -2, 0}));
+    driver->Step(2);
+    EXPECT_NEAR(Board()->gameObjectTurn->transform()->position().x, 1, 1e-3);
+}
+
 TEST_F(ConnectFourScene, HoveringPieceAndHighlightFollowThePointer) {
     Start(LevelMode::TWO_PLAYER, true);
     struct Case {

@@ -2,6 +2,7 @@
 // computer's hunt, and whole games to the win and the lose screen.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -24,7 +25,7 @@ protected:
         StartBattle();
         ASSERT_TRUE(ui->diceArrow->activeSelf());
     }
-    void Aim(int enemyIndex) { init->selectBox->SetPosition(map->enemyNodes[enemyIndex]->position()); }
+    void Aim(int enemyIndex) { init->AimAt(map->enemyNodes[enemyIndex]->position()); }
     int FirstEnemy(int state) {
         for (size_t i = 0; i < map->enemyStateNodes.size(); ++i)
             if (map->enemyStateNodes[i] == state) return static_cast<int>(i);
@@ -77,7 +78,43 @@ TEST_F(DiceSeaBattleTurnTest, AShortSwipeDoesNotThrowAndASecondSwipeDoesNothing)
     EXPECT_EQ(gm->playerRemainAttack, dice->lastResult);
     EXPECT_EQ(battleship::UIManager::LitCount(ui->playerBombCount), dice->lastResult);
     EXPECT_TRUE(ui->bombingButton->activeSelf());
-    EXPECT_TRUE(init->selectBox->gameObject()->activeSelf());
+    // the marker waits for the player's pick
+    EXPECT_FALSE(init->selectBox->gameObject()->activeSelf());
+}
+
+// The bombing button neither fires while the computer's fleet is still being laid out (its end
+// would wipe the bomb) nor at a cell nobody picked; a pointer over a cell picks it.
+TEST_F(DiceSeaBattleTurnTest, NoBombBeforeBothFleetsAreLaidOutOrBeforeACellIsPicked) {
+    TapButton("StartButton");
+    ASSERT_TRUE(gm->IsBattle());
+    ASSERT_TRUE(init->layoutRunning);
+    gm->SetRemainPlayerAttack(2);
+    Aim(0);
+    TapButton("BombingButton");
+    EXPECT_EQ(gm->playerRemainAttack, 2) << "a bomb went out while the computer's fleet was laid out";
+    EXPECT_FALSE(gm->BombInFlight());
+    ASSERT_TRUE(driver.WaitUntil([this] { return !init->layoutRunning; }, 600));
+    EXPECT_EQ(CountState(map->enemyStateNodes, kBombed), 0);
+
+    // new bombs: the marker from before is no pick
+    gm->SetRemainPlayerAttack(2);
+    EXPECT_FALSE(init->selectBox->gameObject()->activeSelf());
+    TapButton("BombingButton");
+    EXPECT_EQ(gm->playerRemainAttack, 2) << "the bomb went to a cell nobody picked";
+    EXPECT_EQ(CountState(map->enemyStateNodes, kBombed), 0);
+    // the player points at a cell: the marker shows there and the button drops on it
+    const int target = FirstEnemy(kWater);
+    const Vector3 node = map->enemyNodes[target]->position();
+    bool aimed = false;
+    for (int f = 0; f < 900 && !aimed; ++f) {
+        driver.MouseMove(Screen(node) + Vector2{static_cast<float>(f % 2), 0});
+        driver.Step(1);
+        aimed = init->selectBox->gameObject()->activeSelf() && (init->selectBox->position() - node).sqrMagnitude() < 1e-4f;
+    }
+    ASSERT_TRUE(aimed);
+    TapButton("BombingButton");
+    EXPECT_EQ(gm->playerRemainAttack, 1);
+    EXPECT_EQ(map->enemyStateNodes[target], kBombed);
 }
 
 TEST_F(DiceSeaBattleTurnTest, TheDieIsReadOnlyAtRestAndNotBeforeTwoAndAHalfSeconds) {
@@ -335,6 +372,40 @@ TEST_F(DiceSeaBattleTurnTest, ASinkingRandomHitLoadsNothingAndTheLastPartLosesTh
     EXPECT_TRUE(log.Contains("enemy win"));
     EXPECT_TRUE(ui->enemyWinUI->activeSelf());
     EXPECT_FLOAT_EQ(ui->playerHealBar->fillAmount(), 16.f / 17);
+}
+
+// The grid the player aims at is comfortable to tap on a 540 x 960 screen: through the battle
+// camera's flight its cells stay far larger than the 25 px they had from over the player's grid,
+// and where the flight rests the whole grid is on screen.
+TEST_F(DiceSeaBattleTurnTest, TheAimedGridIsLargeOnAPhoneScreen) {
+    driver.SetScreen(540, 960);
+    driver.StepSeconds(2.5);  // past the hand's first seconds: the next touch puts it away
+    // the smallest cell of the computer's grid on screen: the root of its drawn area, in pixels
+    const auto smallestCell = [this](bool* allShown) {
+        float smallest = 1e9f;
+        *allShown = true;
+        for (int col = 0; col < SV::kGridSize; ++col)
+            for (int row = 0; row < SV::kGridSize; ++row) {
+                const Vector2 p = Screen(EnemyNode(col, row));
+                if (p.x < 0 || p.x > 540 || p.y < 0 || p.y > 960) *allShown = false;
+                if (col + 1 == SV::kGridSize || row + 1 == SV::kGridSize) continue;
+                const Vector2 a = Screen(EnemyNode(col + 1, row)) - p, b = Screen(EnemyNode(col, row + 1)) - p;
+                smallest = std::min(smallest, std::sqrt(std::fabs(a.x * b.y - a.y * b.x)));
+            }
+        return smallest;
+    };
+    StartBattle();
+    const double start = engine::Time::time;
+    float smallest = 1e9f;
+    bool shown = false;
+    driver.WaitUntil([&] {
+        // after the first flight from the placement view, to the end of the battle flight
+        if (engine::Time::time - start > 2.3) smallest = std::min(smallest, smallestCell(&shown));
+        return engine::Time::time - start > 25;
+    }, 900);
+    EXPECT_GT(smallest, 40) << "cells of the aimed grid";
+    smallestCell(&shown);
+    EXPECT_TRUE(shown) << "the aimed grid where the flight ends";
 }
 
 // ---- whole games through the pointer ----

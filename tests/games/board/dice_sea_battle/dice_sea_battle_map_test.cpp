@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
+#include "framework/settings/AudioSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -335,6 +336,20 @@ TEST_F(DiceSeaBattleTest, TwoSoundsReleasedTogetherBothPlay) {
     }
     EXPECT_GT(energyOne, 0);
     EXPECT_GT(difference, 0);  // the second sound is mixed in, not dropped or cutting the first
+}
+
+TEST_F(DiceSeaBattleTest, SoundsPlayOnlyWhileThePlayersSoundSettingIsOn) {
+    auto* audio = battleship::AudioManager::instance.get();
+    ASSERT_NE(audio, nullptr);
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "sound on" : "sound off");
+        if (Orvex::AudioSetting::IsSoundOn() != on) Orvex::AudioSetting::ToggleSound();
+        audio->Play(audio->explode);
+        audio->Play2(audio->DestroyShip);
+        EXPECT_EQ(audio->Source->isPlaying(), on);
+        EXPECT_EQ(audio->Source2->isPlaying(), on);
+        driver.StepSeconds(3);  // both finished
+    }
 }
 
 TEST_F(DiceSeaBattleTest, TheCameraShakesRestartAndTheFlightEndsOnTheAimingView) {

@@ -267,6 +267,82 @@ TEST_F(HareAndHoundsScene, AgainstTheComputerAsTheHareTheHoundsOpenAndThePersonP
     gameovertest::ExpectGameOverDialog(*driver);
 }
 
+// A person's hare that always steps towards the hounds' end (the left), against the computer's
+// hounds at every difficulty the hub offers: each hound move is the averaging search's own
+// (depth 5, the first best of 0 or more), and the hare has not escaped after five of its moves.
+TEST_F(HareAndHoundsScene, AtEveryLevelTheHoundsPlayTheirSearchAndHoldAHareThatStepsLeft) {
+    for (AIDifficulty level : {AIDifficulty::EASY, AIDifficulty::MEDIUM, AIDifficulty::HARD}) {
+        SCOPED_TRACE("level " + std::to_string(static_cast<int>(level)));
+        Boot(1);
+        GameManager::ChangeAIDifficulty(level);
+        Start(LevelMode::VS_COMPUTER);
+        Choose(1);
+        int hareMoves = 0;
+        while (hareMoves < 5 && !C()->isGameOver) {
+            // the hounds' move: the one the search picks on the board they see
+            const Board seen = C()->boardData;
+            const std::vector<Int3> scored = PerformBestMove(HareHoundsController::kBotDepth, kHounds, seen, C()->movableList);
+            const int pick = ChooseMove(scored, kHounds);
+            ASSERT_GE(pick, 0);
+            ASSERT_TRUE(driver->WaitUntil([this] { return C()->isGameOver || C()->turn == kHare; }, 120));
+            if (C()->isGameOver) break;
+            Board expected = seen;
+            PerformMove(scored[static_cast<size_t>(pick)].x, scored[static_cast<size_t>(pick)].y, expected);
+            EXPECT_EQ(C()->boardData, expected) << "after " << hareMoves << " hare moves";
+            // the hare steps to its neighbour of the lowest column, the first such
+            int from = -1;
+            for (int i = 0; i < kPoints; ++i)
+                if (C()->boardData[static_cast<size_t>(i)] == kHare) from = i;
+            int to = -1;
+            for (int n : C()->movableList[static_cast<size_t>(from)])
+                if (C()->ValidateMove(from, n, kHare, C()->boardData) && (to < 0 || GetLayerFromIndex(n) < GetLayerFromIndex(to))) to = n;
+            ASSERT_GE(to, 0);
+            Move(from, to);
+            ++hareMoves;
+        }
+        EXPECT_FALSE(C()->isGameOver && Outcome(C()->boardData, C()->turn, C()->turnCount, C()->movableList) == kHare)
+            << "the hare escaped after " << hareMoves << " moves";
+        GameManager::ChangeAIDifficulty(AIDifficulty::HARD);
+    }
+}
+
+// Against the computer nobody sits at the top: its copy of the turn count reads upright; with two
+// people it faces the second.
+TEST_F(HareAndHoundsScene, TheTopTurnCopyFacesOnlyAPersonSittingThere) {
+    for (LevelMode mode : {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER}) {
+        Boot(1);
+        Start(mode);
+        engine::Transform* top = C()->turnCountTxt1->transform();
+        if (mode == LevelMode::VS_COMPUTER)
+            EXPECT_GT(top->up().y, 0.99f) << "upside-down against the computer";
+        else
+            EXPECT_LT(top->up().y, -0.99f) << "not turned to the second person";
+    }
+}
+
+// On the result screen of a hare's win the hare has run off the board: nothing of it is left
+// drawn below the board.
+TEST_F(HareAndHoundsScene, AfterTheHaresWinNoHareIsLeftBelowTheBoard) {
+    Start(LevelMode::TWO_PLAYER);
+    Choose(0);
+    driver->StepSeconds(0.3);
+    C()->boardData = Board{0, 1, 0, 0, 0, 0, 0, 1, -1, 1, 0};
+    C()->SyncView();
+    Move(1, 4);  // the hounds open a way
+    Move(8, 5);  // the hare level with the hindmost hound
+    ASSERT_TRUE(C()->isGameOver);
+    driver->StepSeconds(HareHoundsController::kEndAnimationDelay + HareHoundsController::kHareRunTime + 0.5);
+    engine::Vector3 b[4];
+    static_cast<engine::RectTransform*>(engine::GameObject::Find("Board")->transform())->GetWorldCorners(b);
+    for (const auto& point : C()->posVisualizer) {
+        engine::Image* img = point->img.get();
+        if (!img->enabled() || !img->gameObject()->activeInHierarchy() || img->color.a < 0.01f) continue;
+        engine::Vector3 c[4];
+        img->rectTransform()->GetWorldCorners(c);
+        EXPECT_GE((c[0].y + c[2].y) / 2, b[0].y) << point->gameObject()->name() << " drawn below the board";
+    }
+}
+
 TEST_F(HareAndHoundsScene, TheComputersHareTakesAnEscape) {
     Start(LevelMode::VS_COMPUTER);
     Choose(0);

@@ -27,6 +27,7 @@
 #include "games/board/nine_mens_morris/GameOverUI.h"
 #include "games/board/nine_mens_morris/SceneValues.h"
 #include "games/board/nine_mens_morris/Stone.h"
+#include "games/board/nine_mens_morris/TurnHint.h"
 #include "games/board/nine_mens_morris/rules/AI.h"
 #include "games/board/nine_mens_morris/scene.h"
 #include "hub/game/GameManager.h"
@@ -422,6 +423,71 @@ TEST_F(NineMensMorrisScene, TapsDuringTheComputersTurnAreIgnored) {
     EXPECT_NE(Stone::draggingStone(), nullptr);
 }
 
+// The hint line says, through the whole game, whose turn it is and what to tap; a tap on a
+// point with no stone picked is answered there. Against the computer it reads upright at the
+// bottom; the turn banner of the computer's side is upright too (nobody sits at the top).
+TEST_F(NineMensMorrisScene, TheHintSaysWhatToTapAndAnswersALonePointTap) {
+    Start(LevelMode::VS_COMPUTER);
+    const auto hint = [] { return engine::GameObject::Find("TurnHintBottom"); };
+    const auto hintText = [&] { return hint() ? hint()->GetComponentInChildren<engine::Text>()->text : std::string(); };
+    ASSERT_NE(hint(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("TurnHintTop"), nullptr);
+    EXPECT_GT(hint()->transform()->up().y, 0.99f);
+    EXPECT_TRUE(testsupport::UiInsideScreen("TurnHintBottom"));
+    EXPECT_EQ(hintText(), "BLUE'S TURN\nTAP A STONE BY THE BOARD, THEN A POINT");
+    // a point alone: nothing moves, and the hint answers
+    TapPoint(0);
+    EXPECT_EQ(Live().Board[0], 0);
+    EXPECT_EQ(hintText(), "BLUE'S TURN\nFIRST TAP A STONE BY THE BOARD");
+    TapStone(HandStone(1));
+    EXPECT_EQ(hintText(), "BLUE'S TURN\nNOW TAP A POINT TO PUT IT ON");
+    TapPoint(0);
+    ASSERT_EQ(Live().Board[0], 1);
+    // the computer's turn: its line and banner, upright
+    ASSERT_EQ(Live().CurrentPlayer, 2);
+    driver->Step(1);
+    EXPECT_EQ(hintText(), "RED'S TURN");
+    engine::GameObject* banner = engine::GameObject::Find("player2Turn");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_GT(banner->transform()->up().y, 0.99f);
+    // for the whole game a line shows whose turn it is
+    for (int frames = 0; frames < 30 * 20 && !Live().IsGameOver(); ++frames) {
+        if (Live().CurrentPlayer == 1 && Settled() && !Live().AvailableMoves.empty()) {
+            Play(Live().AvailableMoves.front());
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        driver->Step(1);
+        if (Live().IsGameOver()) break;
+        // the hint, or the turn banner flashing in its place
+        engine::GameObject* blueBanner = engine::GameObject::Find("player1Turn");
+        if (blueBanner && blueBanner->GetComponent<engine::Image>()->color.a > 0.01f) continue;
+        ASSERT_NE(hint(), nullptr) << "frame " << frames;
+        ASSERT_EQ(hintText().rfind(Live().CurrentPlayer == 1 ? "BLUE'S TURN" : "RED'S TURN", 0), 0u) << hintText();
+    }
+}
+
+// With two people the line faces the side to move: at the top, turned, on the second's turn.
+TEST_F(NineMensMorrisScene, WithTwoPeopleTheHintFacesTheSideToMove) {
+    Start(LevelMode::TWO_PLAYER);
+    ASSERT_TRUE(TurnHint::instance && TurnHint::instance->top && TurnHint::instance->bottom);
+    engine::GameObject* top = TurnHint::instance->top->gameObject();
+    engine::GameObject* bottom = TurnHint::instance->bottom->gameObject();
+    EXPECT_TRUE(bottom->activeSelf());
+    EXPECT_FALSE(top->activeSelf());
+    Play({0, -1, -1});
+    driver->Step(1);
+    // red's banner flashes at the top first; the hint does not show under it
+    engine::Image* redBanner = engine::GameObject::Find("player2Turn")->GetComponent<engine::Image>();
+    ASSERT_GT(redBanner->color.a, 0.01f);
+    EXPECT_FALSE(top->activeSelf());
+    ASSERT_TRUE(driver->WaitUntil([&] { return redBanner->color.a < 0.01f; }, 90));
+    driver->Step(1);
+    EXPECT_TRUE(top->activeSelf());
+    EXPECT_FALSE(bottom->activeSelf());
+    EXPECT_LT(top->transform()->up().y, -0.99f);
+    EXPECT_EQ(top->GetComponentInChildren<engine::Text>()->text, "RED'S TURN\nTAP A STONE BY THE BOARD, THEN A POINT");
+}
+
 TEST_F(NineMensMorrisScene, PersonWinsFromALatePosition) {
     Start(LevelMode::VS_COMPUTER);
     // the person closes 0-1-2 by 3 to 2 and takes the computer down to two stones
@@ -439,6 +505,46 @@ TEST_F(NineMensMorrisScene, PersonWinsFromALatePosition) {
     EXPECT_EQ(Manager()->previousPlayer, 1);
     EXPECT_FALSE(UIPlayersTurn::instance->player2Turn->gameObject()->activeSelf());
     // the computer does not move after the end
+    driver->StepSeconds(1);
+    EXPECT_EQ(Computer()->state, AIBehaviour::State::WaitForTurn);
+}
+
+// Two people shuffle a stone each to and fro, fifty moves a side without a mill: the hub hears
+// a draw, once.
+TEST_F(NineMensMorrisScene, FiftyMovesEachWithoutAMillEndInADraw) {
+    Start(LevelMode::TWO_PLAYER);
+    Prepare(Position("1.2.1.2. ..1...2. ....1.2.", 0, 0, 1));
+    const MoveNineMen shuffle[4] = {{7, 0, -1}, {3, 2, -1}, {0, 7, -1}, {2, 3, -1}};
+    for (int i = 0; i < Game::kDrawMoves; ++i) {
+        ASSERT_TRUE(GameManager::declarations().empty()) << "declared after " << i << " moves";
+        ASSERT_NO_FATAL_FAILURE(Play(shuffle[i % 4], i + 1 == Game::kDrawMoves));
+    }
+    driver->Step(2);
+    ASSERT_EQ(GameManager::declarations().size(), 1u);
+    const DeclarationAttempt& d = GameManager::declarations()[0];
+    EXPECT_TRUE(d.accepted);
+    EXPECT_TRUE(d.isDraw);
+    EXPECT_EQ(d.scores, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(d.delay, 2);
+    // nothing moves on
+    Stone* s = StoneOn(Live().CurrentPlayer == 1 ? 0 : 2);
+    ASSERT_NE(s, nullptr);
+    TapStone(s);
+    EXPECT_EQ(Stone::draggingStone(), nullptr);
+}
+
+TEST_F(NineMensMorrisScene, AgainstTheComputerTheDrawShowsOnThePanel) {
+    Start(LevelMode::VS_COMPUTER);
+    Game stale = Position("1.2.1.2. ..1...2. ....1.2.", 0, 0, 1);
+    stale.MovesWithoutMill = Game::kDrawMoves - 1;
+    Prepare(stale);
+    Play({7, 0, -1});
+    driver->Step(2);
+    ASSERT_NE(GameManager::lastResult(), std::nullopt);
+    EXPECT_TRUE(GameManager::lastResult()->isDraw);
+    GameOverUI* ui = engine::FindObjectOfType<GameOverUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->winLooseText->text, "DRAW!");
     driver->StepSeconds(1);
     EXPECT_EQ(Computer()->state, AIBehaviour::State::WaitForTurn);
 }

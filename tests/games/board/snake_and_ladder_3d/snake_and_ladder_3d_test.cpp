@@ -3,8 +3,12 @@
 // result, with nothing declared to the hub.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -16,6 +20,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/settings/AudioAgent.h"
+#include "framework/settings/AudioSetting.h"
 #include "games/board/snake_and_ladder_3d/SceneValues.h"
 #include "games/board/snake_and_ladder_3d/SnakeAndLadders3D.h"
 #include "games/board/snake_and_ladder_3d/scene.h"
@@ -147,6 +153,76 @@ TEST_F(SnakeAndLadderWorldTest, ThrownDiceAlwaysRestAndAreRead) {
     EXPECT_GE(faces.size(), 3u);
 }
 
+// Many seeded throws by the computer: the die never leaves the tray (walls, floor and lid hold
+// it), is read only lying flat with the read face straight up, and the reading takes the time
+// the turn gives it (a rest poll from 2.475 s on, set down by 10.5 s at the latest).
+TEST_F(SnakeAndLadderWorldTest, EveryThrowStaysInTheTrayAndIsReadLyingFlat) {
+    namespace SV = SceneValues;
+    // both pawns past any walk: every result passes the turn at once
+    Place(p1, 100);
+    Place(p2, 100);
+    int heard = 0, readFace = 0;
+    double readAt = 0, resultAt = 0;
+    Dice::OnResultRollingPlayer2.AddListener([&](int r) {
+        ++heard;
+        resultAt = engine::Time::time;
+        EXPECT_EQ(r, readFace);
+    });
+    // when it is read, the face is the one straight up, on a die lying flat on the floor
+    const auto lyingFlatWithUp = [&](int face) {
+        engine::Transform* t = dice->transform();
+        const engine::Vector3 up = (t->GetChild(face - 1)->position() - t->position()).normalized();
+        return engine::Vector3::Dot(up, engine::Vector3::up()) > 0.999f && std::fabs(t->position().y - SV::kDieSize / 2) < 0.05f;
+    };
+    const float inX = SV::kTrayHalfWidth - SV::kTrayWallThickness / 2, inNear = SV::kTrayNear + SV::kTrayWallThickness / 2,
+                inFar = SV::kTrayFar - SV::kTrayWallThickness / 2;
+    int setDown = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::Random::InitState(seed * 7919u);
+        dice->currenPlayer = 1;
+        dice->OnNextTurn();  // the computer throws after its delay
+        ASSERT_TRUE(dice->ComputerOnTurn());
+        const int before = heard;
+        const double t0 = engine::Time::time;
+        double thrownAt = -1;
+        float lowest = 1e9f, highest = -1e9f, widest = 0, nearest = 0, farthest = -1e9f;
+        readFace = 0;
+        ui->bigScore->text.clear();
+        for (int frame = 0; frame < 600 && heard == before; ++frame) {
+            driver.Step(1);
+            if (thrownAt < 0 && dice->rb->useGravity()) thrownAt = engine::Time::time;
+            if (!readFace && !ui->bigScore->text.empty()) {
+                readFace = dice->point;
+                readAt = engine::Time::time;
+                EXPECT_TRUE(lyingFlatWithUp(readFace)) << "read face " << readFace << " is not straight up: height " << dice->transform()->position().y;
+            }
+            const engine::Vector3 p = dice->transform()->position();
+            lowest = std::min(lowest, p.y);
+            highest = std::max(highest, p.y);
+            widest = std::max(widest, std::fabs(p.x));
+            nearest = nearest == 0 ? p.z : std::min(nearest, p.z);
+            farthest = std::max(farthest, p.z);
+        }
+        ASSERT_EQ(heard, before + 1) << "no result";
+        // the centre stays half a die inside the walls, above the floor and under the lid
+        EXPECT_GE(lowest, SV::kDieSize / 2 - 0.3f);
+        EXPECT_LE(highest, SV::kTrayLid - SV::kDieSize / 2 + 0.3f);
+        EXPECT_LE(widest, inX - SV::kDieSize / 2 + 0.3f);
+        EXPECT_GE(nearest, inNear + SV::kDieSize / 2 - 0.3f);
+        EXPECT_LE(farthest, inFar - SV::kDieSize / 2 + 0.3f);
+        // the computer's delay, then the read at a rest poll, then the result 2 s later
+        EXPECT_NEAR(thrownAt - t0, Dice::kComputerDelay, 0.1);
+        EXPECT_GE(readAt - thrownAt, Dice::kFirstWait + Dice::kPollWait - 0.05);
+        EXPECT_LE(readAt - thrownAt, Dice::kGiveUpAfter + Dice::kPollWait + 0.05);
+        EXPECT_NEAR(resultAt - readAt, Dice::kShowFaceAfter + Dice::kRaiseResultAfter, 0.1);
+        setDown += readAt - thrownAt > Dice::kGiveUpAfter - 0.05;
+        ASSERT_TRUE(driver.WaitUntil([&] { return dice->currenPlayer == 1 && !dice->isRolling; }, 60));
+    }
+    // a throw that ends balanced on an edge is rare, not the rule
+    EXPECT_LE(setDown, 6);
+}
+
 TEST_F(SnakeAndLadderWorldTest, WalksGlidesAndTheExactFinish) {
     // on 97 a 4 passes the turn, a 3 wins
     Place(p1, 97);
@@ -213,6 +289,39 @@ TEST_F(SnakeAndLadderWorldTest, AgainstTheComputerAndWithTheSwitchGamesEndOnScre
 // The banner ad strip along the bottom edge covers neither the buttons, the throw hint, the dice
 // tray nor the die, before a throw and once the camera is back for the next, on the window's shape
 // and on a tall phone.
+// Effects follow the player's sound setting, the music its music setting; the music no longer
+// starts by itself.
+TEST_F(SnakeAndLadderWorldTest, SoundsAndMusicFollowThePlayersSettings) {
+    Orvex::AudioAgent::Ops().play = engine::AudioSource::PlayFromAgent;
+    SoundManager* sound = SoundManager::Instance.get();
+    ASSERT_NE(sound, nullptr);
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "settings on" : "settings off");
+        if (Orvex::AudioSetting::IsSoundOn() != on) Orvex::AudioSetting::ToggleSound();
+        if (Orvex::AudioSetting::IsMusicOn() != on) Orvex::AudioSetting::ToggleMusic();
+        sound->Play(sound->Jump);
+        EXPECT_EQ(sound->EffectsSource->isPlaying(), on);
+        driver.StepSeconds(3);
+        sound->PlayDelay(sound->PointShow, 0.33f);
+        driver.StepSeconds(0.4);
+        EXPECT_EQ(sound->EffectsSource->isPlaying(), on);
+        driver.StepSeconds(3);
+        // a scene with music: a holder of its own, its music started at its start
+        engine::GameObject* go = engine::GameObject::Create("MusicHolder");
+        auto* music = go->AddComponent<engine::AudioSource>();
+        music->SetClip(engine::AudioClip::Load("Sounds/SnakeAndLadders/jump"));
+        music->loop = true;
+        SoundManager::Instance.reset();
+        auto* holder = go->AddComponent<SoundManager>();
+        holder->MusicSource = music;
+        driver.Step(2);
+        EXPECT_EQ(music->isPlaying(), on);
+        engine::DestroyImmediate(go);
+        SoundManager::Instance = sound;
+    }
+    Orvex::AudioAgent::Ops() = {};
+}
+
 TEST_F(SnakeAndLadderWorldTest, TheButtonsTrayAndDieClearTheBannerStrip) {
     const auto expectClear = [this](const char* when) {
         SCOPED_TRACE(when);

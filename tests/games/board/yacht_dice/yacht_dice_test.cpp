@@ -280,25 +280,86 @@ TEST_F(YachtDiceSceneTest, RollsHoldsAndRefusals) {
     EXPECT_EQ(log.Count("Không thể chọn cột này vì không phải màu xanh."), blue ? 1u : 0u);
 }
 
+// Two people: a red start turns the board to red before the count-down ends. Against the
+// computer nobody sits on red's side: the sheet keeps facing the person and the computer's first
+// roll starts with play.
 TEST_F(YachtDiceSceneTest, ARedStartTurnsTheBoardBeforeTheCountDownEnds) {
-    // seeds until red is drawn to begin
-    for (unsigned seed = 1; seed < 40; ++seed) {
+    for (LevelMode mode : {LevelMode::TWO_PLAYER, LevelMode::VS_COMPUTER}) {
+        SCOPED_TRACE(mode == LevelMode::VS_COMPUTER ? "against the computer" : "two people");
+        bool drawn = false;
+        // seeds until red is drawn to begin
+        for (unsigned seed = 1; seed < 40 && !drawn; ++seed) {
+            engine::Random::InitState(seed);
+            GameManager::Reset();
+            ASSERT_NO_FATAL_FAILURE(Load(mode));
+            EXPECT_FALSE(GameManager::IsPlaying());
+            const engine::Vector3 before = game->Board()->localScale();
+            engine::LogCapture log;
+            ASSERT_TRUE(driver.WaitUntil([] { return GameManager::IsPlaying(); }, 200));
+            driver.Step(1);
+            if (game->isBlueTurn) continue;
+            drawn = true;
+            EXPECT_EQ(before, mode == LevelMode::TWO_PLAYER ? engine::Vector3(-1, -1, 1) : engine::Vector3(1, 1, 1));
+            if (mode == LevelMode::VS_COMPUTER) {
+                EXPECT_TRUE(log.Contains("Random condition: "));
+                EXPECT_EQ(game->txtRollRed->text, "2");
+            }
+        }
+        EXPECT_TRUE(drawn) << "no seed drew red";
+    }
+}
+
+// Against the computer the sheet faces the person for the whole game, whoever begins; the turn
+// between two sides still takes its time.
+TEST_F(YachtDiceSceneTest, AgainstTheComputerTheSheetNeverTurns) {
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         engine::Random::InitState(seed);
         GameManager::Reset();
         ASSERT_NO_FATAL_FAILURE(Load(LevelMode::VS_COMPUTER));
-        if (game->Board()->localScale().x > 0) continue;
-        EXPECT_FALSE(GameManager::IsPlaying());
-        EXPECT_EQ(game->Board()->localScale(), engine::Vector3(-1, -1, 1));
-        engine::LogCapture log;
-        ASSERT_TRUE(driver.WaitUntil([] { return GameManager::IsPlaying(); }, 200));
-        driver.Step(1);
-        // the computer's first roll starts with play
-        EXPECT_FALSE(game->isBlueTurn);
-        EXPECT_TRUE(log.Contains("Random condition: "));
-        EXPECT_EQ(game->txtRollRed->text, "2");
-        return;
+        int turned = 0, turns = 0;
+        bool wasBlue = game->isBlueTurn;
+        for (int frame = 0; frame < 30 * 60 && turns < 4; ++frame) {
+            if (game->isBlueTurn && GameManager::IsPlaying() && TurnRoll()->interactable()) {
+                ASSERT_NO_FATAL_FAILURE(PersonTurn());
+            } else {
+                driver.Step(1);
+            }
+            if (game->Board()->localScale() != engine::Vector3(1, 1, 1)) ++turned;
+            if (game->isBlueTurn != wasBlue) {
+                ++turns;
+                wasBlue = game->isBlueTurn;
+            }
+        }
+        EXPECT_EQ(turns, 4);
+        EXPECT_EQ(turned, 0) << "frames with the sheet turned away";
     }
-    FAIL() << "no seed drew red";
+}
+
+// A tap that lands while the board turns between two turns does nothing: no second column is
+// chosen, no die is held, no roll starts.
+TEST_F(YachtDiceSceneTest, TapsWhileTheBoardTurnsDoNothing) {
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
+    const bool blue = game->isBlueTurn;
+    ASSERT_NO_FATAL_FAILURE(RollAndWait());
+    auto open = Open(blue);
+    ASSERT_GE(open.size(), 2u);
+    TapRect(open[0]);
+    ASSERT_TRUE(open[0]->isShowedScore);
+    ASSERT_EQ(game->isBlueTurn, blue) << "the turn is over before the board has turned";
+    const auto faces = Faces();
+    const auto rollsLeft = (blue ? game->txtRollBlue : game->txtRollRed)->text;
+    // taps that land on a column, a die and the roll button while the sheet moves under the finger
+    open[1]->OnPersonTap();
+    game->listDice[0]->OnClickDice();
+    game->OnClickRollDice();
+    EXPECT_FALSE(open[1]->isShowedScore) << "a second column was chosen in one turn";
+    EXPECT_FALSE(game->listDice[0]->isStopRoll);
+    EXPECT_EQ((blue ? game->txtRollBlue : game->txtRollRed)->text, rollsLeft);
+    ASSERT_TRUE(driver.WaitUntil([&] { return game->isBlueTurn != blue; }, 60));
+    driver.StepSeconds(2.5);
+    EXPECT_EQ(Faces(), faces) << "a roll started during the turn";
+    EXPECT_EQ(Open(blue).size(), open.size() - 1);
 }
 
 TEST_F(YachtDiceSceneTest, PausedMidGameAndResumedItPlaysToItsResult) {

@@ -96,6 +96,22 @@ TEST_F(LudoOnlineTest, AllInBaseWithAOneToFivePassesAfterTheOnlineWait) {
     EXPECT_EQ(m->color, kGreen);
 }
 
+// Blue's two tokens on the board stand four and three cells from home and a 5 comes: no token
+// can use it, so the turn passes by itself, as with all tokens in base.
+TEST_F(LudoOnlineTest, ARollNoTokenCanUsePassesWithoutATap) {
+    ASSERT_NO_FATAL_FAILURE(LoadRoom(100, 101, true));
+    ASSERT_NO_FATAL_FAILURE(WaitPlaying());
+    Place(kBlue, 0, kLastIndex - 4);
+    Place(kBlue, 1, kLastIndex - 3);
+    PlayerDice::nextFaces = {4};
+    driver.TapWorld(Die(kBlue)->transform()->position());
+    ASSERT_TRUE(driver.WaitUntil([&] { return Die(kBlue)->IsRolling(); }, 5));
+    ASSERT_TRUE(driver.WaitUntil([&] { return !Die(kBlue)->IsRolling(); }, 100));
+    ASSERT_TRUE(driver.WaitUntil([&] { return m->color == kGreen; }, 90)) << "the turn waited for a tap";
+    EXPECT_EQ(Token(kBlue, 0)->pos, kLastIndex - 4);
+    EXPECT_EQ(Token(kBlue, 1)->pos, kLastIndex - 3);
+}
+
 TEST_F(LudoOnlineTest, ASilentLocalPlayerGetsTheComputersRollAtSixteenSeconds) {
     ASSERT_NO_FATAL_FAILURE(LoadRoom(100, 101, true));
     ASSERT_NO_FATAL_FAILURE(WaitPlaying());
@@ -162,6 +178,28 @@ TEST_F(LudoOnlineTest, OpponentValuesThatDoNotFitAreDropped) {
     driver.Step(2);
     EXPECT_EQ(m->rollsSeen, rolls);
     EXPECT_FALSE(Die(kGreen)->IsRolling());
+}
+
+// One roll a turn: after a six another, after anything else none, so a peer cannot roll again
+// until it likes the face.
+TEST_F(LudoOnlineTest, TheOpponentRollsOnceATurnAndAgainOnlyAfterASix) {
+    ASSERT_NO_FATAL_FAILURE(LoadRoom(100, 99, false));
+    ASSERT_NO_FATAL_FAILURE(WaitPlaying());
+    ASSERT_EQ(m->color, kGreen);
+    Place(kGreen, 0, 4);
+    m->OnOpponentData({{"base64NumberOfDice", "5"}});  // a six
+    driver.Step(2);
+    EXPECT_EQ(m->pendingRoll, 6);
+    m->OnOpponentData({{"base64NumberOfDice", "0"}});  // again after the six: taken
+    driver.Step(2);
+    EXPECT_EQ(m->pendingRoll, 1);
+    const int rolls = m->rollsSeen;
+    m->OnOpponentData({{"base64NumberOfDice", "0"}});  // a third after a one: dropped
+    m->OnOpponentData({{"base64NumberOfDice", "4"}});
+    driver.Step(2);
+    EXPECT_EQ(m->rollsSeen, rolls);
+    EXPECT_EQ(m->pendingRoll, 1);
+    EXPECT_EQ(log.Count("a second roll in the opponent's turn"), 2u);
 }
 
 TEST_F(LudoOnlineTest, AnOwnIdInNeitherHalfIsAConnectionFailure) {

@@ -220,11 +220,11 @@ TEST_F(LudoSceneTest, LandingCapturesTwoHomeAndOwnTokensStackInSlots) {
     EXPECT_EQ(m->color, kRed) << "after Blue's turn comes Red";
 }
 
-TEST_F(LudoSceneTest, AMovePastHomeIsRefusedAndPassesOnlyWhenNoTokenCanMove) {
+TEST_F(LudoSceneTest, AMovePastHomeIsRefusedWhileAnotherTokenCanMove) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::TWO_PLAYER));
     Place(kBlue, 0, kLastIndex - 4);
     Place(kBlue, 1, 10);
-    // a 5: the die counts the token four from home movable, the move itself is refused
+    // a 5: the token four from home would pass its home cell; the other one can go
     ASSERT_NO_FATAL_FAILURE(Roll(kBlue, 4));
     Tap(Token(kBlue, 0));
     driver.StepSeconds(1);
@@ -233,16 +233,55 @@ TEST_F(LudoSceneTest, AMovePastHomeIsRefusedAndPassesOnlyWhenNoTokenCanMove) {
     Tap(Token(kBlue, 1));
     ASSERT_TRUE(driver.WaitUntil([&] { return m->color == kRed; }, 90));
     EXPECT_EQ(Token(kBlue, 1)->pos, 15);
-    // Red passes with all in base; then Blue with only the token four from home and a 5
-    ASSERT_NO_FATAL_FAILURE(Roll(kRed, 3));
-    ASSERT_TRUE(driver.WaitUntil([&] { return m->color == kBlue; }, 30));
-    Place(kBlue, 1, kLastIndex);
-    ASSERT_NO_FATAL_FAILURE(Roll(kBlue, 4));
-    EXPECT_EQ(m->color, kBlue);
-    Tap(Token(kBlue, 0));
-    EXPECT_EQ(m->color, kRed) << "no token could move 5";
     // Green and Yellow never leave their bases in a two-player game
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(Token(kGreen, i)->canSpawn && Token(kYellow, i)->canSpawn);
+}
+
+// A roll that no token can use passes the turn by itself, for a person and for the computer:
+// nobody has to tap a token to have the move refused.
+TEST_F(LudoSceneTest, ARollWithoutAMovePassesTheTurnByItself) {
+    struct Case {
+        const char* what;
+        LevelMode mode;
+        DiceColor roller;
+        DiceColor next;
+        int inBase;  // the roller's other tokens: in base, else finished
+    };
+    const Case cases[] = {
+        {"Blue, a person", LevelMode::TWO_PLAYER, kBlue, kRed, 3},
+        {"Red, a person", LevelMode::TWO_PLAYER, kRed, kBlue, 0},
+        {"Blue against the computer", LevelMode::VS_COMPUTER, kBlue, kGreen, 0},
+        {"the computer, three in base", LevelMode::VS_COMPUTER, kGreen, kBlue, 3},
+        {"the computer, the rest home", LevelMode::VS_COMPUTER, kGreen, kBlue, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager::Reset();
+        PlayerDice::nextFaces.clear();
+        ASSERT_NO_FATAL_FAILURE(LoadAndStart(c.mode));
+        // the roller's only token on the board stands four cells from home, and a 5 comes
+        Place(c.roller, 0, kLastIndex - 4);
+        for (int i = 1; i <= 3 - c.inBase; ++i) Place(c.roller, i, kLastIndex);
+        if (c.roller != kBlue) {
+            // Blue, all in base, passes with a 1
+            ASSERT_NO_FATAL_FAILURE(Roll(kBlue, 0));
+            ASSERT_TRUE(driver.WaitUntil([&] { return m->color == c.roller; }, 30));
+        }
+        if (c.roller == kGreen) {
+            PlayerDice::nextFaces.push_back(4);
+            ASSERT_TRUE(driver.WaitUntil([&] { return Die(kGreen)->IsRolling(); }, 30));
+            ASSERT_TRUE(driver.WaitUntil([&] { return !Die(kGreen)->IsRolling(); }, 120));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Roll(c.roller, 4));
+        }
+        EXPECT_EQ(m->diceCount, 5);
+        // no tap: the pass comes 0.35 s after the face (the computer's own pass may come first)
+        ASSERT_TRUE(driver.WaitUntil([&] { return m->color == c.next; }, 30)) << "the turn stayed with the roller";
+        EXPECT_EQ(Token(c.roller, 0)->pos, kLastIndex - 4);
+        // and it passes once: the next side keeps it
+        driver.StepSeconds(1);
+        EXPECT_EQ(m->color, c.next);
+    }
 }
 
 TEST_F(LudoSceneTest, ASixWithoutAMoveRollsAgain) {

@@ -245,6 +245,8 @@ protected:
             ASSERT_NO_FATAL_FAILURE(SendForged(std::stoi(*peerId)));
             s.Put("done");
         }
+        // the peer stays until this side has seen everything it sent
+        s.Put("parent-over");
         EXPECT_TRUE(peer.Succeeds(60));
         for (int k = -1; k < static_cast<int>(g.turns.size()); ++k)
             EXPECT_EQ(s.Get("peer-state-" + std::to_string(k)), s.Get("parent-state-" + std::to_string(k))) << "turn " << k;
@@ -293,6 +295,8 @@ TEST_F(LudoTwoDevicesTest, Peer_PlaysItsSide) {
     ASSERT_NO_FATAL_FAILURE(LogIn(s, "peer", PeerRole::ServiceUrl(), PeerRole::DeviceId()));
     ASSERT_NO_FATAL_FAILURE(PlaySide(g, s, "peer", "parent"));
     ASSERT_NO_FATAL_FAILURE(Finish(g, s, "peer"));
+    // leaving at once could drop its last message before the service relayed it
+    ASSERT_TRUE(Within(60, [&] { return s.Has("parent-over"); })) << "the parent never finished";
 }
 
 }  // namespace

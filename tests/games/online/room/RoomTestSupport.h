@@ -33,6 +33,7 @@
 #include "services/profile/ProfileHolder.h"
 #include "tests/online-service/OnlineService.h"
 #include "tests/support/Driver.h"
+#include "tests/support/Peer.h"
 
 namespace roomtest {
 
@@ -64,7 +65,7 @@ public:
         options.auth = json{{"token", login.token}};
         options.listenerDelivery = engine::SocketIoDelivery::NetworkThread;
         client = std::make_unique<engine::SocketIoClient>(service.SocketUrl(), options);
-        for (const char* e : {"game:join", "game:play", "game:out"})
+        for (const char* e : {"game:join", "game:play", "game:out", "game:seq"})
             client->On(e, [this, name = std::string(e)](const json& args) { Record(name, args); });
         client->Connect();
     }
@@ -91,16 +92,21 @@ public:
     }
     json Join(const std::string& room) { return EmitWait("game:join", json{{"room", room}}); }
     json Play(const std::string& room, const json& data) { return EmitWait("game:play", json{{"room", room}, {"data", data}}); }
+    // The resend layer's announcement of the last number this member got.
+    json Announce(const std::string& room, int lastSeq) {
+        return EmitWait("game:seq", json{{"room", room}, {"data", {{"lastSeq", lastSeq}}}});
+    }
 
     std::vector<Event> Events() {
         std::lock_guard lock(mutex_);
         return events_;
     }
     // The data of every "game:play" received, in order.
-    std::vector<json> Plays() {
-        std::vector<json> out;
-        for (const Event& e : Events())
-            if (e.name == "game:play" && e.args.is_array() && !e.args.empty()) out.push_back(e.args.back().value("data", json::object()));
+    std::vector<json> Plays() { return DataOf("game:play"); }
+    // The numbers announced to this member ("game:seq"), in order.
+    std::vector<int> Announcements() {
+        std::vector<int> out;
+        for (const json& d : DataOf("game:seq")) out.push_back(d.value("lastSeq", -1));
         return out;
     }
     int Count(const std::string& name) {
@@ -113,6 +119,13 @@ public:
     std::unique_ptr<engine::SocketIoClient> client;
 
 private:
+    std::vector<json> DataOf(const std::string& name) {
+        std::vector<json> out;
+        for (const Event& e : Events())
+            if (e.name == name && e.args.is_array() && !e.args.empty() && e.args.back().is_object())
+                out.push_back(e.args.back().value("data", json::object()));
+        return out;
+    }
     void Record(const std::string& name, const json& args) {
         std::lock_guard lock(mutex_);
         events_.push_back({name, args});
@@ -189,7 +202,8 @@ protected:
     }
     static json Element(int sender, const json& data) { return json{{"user", {{"id", sender}}}, {"data", data}}; }
 
-    engine::LogCapture log;
+    // a peer process passes its lines on to its log file, which its parent shows on a failure
+    engine::LogCapture log{testsupport::PeerRole::Active()};
     testsupport::Driver driver;
     gh::test::OnlineService service;
 };

@@ -218,7 +218,10 @@ TEST_F(RoomTest, ClassificationByTheLastElement) {
     const Case cases[] = {
         {"move", json::array({roomtest::OnlineRoomTest::Element(p, {{"posX", 1}, {"posY", 2}})}), 1, 0},
         {"readiness", json::array({Element(p, {{"posX", -1}, {"posY", -1}, {"isReady", true}})}), 0, 1},
-        {"half a position", json::array({Element(p, {{"posX", 1}, {"posY", -1}})}), 0, 1},
+        // neither a move nor a readiness message: refused, so it cannot set the peer not ready
+        {"half a position", json::array({Element(p, {{"posX", 1}, {"posY", -1}})}), 0, 0},
+        {"no readiness flag", json::array({Element(p, {{"hello", 1}})}), 0, 0},
+        {"readiness flag of the wrong type", json::array({Element(p, {{"isReady", "yes"}})}), 0, 0},
         {"move then readiness", json::array({Element(p, {{"posX", 0}, {"posY", 0}}), Element(p, {{"isReady", true}})}), 0, 1},
         {"readiness then move", json::array({Element(p, {{"isReady", true}}), Element(p, {{"posX", 2}, {"posY", 0}})}), 1, 0},
         {"forged sender", json::array({Element(p + 100, {{"posX", 1}, {"posY", 1}})}), 0, 0},
@@ -297,28 +300,61 @@ TEST_F(RoomTest, NumberingDropsRepeatsAndFillsGaps) {
     EmitToApp("game:play", move(1, 0));
     EmitToApp("game:play", move(1, 0));
     EmitToApp("game:play", move(3, 2));
-    PumpFor(0.4);
+    EmitToApp("game:play", move(4, 3));
+    ASSERT_TRUE(Pump([host] { return host->moves.size() == 1; }));
+    PumpFor(0.3);
     ASSERT_EQ(host->moves.size(), 1u);
-    // the gap asked for a resend from 1
-    ASSERT_TRUE(Pump([&] {
-        for (const json& d : peer->Plays())
-            if (d.value("lastSeq", -1) == 1) return true;
-        return false;
-    }));
+    // the gap asked for a resend from 1, once, apart from the game messages
+    ASSERT_TRUE(Pump([&] { return !peer->Announcements().empty(); }));
+    PumpFor(0.3);
+    EXPECT_EQ(peer->Announcements(), std::vector<int>{1});
+    for (const json& d : peer->Plays()) EXPECT_FALSE(d.contains("lastSeq")) << d;
     EmitToApp("game:play", move(2, 1));
-    PumpFor(0.4);
-    ASSERT_EQ(host->moves.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(host->moves[static_cast<size_t>(i)], (json{{"posX", i}, {"posY", 0}})) << i;
-    EXPECT_EQ(host->room.LastReceivedSeq(), 3);
+    ASSERT_TRUE(Pump([host] { return host->moves.size() == 4; }));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(host->moves[static_cast<size_t>(i)], (json{{"posX", i}, {"posY", 0}})) << i;
+    EXPECT_EQ(host->room.LastReceivedSeq(), 4);
 
     // the app's own messages are numbered, and resent after the number the peer announces
     EXPECT_EQ(host->room.Send({{"posX", 1}, {"posY", 1}}), 1);
     EXPECT_EQ(host->room.Send({{"posX", 2}, {"posY", 2}}), 2);
     ASSERT_TRUE(Pump([&] { return peer->Plays().size() >= 3; }));
     const size_t before = peer->Plays().size();
-    peer->Play(room, {{"lastSeq", 1}});
+    peer->Announce(room, 1);
     ASSERT_TRUE(Pump([&] { return peer->Plays().size() == before + 1; }));
     EXPECT_EQ(peer->Plays().back(), (json{{"posX", 2}, {"posY", 2}, {"seq", 2}}));
+}
+
+// Numbers a match cannot reach, far ahead of a gap or out of range, are dropped with a log line
+// and keep nothing: a flood costs no memory, and a huge announcement resends nothing.
+TEST_F(RoomTest, NumbersOutOfRangeOrFarAheadAreDropped) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    peer->Join(room);
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    const int p = peer->login.userId;
+    auto move = [p](const json& seq, int x) { return json::array({Element(p, {{"posX", x}, {"posY", 0}, {"seq", seq}})}); };
+    EmitToApp("game:play", move(int64_t{1} << 40, 0));  // would read as 0 if narrowed
+    EmitToApp("game:play", move(-3, 0));
+    EmitToApp("game:play", move(1.5, 0));
+    EmitToApp("game:play", move(2 + kEarlyWindow, 0));
+    for (int k = 0; k < 3; ++k) EmitToApp("game:play", move(3 + k, 0));  // a gap at 1 and 2: kept
+    PumpFor(0.5);
+    EXPECT_TRUE(host->moves.empty());
+    EXPECT_EQ(log.Count("out of range: dropped"), 3u);
+    EXPECT_EQ(log.Count("too far ahead"), 1u);
+    EmitToApp("game:play", move(1, 1));
+    EmitToApp("game:play", move(2, 2));
+    ASSERT_TRUE(Pump([host] { return host->moves.size() == 5; }));
+
+    host->room.Send({{"posX", 0}, {"posY", 0}});
+    ASSERT_TRUE(Pump([&] { return peer->Plays().size() >= 2; }));
+    const size_t before = peer->Plays().size();
+    for (const json& n : {json(int64_t{1} << 40), json(-1), json("0"), json(7)})
+        peer->client->Emit("game:seq", json{{"room", room}, {"data", {{"lastSeq", n}}}});
+    PumpFor(0.5);
+    EXPECT_EQ(peer->Plays().size(), before);
+    EXPECT_EQ(log.Count("is no number we sent"), 4u);
 }
 
 // After the transport drops, the app joins its room again and a message refused meanwhile goes
@@ -341,7 +377,7 @@ TEST_F(RoomTest, ReconnectionJoinsAgainAndResends) {
     EXPECT_EQ(ServiceRoomsOf(OwnId()), std::vector<std::string>{room});
     // the app announced what it has; the peer saw the app join again and announces in turn
     ASSERT_TRUE(Pump([&] { return peer->Count("game:join") >= 1; }));
-    peer->Play(room, {{"lastSeq", 0}});
+    peer->Announce(room, 0);
     ASSERT_TRUE(Pump([&] { return !peer->Plays().empty() && peer->Plays().back().value("seq", 0) == 2; }));
     // one resend of each; repeats of number 1 arrived too, and a numbered receiver drops them
     int seqTwo = 0;
@@ -349,9 +385,99 @@ TEST_F(RoomTest, ReconnectionJoinsAgainAndResends) {
     EXPECT_EQ(seqTwo, 1);
     // the refused message is heard of once its resend is acknowledged, and only once
     ASSERT_TRUE(Pump([&] { return !acks.empty(); }));
-    peer->Play(room, {{"lastSeq", 0}});
+    peer->Announce(room, 0);
     PumpFor(0.5);
     EXPECT_EQ(acks, std::vector<bool>{true});
+}
+
+// A side that took the quit win while this one was away (paused past the quit window) says so as it
+// leaves: the late side shows that it quit rather than a second win, and sends nothing more, both
+// when it hears the departure at once and when it only joins again afterwards.
+TEST_F(RoomTest, AfterTheOpponentsQuitWinTheLateSideHasQuit) {
+    GH_START_ONLINE_SERVICE(service);
+    for (const bool away : {false, true}) {
+        SCOPED_TRACE(away ? "away when the opponent left" : "in the room");
+        std::unique_ptr<roomtest::Peer> peer;
+        RoomHost* host = Matched(peer);
+        peer->Join(room);
+        ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+        const int joins = host->joined;
+        if (away) {
+            service.Control("POST", "/__control/socket/close-transport", {{"userId", OwnId()}});
+            ASSERT_TRUE(Pump([] { return !OnlineRoom::SocketConnected(); }, 3));
+        }
+        peer->EmitWait("game:out", json{{"room", room}, {"quitWin", true}});
+        if (away) {
+            ASSERT_TRUE(Pump([&] { return host->joined > joins; }, 15));
+        }
+        ASSERT_TRUE(Pump([host] { return !host->results.empty(); }, 5));
+        EXPECT_EQ(host->results[0], RoomResult::YouQuit());
+        PumpFor(1.5);
+        EXPECT_EQ(host->results.size(), 1u);
+        EXPECT_EQ(host->room.Send({{"posX", 1}, {"posY", 1}}), 0);
+        engine::Destroy(host->gameObject());
+        driver.Step();
+    }
+}
+
+// The side given the quit win says so in its "game:out"; any other result leaves plainly.
+TEST_F(RoomTest, TheQuitWinsDepartureSaysSo) {
+    GH_START_ONLINE_SERVICE(service);
+    for (const bool quitWin : {true, false}) {
+        std::unique_ptr<roomtest::Peer> peer;
+        RoomHost* host = Matched(peer);
+        peer->Join(room);
+        ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+        host->room.HandleResultOnline(quitWin ? RoomResult::OpponentQuit() : RoomResult{"YOU WIN", "1", "0", true, false});
+        ASSERT_TRUE(Pump([&] { return peer->Count("game:out") == 1; }));
+        json data;
+        for (const auto& e : peer->Events())
+            if (e.name == "game:out") data = e.args.back().value("data", json::object());
+        EXPECT_EQ(data.value("quitWin", false), quitWin) << data;
+        engine::Destroy(host->gameObject());
+        driver.Step();
+    }
+}
+
+// What a hostile member sends cannot take the service or the app down: a 5,000-deep message is
+// refused by the service (which stays up), a 100,000-deep frame straight to the app is dropped
+// with a log line, the connection stays, and the next honest move still lands.
+TEST_F(RoomTest, DeepNestingIsRefusedAtBothEnds) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    peer->Join(room);
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    auto deep = [](int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); };
+    const json data = json::parse("{\"posX\":" + deep(5000) + "}");
+    const json ack = peer->EmitWait("game:play", json{{"room", room}, {"data", data}});
+    ASSERT_TRUE(ack.is_array() && !ack.empty()) << ack;
+    EXPECT_EQ(ack[0].value("status", ""), "error");
+    EXPECT_TRUE(service.State().is_object()) << "the service went down";
+
+    const std::string frame = "42[\"game:play\",{\"user\":{\"id\":" + std::to_string(peer->login.userId) + "},\"data\":" + deep(100000) + "}]";
+    EXPECT_EQ(service.Control("POST", "/__control/socket/raw", {{"userId", OwnId()}, {"frame", frame}})["sent"], 1);
+    ASSERT_TRUE(Pump([this] { return log.Contains("nests deeper than"); }));
+    EXPECT_TRUE(OnlineRoom::SocketConnected());
+    EXPECT_TRUE(host->moves.empty());
+    peer->Play(room, {{"posX", 1}, {"posY", 2}});
+    ASSERT_TRUE(Pump([host] { return host->moves.size() == 1; }));
+}
+
+// A service that comes back without its state refuses the token: the match cannot go on, and the
+// result says so when the refusal comes, not at the quit window.
+TEST_F(RoomTest, ARefusedReconnectionEndsTheMatchAtOnce) {
+    GH_START_ONLINE_SERVICE(service);
+    std::unique_ptr<roomtest::Peer> peer;
+    RoomHost* host = Matched(peer);
+    peer->Join(room);
+    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    host->room.SetOpponentsTurn(true);
+    std::string why;
+    ASSERT_TRUE(service.Restart(&why, false)) << why;
+    ASSERT_TRUE(Pump([host] { return !host->results.empty(); }, 12));
+    EXPECT_EQ(host->results[0], RoomResult::CantConnect());
+    EXPECT_TRUE(log.Contains("the connection cannot come back"));
 }
 
 // A silent opponent's turn asks for a resend now and then; a quit while the own connection is
@@ -364,9 +490,7 @@ TEST_F(RoomTest, SilentTurnAnnouncesAndQuitNeedsTheOwnConnection) {
     ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
     host->room.SetOpponentsTurn(true);
     PumpFor(kSilentAnnounceSeconds + 1.5);
-    int announced = 0;
-    for (const json& d : peer->Plays()) announced += d.contains("lastSeq");
-    EXPECT_GE(announced, 1);
+    EXPECT_GE(peer->Announcements().size(), 1u);
     service.Stop();
     ASSERT_TRUE(Pump([] { return !OnlineRoom::SocketConnected(); }, 5));
     EXPECT_TRUE(host->room.DeclareOpponentQuit());

@@ -113,6 +113,23 @@ protected:
     GridBattleship* m = nullptr;
 };
 
+// The hand-over screen stands over the count-down; its READY counts only once the game plays.
+TEST_F(BattleShipSceneTest, ReadyDuringTheCountDownDoesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::TWO_PLAYER));
+    driver.Step(10);
+    ASSERT_FALSE(GameManager::IsPlaying());
+    const auto ready = driver.UIScreenCenter("BtnReady");
+    ASSERT_TRUE(ready);
+    driver.Tap(*ready);
+    driver.Click(*ready);
+    EXPECT_TRUE(m->isIntroduce);
+    EXPECT_TRUE(m->introBlue->activeSelf());
+    ASSERT_TRUE(driver.WaitUntil([] { return GameManager::IsPlaying(); }, 400));
+    ASSERT_TRUE(driver.ClickUI("BtnReady"));
+    EXPECT_FALSE(m->isIntroduce);
+    EXPECT_FALSE(m->introBlue->activeSelf());
+}
+
 TEST_F(BattleShipSceneTest, DraggedShipsLandOnTheGridAndAreShiftedBackInside) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart(LevelMode::VS_COMPUTER));
     EXPECT_FALSE(SaveShown());

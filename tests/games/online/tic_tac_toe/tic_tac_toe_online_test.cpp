@@ -455,6 +455,31 @@ TEST_F(TTTPeerTest, MovesAreTakenOnlyFromTheOpponentInItsTurn) {
     ASSERT_TRUE(driver.WaitUntilSeconds([&] { return peer->Count("game:out") == 1; }, 3));
 }
 
+// What no honest peer sends is logged and changes nothing: wrong types, cells off the board or
+// taken, and a message that is neither a move nor a readiness flag, which once set the peer
+// "not ready" for good and froze the match. Its next real move still lands.
+TEST_F(TTTPeerTest, MalformedMessagesAreLoggedAndChangeNothing) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(Matched());
+    ASSERT_FALSE(m->isPlayer1sTurn);
+    peer->Play(room, Move(0));
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return Marks() == 1; }, 3));
+    TapCell(4);
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return !m->isPlayer1sTurn; }, 3));
+    for (const json& bad : {json{{"posX", "1"}, {"posY", 2}}, json{{"posX", 3}, {"posY", 0}}, json{{"posX", int64_t{1} << 40}, {"posY", 0}},
+                            json{{"posX", 1}, {"posY", 1}}, json{{"hello", 1}}, json{{"isReady", "yes"}}})
+        peer->Play(room, bad);
+    driver.StepSeconds(1);
+    EXPECT_EQ(Board(), "O...X....");
+    EXPECT_TRUE(m->room.isReadyPlay);
+    EXPECT_EQ(log.Count("TicTacToe: a move that is not a cell of the board: dropped"), 3u);
+    EXPECT_EQ(log.Count("a cell already taken: dropped"), 1u);
+    EXPECT_EQ(log.Count("readiness message without a true or false"), 2u);
+    peer->Play(room, Move(8));
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return Marks() == 3; }, 3));
+    EXPECT_TRUE(m->isPlayer1sTurn);
+}
+
 // A departure right behind the winning move: the board's result shows, not the quit.
 TEST_F(TTTPeerTest, ADepartureAfterTheWinningMoveShowsTheBoardsResult) {
     GH_START_ONLINE_SERVICE(service);

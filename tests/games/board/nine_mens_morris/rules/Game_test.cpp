@@ -245,6 +245,44 @@ TEST(NineMensMorrisRules, WinnerByStonesWhenTheHandsAreEmpty) {
     EXPECT_EQ(h.Winner(), 2);
 }
 
+// Both sides shuffle one stone to and fro in the moving phase and never close a mill.
+TEST(NineMensMorrisRules, FiftyMovesEachWithoutAMillDrawTheMovingPhase) {
+    const MoveNineMen shuffle[4] = {{7, 0, -1}, {3, 2, -1}, {0, 7, -1}, {2, 3, -1}};
+    Game g = Position("1.2.1.2. ..1...2. ....1.2.", 0, 0, 1);
+    for (int i = 0; i < Game::kDrawMoves - 1; ++i) {
+        g.Move(shuffle[i % 4]);
+        ASSERT_EQ(g.MovesWithoutMill, i + 1);
+    }
+    EXPECT_FALSE(g.IsGameOver());
+    g.Move(shuffle[(Game::kDrawMoves - 1) % 4]);
+    EXPECT_TRUE(g.IsDraw());
+    EXPECT_TRUE(g.IsGameOver());
+    EXPECT_EQ(g.Winner(), 0);
+    // the copies the search makes carry the count
+    EXPECT_TRUE(g.Clone().IsDraw());
+    Game before = Position("1.2.1.2. ..1...2. ....1.2.", 0, 0, 1);
+    before.MovesWithoutMill = Game::kDrawMoves - 1;
+    EXPECT_TRUE(before.NextGameStates()[0].IsGameOver());
+
+    // a mill starts the count again; so does every placement
+    Game mill = Position("11.1.... .2..2.2. ....2...", 0, 0, 1);
+    mill.MovesWithoutMill = Game::kDrawMoves - 1;
+    mill.Move({2, 3, 9});
+    EXPECT_EQ(mill.LastMove, (MoveNineMen{2, 3, 9}));
+    EXPECT_EQ(mill.MovesWithoutMill, 0);
+    EXPECT_FALSE(mill.IsGameOver());
+    Game placing = Position("1....... 2....... ........", 5, 5, 1);
+    placing.MovesWithoutMill = Game::kDrawMoves - 1;
+    placing.Move({4, -1, -1});
+    EXPECT_EQ(placing.MovesWithoutMill, 0);
+
+    // a side left without a move loses, even at the draw's count
+    Game blocked = Position("12121212 ........ ........", 0, 0, 1);
+    blocked.MovesWithoutMill = Game::kDrawMoves;
+    EXPECT_FALSE(blocked.IsDraw());
+    EXPECT_EQ(blocked.Winner(), 2);
+}
+
 TEST(NineMensMorrisRules, SuccessorsCarryTheirMoveAndLeaveTheParent) {
     const Game positions[] = {Game(), Position("11.1.... 1....... 2.2.2...", 0, 0, 1),
                               Position("11...... .2..2... ........", 7, 7, 1)};

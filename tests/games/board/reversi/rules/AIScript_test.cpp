@@ -254,6 +254,73 @@ TEST(ReversiPlayerTest, PlayersTakeTheSideToMoveFromTheTurnAfterAPass) {
     EXPECT_EQ(forWhite, asBlack);
 }
 
+// A plain full-width negamax over the rules' own move lists, passing where the game passes (a ply
+// of its own) and stopping where neither side can move; `passes` counts the passes it met.
+float ReferenceNegamax(const Board& board, int turnNumber, int depth, int maxDepth, int& passes, Move* best = nullptr) {
+    NegamaxAI eval;
+    if (depth == maxDepth) return eval.staticEvaluationFunction(board, turnNumber);
+    const std::vector<Move> moves = BoardRules::GetValidMoves(board, turnNumber);
+    if (moves.empty()) {
+        if (BoardRules::GetValidMoves(board, turnNumber + 1).empty()) return eval.staticEvaluationFunction(board, turnNumber);
+        ++passes;
+        return -ReferenceNegamax(board, turnNumber + 1, depth + 1, maxDepth, passes);
+    }
+    float value = -kInf;
+    for (const Move& m : moves) {
+        Board next = board;
+        NegamaxAI::SimulateMove(next, m.column, m.row, turnNumber);
+        const float score = -ReferenceNegamax(next, turnNumber + 1, depth + 1, maxDepth, passes);
+        if (score > value) {
+            value = score;
+            if (best) *best = m;
+        }
+    }
+    return value;
+}
+
+// Late positions of seeded random games, where a side is often left without a move: the searches
+// go on through the pass instead of scoring the stuck side's position as a leaf.
+TEST(ReversiPlayerTest, TheSearchesGoOnThroughAPass) {
+    struct Position {
+        Board board;
+        int turnNumber;
+    };
+    std::vector<Position> positions;
+    {
+        BoardRules rules;
+        rules.InitBoard();
+        for (size_t i = 0; i + 1 < kMovesBeforeThePass; ++i) rules.PlacePiece(kGameWithAPass[i].column, kGameWithAPass[i].row);
+        positions.push_back({rules.board, rules.turnNumber});  // white's next move leaves black stuck
+    }
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
+        engine::Random::InitState(seed);
+        BoardRules rules;
+        rules.InitBoard();
+        RandomAI random;
+        const int moves = 40 + static_cast<int>(seed % 12);
+        for (int i = 0; i < moves && !rules.currentValidMoves.empty(); ++i) {
+            const Move m = random.makeMove(rules.currentValidMoves, rules.board, rules.turnNumber);
+            rules.PlacePiece(m.column, m.row);
+        }
+        if (!rules.currentValidMoves.empty()) positions.push_back({rules.board, rules.turnNumber});
+    }
+    int withAPass = 0;
+    NegamaxAI negamax;
+    NegamaxABAI alphaBeta;
+    for (const Position& p : positions) {
+        int passes = 0;
+        Move fourBest = kNoMove, fiveBest = kNoMove;
+        const float four = ReferenceNegamax(p.board, p.turnNumber, 0, negamax.maxDepth, passes, &fourBest);
+        const float five = ReferenceNegamax(p.board, p.turnNumber, 0, NegamaxABAI::MaxDepth, passes, &fiveBest);
+        if (passes > 0) ++withAPass;
+        EXPECT_EQ(negamax.NegamaxFunction(p.board, 0, p.turnNumber), std::make_pair(four, fourBest));
+        const auto pruned = alphaBeta.NegamaxABFunction(p.board, 0, -kInf, kInf, p.turnNumber);
+        EXPECT_EQ(pruned.first, five);
+        EXPECT_EQ(pruned.second, fiveBest);
+    }
+    EXPECT_GE(withAPass, 3) << "too few positions with a pass in the horizon";
+}
+
 TEST(ReversiPlayerTest, PlayersFinishWholeGamesAgainstEachOther) {
     struct Pairing {
         const char* black;

@@ -145,15 +145,19 @@ struct DieCase {
     bool canMove;
 };
 
-TEST(LudoRulesTest, TheDieJudgesByTheFaceIndex) {
+TEST(LudoRulesTest, TheDieJudgesByTheValueItShows) {
     const DieCase cases[] = {
         {"all in base with a 1-5", {-1, -1, -1, -1}, 4, false},
         {"all in base with a six", {-1, -1, -1, -1}, 5, true},
         {"one out", {-1, 3, -1, -1}, 2, true},
-        {"four from home with a 5: the index 4 counts it movable", {kLastIndex - 4, -1, -1, -1}, 4, true},
-        {"three from home with a 5", {kLastIndex - 3, -1, -1, -1}, 4, false},
+        {"five from home with a 5", {kLastIndex - 5, -1, -1, -1}, 4, true},
+        {"four from home with a 5: one cell too far", {kLastIndex - 4, -1, -1, -1}, 4, false},
+        {"one from home with a 1", {kLastIndex - 1, -1, -1, -1}, 0, true},
+        {"six from home with a six", {kLastIndex - 6, kLastIndex, kLastIndex, kLastIndex}, 5, true},
+        {"five from home with a six and none in base", {kLastIndex - 5, kLastIndex, kLastIndex, kLastIndex}, 5, false},
         {"a six with every token near home and none in base", {kLastIndex - 4, kLastIndex - 1, kLastIndex - 2, kLastIndex - 3},
          5, false},
+        {"a six with one in base and the others near home", {-1, kLastIndex - 1, kLastIndex - 2, kLastIndex - 3}, 5, true},
     };
     for (const DieCase& c : cases) {
         std::vector<TokenState> tokens;

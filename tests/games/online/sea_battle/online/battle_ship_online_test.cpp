@@ -61,9 +61,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Load());
     }
     // The app and a scripted peer matched into one room, the scene loaded, both in the room.
-    void LoadMatched() {
+    // `peerFirst`: the peer logs in first, so it has the smaller id and moves first.
+    void LoadMatched(bool peerFirst = false) {
+        if (peerFirst) peer = std::make_unique<roomtest::Peer>(service, "peer-device");
         ASSERT_TRUE(Connect());
-        peer = std::make_unique<roomtest::Peer>(service, "peer-device");
+        if (!peerFirst) peer = std::make_unique<roomtest::Peer>(service, "peer-device");
         ASSERT_TRUE(peer->Connected());
         room = service.Match(OwnLogin(), peer->login);
         ASSERT_FALSE(room.empty());
@@ -180,6 +182,47 @@ TEST_F(BattleShipOnlineTest, AgainstTheSubstituteToALoss) {
     for (const auto& go : m->listShip) EXPECT_NEAR(go->GetComponent<engine::SpriteRenderer>()->color.a, 1, 1e-4f);
 }
 
+// After the opponent's miss the turn comes back at the outcome, as the shell lands; the local
+// player may fire only 2.5 s later, as after a shell of its own.
+TEST_F(BattleShipOnlineTest, AfterTheOpponentsMissThePlayerWaitsAsAfterItsOwnShot) {
+    ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
+    ASSERT_NO_FATAL_FAILURE(StartAndSave());
+    ASSERT_TRUE(driver.WaitUntil([this] { return m->isAttackPhase && LocalMayFire(); }, 300));
+    const std::vector<Cell> water = Water(false);
+    ASSERT_FALSE(water.empty());
+    Fire(water[0]);
+    ASSERT_TRUE(driver.WaitUntil([this] { return !m->isPlayer1sTurn; }, 150)) << "the local miss kept the turn";
+    // the substitute fires (again after each hit) until it misses
+    ASSERT_TRUE(driver.WaitUntil([this] { return m->isPlayer1sTurn || m->room.isShowedResult; }, 3000));
+    ASSERT_FALSE(m->room.isShowedResult);
+    int frames = 0;
+    ASSERT_TRUE(driver.WaitUntil([&] { return LocalMayFire() || (++frames, false); }, 150));
+    EXPECT_GE(frames * driver.frameSeconds, GridBattleshipOnline::kWaitingFire - 0.1);
+    EXPECT_LE(frames * driver.frameSeconds, GridBattleshipOnline::kWaitingFire + 0.2);
+}
+
+// The result panel: the loser's side greyed, the winner's badge plain white and enlarged.
+TEST_F(BattleShipOnlineTest, TheResultTurnsTheWinnersBadgeWhite) {
+    ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
+    ASSERT_TRUE(Started());
+    for (bool blueWins : {true, false}) {
+        SCOPED_TRACE(blueWins ? "blue wins" : "red wins");
+        m->room.isShowedResult = false;
+        if (blueWins)
+            m->HandleResultOnline("YOU WIN", "1", "0", true, false);
+        else
+            m->HandleResultOnline("YOU LOSE", "0", "1", false, true);
+        driver.Step(2);
+        GameOverOnline* panel = m->gameOverOnline.get();
+        ASSERT_NE(panel, nullptr);
+        engine::Image* winner = (blueWins ? panel->blueLogo : panel->redLogo).get();
+        engine::Image* loser = (blueWins ? panel->redLogo : panel->blueLogo).get();
+        EXPECT_EQ(winner->color, engine::Color::white());
+        EXPECT_EQ(loser->color, GameOverOnline::HexToColor(GameOverOnline::kLoserGrey));
+        EXPECT_FLOAT_EQ(winner->transform()->localScale().x, GameOverOnline::kLargeLogo);
+    }
+}
+
 // The local player who does nothing: at "0" a random red cell is fired at for them.
 TEST_F(BattleShipOnlineTest, ASilentLocalPlayerFiresAtRandomAtZero) {
     ASSERT_NO_FATAL_FAILURE(LoadSubstitute());
@@ -265,6 +308,25 @@ TEST_F(BattleShipOnlineTest, FleetsAreExchangedAndShotsPlayedOnBothSides) {
     ASSERT_EQ(sent.size(), targets.size());
     for (size_t i = 0; i < targets.size(); ++i) EXPECT_EQ(sent[i], CellName(targets[i]));
     ASSERT_TRUE(Pump([this] { return peer->Count("game:out") == 1; }));
+}
+
+// The opponent's first shot can come before this side's attack phase has begun (after a
+// reconnection during the fleet exchange, say): it waits for the phase and is played then, rather
+// than being dropped while the service has already acknowledged it.
+TEST_F(BattleShipOnlineTest, AShotBeforeTheAttackPhaseWaitsForIt) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched(true));
+    ASSERT_FALSE(m->isPlayer1sTurn);
+    ASSERT_NO_FATAL_FAILURE(StartAndSave());
+    const Cell miss = Water(true)[0];
+    peer->Play(room, {{"base64DataCell", CellName(miss)}});
+    PumpFor(0.5);
+    EXPECT_FALSE(CellOf(true, miss)->isClicked);
+    PeerSaves();
+    PeerSendsFleet();
+    ASSERT_TRUE(Pump([&] { return CellOf(true, miss)->isClicked; }, 20));
+    ASSERT_TRUE(Pump([this] { return m->isPlayer1sTurn && m->isAttackPhase; }, 20));
+    EXPECT_FALSE(log.Contains("a shot outside the opponent's turn"));
 }
 
 TEST_F(BattleShipOnlineTest, ABadFleetEndsTheMatchAsAConnectionFailure) {
