@@ -14,6 +14,7 @@
 #include "engine/tween/Ease.h"
 #include "framework/utils/Supporter.h"
 #include "games/sports/air_hockey/rules/AirHockeyRules.h"
+#include "games/sports/common/SportsScene.h"
 #include "hub/game/GameManager.h"
 
 namespace MultiplayerGames::AirHockey {
@@ -67,13 +68,7 @@ void MalletController::Update() {
         MachineUpdate();
         return;
     }
-    const auto& touches = engine::Input::touches();
-    if (!touches.empty()) {
-        for (const engine::Touch& t : touches) PointerDown(t.position);
-    } else if (engine::Input::GetMouseButton(0)) {
-        const engine::Vector3 m = engine::Input::mousePosition();
-        PointerDown({m.x, m.y});
-    }
+    Sports::ForEachPointer([this](engine::Vector2 p) { PointerDown(p); });
     engine::Rigidbody2D* rb = rigidbody2D.get();
     if (rb && engine::Vector2::Distance(rb->position(), {destPos.x, destPos.y}) > kFollowSlack) rb->MovePosition({destPos.x, destPos.y});
 }

@@ -15,6 +15,7 @@
 #include "games/sports/air_hockey/MalletController.h"
 #include "games/sports/air_hockey/PuckController.h"
 #include "games/sports/air_hockey/SceneValues.h"
+#include "games/sports/common/SportsScene.h"
 #include "hub/effects/Effects.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/SceneKit.h"
@@ -29,12 +30,7 @@ namespace SV = SceneValues;
 
 engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size,
                           engine::Color color, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetPosition(at);
-    SceneKit::AddSprite(go, SceneKit::WorldShape(engine::ShapeKind::Rectangle, color, size.y, "AirHockey/" + name,
-                                                 engine::Color::clear(), size.x / size.y),
-                        order);
-    return go;
+    return Sports::Block(name, parent, at, size, color, order, "AirHockey/" + name);
 }
 
 void Wall(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size, float bounce,

@@ -16,6 +16,7 @@
 #include "games/sports/ping_pong/BallController.h"
 #include "games/sports/ping_pong/PingPongLevelManager.h"
 #include "games/sports/ping_pong/rules/PingPongRules.h"
+#include "games/sports/common/SportsScene.h"
 #include "hub/game/GameManager.h"
 
 namespace MultiplayerGames::PingPong {
@@ -98,13 +99,7 @@ void BatController::Update() {
                 if (to.magnitude() > step) pos = pos + to.normalized() * step;
             }
         } else {
-            const auto& touches = engine::Input::touches();
-            if (!touches.empty()) {
-                for (const engine::Touch& t : touches) PointerDown(t.position);
-            } else if (engine::Input::GetMouseButton(0)) {
-                const engine::Vector3 m = engine::Input::mousePosition();
-                PointerDown({m.x, m.y});
-            }
+            Sports::ForEachPointer([this](engine::Vector2 p) { PointerDown(p); });
             if ((destPos - pos).magnitude() > 0.01f) pos = pos + (destPos - pos) * std::min(kFollowRate * dt, 1.f);
         }
         MoveBody(transform(), pos);

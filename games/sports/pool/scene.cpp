@@ -17,6 +17,7 @@
 #include "games/sports/pool/Balls.h"
 #include "games/sports/pool/PoolLM.h"
 #include "games/sports/pool/SceneValues.h"
+#include "games/sports/common/SportsScene.h"
 #include "hub/effects/Effects.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/SceneKit.h"
@@ -29,15 +30,9 @@ namespace {
 
 namespace SV = SceneValues;
 
-// A rectangle picture `size` units at `at`.
 engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size,
                           engine::Color color, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetPosition(at);
-    SceneKit::AddSprite(go, SceneKit::WorldShape(engine::ShapeKind::Rectangle, color, size.y, "Pool/" + name, engine::Color::clear(),
-                                                 size.x / size.y),
-                        order);
-    return go;
+    return Sports::Block(name, parent, at, size, color, order, "Pool/" + name);
 }
 
 // A solid edge the balls bounce off and the aim line stops at.

@@ -22,6 +22,7 @@
 #include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/games/sports/SceneTestSupport.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -32,19 +33,7 @@ namespace {
 
 class AirHockeyScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        driver.emplace(1);
-        engine::tween::Install();
-        engine::tween::Reset();
-        engine::Physics2D::Install();
-        engine::Physics2D::ResetSettings();
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        RegisterWidgetTemplates();
-        RegisterAirHockey();
-        engine::SeatKeys::Install();
-        GameManager::Reset();
-        driver->SetScreen(540, 960);
-    }
+    void SetUp() override { sportstest::Boot(driver, RegisterAirHockey); }
 
     void Start(LevelMode mode) {
         GameManager::ChangeLevelMode(mode);
@@ -91,16 +80,7 @@ protected:
     }
     void ExpectResult(Player winner, int p1, int p2) {
         ASSERT_TRUE(Over());
-        const GameResult r = *GameManager::lastResult();
-        EXPECT_FALSE(r.isDraw);
-        EXPECT_EQ(r.winner, winner);
-        EXPECT_EQ(r.scores[0], p1);
-        EXPECT_EQ(r.scores[1], p2);
-        EXPECT_EQ(r.scores[2], 0);
-        EXPECT_EQ(r.scores[3], 0);
-        EXPECT_FLOAT_EQ(r.delay, 1.0f);
-        EXPECT_FALSE(r.force4Player);
-        gameovertest::ExpectGameOverDialog(*driver);
+        sportstest::ExpectTwoSeatResult(*driver, winner, p1, p2, AirHockeyLevelManager::kResultDelay);
     }
 
     std::optional<testsupport::Driver> driver;
@@ -191,18 +171,13 @@ TEST_F(AirHockeyScene, PausedDuringAFaceOffItHoldsThenPlaysOnToTheResult) {
     Start(LevelMode::VS_COMPUTER);
     driver->StepSeconds(1);
     ASSERT_EQ(GameManager::levelState(), LevelState::PAUSED);
-    auto* pause = engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>();
-    ASSERT_NE(pause, nullptr);
-    pause->Press();
-    driver->Step(1);
-    ASSERT_TRUE(PauseDialog::IsOpen());
+    sportstest::OpenPause(*driver);
     const engine::Vector2 puck = Puck()->position(), blue = Mallet(false)->rigidbody2D->position();
     driver->StepSeconds(6);
     EXPECT_EQ(Puck()->position(), puck);
     EXPECT_EQ(Mallet(false)->rigidbody2D->position(), blue);
     EXPECT_FALSE(GameManager::IsPlaying()) << "no strike under the dialog";
-    PauseDialog::Instance->Resume();
-    driver->Step(1);
+    sportstest::ClosePause(*driver);
     EXPECT_EQ(GameManager::levelState(), LevelState::PAUSED) << "back to the face-off it found";
     ScoreUntilOver(false);
     ExpectResult(Player::PLAYER_2, 0, 5);

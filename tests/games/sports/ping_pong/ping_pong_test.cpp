@@ -22,6 +22,7 @@
 #include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/games/sports/SceneTestSupport.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -32,19 +33,7 @@ namespace {
 
 class PingPongScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        driver.emplace(1);
-        engine::tween::Install();
-        engine::tween::Reset();
-        engine::Physics2D::Install();
-        engine::Physics2D::ResetSettings();
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        RegisterWidgetTemplates();
-        RegisterPingPong();
-        engine::SeatKeys::Install();
-        GameManager::Reset();
-        driver->SetScreen(540, 960);
-    }
+    void SetUp() override { sportstest::Boot(driver, RegisterPingPong); }
 
     void Start(LevelMode mode) {
         GameManager::ChangeLevelMode(mode);
@@ -85,15 +74,9 @@ protected:
     void ExpectResult() {
         ASSERT_TRUE(Over());
         const GameResult r = *GameManager::lastResult();
-        EXPECT_FALSE(r.isDraw);
-        EXPECT_EQ(r.scores[0], LM()->player1Score);
-        EXPECT_EQ(r.scores[1], LM()->player2Score);
         EXPECT_EQ(r.scores[static_cast<int>(r.winner)], kWinScore);
-        EXPECT_EQ(r.scores[2], 0);
-        EXPECT_EQ(r.scores[3], 0);
-        EXPECT_FLOAT_EQ(r.delay, 1.0f);
-        EXPECT_FALSE(r.force4Player);
-        gameovertest::ExpectGameOverDialog(*driver);
+        sportstest::ExpectTwoSeatResult(*driver, std::nullopt, LM()->player1Score, LM()->player2Score,
+                                        PingPongLevelManager::kResultDelay);
     }
     // Two people: each serves and strikes past the other, whose bat stands aside; serves
     // alternate, so blue wins 5 to 4.
@@ -185,15 +168,10 @@ TEST_F(PingPongScene, PausedDuringTheCountDownItHoldsThenPlaysOnToTheResult) {
     Start(LevelMode::TWO_PLAYER);
     driver->StepSeconds(1);
     ASSERT_TRUE(LM()->gamePaused);
-    auto* pause = engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>();
-    ASSERT_NE(pause, nullptr);
-    pause->Press();
-    driver->Step(1);
-    ASSERT_TRUE(PauseDialog::IsOpen());
+    sportstest::OpenPause(*driver);
     driver->StepSeconds(6);
     EXPECT_TRUE(LM()->gamePaused) << "the count-down waits under the dialog";
-    PauseDialog::Instance->Resume();
-    driver->Step(1);
+    sportstest::ClosePause(*driver);
     EXPECT_TRUE(GameManager::IsPlaying());
     PlayTwoPeople();
     ExpectResult();

@@ -23,6 +23,7 @@
 #include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/games/sports/SceneTestSupport.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -35,19 +36,7 @@ constexpr float kW = SV::kFeltHalfWidth, kH = SV::kFeltHalfHeight, kC = SV::kCus
 
 class PoolScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        driver.emplace(1);
-        engine::tween::Install();
-        engine::tween::Reset();
-        engine::Physics2D::Install();
-        engine::Physics2D::ResetSettings();
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        RegisterWidgetTemplates();
-        RegisterPool();
-        engine::SeatKeys::Install();
-        GameManager::Reset();
-        driver->SetScreen(540, 960);
-    }
+    void SetUp() override { sportstest::Boot(driver, RegisterPool); }
 
     void Start(LevelMode mode) {
         GameManager::ChangeLevelMode(mode);
@@ -102,29 +91,7 @@ protected:
 
     void ExpectResult(Player winner, int p1, int p2) {
         ASSERT_TRUE(driver->WaitUntil(Over, 30 * 10));
-        const GameResult r = *GameManager::lastResult();
-        EXPECT_FALSE(r.isDraw);
-        EXPECT_EQ(r.winner, winner);
-        EXPECT_EQ(r.scores[0], p1);
-        EXPECT_EQ(r.scores[1], p2);
-        EXPECT_EQ(r.scores[2], 0);
-        EXPECT_EQ(r.scores[3], 0);
-        EXPECT_FLOAT_EQ(r.delay, 1.0f);
-        EXPECT_FALSE(r.force4Player);
-        gameovertest::ExpectGameOverDialog(*driver);
-    }
-
-    void OpenPause() {
-        auto* pause = engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>();
-        ASSERT_NE(pause, nullptr);
-        pause->Press();
-        driver->Step(1);
-        ASSERT_TRUE(PauseDialog::IsOpen());
-    }
-    void ClosePause() {
-        ASSERT_TRUE(PauseDialog::IsOpen());
-        PauseDialog::Instance->Resume();
-        driver->Step(2);
+        sportstest::ExpectTwoSeatResult(*driver, winner, p1, p2, PoolLM::kResultDelay);
     }
 
     std::optional<testsupport::Driver> driver;
@@ -276,7 +243,7 @@ TEST_F(PoolScene, PausedMidRollTheTableStandsStillThenPlaysOnToTheResult) {
     Start(LevelMode::VS_COMPUTER);
     Pull({0, SV::kRackApexY}, 3);  // the break at full power
     driver->StepSeconds(0.3);
-    OpenPause();
+    sportstest::OpenPause(*driver);
     std::vector<engine::Vector2> before;
     for (const auto& b : LM()->balls)
         if (b) before.push_back(b->position());
@@ -287,7 +254,8 @@ TEST_F(PoolScene, PausedMidRollTheTableStandsStillThenPlaysOnToTheResult) {
             EXPECT_EQ(b->position(), before[i++]);
         }
     }
-    ClosePause();
+    sportstest::ClosePause(*driver);
+    driver->Step(1);
     for (int turn = 0; turn < 30 && !Over(); ++turn) {
         WaitForHumanTurn();
         if (Over()) break;
