@@ -12,6 +12,9 @@
 #include "framework/resets/FrameworkResets.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
+#include "games/arcade/ridozir/scene.h"
+#include "games/arcade/rodar_aroz/scene.h"
+#include "games/arcade/varur_erar/scene.h"
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
 #include "services/ads/AdsValtor.h"
@@ -103,6 +106,9 @@ void RegisterAllModules() {
     MultiplayerGames::ChineseChess::RegisterChineseChess();
     MultiplayerGames::FlatChess::RegisterFlatChess();
     battleship::RegisterDiceSeaBattle();
+    BriskoGames::VarurErar::RegisterVarurErar();
+    BriskoGames::Ridozir::RegisterRidozir();
+    BriskoGames::RodarAroz::RegisterRodarAroz();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);
