@@ -35,6 +35,9 @@
 #include "games/board/tic_tac_stack/scene.h"
 #include "games/chess/chess3d/scene.h"
 #include "games/online/ludo/scene.h"
+#include "games/sports/air_hockey/scene.h"
+#include "games/sports/ping_pong/scene.h"
+#include "games/sports/pool/scene.h"
 #include "games/online/sea_battle/scene.h"
 #include "games/online/tic_tac_toe/scene.h"
 #include "games/chess/screen/scene.h"
@@ -96,6 +99,9 @@ void RegisterAllModules() {
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
     MultiplayerGames::KnifeThrower::RegisterKnifeThrower();
     MultiplayerGames::Snake::RegisterSnake();
+    MultiplayerGames::Pool::RegisterPool();
+    MultiplayerGames::AirHockey::RegisterAirHockey();
+    MultiplayerGames::PingPong::RegisterPingPong();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
     MultiplayerGames::SeaBattle::RegisterBattleShip();
