@@ -150,11 +150,20 @@ void MaxMediation::Banner::LoadAdWithID(const std::string& unitID) {
     Sdk().CreateView(AdKind::Banner, unitID, engine::sdk::AdViewPosition::BottomCenter);
     Sdk().SetViewBackgroundColor(unitID, engine::Color(0, 0, 0, 1));
 }
+// A scene can ask for its banner in its first frame, before the SDK has started and the banner's
+// view exists: the show (and a hide after it, in order) waits for the start, like the other kinds.
 void MaxMediation::Banner::ShowAdWithID(const std::string& unitID) {
-    Contemplator::Log("Showed Banner " + unitID);
-    Sdk().ShowView(unitID);
+    SDKInitializer::RunOrWaitForInit([unitID, alive = std::weak_ptr<bool>(alive_)] {
+        if (auto a = alive.lock(); !a || !*a) return;
+        Contemplator::Log("Showed Banner " + unitID);
+        Sdk().ShowView(unitID);
+    });
 }
-void MaxMediation::Banner::HideAdWithID(const std::string& unitID) { Sdk().HideView(unitID); }
+void MaxMediation::Banner::HideAdWithID(const std::string& unitID) {
+    SDKInitializer::RunOrWaitForInit([unitID, alive = std::weak_ptr<bool>(alive_)] {
+        if (auto a = alive.lock(); a && *a) Sdk().HideView(unitID);
+    });
+}
 
 // ---- app-open ----
 

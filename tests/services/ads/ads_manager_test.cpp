@@ -1,6 +1,8 @@
 // The ad manager's policy over the mediation stand-in and the driver's clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -119,6 +121,23 @@ TEST_F(AdsManagerTest, BannerShowsOnceAndAHeldBackBannerCountsAsUp) {
     AdsValtor::HideBanner();
     AdsValtor::ShowBanner(AdsHandler::SelectiveUnitIDChooseAdMethod({"banner_play_bottom"}).AsChooser());
     EXPECT_EQ(CountCalls(show), 2);
+}
+
+// A scene asks for its banner in its first frame, before the SDK has started: the banner shows
+// once its view exists, with no error, and a hide asked for after it still comes after it.
+TEST_F(AdsManagerTest, ABannerAskedForBeforeTheStartShowsOnceItsViewExists) {
+    engine::LogCapture log;
+    Orvex::AdsValtor::WakeUp();
+    ASSERT_FALSE(Orvex::MaxMediation::SDKInitializer::IsInitialized());
+    AdsValtor::ShowBanner(AdsHandler::SelectiveUnitIDChooseAdMethod({"banner_play_bottom"}).AsChooser());
+    driver->Step(3);
+    ASSERT_TRUE(Orvex::MaxMediation::SDKInitializer::IsInitialized());
+    EXPECT_EQ(CountCalls("ShowView banner_play_bottom"), 1);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "no view was created"));
+    const auto calls = adstest::Med().Calls();
+    const auto created = std::find(calls.begin(), calls.end(), "CreateView Banner banner_play_bottom BottomCenter");
+    const auto shown = std::find(calls.begin(), calls.end(), "ShowView banner_play_bottom");
+    EXPECT_LT(created, shown);
 }
 
 TEST_F(AdsManagerTest, KindWithoutUnitsWarnsAndShowsNothing) {

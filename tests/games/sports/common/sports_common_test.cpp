@@ -1,0 +1,59 @@
+// What the sports duels share: the pointers a bat or mallet follows (every touch in order, the
+// mouse only with no touch and only while its button is held) and the plain world rectangle.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "games/sports/common/SportsScene.h"
+#include "tests/support/Driver.h"
+
+namespace {
+
+std::vector<engine::Vector2> Pointers() {
+    std::vector<engine::Vector2> out;
+    MultiplayerGames::Sports::ForEachPointer([&out](engine::Vector2 p) { out.push_back(p); });
+    return out;
+}
+
+TEST(SportsCommonTest, PointersAreTheTouchesElseTheHeldMouse) {
+    testsupport::Driver driver;
+    driver.MouseMove({100, 200});
+    driver.Step(1);
+    EXPECT_TRUE(Pointers().empty()) << "a mouse not held moves nothing";
+    driver.MouseButton(0, true);
+    driver.Step(1);
+    ASSERT_EQ(Pointers().size(), 1u);
+    EXPECT_FLOAT_EQ(Pointers()[0].x, 100);
+    EXPECT_FLOAT_EQ(Pointers()[0].y, 200);
+    driver.MouseButton(0, false);
+    driver.TouchDown(1, {10, 20});
+    driver.TouchDown(2, {30, 40});
+    driver.Step(1);
+    const std::vector<engine::Vector2> touches = Pointers();
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_FLOAT_EQ(touches[0].x, 10);
+    EXPECT_FLOAT_EQ(touches[1].x, 30);
+}
+
+TEST(SportsCommonTest, ABlockIsARectangleOfItsSizeWhereItWasPut) {
+    testsupport::Driver driver;
+    engine::GameObject* parent = engine::GameObject::Create("Table");
+    engine::GameObject* b = MultiplayerGames::Sports::Block("Cushion", parent->transform(), {1, 2, 0}, {4, 0.5f},
+                                                           engine::Color(0, 0.5f, 0, 1), 3, "Sports/Cushion");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->transform()->parent(), parent->transform());
+    EXPECT_FLOAT_EQ(b->transform()->position().x, 1);
+    EXPECT_FLOAT_EQ(b->transform()->position().y, 2);
+    auto* sr = b->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sr, nullptr);
+    EXPECT_EQ(sr->sortingOrder, 3);
+    ASSERT_NE(sr->sprite, nullptr);
+    const engine::Vector3 size = sr->sprite->bounds().size();
+    EXPECT_NEAR(size.x, 4, 0.05);
+    EXPECT_NEAR(size.y, 0.5, 0.05);
+}
+
+}  // namespace
