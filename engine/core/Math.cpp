@@ -215,9 +215,17 @@ bool Color::TryParseHtmlString(const std::string& hexIn, Color& out) {
     return true;
 }
 
+// The games' colour texts: six hexadecimal digits "RRGGBB" after one optional '#', each byte
+// over 255, alpha 1. Eight digits are no such text.
 Color Color::FromHex(const std::string& hex, Color fallback) {
-    Color c;
-    return TryParseHtmlString(hex, c) ? c : fallback;
+    const size_t start = !hex.empty() && hex[0] == '#' ? 1 : 0;
+    if (hex.size() != start + 6) return fallback;
+    int v[6];
+    for (size_t i = 0; i < 6; ++i) {
+        v[i] = HexVal(hex[start + i]);
+        if (v[i] < 0) return fallback;
+    }
+    return {(v[0] * 16 + v[1]) / 255.f, (v[2] * 16 + v[3]) / 255.f, (v[4] * 16 + v[5]) / 255.f, 1};
 }
 
 static int To255(float f) { return Mathf::Clamp(Mathf::RoundToInt(f * 255.f), 0, 255); }

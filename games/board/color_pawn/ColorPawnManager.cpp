@@ -16,6 +16,7 @@
 #include "games/board/color_pawn/DiceColorPawn.h"
 #include "games/board/color_pawn/PawnColorPawn.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames {
@@ -40,14 +41,7 @@ void WhenPlaying(engine::Component* owner, std::function<void()> step) {
 
 }  // namespace
 
-engine::Color ColorPawnManager::HexToColor(const std::string& hex) {
-    engine::Color c;
-    if (hex.size() != 6 || !engine::Color::TryParseHtmlString(hex, c)) {
-        engine::Log::Error("ColorPawn: '" + hex + "' is no six-digit colour");
-        return engine::Color::white();
-    }
-    return c.WithAlpha(1);
-}
+engine::Color ColorPawnManager::HexToColor(const std::string& hex) { return SceneKit::HexColor(hex, engine::Color::white(), "ColorPawn"); }
 
 void ColorPawnManager::Awake() { Instances = this; }
 

@@ -13,6 +13,7 @@
 #include "games/board/connect_four/SceneValues.h"
 #include "games/board/connect_four/WinningLine.h"
 #include "hub/theme/Theme.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 
 namespace MultiplayerGames::ConnectFour {
@@ -20,27 +21,11 @@ namespace {
 
 namespace V = SceneValues;
 
-engine::SpriteRenderer* AddPicture(engine::GameObject* go, const engine::ShapeSpec& spec, int order, const std::string& name) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::Sprites::Shape(spec, name);
-    sr->sortingOrder = order;
-    return sr;
-}
-
-engine::ShapeSpec Shape(engine::ShapeKind kind, engine::Color color, float unitsHigh, float aspect = 1) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = color;
-    s.unitsHigh = unitsHigh;
-    s.aspect = aspect;
-    return s;
-}
-
 engine::GameObject* MakePiece(const std::string& name, Player seat, int layer) {
     engine::GameObject* go = engine::GameObject::Create(name);
-    engine::ShapeSpec disc = Shape(engine::ShapeKind::Circle, Theme::GetColor(seat), V::kPieceSize);
-    disc.outline = V::kPieceOutline;
-    AddPicture(go, disc, V::kPieceOrder, name);
+    SceneKit::AddSprite(go, SceneKit::WorldShape(engine::ShapeKind::Circle, Theme::GetColor(seat), V::kPieceSize, name,
+                                                 V::kPieceOutline),
+                        V::kPieceOrder);
     go->AddComponent<engine::CircleCollider2D>()->SetRadius(V::kPieceColliderRadius);
     go->SetLayer(layer);
     return go;
@@ -49,37 +34,37 @@ engine::GameObject* MakePiece(const std::string& name, Player seat, int layer) {
 engine::GameObject* MakeCell() {
     // one square of the board with its empty slot; the squares join into the grid
     engine::GameObject* go = engine::GameObject::Create("PieceField");
-    AddPicture(go, Shape(engine::ShapeKind::Rectangle, V::kBoardColor, V::kCellSize), V::kBoardOrder, "ConnectFourCell");
+    SceneKit::AddShape(go, engine::ShapeKind::Rectangle, V::kBoardColor, V::kCellSize, V::kBoardOrder, "ConnectFourCell");
     engine::GameObject* slot = engine::GameObject::Create("Slot", go->transform());
-    AddPicture(slot, Shape(engine::ShapeKind::Circle, V::kSlotColor, V::kSlotSize), V::kSlotOrder, "ConnectFourSlot");
+    SceneKit::AddShape(slot, engine::ShapeKind::Circle, V::kSlotColor, V::kSlotSize, V::kSlotOrder, "ConnectFourSlot");
     return go;
 }
 
 engine::GameObject* MakeCollide() {
     engine::GameObject* go = engine::GameObject::Create("Collide");
-    AddPicture(go, Shape(engine::ShapeKind::Capsule, V::kCollideColor, V::kCollideHeight, V::kCollideWidth / V::kCollideHeight),
-               V::kCollideOrder, "ConnectFourCollide");
+    SceneKit::AddSprite(go,
+                        SceneKit::WorldShape(engine::ShapeKind::Capsule, V::kCollideColor, V::kCollideHeight, "ConnectFourCollide",
+                                             engine::Color::clear(), V::kCollideWidth / V::kCollideHeight),
+                        V::kCollideOrder);
     return go;
 }
 
 void BuildScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({(V::kColumns - 1) * 0.5f, -(V::kRows - 1) * 0.5f, V::kCameraZ});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->backgroundColor = BoardController::kBlueBackground;
-    camGo->AddComponent<CameraSize>()->cam = cam;
+    engine::Camera* cam = SceneKit::MainCamera2D({.background = BoardController::kBlueBackground,
+                                                  .position = {(V::kColumns - 1) * 0.5f, -(V::kRows - 1) * 0.5f, V::kCameraZ},
+                                                  .fitReferenceWidth = false});
+    cam->gameObject()->AddComponent<CameraSize>()->cam = cam;
 
     engine::GameObject* lineGo = engine::GameObject::Create("WinningLine");
-    auto* lineSr = AddPicture(lineGo, Shape(engine::ShapeKind::Rectangle, engine::Color::white(), 1), V::kLineOrder, "ConnectFourLine");
+    auto* lineSr = SceneKit::AddShape(lineGo, engine::ShapeKind::Rectangle, engine::Color::white(), 1, V::kLineOrder,
+                                      "ConnectFourLine");
     lineSr->color = V::kLineColor;
     auto* line = lineGo->AddComponent<WinningLine>();
     line->width = V::kLineWidth;
 
     engine::GameObject* highlightGo = engine::GameObject::Create("ColumnHighlight");
-    auto* highlightSr = AddPicture(highlightGo, Shape(engine::ShapeKind::Rectangle, engine::Color::white(), 1), V::kHighlightOrder,
-                                   "ConnectFourHighlight");
+    auto* highlightSr = SceneKit::AddShape(highlightGo, engine::ShapeKind::Rectangle, engine::Color::white(), 1, V::kHighlightOrder,
+                                           "ConnectFourHighlight");
     highlightSr->SetEnabled(false);
     highlightGo->AddComponent<ColumnHighlight>()->alpha = V::kHighlightAlpha;
 
@@ -100,8 +85,7 @@ void BuildScene(engine::Scene&) {
     board->camera = cam;
 
     // the shared widgets: seat scores in opposite corners, the turn banners
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     WidgetScene::AddPlayersTurn(canvas->transform());
 }

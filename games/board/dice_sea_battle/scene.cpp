@@ -22,6 +22,7 @@
 #include "games/board/dice_sea_battle/SceneValues.h"
 #include "games/board/dice_sea_battle/Screens.h"
 #include "hub/widgets/Buttons.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 
@@ -30,6 +31,7 @@ namespace battleship {
 namespace {
 
 namespace SV = SceneValues;
+namespace SceneKit = MultiplayerGames::SceneKit;
 namespace UiBuild = MultiplayerGames::UiBuild;
 using engine::Color;
 using engine::GameObject;
@@ -347,15 +349,10 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     rig->transform()->SetEulerAngles(SV::kPlacementRotation);
     GameObject* boom = GameObject::Create("CameraBoom", rig->transform());
     boom->transform()->SetLocalPosition(SV::kCameraBoom);
-    GameObject* camGo = GameObject::Create("Main Camera", boom->transform());
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetLocalEulerAngles({SV::kCameraTilt, 0, 0});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = MultiplayerGames::WidgetScene::kReferenceAspect;
-    cam->orthographic = false;
-    cam->fieldOfView = SV::kFieldOfView;
     // the open sea is the camera's background: no full-screen layer to fill every frame
-    cam->backgroundColor = SV::kSea;
+    engine::Camera* cam = SceneKit::MainCamera3D({.background = SV::kSea, .position = {0, 0, 0}, .rotation = {SV::kCameraTilt, 0, 0},
+                                                  .fieldOfView = SV::kFieldOfView, .parent = boom->transform()});
+    GameObject* camGo = cam->gameObject();
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->SetEulerAngles({55, -35, 0});
     sun->AddComponent<engine::Light>();
@@ -395,8 +392,7 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     audio->DiceContact = engine::AudioClip::Load("DiceSeaBattle/DiceContact");
 
     // ---- the screen ----
-    GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
-    MultiplayerGames::WidgetScene::KeepReferenceWidth(canvas);
+    GameObject* canvas = SceneKit::GameCanvas();
     engine::RectTransform* root = UiBuild::Stretch("DiceSeaBattle", canvas->transform());
     auto* ui = root->gameObject()->AddComponent<UIManager>();
 

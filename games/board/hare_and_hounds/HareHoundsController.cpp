@@ -18,20 +18,14 @@
 #include "framework/scheduling/Commons.h"
 #include "framework/settings/AudioAgent.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::HareAndHounds {
 
 namespace {
 
-engine::Color HexToColor(const std::string& hex) {
-    engine::Color c;
-    if (hex.size() != 6 || !engine::Color::TryParseHtmlString(hex, c)) {
-        engine::Log::Error("HareAndHounds: '" + hex + "' is no six-digit colour");
-        return engine::Color::white();
-    }
-    return c.WithAlpha(1);
-}
+engine::Color HexToColor(const std::string& hex) { return SceneKit::HexColor(hex, engine::Color::white(), "HareAndHounds"); }
 
 const std::string& SpriteName(const engine::Image* image) {
     static const std::string none;

@@ -17,8 +17,8 @@
 #include "games/board/hare_and_hounds/HareHoundsController.h"
 #include "games/board/hare_and_hounds/PosHareHound.h"
 #include "games/board/hare_and_hounds/SceneValues.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
-#include "hub/widgets/UiBuild.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::HareAndHounds {
@@ -29,45 +29,13 @@ using engine::Color;
 using engine::Vector2;
 namespace V = SceneValues;
 
-engine::RectTransform* UiChild(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 pos,
-                               Vector2 anchor = {0.5f, 0.5f}) {
-    return UiBuild::Child(name, parent, anchor, size, pos);
-}
-
-engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
-    return UiBuild::Stretch(name, parent);
-}
-
-engine::Image* AddImage(engine::RectTransform* rt, engine::SpritePtr sprite, Color color = Color::white(),
-                        bool raycast = false) {
-    engine::Image* image = UiBuild::AddImage(rt, std::move(sprite), color);
-    image->raycastTarget = raycast;
-    return image;
-}
-
-engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int size, Color color) {
-    return UiBuild::AddText(rt, text, size, color);
-}
-
-engine::SpritePtr Shape(engine::ShapeKind kind, Color color, Color outline, Vector2 size, const std::string& name,
-                        int sides = 6) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = color;
-    s.outline = outline;
-    s.sides = sides;
-    s.aspect = size.x / size.y;
-    s.pixels = static_cast<int>(size.y);
-    return engine::Sprites::Shape(s, name);
-}
-
 // The hare is a star, a hound a six-sided token: told apart from either end of the table.
 engine::SpritePtr Piece(bool hare, bool blue, bool selected) {
     const std::string name = std::string(hare ? "Rabbit" : "Hound") + (blue ? " Blue" : " Red") + (selected ? " Selected" : "");
     const Color fill = blue ? (selected ? V::kBlueSelected : V::kBlue) : (selected ? V::kRedSelected : V::kRed);
     const Color edge = selected ? V::kSelectedEdge : V::kPieceEdge;
-    return Shape(hare ? engine::ShapeKind::Star : engine::ShapeKind::Polygon, fill, edge, {V::kPointSize, V::kPointSize},
-                 name, hare ? 5 : 6);
+    return SceneKit::Shape(hare ? engine::ShapeKind::Star : engine::ShapeKind::Polygon, fill, edge, {V::kPointSize, V::kPointSize},
+                           name, "", hare ? 5 : 6);
 }
 
 Vector2 PointPosition(int index) {
@@ -76,34 +44,22 @@ Vector2 PointPosition(int index) {
     return {(layer - 2) * V::kColumnSpacing, (1 - row) * V::kRowSpacing};
 }
 
-engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, const std::string& clip) {
-    return engine::CreateAudioSource(name, parent, clip);
-}
-
 engine::Text* TurnLabel(engine::Transform* canvas, const std::string& name, bool top) {
-    engine::RectTransform* rt = UiChild(name, canvas, V::kTurnLabelSize, {0, top ? -V::kTurnLabelInset : V::kBottomTurnLabelInset},
+    engine::RectTransform* rt = SceneKit::Rect(name, canvas, V::kTurnLabelSize, {0, top ? -V::kTurnLabelInset : V::kBottomTurnLabelInset},
                                         {0.5f, top ? 1.f : 0.f});
     if (top) WidgetScene::FaceTopSeat(rt);
-    return AddText(rt, HareHoundsController::kTurnPrefix + std::string("0"), V::kTurnLabelFont, V::kTurnLabelColor);
+    return SceneKit::AddText(rt, HareHoundsController::kTurnPrefix + std::string("0"), V::kTurnLabelFont, V::kTurnLabelColor);
 }
 
 void BuildScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->backgroundColor = Color(0x6D / 255.f, 0xB6 / 255.f, 0xF0 / 255.f, 1);
+    engine::Camera* cam = SceneKit::MainCamera2D({.background = Color(0x6D / 255.f, 0xB6 / 255.f, 0xF0 / 255.f, 1)});
 
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     engine::Transform* root = canvas->transform();
 
     // the board first, so the turn banners and the panel draw above it
-    engine::RectTransform* board = UiChild("Board", root, V::kBoardSize, V::kBoardPosition);
-    AddImage(board, Shape(engine::ShapeKind::RoundedRectangle, V::kBoardColor, V::kBoardEdge, V::kBoardSize, "HareAndHounds/Board"));
+    engine::RectTransform* board = SceneKit::Rect("Board", root, V::kBoardSize, V::kBoardPosition);
+    SceneKit::AddImage(board, SceneKit::Shape(engine::ShapeKind::RoundedRectangle, V::kBoardColor, V::kBoardEdge, V::kBoardSize, "HareAndHounds/Board"));
     const MovableList& lines = ClassicMovableList();
     for (int a = 0; a < kPoints; ++a) {
         for (int b : lines[static_cast<size_t>(a)]) {
@@ -111,25 +67,25 @@ void BuildScene(engine::Scene&) {
             const Vector2 pa = PointPosition(a), pb = PointPosition(b);
             const Vector2 d{pb.x - pa.x, pb.y - pa.y};
             const float length = std::sqrt(d.x * d.x + d.y * d.y);
-            engine::RectTransform* bar = UiChild("Line " + std::to_string(a) + "-" + std::to_string(b), board,
+            engine::RectTransform* bar = SceneKit::Rect("Line " + std::to_string(a) + "-" + std::to_string(b), board,
                                                  {length, V::kLineWidth}, {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2});
             bar->SetLocalRotation(engine::Quaternion::Euler(0, 0, std::atan2(d.y, d.x) * 57.2957795f));
-            AddImage(bar, nullptr, V::kLineColor);
+            SceneKit::AddImage(bar, nullptr, V::kLineColor);
         }
     }
 
     engine::GameObject* controllerGo = engine::GameObject::Create("HareHoundsController", root);
     auto* controller = controllerGo->AddComponent<HareHoundsController>();
     for (int i = 0; i < kPoints; ++i) {
-        engine::RectTransform* pointRt = UiChild("Point " + std::to_string(i), board, {V::kPointSize, V::kPointSize}, PointPosition(i));
-        engine::RectTransform* dot = UiChild("Dot", pointRt, {V::kPointSize * V::kPointDotShare, V::kPointSize * V::kPointDotShare}, {0, 0});
-        AddImage(dot, Shape(engine::ShapeKind::Circle, V::kPointColor, Color::clear(), {64, 64}, "HareAndHounds/Dot"));
+        engine::RectTransform* pointRt = SceneKit::Rect("Point " + std::to_string(i), board, {V::kPointSize, V::kPointSize}, PointPosition(i));
+        engine::RectTransform* dot = SceneKit::Rect("Dot", pointRt, {V::kPointSize * V::kPointDotShare, V::kPointSize * V::kPointDotShare}, {0, 0});
+        SceneKit::AddImage(dot, SceneKit::Shape(engine::ShapeKind::Circle, V::kPointColor, Color::clear(), {64, 64}, "HareAndHounds/Dot"));
         // the whole point takes the tap, not only the dot
-        auto* hit = AddImage(pointRt, nullptr, Color::clear(), true);
+        auto* hit = SceneKit::AddImage(pointRt, nullptr, Color::clear(), true);
         auto* button = pointRt->gameObject()->AddComponent<engine::Button>();
         button->targetGraphic = hit;
         button->transition = engine::Selectable::Transition::None;
-        auto* piece = AddImage(Stretch("Piece", pointRt), nullptr);
+        auto* piece = SceneKit::AddImage(SceneKit::Stretch("Piece", pointRt), nullptr);
         piece->SetEnabled(false);
         auto* pos = pointRt->gameObject()->AddComponent<PosHareHound>();
         pos->img = piece;
@@ -149,24 +105,24 @@ void BuildScene(engine::Scene&) {
     controller->camera = cam;
     controller->turnCountTxt = TurnLabel(root, "turnCountTxt", false);
     controller->turnCountTxt1 = TurnLabel(root, "turnCountTxt1", true);
-    controller->move = Sound(controllerGo->transform(), "move", V::kMoveSoundPath);
-    controller->hareWin = Sound(controllerGo->transform(), "hareWin", V::kHareWinSoundPath);
-    controller->houndsWin = Sound(controllerGo->transform(), "houndsWin", V::kHoundsWinSoundPath);
+    controller->move = engine::CreateAudioSource("move", controllerGo->transform(), V::kMoveSoundPath);
+    controller->hareWin = engine::CreateAudioSource("hareWin", controllerGo->transform(), V::kHareWinSoundPath);
+    controller->houndsWin = engine::CreateAudioSource("houndsWin", controllerGo->transform(), V::kHoundsWinSoundPath);
 
     WidgetScene::AddPlayersTurn(root);
 
     // the side-choice panel, for the first player; shown when the count-down ends
-    engine::RectTransform* panel = UiChild("tabSelect", root, V::kPanelSize, {0, 0});
-    auto* panelImage = AddImage(panel, Shape(engine::ShapeKind::RoundedRectangle, V::kPanelColor, Color::clear(), V::kPanelSize, "HareAndHounds/Panel"),
+    engine::RectTransform* panel = SceneKit::Rect("tabSelect", root, V::kPanelSize, {0, 0});
+    auto* panelImage = SceneKit::AddImage(panel, SceneKit::Shape(engine::ShapeKind::RoundedRectangle, V::kPanelColor, Color::clear(), V::kPanelSize, "HareAndHounds/Panel"),
                                 Color::white(), true);
     panel->gameObject()->AddComponent<engine::CanvasGroup>();
-    AddText(UiChild("Title", panel, {V::kPanelSize.x, 100}, {0, V::kPanelTitleY}), "BLUE, CHOOSE YOUR SIDE", V::kPanelFont, Color::white());
+    SceneKit::AddText(SceneKit::Rect("Title", panel, {V::kPanelSize.x, 100}, {0, V::kPanelTitleY}), "BLUE, CHOOSE YOUR SIDE", V::kPanelFont, Color::white());
     const char* tabNames[2] = {"HOUNDS", "HARE"};
     for (int id = 0; id < 2; ++id) {
-        engine::RectTransform* tab = UiChild(tabNames[id], panel, V::kTabSize, {id == 0 ? -V::kTabOffset : V::kTabOffset, V::kTabsY});
-        auto* image = AddImage(tab, Shape(engine::ShapeKind::RoundedRectangle, V::kBlue, V::kSelectedEdge, V::kTabSize, "HareAndHounds/Tab"),
+        engine::RectTransform* tab = SceneKit::Rect(tabNames[id], panel, V::kTabSize, {id == 0 ? -V::kTabOffset : V::kTabOffset, V::kTabsY});
+        auto* image = SceneKit::AddImage(tab, SceneKit::Shape(engine::ShapeKind::RoundedRectangle, V::kBlue, V::kSelectedEdge, V::kTabSize, "HareAndHounds/Tab"),
                                Color::white(), true);
-        AddText(Stretch("Label", tab), tabNames[id], V::kTabFont, Color::white());
+        SceneKit::AddText(SceneKit::Stretch("Label", tab), tabNames[id], V::kTabFont, Color::white());
         auto* button = tab->gameObject()->AddComponent<engine::Button>();
         button->targetGraphic = image;
         engine::Ref<HareHoundsController> c(controller);

@@ -5,18 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/CameraTweens.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::NineMensMorris {
 
 engine::Color GameManagerNineMen::HexToColor(const std::string& hex) {
-    const std::string digits = !hex.empty() && hex[0] == '#' ? hex.substr(1) : hex;
-    engine::Color c;
-    if (digits.size() != 6 || !engine::Color::TryParseHtmlString(digits, c)) {
-        engine::Log::Error("NineMensMorris: '" + hex + "' is no six-digit colour");
-        return engine::Color::white();
-    }
-    return c.WithAlpha(1);
+    return SceneKit::HexColor(hex, engine::Color::white(), "NineMensMorris");
 }
 
 void GameManagerNineMen::OnEnable() {

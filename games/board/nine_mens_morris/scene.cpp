@@ -24,6 +24,7 @@
 #include "games/board/nine_mens_morris/Stone.h"
 #include "games/board/nine_mens_morris/TurnHint.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
@@ -146,21 +147,15 @@ void AddGameOverUI(engine::Transform* canvas) {
 void BuildNineMensMorrisScene(engine::Scene&) {
     NameLayers();
 
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
     const float tilt = SV::kCameraTilt * engine::Mathf::Deg2Rad;
     // looking at the board's centre from above, leaning back towards player 1's edge
-    camGo->transform()->SetPosition({0, SV::kCameraDistance * std::sin(tilt), -SV::kCameraDistance * std::cos(tilt)});
-    camGo->transform()->SetRotation(engine::Quaternion::Euler(SV::kCameraTilt, 0, 0));
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = false;
-    cam->fieldOfView = SV::kCameraFieldOfView;
-    cam->backgroundColor = GameManagerNineMen::HexToColor(GameManagerNineMen::kPlayerOneColorHex);
+    engine::Camera* cam = SceneKit::MainCamera3D({.background = GameManagerNineMen::HexToColor(GameManagerNineMen::kPlayerOneColorHex),
+                                                  .position = {0, SV::kCameraDistance * std::sin(tilt), -SV::kCameraDistance * std::cos(tilt)},
+                                                  .rotation = {SV::kCameraTilt, 0, 0},
+                                                  .fieldOfView = SV::kCameraFieldOfView});
 
     // the hub's turn banners: player 1's at the bottom, player 2's at the top
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     // the table is a flat top (the plane primitive is 10 x 10) over a box collider of its depth

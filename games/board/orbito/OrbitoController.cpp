@@ -13,6 +13,7 @@
 #include "framework/scheduling/Commons.h"
 #include "framework/settings/AudioAgent.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::Orbito {
@@ -35,14 +36,7 @@ constexpr engine::Vector2 kDiagonalLineSize{100, 950};
 
 }  // namespace
 
-engine::Color OrbitoController::HexToColor(const std::string& hex) {
-    engine::Color c;
-    if (hex.size() != 6 || !engine::Color::TryParseHtmlString(hex, c)) {
-        engine::Log::Error("Orbito: '" + hex + "' is no six-digit colour");
-        return engine::Color::white();
-    }
-    return c.WithAlpha(1);
-}
+engine::Color OrbitoController::HexToColor(const std::string& hex) { return SceneKit::HexColor(hex, engine::Color::white(), "Orbito"); }
 
 void OrbitoController::Awake() {
     Instances = this;

@@ -15,6 +15,7 @@
 #include "framework/settings/AudioAgent.h"
 #include "games/board/reversi/Disc.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::Reversi {
@@ -41,14 +42,7 @@ engine::Vector3 BoardScript::SquarePosition(int row, int column) {
     return {static_cast<float>(column) - 3.5f, static_cast<float>(row) - 3.5f, 0};
 }
 
-engine::Color BoardScript::HexToColor(const std::string& hex) {
-    engine::Color c;
-    if (hex.size() != 6 || !engine::Color::TryParseHtmlString(hex, c)) {
-        engine::Log::Error("Reversi: '" + hex + "' is no six-digit colour");
-        return engine::Color::white();
-    }
-    return c.WithAlpha(1);
-}
+engine::Color BoardScript::HexToColor(const std::string& hex) { return SceneKit::HexColor(hex, engine::Color::white(), "Reversi"); }
 
 bool BoardScript::IsComputerTurn() const { return turnNumber % 2 == 0 ? isPlayerOneAI : isPlayerTwoAI; }
 

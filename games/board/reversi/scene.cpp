@@ -16,6 +16,7 @@
 #include "games/board/reversi/BoardScript.h"
 #include "games/board/reversi/Disc.h"
 #include "games/board/reversi/SceneValues.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
@@ -24,12 +25,8 @@ namespace MultiplayerGames::Reversi {
 namespace {
 
 engine::SpritePtr DiscPicture(const std::string& path, engine::Color color, bool outline) {
-    engine::ShapeSpec s;
-    s.kind = engine::ShapeKind::Circle;
-    s.color = color;
-    s.unitsHigh = SceneValues::kDiscDiameter;
-    if (outline) s.outline = SceneValues::kDiscOutlineColor;
-    return engine::Sprites::Load(path, s);
+    return engine::Sprites::Load(path, SceneKit::WorldSpec(engine::ShapeKind::Circle, color, SceneValues::kDiscDiameter,
+                                                          outline ? SceneValues::kDiscOutlineColor : engine::Color::clear()));
 }
 
 engine::SpritePtr BlackDisc() { return DiscPicture("Reversi/BlackDisc", SceneValues::kBlackDiscColor, true); }
@@ -45,51 +42,23 @@ engine::GameObject* BuildDisc() {
     return go;
 }
 
-engine::SpriteRenderer* Sprite(engine::GameObject* go, engine::ShapeKind kind, engine::Color color, float units,
-                               int order, const std::string& name) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = color;
-    s.unitsHigh = units;
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::Sprites::Shape(s, name);
-    sr->sortingOrder = order;
-    return sr;
-}
-
 // The seat's disc beside its score, so each side knows its colour.
 void SeatDisc(UIScoreboard* scoreboard, const std::string& label, engine::SpritePtr disc) {
     engine::Transform* chip = scoreboard ? scoreboard->transform()->Find(label) : nullptr;
     if (!chip) return;
-    engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>("Disc", chip);
-    auto* rt = static_cast<engine::RectTransform*>(go->transform());
-    rt->SetAnchors({1, 0.5f}, {1, 0.5f});
-    rt->SetSizeDelta({SceneValues::kSeatDiscSize, SceneValues::kSeatDiscSize});
-    rt->SetAnchoredPosition({SceneValues::kSeatDiscGap + SceneValues::kSeatDiscSize / 2, 0});
-    auto* image = go->AddComponent<engine::Image>();
-    image->sprite = std::move(disc);
-    image->raycastTarget = false;
-}
-
-// A sound of the board: the clip of that path under resources/, else a generated stand-in.
-engine::AudioSource* Sound(engine::Transform* board, const std::string& name, const std::string& clip) {
-    return engine::CreateAudioSource(name, board, clip);
+    SceneKit::AddImage(SceneKit::Rect("Disc", chip, {SceneValues::kSeatDiscSize, SceneValues::kSeatDiscSize},
+                                      {SceneValues::kSeatDiscGap + SceneValues::kSeatDiscSize / 2, 0}, {1, 0.5f}),
+                       std::move(disc));
 }
 
 void BuildReversiScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition(SceneValues::kCameraPosition);
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->orthographicSize = SceneValues::kCameraOrthographicSize;
     // black moves first
-    cam->backgroundColor = BoardScript::HexToColor(BoardScript::kPlayerOneColorHex);
+    engine::Camera* cam = SceneKit::MainCamera2D({.background = BoardScript::HexToColor(BoardScript::kPlayerOneColorHex),
+                                                  .orthographicSize = SceneValues::kCameraOrthographicSize,
+                                                  .position = SceneValues::kCameraPosition});
 
     // the hub's widgets: black's score and banner at the bottom, white's at the top
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
     SeatDisc(scoreboard, "player1Score", BlackDisc());
     SeatDisc(scoreboard, "player2Score", WhiteDisc());
@@ -98,15 +67,15 @@ void BuildReversiScene(engine::Scene&) {
     engine::GameObject* boardGo = engine::GameObject::Create("Board");
     boardGo->transform()->SetPosition(SceneValues::kBoardPosition);
     engine::GameObject* frame = engine::GameObject::Create("Frame", boardGo->transform());
-    Sprite(frame, engine::ShapeKind::Rectangle, SceneValues::kFrameColor, SceneValues::kFrameSize,
-           SceneValues::kFrameSortingOrder, "Reversi/Frame");
+    SceneKit::AddShape(frame, engine::ShapeKind::Rectangle, SceneValues::kFrameColor, SceneValues::kFrameSize,
+                       SceneValues::kFrameSortingOrder, "Reversi/Frame");
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column) {
             engine::GameObject* square = engine::GameObject::Create(
                 "Square " + std::to_string(row) + "," + std::to_string(column), boardGo->transform());
             square->transform()->SetLocalPosition(BoardScript::SquarePosition(row, column));
-            Sprite(square, engine::ShapeKind::Rectangle, SceneValues::kSquareColor, SceneValues::kSquareSize,
-                   SceneValues::kSquareSortingOrder, "Reversi/Square");
+            SceneKit::AddShape(square, engine::ShapeKind::Rectangle, SceneValues::kSquareColor, SceneValues::kSquareSize,
+                               SceneValues::kSquareSortingOrder, "Reversi/Square");
         }
     }
 
@@ -117,8 +86,9 @@ void BuildReversiScene(engine::Scene&) {
     board->playerOneScriptClassName = SceneValues::kPlayerOneScriptClassName;
     board->playerTwoScriptClassName = SceneValues::kPlayerTwoScriptClassName;
     board->camera = cam;
-    board->tap = Sound(boardGo->transform(), "TapSound", SceneValues::kTapSoundPath);
-    board->eat = Sound(boardGo->transform(), "EatSound", SceneValues::kEatSoundPath);
+    // the clips of these paths under resources/, else generated stand-ins
+    board->tap = engine::CreateAudioSource("TapSound", boardGo->transform(), SceneValues::kTapSoundPath);
+    board->eat = engine::CreateAudioSource("EatSound", boardGo->transform(), SceneValues::kEatSoundPath);
 }
 
 }  // namespace

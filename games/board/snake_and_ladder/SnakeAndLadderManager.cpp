@@ -13,6 +13,7 @@
 #include "framework/scheduling/Commons.h"
 #include "games/board/snake_and_ladder/Pieces.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 
 namespace SnakeAndLadder {
@@ -98,15 +99,7 @@ void SnakeAndLadderManager::BeginPlay() {
 
 void SnakeAndLadderManager::Update() {
     if (hasGameFinished || !canClick) return;
-    if (engine::Input::touchCount() > 0) {
-        const engine::Touch t = engine::Input::GetTouch(0);
-        if (t.phase == engine::TouchPhase::Began) TapAt(t.position);
-        return;
-    }
-    if (engine::Input::GetMouseButtonDown(0)) {
-        const engine::Vector3 m = engine::Input::mousePosition();
-        TapAt({m.x, m.y});
-    }
+    if (const auto press = MultiplayerGames::SceneKit::PressedThisFrame()) TapAt(*press);
 }
 
 void SnakeAndLadderManager::TapAt(engine::Vector2 screen) {

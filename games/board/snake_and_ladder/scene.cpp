@@ -22,6 +22,7 @@
 #include "games/board/snake_and_ladder/SceneValues.h"
 #include "games/board/snake_and_ladder/SnakeAndLadderManager.h"
 #include "hub/theme/Theme.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 
@@ -35,6 +36,7 @@ using engine::Vector2;
 using engine::Vector3;
 using MultiplayerGames::Player;
 using MultiplayerGames::Theme;
+namespace SceneKit = MultiplayerGames::SceneKit;
 
 // Holds a screen-canvas element at a world height of the main camera's view, whatever the screen's shape.
 class AtWorldHeight : public engine::Component {
@@ -65,58 +67,10 @@ Color ColourOf(PlayerSnakeAndLadder c) {
     return Color::white();
 }
 
-engine::SpriteRenderer* AddSprite(engine::GameObject* go, engine::SpritePtr sprite, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->sortingOrder = order;
-    return sr;
-}
-
-engine::SpritePtr Shape(engine::ShapeKind kind, Color color, float units, const std::string& name,
-                        const std::string& label = "", Color outline = Color(0, 0, 0, 0)) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = color;
-    s.unitsHigh = units;
-    s.label = label;
-    s.outline = outline;
-    return engine::Sprites::Shape(s, name);
-}
-
 // A die face: a rounded square with its number of pips.
 engine::SpritePtr DieFace(int face) {
-    engine::ShapeSpec s;
-    s.kind = engine::ShapeKind::RoundedRectangle;
-    s.color = Color::white();
-    s.pixels = 128;
-    s.unitsHigh = SV::kDieSize;
-    s.outline = SV::kPieceOutline;
-    engine::TexturePtr tex = engine::Sprites::Rasterize(s);
-    static const std::vector<Vector2> kPips[6] = {
-        {{0, 0}},
-        {{-0.5f, 0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0, 0}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, 0}, {0.5f, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-    };
-    const float half = tex->width() / 2.0f, radius = tex->width() * 0.09f;
-    for (Vector2 p : kPips[face - 1]) {
-        const float cx = half + p.x * half * 0.9f, cy = half + p.y * half * 0.9f;
-        for (int y = static_cast<int>(cy - radius - 1); y <= static_cast<int>(cy + radius + 1); ++y)
-            for (int x = static_cast<int>(cx - radius - 1); x <= static_cast<int>(cx + radius + 1); ++x) {
-                const float cover = std::clamp(radius + 0.5f - std::hypot(x + 0.5f - cx, y + 0.5f - cy), 0.0f, 1.0f);
-                if (cover > 0 && x >= 0 && y >= 0 && x < tex->width() && y < tex->height())
-                    tex->SetPixel(x, y, Color::Lerp(tex->GetPixel(x, y), SV::kPieceOutline, cover));
-            }
-    }
-    tex->Apply();
-    const float ppu = static_cast<float>(tex->height()) / SV::kDieSize;
-    auto sprite = engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(tex->width()),
-                                                             static_cast<float>(tex->height())),
-                                         {0.5f, 0.5f}, ppu);
-    sprite->name = "SnakeAndLadder/Die" + std::to_string(face);
-    return sprite;
+    engine::ShapeSpec s = SceneKit::WorldSpec(engine::ShapeKind::RoundedRectangle, Color::white(), SV::kDieSize, SV::kPieceOutline);
+    return SceneKit::DieFace(s, face, SV::kPieceOutline, "SnakeAndLadder/Die" + std::to_string(face));
 }
 
 const std::vector<engine::SpritePtr>& DieFaces() {
@@ -128,9 +82,10 @@ const std::vector<engine::SpritePtr>& DieFaces() {
 
 engine::GameObject* BuildPiece() {
     engine::GameObject* go = engine::GameObject::Create("Piece");
-    AddSprite(go, Shape(engine::ShapeKind::Circle, Color::white(), SV::kPieceSize, "SnakeAndLadder/Piece", "",
-                        SV::kPieceOutline),
-              SV::kPieceOrder);
+    SceneKit::AddSprite(go,
+                        SceneKit::WorldShape(engine::ShapeKind::Circle, Color::white(), SV::kPieceSize, "SnakeAndLadder/Piece",
+                                             SV::kPieceOutline),
+                        SV::kPieceOrder);
     auto* piece = go->AddComponent<Piece>();
     for (int c = 0; c < kColourCount; ++c) piece->colors.push_back(ColourOf(static_cast<PlayerSnakeAndLadder>(c)));
     return go;
@@ -190,9 +145,10 @@ void DrawSnake(engine::Transform* board, int from, int to) {
     body->endWidth = SV::kSnakeWidth * 0.4f;
     engine::GameObject* h = engine::GameObject::Create(name + "Head", board);
     h->transform()->SetPosition(head + Vector3{0, 0, -0.01f});
-    AddSprite(h, Shape(engine::ShapeKind::Circle, SV::kSnakeColor, SV::kSnakeHead, "SnakeAndLadder/SnakeHead", "",
-                       SV::kPieceOutline),
-              SV::kJointOrder + 1);
+    SceneKit::AddSprite(h,
+                        SceneKit::WorldShape(engine::ShapeKind::Circle, SV::kSnakeColor, SV::kSnakeHead,
+                                             "SnakeAndLadder/SnakeHead", SV::kPieceOutline),
+                        SV::kJointOrder + 1);
 }
 
 // The "Roll" clip: a tumble of about a second that shows a random face every step and the rolled
@@ -226,7 +182,7 @@ engine::GameObject* BuildZone(engine::Transform* zones, PlayerSnakeAndLadder c, 
     const std::string name = std::string(ColourName(c)) + "Zone";
     engine::GameObject* zone = engine::GameObject::Create(name, zones);
     zone->transform()->SetPosition({at.x, at.y, 0});
-    if (top) zone->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180));
+    if (top) SceneKit::FaceTop(zone->transform());
     {
         engine::ShapeSpec s;
         s.kind = engine::ShapeKind::RoundedRectangle;
@@ -234,14 +190,14 @@ engine::GameObject* BuildZone(engine::Transform* zones, PlayerSnakeAndLadder c, 
         s.aspect = SV::kZoneSize.x / SV::kZoneSize.y;
         s.unitsHigh = SV::kZoneSize.y;
         s.outline = SV::kPieceOutline;
-        AddSprite(zone, engine::Sprites::Shape(s, "SnakeAndLadder/" + name), SV::kZoneOrder);
+        SceneKit::AddSprite(zone, engine::Sprites::Shape(s, "SnakeAndLadder/" + name), SV::kZoneOrder);
     }
     auto* box = zone->AddComponent<engine::BoxCollider2D>();
     box->SetSize(SV::kZoneSize);
 
     engine::GameObject* dieGo = engine::GameObject::Create(std::string(ColourName(c)) + "Die", zone->transform());
     dieGo->transform()->SetLocalPosition({SV::kDieX, 0, -0.01f});
-    AddSprite(dieGo, DieFaces()[5], SV::kDieOrder);
+    SceneKit::AddSprite(dieGo, DieFaces()[5], SV::kDieOrder);
     auto* die = dieGo->AddComponent<Die>();
     die->die = DieFaces();
     auto* animator = dieGo->AddComponent<engine::Animator>();
@@ -259,38 +215,31 @@ engine::GameObject* BuildZone(engine::Transform* zones, PlayerSnakeAndLadder c, 
 
     engine::GameObject* highlight = engine::GameObject::Create("Highlight", zone->transform());
     highlight->transform()->SetLocalPosition({SV::kDieX, 0, -0.005f});
-    AddSprite(highlight, Shape(engine::ShapeKind::Ring, SV::kHighlightColor, SV::kHighlightSize, "SnakeAndLadder/Highlight"),
-              SV::kDieOrder - 1);
+    SceneKit::AddSprite(highlight,
+                        SceneKit::WorldShape(engine::ShapeKind::Ring, SV::kHighlightColor, SV::kHighlightSize,
+                                             "SnakeAndLadder/Highlight"),
+                        SV::kDieOrder - 1);
     highlight->SetActive(false);
     return zone;
 }
 
-engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, const std::string& clip) {
-    return engine::CreateAudioSource(name, parent, clip);
-}
-
 void BuildSnakeAndLadderScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = MultiplayerGames::WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->orthographicSize = SV::kCameraOrthographicSize;
-    cam->backgroundColor = Color(0.2f, 0.45f, 0.35f, 1);
+    SceneKit::MainCamera2D({.background = Color(0.2f, 0.45f, 0.35f, 1), .orthographicSize = SV::kCameraOrthographicSize});
 
     // board art from the square positions and the jump table
     engine::GameObject* board = engine::GameObject::Create("Board");
-    AddSprite(board, Shape(engine::ShapeKind::Rectangle, SV::kFrameColor, SV::kFrameSize, "SnakeAndLadder/Frame"),
-              SV::kFrameOrder);
+    SceneKit::AddSprite(board,
+                        SceneKit::WorldShape(engine::ShapeKind::Rectangle, SV::kFrameColor, SV::kFrameSize,
+                                             "SnakeAndLadder/Frame"),
+                        SV::kFrameOrder);
     for (int i = 0; i < kSquares; ++i) {
         engine::GameObject* square = engine::GameObject::Create("Square" + std::to_string(i + 1), board->transform());
         square->transform()->SetPosition(SquareCentre(i));
         const int row = i / 10, column = i % 10;
         const Color fill = (row + column) % 2 == 0 ? SV::kSquareLight : SV::kSquareDark;
-        AddSprite(square, Shape(engine::ShapeKind::Rectangle, fill, SV::kSquareFill,
-                                "SnakeAndLadder/Square" + std::to_string(i + 1), std::to_string(i + 1)),
-                  SV::kSquareOrder);
+        engine::ShapeSpec look = SceneKit::WorldSpec(engine::ShapeKind::Rectangle, fill, SV::kSquareFill);
+        look.label = std::to_string(i + 1);
+        SceneKit::AddSprite(square, engine::Sprites::Shape(look, "SnakeAndLadder/Square" + look.label), SV::kSquareOrder);
     }
     for (auto [from, to] : DefaultJoints()) {
         if (to > from)
@@ -313,16 +262,17 @@ void BuildSnakeAndLadderScene(engine::Scene&) {
     manager->startPos = {SV::kStartPos.x, SV::kStartPos.y, SV::kPieceZ};
     manager->greenZone = green;
     manager->yellowZone = yellow;
-    manager->diceMove = Sound(managerGo->transform(), "MoveSound", SV::kMoveSoundPath);
-    manager->ladder = Sound(managerGo->transform(), "LadderSound", SV::kLadderSoundPath);
-    manager->rollDice = Sound(managerGo->transform(), "RollSound", SV::kRollSoundPath);
-    manager->snake = Sound(managerGo->transform(), "SnakeSound", SV::kSnakeSoundPath);
+    manager->diceMove = engine::CreateAudioSource("MoveSound", managerGo->transform(), SV::kMoveSoundPath);
+    manager->ladder = engine::CreateAudioSource("LadderSound", managerGo->transform(), SV::kLadderSoundPath);
+    manager->rollDice = engine::CreateAudioSource("RollSound", managerGo->transform(), SV::kRollSoundPath);
+    manager->snake = engine::CreateAudioSource("SnakeSound", managerGo->transform(), SV::kSnakeSoundPath);
 
     engine::GameObject* handHolder = engine::GameObject::Create("HandHolder", managerGo->transform());
     engine::GameObject* hand = engine::GameObject::Create("Hand", handHolder->transform());
-    auto* arrow = AddSprite(hand, Shape(engine::ShapeKind::Arrow, Color::white(), 0.35f, "SnakeAndLadder/Hand", "",
-                                        SV::kPieceOutline),
-                            SV::kHandOrder);
+    auto* arrow = SceneKit::AddSprite(hand,
+                                      SceneKit::WorldShape(engine::ShapeKind::Arrow, Color::white(), 0.35f, "SnakeAndLadder/Hand",
+                                                           SV::kPieceOutline),
+                                      SV::kHandOrder);
     arrow->flipX = true;  // points back at the die
     auto* swing = hand->AddComponent<MultiplayerGames::HandSnakeAndLadder>();
     swing->startPosX = SV::kHandStartX;
@@ -331,8 +281,7 @@ void BuildSnakeAndLadderScene(engine::Scene&) {
     manager->hand = handHolder;
 
     // the turn text, between the board and the bottom seats
-    engine::GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
-    MultiplayerGames::WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     engine::RectTransform* turnRt =
         MultiplayerGames::UiBuild::Child("Turn", canvas->transform(), {0.5f, 0.5f}, {700, 90});
     turnRt->gameObject()->AddComponent<AtWorldHeight>()->worldY = SV::kTurnTextWorldY;

@@ -23,6 +23,7 @@
 #include "games/board/snake_and_ladder_3d/SceneValues.h"
 #include "games/board/snake_and_ladder_3d/SnakeAndLadders3D.h"
 #include "hub/widgets/Buttons.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 
@@ -35,6 +36,7 @@ using engine::Color;
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
+namespace SceneKit = MultiplayerGames::SceneKit;
 namespace UiBuild = MultiplayerGames::UiBuild;
 
 // Ladders go up, snakes down; no entry leads to the last square, so only a walk ends the game.
@@ -110,19 +112,6 @@ void BuildBoardArt(engine::Transform* map, int board) {
     }
 }
 
-// Pips of a die face, in the face's own plane (u, v in -1..1).
-const std::vector<Vector2>& Pips(int face) {
-    static const std::vector<Vector2> kPips[6] = {
-        {{0, 0}},
-        {{-0.5f, 0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0, 0}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, 0}, {0.5f, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-    };
-    return kPips[face - 1];
-}
-
 engine::GameObject* BuildDie(std::shared_ptr<engine::Material> look) {
     engine::GameObject* die = Mesh("Dice", nullptr, engine::PrimitiveType::Cube, Color::white(), SV::kDieRest,
                                    Vector3::one() * SV::kDieSize, Quaternion::identity(), 5);
@@ -137,7 +126,7 @@ engine::GameObject* BuildDie(std::shared_ptr<engine::Material> look) {
         const Vector3 n = normals[i];
         const Vector3 u = std::fabs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
         const Vector3 v = Vector3::Cross(n, u);
-        for (Vector2 p : Pips(i + 1)) {
+        for (Vector2 p : SceneKit::DiePips(i + 1)) {
             const Vector3 at = n * 0.5f + u * (p.x * 0.55f) + v * (p.y * 0.55f);
             const Vector3 size = Vector3{0.17f, 0.17f, 0.17f} - Vector3{std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)} * 0.15f;
             // the die's own order: depth then hides the pips of the far faces behind it
@@ -272,17 +261,12 @@ void BuildScreens(engine::Transform* canvas, Dice* dice) {
 }
 
 void BuildSnakeAndLadderWorldScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition(SV::kCameraPos);
-    camGo->transform()->SetRotation(Quaternion::Euler(SV::kCameraPitch, 0, 0));
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = MultiplayerGames::WidgetScene::kReferenceAspect;
-    cam->orthographic = false;
-    cam->fieldOfView = 60;
-    cam->farClipPlane = 400;
-    cam->backgroundColor = Color(0.42f, 0.68f, 0.86f, 1);
-    camGo->AddComponent<CameraManager>()->zoomOffset = SV::kZoomOffset;
+    engine::Camera* cam = SceneKit::MainCamera3D({.background = Color(0.42f, 0.68f, 0.86f, 1),
+                                                  .position = SV::kCameraPos,
+                                                  .rotation = {SV::kCameraPitch, 0, 0},
+                                                  .fieldOfView = 60,
+                                                  .farClipPlane = 400});
+    cam->gameObject()->AddComponent<CameraManager>()->zoomOffset = SV::kZoomOffset;
     engine::GameObject* light = engine::GameObject::Create("Light");
     light->transform()->SetRotation(Quaternion::Euler(55, -30, 0));
     light->AddComponent<engine::Light>();
@@ -350,9 +334,7 @@ void BuildSnakeAndLadderWorldScene(engine::Scene&) {
     dice->minDragToRoll = SV::kMinDragToRoll;
     dice->restHeight = SV::kDieSize / 2 + 0.01f;
 
-    engine::GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
-
-    MultiplayerGames::WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     BuildScreens(canvas->transform(), dice);
 }
 

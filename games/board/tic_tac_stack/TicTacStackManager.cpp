@@ -17,6 +17,7 @@
 #include "framework/scheduling/Commons.h"
 #include "framework/settings/AudioAgent.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames {
@@ -45,14 +46,7 @@ engine::Image* PieceOf(const engine::Button* cell) {
 
 }  // namespace
 
-engine::Color TicTacStackManager::HexToColor(const std::string& hex) {
-    engine::Color c;
-    if (hex.size() != 6 || !engine::Color::TryParseHtmlString(hex, c)) {
-        engine::Log::Error("TicTacStack: '" + hex + "' is no six-digit colour");
-        return engine::Color::white();
-    }
-    return c.WithAlpha(1);
-}
+engine::Color TicTacStackManager::HexToColor(const std::string& hex) { return SceneKit::HexColor(hex, engine::Color::white(), "TicTacStack"); }
 
 void TicTacStackManager::Awake() {
     if (line) line->gameObject()->SetActive(false);

@@ -15,7 +15,7 @@
 #include "games/board/tic_tac_stack/CellTicTacStack.h"
 #include "games/board/tic_tac_stack/SceneValues.h"
 #include "games/board/tic_tac_stack/TicTacStackManager.h"
-#include "hub/widgets/UiBuild.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 
 namespace MultiplayerGames::TicTacStack {
@@ -27,31 +27,6 @@ using namespace SceneValues;
 using engine::Color;
 using engine::Vector2;
 
-engine::RectTransform* UiChild(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 pos,
-                               Vector2 anchor = {0.5f, 0.5f}) {
-    return UiBuild::Child(name, parent, anchor, size, pos);
-}
-
-engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
-    return UiBuild::Stretch(name, parent);
-}
-
-engine::Image* AddImage(engine::RectTransform* rt, engine::SpritePtr sprite, Color color = Color::white(), bool raycast = false) {
-    engine::Image* image = UiBuild::AddImage(rt, std::move(sprite), color);
-    image->raycastTarget = raycast;
-    return image;
-}
-
-engine::SpritePtr Shape(engine::ShapeKind kind, Color color, Color outline, Vector2 size, const std::string& name) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = color;
-    s.outline = outline;
-    s.aspect = size.x / size.y;
-    s.pixels = static_cast<int>(size.y);
-    return engine::Sprites::Shape(s, name);
-}
-
 // A piece: a cup seen from above, the larger sizes drawn larger by the game's scale.
 engine::SpritePtr PiecePicture(bool positive, int size) {
     engine::ShapeSpec s;
@@ -62,32 +37,28 @@ engine::SpritePtr PiecePicture(bool positive, int size) {
     return engine::Sprites::Shape(s, std::string(positive ? "Red" : "Blue") + " piece " + std::to_string(size));
 }
 
-engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int size, Color color) {
-    return UiBuild::AddText(rt, text, size, color);
-}
-
 // One side's row of piece buttons; the positive (red) side's faces the top seat.
 void PieceRow(engine::Transform* canvas, TicTacStackManager* manager, bool positive) {
-    engine::RectTransform* row = UiChild(positive ? "PiecesRed" : "PiecesBlue", canvas, {3 * kPieceButtonSpacing, kPieceButtonSize},
+    engine::RectTransform* row = SceneKit::Rect(positive ? "PiecesRed" : "PiecesBlue", canvas, {3 * kPieceButtonSpacing, kPieceButtonSize},
                                          {0, positive ? -kPieceRowInset : kPieceRowInset}, {0.5f, positive ? 1.f : 0.f});
-    if (positive) row->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180));
+    if (positive) SceneKit::FaceTop(row);
     const Vector2 traySize{3 * kPieceButtonSpacing + kTrayMargin, kPieceButtonSize + kTrayMargin};
-    AddImage(UiChild("Tray", row, traySize, {0, 0}), Shape(engine::ShapeKind::RoundedRectangle, kTrayColor, Color::clear(), traySize, "TicTacStack/Tray"));
-    const engine::SpritePtr backdrop = Shape(engine::ShapeKind::RoundedRectangle, Color::white(), Color::clear(),
+    SceneKit::AddImage(SceneKit::Rect("Tray", row, traySize, {0, 0}), SceneKit::Shape(engine::ShapeKind::RoundedRectangle, kTrayColor, Color::clear(), traySize, "TicTacStack/Tray"));
+    const engine::SpritePtr backdrop = SceneKit::Shape(engine::ShapeKind::RoundedRectangle, Color::white(), Color::clear(),
                                              {kPieceButtonSize, kPieceButtonSize}, "TicTacStack/Highlight");
-    const engine::SpritePtr badge = Shape(engine::ShapeKind::Circle, kCountBadge, Color::clear(), kCountSize, "TicTacStack/Badge");
+    const engine::SpritePtr badge = SceneKit::Shape(engine::ShapeKind::Circle, kCountBadge, Color::clear(), kCountSize, "TicTacStack/Badge");
     for (int size = 1; size <= 3; ++size) {
         const int signedSize = positive ? size : -size;
-        engine::RectTransform* b = UiChild("Piece " + std::to_string(signedSize), row, {kPieceButtonSize, kPieceButtonSize},
+        engine::RectTransform* b = SceneKit::Rect("Piece " + std::to_string(signedSize), row, {kPieceButtonSize, kPieceButtonSize},
                                            {(size - 2) * kPieceButtonSpacing, 0});
-        auto* highlight = AddImage(b, backdrop, kHighlightColor, true);
-        engine::RectTransform* picture = Stretch("Picture", b);
-        AddImage(picture, PiecePicture(positive, size));
+        auto* highlight = SceneKit::AddImage(b, backdrop, kHighlightColor, true);
+        engine::RectTransform* picture = SceneKit::Stretch("Picture", b);
+        SceneKit::AddImage(picture, PiecePicture(positive, size));
         const float scale = 0.5f + 0.2f * static_cast<float>(size - 1);
         picture->SetLocalScale({scale, scale, 1});
-        engine::RectTransform* count = UiChild("Count", b, kCountSize, {kPieceButtonSize / 2 - 20, kPieceButtonSize / 2 - 20});
-        AddImage(count, badge);
-        auto* label = AddText(Stretch("Text", count), "2", kCountFont, Color::white());
+        engine::RectTransform* count = SceneKit::Rect("Count", b, kCountSize, {kPieceButtonSize / 2 - 20, kPieceButtonSize / 2 - 20});
+        SceneKit::AddImage(count, badge);
+        auto* label = SceneKit::AddText(SceneKit::Stretch("Text", count), "2", kCountFont, Color::white());
         auto* button = b->gameObject()->AddComponent<engine::Button>();
         button->targetGraphic = highlight;
         button->transition = engine::Selectable::Transition::None;
@@ -102,46 +73,38 @@ void PieceRow(engine::Transform* canvas, TicTacStackManager* manager, bool posit
 }
 
 void BuildScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->backgroundColor = TicTacStackManager::HexToColor(TicTacStackManager::kNegativeColorHex);
+    engine::Camera* cam = SceneKit::MainCamera2D({.background = TicTacStackManager::HexToColor(TicTacStackManager::kNegativeColorHex)});
 
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     engine::Transform* root = canvas->transform();
     engine::GameObject* managerGo = engine::GameObject::Create("TicTacStackManager", root);
     auto* manager = managerGo->AddComponent<TicTacStackManager>();
     manager->camera = cam;
 
-    engine::RectTransform* board = UiChild("Board", root, {kPlateSize, kPlateSize}, {0, 0});
-    AddImage(UiChild("Plate", board, {kPlateSize, kPlateSize}, kPlateCentre),
-             Shape(engine::ShapeKind::RoundedRectangle, kPlateColor, kPlateEdge, {kPlateSize, kPlateSize}, "TicTacStack/Plate"));
+    engine::RectTransform* board = SceneKit::Rect("Board", root, {kPlateSize, kPlateSize}, {0, 0});
+    SceneKit::AddImage(SceneKit::Rect("Plate", board, {kPlateSize, kPlateSize}, kPlateCentre),
+             SceneKit::Shape(engine::ShapeKind::RoundedRectangle, kPlateColor, kPlateEdge, {kPlateSize, kPlateSize}, "TicTacStack/Plate"));
     // grid lines halfway between the cells
     for (int i = 0; i < 2; ++i) {
         const float x = (kCellX[i] + kCellX[i + 1]) / 2;
         const float y = (kCellY[i] + kCellY[i + 1]) / 2;
-        AddImage(UiChild("GridV" + std::to_string(i), board, {kGridLineWidth, kGridLineLength}, {x, kPlateCentre.y}), nullptr, kGridColor);
-        AddImage(UiChild("GridH" + std::to_string(i), board, {kGridLineLength, kGridLineWidth}, {kPlateCentre.x, y}), nullptr, kGridColor);
+        SceneKit::AddImage(SceneKit::Rect("GridV" + std::to_string(i), board, {kGridLineWidth, kGridLineLength}, {x, kPlateCentre.y}), nullptr, kGridColor);
+        SceneKit::AddImage(SceneKit::Rect("GridH" + std::to_string(i), board, {kGridLineLength, kGridLineWidth}, {kPlateCentre.x, y}), nullptr, kGridColor);
     }
     for (int i = 0; i < 9; ++i) {
-        engine::RectTransform* cellRt = UiChild("Cell " + std::to_string(i), board, {kCellSize, kCellSize}, {kCellX[i % 3], kCellY[i / 3]});
-        auto* hit = AddImage(cellRt, nullptr, Color::clear(), true);
+        engine::RectTransform* cellRt = SceneKit::Rect("Cell " + std::to_string(i), board, {kCellSize, kCellSize}, {kCellX[i % 3], kCellY[i / 3]});
+        auto* hit = SceneKit::AddImage(cellRt, nullptr, Color::clear(), true);
         auto* button = cellRt->gameObject()->AddComponent<engine::Button>();
         button->targetGraphic = hit;
         button->transition = engine::Selectable::Transition::None;
-        AddImage(Stretch("Piece", cellRt), nullptr, Color::clear());
+        SceneKit::AddImage(SceneKit::Stretch("Piece", cellRt), nullptr, Color::clear());
         auto* marker = cellRt->gameObject()->AddComponent<CellTicTacStack>();
         marker->id = i;
         marker->ticTacStackManager = manager;
         manager->cells.emplace_back(button);
     }
-    engine::RectTransform* lineRt = UiChild("Line", board, kLineSize, {0, 40});
-    manager->line = AddImage(lineRt, Shape(engine::ShapeKind::Capsule, kLineColor, Color::clear(), {100, 400}, "TicTacStack/Line"));
+    engine::RectTransform* lineRt = SceneKit::Rect("Line", board, kLineSize, {0, 40});
+    manager->line = SceneKit::AddImage(lineRt, SceneKit::Shape(engine::ShapeKind::Capsule, kLineColor, Color::clear(), {100, 400}, "TicTacStack/Line"));
     lineRt->gameObject()->SetActive(false);
 
     PieceRow(root, manager, false);

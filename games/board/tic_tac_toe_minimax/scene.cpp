@@ -14,6 +14,7 @@
 #include "games/board/tic_tac_toe_minimax/TicTacToeController.h"
 #include "games/board/tic_tac_toe_minimax/TicTacToeSettings.h"
 #include "hub/widgets/Buttons.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 
@@ -60,17 +61,9 @@ engine::Button* AddTextButton(engine::Transform* parent, const std::string& name
 }
 
 void BuildTicTacToeMinimaxScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->backgroundColor = SV::kBackground;
+    SceneKit::MainCamera2D({.background = SV::kBackground});
 
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     engine::RectTransform* root = UiBuild::Stretch("TicTacToeMinimax", canvas->transform());
     auto* controller = root->gameObject()->AddComponent<TicTacToeController>();
 

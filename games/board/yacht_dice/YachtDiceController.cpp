@@ -16,6 +16,7 @@
 #include "games/board/yacht_dice/ColumnYachtDice.h"
 #include "games/board/yacht_dice/DiceYachtDiceController.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames {
@@ -30,11 +31,7 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
 
 }  // namespace
 
-engine::Color YachtDiceController::HexToColor(const std::string& hex) {
-    engine::Color c = engine::Color::FromHex(hex, engine::Color::white());
-    c.a = 1;
-    return c;
-}
+engine::Color YachtDiceController::HexToColor(const std::string& hex) { return SceneKit::HexColor(hex, engine::Color::white(), "YachtDice"); }
 
 bool YachtDiceController::Turning() const { return boardTurn_ && boardTurn_->IsPlaying(); }
 

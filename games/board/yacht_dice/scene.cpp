@@ -18,6 +18,7 @@
 #include "games/board/yacht_dice/SceneValues.h"
 #include "games/board/yacht_dice/YachtDiceController.h"
 #include "hub/theme/Theme.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 
@@ -29,19 +30,6 @@ namespace SV = SceneValues;
 using engine::Color;
 using engine::Vector2;
 
-// Pip centres of each face, in units of the die's half size.
-const std::vector<Vector2>& Pips(int face) {
-    static const std::vector<Vector2> kPips[6] = {
-        {{0, 0}},
-        {{-0.5f, 0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0, 0}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, 0}, {0.5f, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
-    };
-    return kPips[face - 1];
-}
-
 // A die face: a white rounded square with its pips, named as the face table names it.
 engine::SpritePtr FacePicture(int face) {
     engine::ShapeSpec s;
@@ -49,27 +37,7 @@ engine::SpritePtr FacePicture(int face) {
     s.color = SV::kDieColor;
     s.pixels = SV::kDiePixels;
     s.outline = SV::kPipColor;
-    engine::TexturePtr tex = engine::Sprites::Rasterize(s);
-    const float half = tex->width() / 2.0f;
-    const float radius = tex->width() * 0.09f;
-    for (Vector2 p : Pips(face)) {
-        const float cx = half + p.x * half * 0.9f, cy = half + p.y * half * 0.9f;
-        for (int y = static_cast<int>(cy - radius - 1); y <= static_cast<int>(cy + radius + 1); ++y) {
-            for (int x = static_cast<int>(cx - radius - 1); x <= static_cast<int>(cx + radius + 1); ++x) {
-                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-                // a one-pixel soft edge keeps the pips round at any size
-                const float cover = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
-                if (cover <= 0 || x < 0 || y < 0 || x >= tex->width() || y >= tex->height()) continue;
-                const Color under = tex->GetPixel(x, y);
-                tex->SetPixel(x, y, Color::Lerp(under, SV::kPipColor, cover));
-            }
-        }
-    }
-    tex->Apply();
-    auto sprite = engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(tex->width()),
-                                                             static_cast<float>(tex->height())));
-    sprite->name = SpriteOfFace(face);
-    return sprite;
+    return SceneKit::DieFace(s, face, SV::kPipColor, SpriteOfFace(face));
 }
 
 const std::vector<engine::SpritePtr>& FacePictures() {
@@ -88,10 +56,6 @@ engine::SpritePtr BlankDie() {
     s.label = "?";
     engine::SpritePtr sprite = engine::Sprites::Shape(s, "Dice_blank");
     return sprite;
-}
-
-engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, const std::string& clip) {
-    return engine::CreateAudioSource(name, parent, clip);
 }
 
 ColumnYachtDice* AddColumn(engine::Transform* board, Condition c, bool blue, float y) {
@@ -119,17 +83,9 @@ ColumnYachtDice* AddColumn(engine::Transform* board, Condition c, bool blue, flo
 }
 
 void BuildYachtDiceScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->backgroundColor = YachtDiceController::HexToColor(YachtDiceController::kBlueTurnHex);
+    engine::Camera* cam = SceneKit::MainCamera2D({.background = YachtDiceController::HexToColor(YachtDiceController::kBlueTurnHex)});
 
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     engine::RectTransform* root = UiBuild::Stretch("YachtDice", canvas->transform());
     // the board is the controller's first child: the part that turns to face the side on turn
     engine::RectTransform* board = UiBuild::Child("Board", root, {0.5f, 0.5f}, SV::kBoardSize);
@@ -188,7 +144,7 @@ void BuildYachtDiceScene(engine::Scene&) {
     game->listDiceBeforeRoll = {BlankDie()};
     engine::RectTransform* dice = UiBuild::Child("Dice", board, {0.5f, 0.5f},
                                                  {5 * SV::kDieSize + 4 * SV::kDieGap, SV::kDieSize}, {0, SV::kDiceY});
-    engine::AudioSource* rollSound = Sound(root, "RollSound", SV::kRollSoundPath);
+    engine::AudioSource* rollSound = engine::CreateAudioSource("RollSound", root, SV::kRollSoundPath);
     for (int i = 0; i < 5; ++i) {
         const float x = (static_cast<float>(i) - 2) * (SV::kDieSize + SV::kDieGap);
         engine::RectTransform* rt =
@@ -219,11 +175,9 @@ void BuildYachtDiceScene(engine::Scene&) {
         engine::RectTransform* label = UiBuild::Stretch("Label", rt);
         UiBuild::AddText(label, "ROLL", SV::kRollFont, SV::kInkColor);
         engine::RectTransform* badge = UiBuild::Child("Rolls", rt, {1, 1}, {SV::kBadgeSize, SV::kBadgeSize}, {-10, -10});
-        engine::ShapeSpec s;
-        s.kind = engine::ShapeKind::Circle;
-        s.color = Color::white();
-        s.outline = SV::kInkColor;
-        UiBuild::AddImage(badge, engine::Sprites::Shape(s, "YachtDice/Badge"));
+        UiBuild::AddImage(badge,
+                          SceneKit::Shape(engine::ShapeKind::Circle, Color::white(), SV::kInkColor, {128, 128},
+                                          "YachtDice/Badge"));
         engine::RectTransform* count = UiBuild::Stretch("Count", badge);
         badgeText = UiBuild::AddText(count, "3", SV::kCellFont, SV::kInkColor);
         return button;
@@ -231,8 +185,8 @@ void BuildYachtDiceScene(engine::Scene&) {
     game->btnRollBlue = roll("btnRollBlue", SV::kRollBlueX, Theme::GetPlayer1Color(), game->txtRollBlue);
     game->btnRollRed = roll("btnRollRed", SV::kRollRedX, Theme::GetPlayer2Color(), game->txtRollRed);
 
-    game->choose = Sound(root, "ChooseSound", SV::kChooseSoundPath);
-    game->tap = Sound(root, "TapSound", SV::kTapSoundPath);
+    game->choose = engine::CreateAudioSource("ChooseSound", root, SV::kChooseSoundPath);
+    game->tap = engine::CreateAudioSource("TapSound", root, SV::kTapSoundPath);
 }
 
 }  // namespace

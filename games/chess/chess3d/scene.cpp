@@ -19,6 +19,7 @@
 #include "games/chess/chess3d/PieceMeshes.h"
 #include "games/chess/chess3d/SceneValues.h"
 #include "hub/effects/Effects.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
@@ -71,7 +72,7 @@ engine::GameObject* BuildPieceView(PSide side, PType type) {
     engine::GameObject* sign = engine::GameObject::Create("Sign", root->transform());
     sign->transform()->SetLocalPosition({0, 0, -kHeights[static_cast<int>(type)] * SV::kPieceScale - 0.02f});
     // each side reads its own signs upright
-    if (side == PSide::Red) sign->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 180));
+    if (side == PSide::Red) SceneKit::FaceTop(sign->transform());
     auto* glyph = sign->AddComponent<engine::TextMesh>();
     glyph->text = kGlyphs[static_cast<int>(type)];
     glyph->fontSize = 64;
@@ -127,14 +128,7 @@ const char* TemplatePath(PSide side, PType type) {
 }
 
 void BuildChess3DScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -SV::kCameraDistance});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = false;
-    cam->fieldOfView = SV::kFieldOfView;
-    cam->farClipPlane = 200;
+    SceneKit::MainCamera3D({.position = {0, 0, -SV::kCameraDistance}, .fieldOfView = SV::kFieldOfView, .farClipPlane = 200});
     engine::GameObject* light = engine::GameObject::Create("Light");
     light->transform()->SetRotation(Quaternion::Euler(30, 35, 0));
     light->AddComponent<engine::Light>();
@@ -147,9 +141,7 @@ void BuildChess3DScene(engine::Scene&) {
             Cube("Square", nullptr, {(static_cast<float>(x) - 3.5f) * kCell, (static_cast<float>(y) - 3.5f) * kCell, 0.1f},
                  {kCell, kCell, 0.2f}, (x + y) % 2 == 0 ? SV::kDarkSquare : SV::kLightSquare, 0);
 
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     engine::GameObject* fxGo = engine::GameObject::Create("Effects");

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "games/chess/chinese/Board.h"
 #include "games/chess/chinese/SceneValues.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
@@ -32,26 +33,8 @@ constexpr Glyphs kGlyphs[] = {{Kind::Chariot, "俥", "車"},  {Kind::Horse, "傌
 
 // A plain square one unit wide, tinted.
 engine::SpriteRenderer* AddSquare(engine::GameObject* go, engine::Color color, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::Sprites::White();
+    auto* sr = SceneKit::AddSprite(go, engine::Sprites::White(), order);
     sr->color = color;
-    sr->sortingOrder = order;
-    return sr;
-}
-
-engine::SpritePtr Disc(const std::string& name, engine::Color color, float diameter) {
-    engine::ShapeSpec s;
-    s.kind = engine::ShapeKind::Circle;
-    s.color = color;
-    s.unitsHigh = diameter;
-    s.pixels = 128;
-    return engine::Sprites::Shape(s, name);
-}
-
-engine::SpriteRenderer* AddSprite(engine::GameObject* go, engine::SpritePtr sprite, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->sortingOrder = order;
     return sr;
 }
 
@@ -75,16 +58,23 @@ engine::GameObject* BuildPiece(Kind kind, bool red) {
         if (each.kind == kind) g = &each;
     const std::string name = std::string(NameOf(kind)) + (red ? "Red" : "Blue");
     engine::GameObject* go = engine::GameObject::Create(name);
-    AddSprite(go, Disc(red ? "ChineseChess/RedDisc" : "ChineseChess/BlueDisc",
-                       red ? SceneValues::kRedPieceColor : SceneValues::kBluePieceColor, SceneValues::kPieceDiameter),
-              SceneValues::kPieceOrder);
+    SceneKit::AddSprite(go,
+                        SceneKit::WorldShape(engine::ShapeKind::Circle,
+                                             red ? SceneValues::kRedPieceColor : SceneValues::kBluePieceColor,
+                                             SceneValues::kPieceDiameter, red ? "ChineseChess/RedDisc" : "ChineseChess/BlueDisc"),
+                        SceneValues::kPieceOrder);
     engine::GameObject* ring = engine::GameObject::Create("Ring", go->transform());
-    AddSprite(ring, Disc("ChineseChess/Ring", SceneValues::kPieceRingColor, SceneValues::kRingDiameter),
-              SceneValues::kPieceOrder + 1);
+    SceneKit::AddSprite(ring,
+                        SceneKit::WorldShape(engine::ShapeKind::Circle, SceneValues::kPieceRingColor, SceneValues::kRingDiameter,
+                                             "ChineseChess/Ring"),
+                        SceneValues::kPieceOrder + 1);
     engine::GameObject* inner = engine::GameObject::Create("Inner", go->transform());
-    AddSprite(inner, Disc(red ? "ChineseChess/RedInner" : "ChineseChess/BlueInner",
-                          red ? SceneValues::kRedPieceColor : SceneValues::kBluePieceColor, SceneValues::kRingDiameter - 0.08f),
-              SceneValues::kPieceOrder + 2);
+    SceneKit::AddSprite(inner,
+                        SceneKit::WorldShape(engine::ShapeKind::Circle,
+                                             red ? SceneValues::kRedPieceColor : SceneValues::kBluePieceColor,
+                                             SceneValues::kRingDiameter - 0.08f,
+                                             red ? "ChineseChess/RedInner" : "ChineseChess/BlueInner"),
+                        SceneValues::kPieceOrder + 2);
     engine::GameObject* glyph = engine::GameObject::Create("Glyph", go->transform());
     AddText(glyph, red ? g->red : g->blue, SceneValues::kGlyphHeight, SceneValues::kGlyphColor, SceneValues::kPieceOrder + 3);
     if (red) glyph->transform()->SetLocalEulerAngles({0, 0, 180});
@@ -107,7 +97,8 @@ void DrawBoard(engine::Transform* board) {
     engine::GameObject* wood = engine::GameObject::Create("Wood", board);
     wood->transform()->SetLocalScale({8 + 2 * SceneValues::kBoardMargin, 9 + 2 * SceneValues::kBoardMargin, 1});
     AddSquare(wood, SceneValues::kBoardColor, SceneValues::kBoardOrder);
-    for (int row = 0; row < 10; ++row) Line(board, P(row, 0), P(row, 8), row == 0 || row == 9 ? SceneValues::kFrameWidth : SceneValues::kLineWidth);
+    for (int row = 0; row < 10; ++row) Line(board, P(row, 0), P(row, 8),
+                                            row == 0 || row == 9 ? SceneValues::kFrameWidth : SceneValues::kLineWidth);
     for (int column = 0; column < 9; ++column) {
         if (column == 0 || column == 8) {
             Line(board, P(0, column), P(9, column), SceneValues::kFrameWidth);
@@ -135,19 +126,12 @@ std::string TemplatePath(Kind kind, bool red) {
 }
 
 void BuildChineseChessScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition(SceneValues::kCameraPosition);
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->orthographicSize = SceneValues::kCameraOrthographicSize;
-    cam->farClipPlane = SceneValues::kCameraFarClip;
-    cam->backgroundColor = Board::kBlueTint;
+    SceneKit::MainCamera2D({.background = Board::kBlueTint,
+                            .orthographicSize = SceneValues::kCameraOrthographicSize,
+                            .position = SceneValues::kCameraPosition,
+                            .farClipPlane = SceneValues::kCameraFarClip});
 
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     engine::GameObject* table = engine::GameObject::Create("Background");
@@ -182,7 +166,8 @@ void BuildChineseChessScene(engine::Scene&) {
 
 void RegisterChineseChess() {
     for (const Glyphs& g : kGlyphs)
-        for (bool red : {true, false}) engine::Templates::Register(TemplatePath(g.kind, red), [k = g.kind, red] { return BuildPiece(k, red); });
+        for (bool red : {true, false}) engine::Templates::Register(TemplatePath(g.kind, red),
+                                                                   [k = g.kind, red] { return BuildPiece(k, red); });
     engine::SceneRegistry::Register(SceneValues::kSceneName, BuildChineseChessScene);
 }
 

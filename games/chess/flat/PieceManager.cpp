@@ -20,6 +20,7 @@
 #include "games/chess/flat/IA.h"
 #include "games/chess/flat/Pieces.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::FlatChess {
@@ -52,14 +53,7 @@ void PieceManager::OnDestroy() {
     if (Instances.get() == this) Instances = nullptr;
 }
 
-engine::Color PieceManager::HexToColor(const std::string& hex) {
-    engine::Color c;
-    if (hex.size() != 6 || !engine::Color::TryParseHtmlString(hex, c)) {
-        engine::Log::Error("Chess: '" + hex + "' is no six-digit colour");
-        return engine::Color::white();
-    }
-    return c.WithAlpha(1);
-}
+engine::Color PieceManager::HexToColor(const std::string& hex) { return SceneKit::HexColor(hex, engine::Color::white(), "Chess"); }
 
 BasePiece* PieceManager::PieceOfRule(int id) const {
     if (id < 0 || id >= static_cast<int>(pieceOfRule.size())) return nullptr;

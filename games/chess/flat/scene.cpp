@@ -18,6 +18,8 @@
 #include "games/chess/flat/IA.h"
 #include "games/chess/flat/PieceManager.h"
 #include "games/chess/flat/SceneValues.h"
+#include "hub/widgets/SceneKit.h"
+#include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
@@ -26,31 +28,6 @@ namespace MultiplayerGames::FlatChess {
 namespace {
 
 using engine::Vector2;
-
-engine::RectTransform* Ui(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos) {
-    engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-    auto* rt = static_cast<engine::RectTransform*>(go->transform());
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
-engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-    auto* rt = static_cast<engine::RectTransform*>(go->transform());
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    return rt;
-}
-
-engine::Image* AddImage(engine::RectTransform* rt, engine::Color color, engine::SpritePtr sprite = nullptr, bool hits = false) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->color = color;
-    image->sprite = std::move(sprite);
-    image->raycastTarget = hits;
-    return image;
-}
 
 engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int size, engine::Color color) {
     auto* t = rt->gameObject()->AddComponent<engine::Text>();
@@ -62,21 +39,18 @@ engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int si
     return t;
 }
 
+// A board square's picture: a flat tile the cell tints.
 engine::SpritePtr CellPicture(const std::string& name, engine::Color color) {
-    engine::ShapeSpec s;
-    s.kind = engine::ShapeKind::Rectangle;
-    s.color = color;
-    s.pixels = 96;
-    return engine::Sprites::Shape(s, name);
+    return SceneKit::Shape(engine::ShapeKind::Rectangle, color, engine::Color::clear(), {96, 96}, name);
 }
 
 engine::GameObject* BuildCell() {
     engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>("Cell");
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
     rt->SetAnchors({0, 0}, {0, 0});
-    AddImage(rt, engine::Color::white(), CellPicture("Chess/LightCell", SceneValues::kLightCell), true);
+    SceneKit::AddImage(rt, CellPicture("Chess/LightCell", SceneValues::kLightCell), engine::Color::white(), true);
     auto* cell = go->AddComponent<Cell>();
-    cell->outlineImage = AddImage(Stretch("Outline", rt), engine::Color(0, 1, 0, 0.5f));
+    cell->outlineImage = SceneKit::AddImage(SceneKit::Stretch("Outline", rt), nullptr, engine::Color(0, 1, 0, 0.5f));
     cell->outlineImage->gameObject()->SetActive(false);
     return go;
 }
@@ -85,58 +59,48 @@ engine::GameObject* BuildPiece() {
     engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>("Piece");
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    auto* picture = AddImage(Stretch("Picture", rt), engine::Color::white(), nullptr, true);
+    auto* picture = SceneKit::AddImage(SceneKit::Stretch("Picture", rt), nullptr, engine::Color::white(), true);
     picture->preserveAspect = true;
     return go;
 }
 
 void Button(engine::Transform* parent, const std::string& name, const std::string& label, Vector2 pos, float width,
             std::function<void()> onClick) {
-    engine::RectTransform* rt = Ui(name, parent, {0, 0}, {width, SceneValues::kButtonHeight}, pos);
-    auto* image = AddImage(rt, SceneValues::kButtonColor, nullptr, true);
+    engine::RectTransform* rt = SceneKit::Rect(name, parent, {width, SceneValues::kButtonHeight}, pos, {0, 0});
+    auto* image = SceneKit::AddImage(rt, nullptr, SceneValues::kButtonColor, true);
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = image;
     button->onClick.AddListener(std::move(onClick));
-    AddText(Stretch("Text", rt), label, SceneValues::kButtonFont, SceneValues::kButtonText);
+    AddText(SceneKit::Stretch("Text", rt), label, SceneValues::kButtonFont, SceneValues::kButtonText);
 }
 
 engine::Text* Clock(engine::Transform* parent, const std::string& name, bool top) {
     const Vector2 anchor{top ? 1.f : 0.f, top ? 1.f : 0.f};
     const Vector2 pos = top ? -SceneValues::kTopClockInset : SceneValues::kClockInset;
-    engine::RectTransform* rt = Ui(name, parent, anchor, SceneValues::kClockSize, pos);
+    engine::RectTransform* rt = SceneKit::Rect(name, parent, SceneValues::kClockSize, pos, anchor);
     if (top) rt->SetLocalEulerAngles({0, 0, 180});
-    AddImage(rt, SceneValues::kClockPlate);
-    return AddText(Stretch("Text", rt), "", SceneValues::kClockFont, engine::Color::black());
+    SceneKit::AddImage(rt, nullptr, SceneValues::kClockPlate);
+    return AddText(SceneKit::Stretch("Text", rt), "", SceneValues::kClockFont, engine::Color::black());
 }
 
 void BuildChessScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->backgroundColor = PieceManager::HexToColor(PieceManager::kWhiteTurnHex);
+    SceneKit::MainCamera2D({.background = PieceManager::HexToColor(PieceManager::kWhiteTurnHex), .fitReferenceWidth = false});
 
-    engine::GameObject* canvasGo = engine::GameObject::CreateWith<engine::RectTransform>("ChessCanvas");
-    canvasGo->AddComponent<engine::Canvas>()->sortingOrder = SceneValues::kCanvasOrder;
-    auto* scaler = canvasGo->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 0.5f;
+    engine::GameObject* canvasGo = UiBuild::ScreenCanvas("ChessCanvas", SceneValues::kCanvasOrder)->gameObject();
     WidgetScene::KeepReferenceWidth(canvasGo);
     engine::Transform* canvas = canvasGo->transform();
 
     // the first child is the backdrop the turn tints
-    AddImage(Stretch("Backdrop", canvas), PieceManager::HexToColor(PieceManager::kWhiteTurnHex));
+    SceneKit::AddImage(SceneKit::Stretch("Backdrop", canvas), nullptr, PieceManager::HexToColor(PieceManager::kWhiteTurnHex));
     const float frame = SceneValues::kBoardSize + 2 * SceneValues::kFrameWidth;
-    AddImage(Ui("Frame", canvas, {0.5f, 0.5f}, {frame, frame}, {0, 0}), SceneValues::kBoardFrame);
-    engine::RectTransform* boardRt = Ui("Board", canvas, {0.5f, 0.5f}, {SceneValues::kBoardSize, SceneValues::kBoardSize}, {0, 0});
+    SceneKit::AddImage(SceneKit::Rect("Frame", canvas, {frame, frame}), nullptr, SceneValues::kBoardFrame);
+    engine::RectTransform* boardRt = SceneKit::Rect("Board", canvas, {SceneValues::kBoardSize, SceneValues::kBoardSize});
     auto* board = boardRt->gameObject()->AddComponent<BoardChess>();
     board->CellObject = engine::Templates::Get(SceneValues::kCellTemplatePath);
     board->whiteCellSprite = CellPicture("Chess/LightCell", SceneValues::kLightCell);
     board->blackCellSprite = CellPicture("Chess/DarkCell", SceneValues::kDarkCell);
 
-    engine::RectTransform* managerRt = Stretch("PieceManager", canvas);
+    engine::RectTransform* managerRt = SceneKit::Stretch("PieceManager", canvas);
     auto* manager = managerRt->gameObject()->AddComponent<PieceManager>();
     manager->piecePrefab = engine::Templates::Get(SceneValues::kPieceTemplatePath);
     manager->stockfish = managerRt->gameObject()->AddComponent<IA>();
@@ -188,8 +152,7 @@ void BuildChessScene(engine::Scene&) {
         if (game) game->BackMenu();
     });
 
-    engine::GameObject* hud = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::KeepReferenceWidth(hud);
+    engine::GameObject* hud = SceneKit::GameCanvas();
     WidgetScene::AddPlayersTurn(hud->transform());
 }
 

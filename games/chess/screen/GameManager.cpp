@@ -22,6 +22,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/PlayersTurn.h"
+#include "hub/widgets/SceneKit.h"
 
 #ifndef GH_CHESS_PGN_PASTE_ADDRESS
 #define GH_CHESS_PGN_PASTE_ADDRESS ""
@@ -81,11 +82,7 @@ void GameManager::OnDestroy() {
     blackPlayer.reset();
 }
 
-engine::Color GameManager::HexToColor(const std::string& hex) {
-    engine::Color c;
-    if (hex.size() != 6 || !engine::Color::TryParseHtmlString(hex, c)) return engine::Color::white();
-    return c.WithAlpha(1);
-}
+engine::Color GameManager::HexToColor(const std::string& hex) { return MultiplayerGames::SceneKit::HexColor(hex, engine::Color::white(), "Chess"); }
 
 void GameManager::Start() {
     engine::Ref<GameManager> self(this);

@@ -16,6 +16,7 @@
 #include "games/chess/screen/GameManager.h"
 #include "games/chess/screen/SceneValues.h"
 #include "hub/widgets/PlayersTurn.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 
@@ -23,6 +24,7 @@ namespace Chess::Game {
 namespace {
 
 namespace V = SceneValues;
+namespace SceneKit = MultiplayerGames::SceneKit;
 
 // Keeps the board's width in view on a tall screen, and its height on a wide one.
 class BoardCamera : public engine::Component {
@@ -141,8 +143,7 @@ void MoveBannersOut(MultiplayerGames::UIPlayersTurn* turn) {
 
 void BuildChessAIScene(engine::Scene&) {
     BuildBoardCamera();
-    engine::GameObject* canvas = MultiplayerGames::WidgetScene::CreatePlayingCanvas();
-    MultiplayerGames::WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     MoveBannersOut(MultiplayerGames::WidgetScene::AddPlayersTurn(canvas->transform()));
     BoardUI* boardUI = BuildBoardView();
     boardUI->whiteIsBottom = V::kHumanPlaysWhite;
@@ -185,13 +186,10 @@ void BuildChessAIScene(engine::Scene&) {
 }  // namespace
 
 engine::Camera* BuildBoardCamera() {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, V::kCameraZ});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->backgroundColor = GameManager::HexToColor(GameManager::kWhiteToMoveColour);
-    camGo->AddComponent<BoardCamera>()->LateUpdate();
+    engine::Camera* cam = SceneKit::MainCamera2D({.background = GameManager::HexToColor(GameManager::kWhiteToMoveColour),
+                                                  .position = {0, 0, V::kCameraZ},
+                                                  .fitReferenceWidth = false});
+    cam->gameObject()->AddComponent<BoardCamera>()->LateUpdate();
     return cam;
 }
 

@@ -16,25 +16,13 @@
 #include "framework/scheduling/Commons.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/CountDown.h"
+#include "hub/widgets/SceneKit.h"
 
 namespace MultiplayerGames::Ludo {
 
 PlayerDice* DieAt(engine::GameObject* list, int child) {
     if (!list || list->transform()->childCount() <= child) return nullptr;
     return list->transform()->GetChild(child)->gameObject()->GetComponent<PlayerDice>();
-}
-
-std::optional<engine::Vector2> PressBegunThisFrame() {
-    if (engine::Input::touchCount() > 0) {
-        const engine::Touch t = engine::Input::GetTouch(0);
-        if (t.phase == engine::TouchPhase::Began) return t.position;
-        return std::nullopt;
-    }
-    if (engine::Input::GetMouseButtonDown(0)) {
-        const engine::Vector3 p = engine::Input::mousePosition();
-        return engine::Vector2{p.x, p.y};
-    }
-    return std::nullopt;
 }
 
 engine::Collider2D* ColliderAtScreen(engine::Vector2 screen) {
@@ -145,7 +133,7 @@ bool LudoGameManager::RefusesTapsOf(DiceColor c) const {
 
 void LudoGameManager::Update() {
     if (!canClick || !GameManager::IsPlaying()) return;
-    if (const auto press = PressBegunThisFrame()) TapAt(*press);
+    if (const auto press = SceneKit::PressedThisFrame()) TapAt(*press);
 }
 
 void LudoGameManager::TapAt(engine::Vector2 screen) {

@@ -48,8 +48,6 @@ inline constexpr const char* kNoMoveLog = "Không có dice nào có thể di chu
 
 // The die of seat `child` in the dice list, if there.
 PlayerDice* DieAt(engine::GameObject* list, int child);
-// The screen point of a press begun this frame, if any: a finger held down acts only once.
-std::optional<engine::Vector2> PressBegunThisFrame();
 // The collider under a screen point, if any.
 engine::Collider2D* ColliderAtScreen(engine::Vector2 screen);
 // The pointer bobbing beside the die of `color`, the overlay on every other die.

@@ -19,6 +19,7 @@
 #include "games/online/room/GameOverOnline.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/CountDown.h"
+#include "hub/widgets/SceneKit.h"
 #include "services/online/SocketManagerVexa.h"
 
 namespace MultiplayerGames::Ludo {
@@ -137,7 +138,7 @@ void LudoGameManagerOnline::HandleTurn(Online::Mover first) {
 
 void LudoGameManagerOnline::Update() {
     if (!canClick || isMoving || !GameManager::IsPlaying() || room.isShowedResult) return;
-    if (const auto press = PressBegunThisFrame()) TapAt(*press);
+    if (const auto press = SceneKit::PressedThisFrame()) TapAt(*press);
 }
 
 void LudoGameManagerOnline::TapAt(engine::Vector2 screen) {

@@ -22,6 +22,7 @@
 #include "hub/widgets/UiBuild.h"
 #include "services/online/SocketManagerVexa.h"
 #include "games/online/ludo/SceneValues.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 
 namespace MultiplayerGames::Ludo {
@@ -50,29 +51,11 @@ Vector3 World(GridPoint p, float z = 0) {
     return {SV::kBoardCentre.x + (p.x - 7) * SV::kCellSize, SV::kBoardCentre.y + (p.y - 7) * SV::kCellSize, z};
 }
 
-engine::SpriteRenderer* AddSprite(engine::GameObject* go, engine::SpritePtr sprite, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->sortingOrder = order;
-    return sr;
-}
-
-engine::SpritePtr Shape(engine::ShapeKind kind, Color color, float units, const std::string& name,
-                        Color outline = Color(0, 0, 0, 0), float aspect = 1) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = color;
-    s.unitsHigh = units;
-    s.outline = outline;
-    s.aspect = aspect;
-    return engine::Sprites::Shape(s, name);
-}
-
 engine::GameObject* Piece(const std::string& name, engine::Transform* parent, Vector3 at, engine::SpritePtr sprite,
                           int order) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->transform()->SetPosition(at);
-    AddSprite(go, std::move(sprite), order);
+    SceneKit::AddSprite(go, std::move(sprite), order);
     return go;
 }
 
@@ -144,9 +127,10 @@ engine::AnimatorControllerPtr RollController(PlayerDice* die) {
 
 void BuildBoardArt(engine::Transform* board) {
     const float n = kGridSize * SV::kCellSize;
-    Piece("Frame", board, World({7, 7}), Shape(engine::ShapeKind::Rectangle, SV::kLineColor, n + 0.12f, "Ludo/Frame"),
+    Piece("Frame", board, World({7, 7}), SceneKit::WorldShape(engine::ShapeKind::Rectangle, SV::kLineColor, n + 0.12f,
+                                                              "Ludo/Frame"),
           SV::kBoardOrder);
-    Piece("Cloth", board, World({7, 7}), Shape(engine::ShapeKind::Rectangle, SV::kBoardColor, n, "Ludo/Cloth"),
+    Piece("Cloth", board, World({7, 7}), SceneKit::WorldShape(engine::ShapeKind::Rectangle, SV::kBoardColor, n, "Ludo/Cloth"),
           SV::kBoardOrder);
     for (DiceColor c : kClockwise) {
         const std::string name = ColorName(c);
@@ -156,16 +140,17 @@ void BuildBoardArt(engine::Transform* board) {
             mid.x += BaseSlot(c, s).x / 4;
             mid.y += BaseSlot(c, s).y / 4;
         }
-        Piece(name + "Base", board, World(mid), Shape(engine::ShapeKind::Rectangle, ColourOf(c), 6 * SV::kCellSize * 0.97f,
-                                                      "Ludo/Base" + name, SV::kLineColor),
+        Piece(name + "Base", board, World(mid), SceneKit::WorldShape(engine::ShapeKind::Rectangle, ColourOf(c),
+                                                                     6 * SV::kCellSize * 0.97f, "Ludo/Base" + name,
+                                                                     SV::kLineColor),
               SV::kCellOrder);
-        Piece(name + "Yard", board, World(mid), Shape(engine::ShapeKind::RoundedRectangle, Color::white(),
-                                                      4 * SV::kCellSize, "Ludo/Yard", SV::kLineColor),
+        Piece(name + "Yard", board, World(mid), SceneKit::WorldShape(engine::ShapeKind::RoundedRectangle, Color::white(),
+                                                                     4 * SV::kCellSize, "Ludo/Yard", SV::kLineColor),
               SV::kMarkOrder);
         for (int s = 0; s < 4; ++s)
             Piece(name + "Slot" + std::to_string(s), board, World(BaseSlot(c, s)),
-                  Shape(engine::ShapeKind::Circle, Lighter(ColourOf(c), 0.45f), 1.2f * SV::kCellSize, "Ludo/Slot" + name,
-                        SV::kLineColor),
+                  SceneKit::WorldShape(engine::ShapeKind::Circle, Lighter(ColourOf(c), 0.45f), 1.2f * SV::kCellSize,
+                                       "Ludo/Slot" + name, SV::kLineColor),
                   SV::kMarkOrder + 1);
         // the centre's triangle that is this colour's home, its point at the centre
         const GridPoint home = CellCentre(HomeCell(c));
@@ -173,8 +158,8 @@ void BuildBoardArt(engine::Transform* board) {
         const float dy = home.y > 7.5f ? 1.0f : (home.y < 6.5f ? -1.0f : 0.0f);
         const GridPoint at{7 + dx * 0.75f, 7 + dy * 0.75f};
         engine::GameObject* tri = Piece(name + "HomeArt", board, World(at),
-                                        Shape(engine::ShapeKind::Triangle, ColourOf(c), 1.5f * SV::kCellSize,
-                                              "Ludo/Home" + name, Color(0, 0, 0, 0), 2),
+                                        SceneKit::WorldShape(engine::ShapeKind::Triangle, ColourOf(c), 1.5f * SV::kCellSize,
+                                                             "Ludo/Home" + name, Color(0, 0, 0, 0), 2),
                                         SV::kCellOrder);
         // the picture points up: turn it to point from the colour's side to the centre
         static constexpr float kTurn[4] = {-90, 180, 90, 0};  // clockwise order
@@ -194,8 +179,10 @@ Note* BuildCell(engine::Transform* board, int cell) {
                 std::find(path.begin() + kRingCells - 1, path.end() - 1, cell) != path.end() - 1)
                 fill = ColourOf(c);
         }
-        AddSprite(go, Shape(engine::ShapeKind::Rectangle, fill, SV::kCellSize * SV::kCellFill, "Ludo/Cell", SV::kLineColor),
-                  SV::kCellOrder);
+        SceneKit::AddSprite(go,
+                            SceneKit::WorldShape(engine::ShapeKind::Rectangle, fill, SV::kCellSize * SV::kCellFill, "Ludo/Cell",
+                                                 SV::kLineColor),
+                            SV::kCellOrder);
     }
     for (int s = 0; s < 8; ++s) {
         engine::GameObject* slot = engine::GameObject::Create("Pos" + std::to_string(s), go->transform());
@@ -216,17 +203,22 @@ PlayerDice* BuildDie(engine::Transform* list, DiceColor c, Vector3 at, float han
     box->SetSize({SV::kDieSize, SV::kDieSize});
     // the seat's colour behind the die, so each die reads as its colour's
     engine::GameObject* plate = engine::GameObject::Create("Plate", go->transform());
-    AddSprite(plate, Shape(engine::ShapeKind::RoundedRectangle, ColourOf(c), SV::kDieSize * 1.25f, "Ludo/DiePlate" + name,
-                           SV::kLineColor),
-              SV::kDieOrder - 1);
+    SceneKit::AddSprite(plate,
+                        SceneKit::WorldShape(engine::ShapeKind::RoundedRectangle, ColourOf(c), SV::kDieSize * 1.25f,
+                                             "Ludo/DiePlate" + name, SV::kLineColor),
+                        SV::kDieOrder - 1);
     engine::GameObject* img = engine::GameObject::Create("imgDice", go->transform());
-    auto* face = AddSprite(img, Faces()[5], SV::kDieOrder);
+    auto* face = SceneKit::AddSprite(img, Faces()[5], SV::kDieOrder);
     engine::GameObject* overlay = engine::GameObject::Create("Overlay", img->transform());
-    AddSprite(overlay, Shape(engine::ShapeKind::RoundedRectangle, SV::kOverlay, SV::kDieSize * 1.27f, "Ludo/DieOverlay"),
-              SV::kOverlayOrder);
+    SceneKit::AddSprite(overlay,
+                        SceneKit::WorldShape(engine::ShapeKind::RoundedRectangle, SV::kOverlay, SV::kDieSize * 1.27f,
+                                             "Ludo/DieOverlay"),
+                        SV::kOverlayOrder);
     engine::GameObject* hand = engine::GameObject::Create("Hand", go->transform());
-    auto* arrow = AddSprite(hand, Shape(engine::ShapeKind::Arrow, Color::white(), SV::kHandSize, "Ludo/Hand", SV::kTokenRim),
-                            SV::kHandOrder);
+    auto* arrow = SceneKit::AddSprite(hand,
+                                      SceneKit::WorldShape(engine::ShapeKind::Arrow, Color::white(), SV::kHandSize, "Ludo/Hand",
+                                                           SV::kTokenRim),
+                                      SV::kHandOrder);
     arrow->flipX = handSide > 0;  // points back at the die
     hand->SetActive(false);
     auto* die = go->AddComponent<PlayerDice>();
@@ -285,14 +277,7 @@ void BuildOnlineParts(engine::Transform* canvas, LudoGameManagerOnline& m) {
 }
 
 void BuildLudoScene(bool online) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->orthographicSize = SV::kCameraOrthographicSize;
-    cam->backgroundColor = SV::kBackground;
+    SceneKit::MainCamera2D({.background = SV::kBackground, .orthographicSize = SV::kCameraOrthographicSize});
 
     engine::GameObject* boardGo = engine::GameObject::Create("LudoBoard");
     BuildBoardArt(boardGo->transform());
@@ -334,8 +319,8 @@ void BuildLudoScene(bool online) {
         for (int i = 0; i < kTokensPerColor; ++i) {
             const std::string name = std::string(ColorName(c)) + "Token" + std::to_string(i);
             engine::GameObject* go = Piece(name, tokens->transform(), World(BaseSlot(c, i), -0.1f),
-                                           Shape(engine::ShapeKind::Circle, ColourOf(c), SV::kTokenSize, "Ludo/Token" + name,
-                                                 SV::kTokenRim),
+                                           SceneKit::WorldShape(engine::ShapeKind::Circle, ColourOf(c), SV::kTokenSize,
+                                                                "Ludo/Token" + name, SV::kTokenRim),
                                            SV::kTokenOrder);
             go->transform()->SetLocalScale(Vector3::one() * SV::kTokenBaseScale);
             go->AddComponent<engine::CircleCollider2D>()->SetRadius(SV::kTokenRadius);
@@ -351,9 +336,7 @@ void BuildLudoScene(bool online) {
         }
     }
 
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     if (!online) {
         auto* scene = managerGo->AddComponent<LudoScene>();
         if (engine::Transform* pause = canvas->transform()->Find("ShellLayer/PauseButton"))

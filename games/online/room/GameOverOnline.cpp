@@ -1,6 +1,5 @@
 #include "games/online/room/GameOverOnline.h"
 
-#include <cctype>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,6 +15,7 @@
 #include "hub/theme/Theme.h"
 #include "hub/modescreen/ReloadScenceOnline.h"
 #include "hub/widgets/Buttons.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "services/profile/GameHManager.h"
 
@@ -107,24 +107,9 @@ engine::RectTransform* Button(engine::Transform* parent, const std::string& name
 }  // namespace
 
 Color GameOverOnline::HexToColor(const std::string& hex) {
-    if (hex.size() != 7 || hex[0] != '#') return Color::white();
-    float c[3];
-    for (int i = 0; i < 3; ++i) {
-        int v = 0;
-        for (int k = 0; k < 2; ++k) {
-            const char ch = static_cast<char>(std::tolower(static_cast<unsigned char>(hex[static_cast<size_t>(1 + 2 * i + k)])));
-            int d = 0;
-            if (ch >= '0' && ch <= '9')
-                d = ch - '0';
-            else if (ch >= 'a' && ch <= 'f')
-                d = ch - 'a' + 10;
-            else
-                return Color::white();
-            v = v * 16 + d;
-        }
-        c[i] = static_cast<float>(v) / 255.f;
-    }
-    return {c[0], c[1], c[2], 1};
+    // the panel's colour texts are "#" and six digits
+    if (hex.empty() || hex[0] != '#') return Color::white();
+    return SceneKit::HexColor(hex, Color::white(), "GameOverOnline");
 }
 
 void GameOverOnline::Show(const Online::RoomResult& result) {

@@ -27,6 +27,7 @@
 #include "services/online/SocketManagerVexa.h"
 #include "games/online/sea_battle/SceneValues.h"
 #include "games/online/sea_battle/ShipShipBattle.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
@@ -54,19 +55,6 @@ public:
         cam->orthographicSize = std::max(SV::kViewWidthUnits / aspect / 2, SV::kCameraOrthographicSize);
     }
 };
-
-engine::SpriteRenderer* Shape(engine::GameObject* go, engine::ShapeKind kind, Color color, float units, int order,
-                              const std::string& name, float aspect = 1) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = color;
-    s.unitsHigh = units;
-    s.aspect = aspect;
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::Sprites::Shape(s, name);
-    sr->sortingOrder = order;
-    return sr;
-}
 
 engine::GameObject* Child(const std::string& name, engine::Transform* parent, Vector3 local = {}) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -124,9 +112,13 @@ engine::SpritePtr CrossPicture(Color color, const std::string& name) {
 engine::GameObject* Cannon(const std::string& name, Vector3 at, bool pointsUp, Color seat) {
     engine::GameObject* cannon = engine::GameObject::Create(name);
     cannon->transform()->SetPosition(at);
-    Shape(Child("Base", cannon->transform()), engine::ShapeKind::Circle, seat, 0.55f, SV::kCannonOrder, "BattleShip/CannonBase");
+    SceneKit::AddShape(Child("Base", cannon->transform()), engine::ShapeKind::Circle, seat, 0.55f, SV::kCannonOrder,
+                       "BattleShip/CannonBase");
     engine::GameObject* barrel = Child("Barrel", cannon->transform(), {0, pointsUp ? 0.22f : -0.22f, 0});
-    Shape(barrel, engine::ShapeKind::Rectangle, SV::kCannonColor, 0.5f, SV::kCannonOrder + 1, "BattleShip/Barrel", 0.36f);
+    SceneKit::AddSprite(barrel,
+                        SceneKit::WorldShape(engine::ShapeKind::Rectangle, SV::kCannonColor, 0.5f, "BattleShip/Barrel",
+                                             Color::clear(), 0.36f),
+                        SV::kCannonOrder + 1);
     return cannon;
 }
 
@@ -135,14 +127,15 @@ engine::GameObject* BuildCell() {
     go->SetTag(GridBattleship::kCellTag);
     go->SetLayer(SV::kCellLayer);
     const float size = 0.46f;
-    Shape(go, engine::ShapeKind::Rectangle, SV::kWaterColor, size, SV::kCellOrder, "BattleShip/Water");
+    SceneKit::AddShape(go, engine::ShapeKind::Rectangle, SV::kWaterColor, size, SV::kCellOrder, "BattleShip/Water");
     go->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
     engine::GameObject* highlight = Child("Highlight", go->transform());
-    Shape(highlight, engine::ShapeKind::Rectangle, Color(1, 1, 1, 0.5f), size, SV::kMarkOrder, "BattleShip/Highlight");
+    SceneKit::AddShape(highlight, engine::ShapeKind::Rectangle, Color(1, 1, 1, 0.5f), size, SV::kMarkOrder,
+                       "BattleShip/Highlight");
     highlight->SetActive(false);
     auto* c = go->AddComponent<CellShipBattle>();
     engine::GameObject* mask = Child("Mask", go->transform());
-    Shape(mask, engine::ShapeKind::Rectangle, Color(1, 1, 1, 0.6f), size, SV::kMaskOrder, "BattleShip/Mask");
+    SceneKit::AddShape(mask, engine::ShapeKind::Rectangle, Color(1, 1, 1, 0.6f), size, SV::kMaskOrder, "BattleShip/Mask");
     engine::ShapeSpec maskSpec;
     maskSpec.kind = engine::ShapeKind::Rectangle;
     maskSpec.unitsHigh = size;
@@ -151,11 +144,11 @@ engine::GameObject* BuildCell() {
     maskSpec.color = SV::kRedSeat;
     c->orangeSpr = engine::Sprites::Shape(maskSpec, "BattleShip/MaskOrange");
     engine::GameObject* miss = Child("MissShot", go->transform());
-    Shape(miss, engine::ShapeKind::Ring, Color(1, 1, 1, 0.95f), 0.24f, SV::kHitOrder, "BattleShip/Splash");
+    SceneKit::AddShape(miss, engine::ShapeKind::Ring, Color(1, 1, 1, 0.95f), 0.24f, SV::kHitOrder, "BattleShip/Splash");
     engine::GameObject* bg = Child("BgHit", go->transform());
-    Shape(bg, engine::ShapeKind::Rectangle, SV::kBurnColor, size, SV::kMarkOrder, "BattleShip/BgHit");
+    SceneKit::AddShape(bg, engine::ShapeKind::Rectangle, SV::kBurnColor, size, SV::kMarkOrder, "BattleShip/BgHit");
     engine::GameObject* hit = Child("HitShot", go->transform());
-    Shape(hit, engine::ShapeKind::Star, SV::kHitColor, 0.36f, SV::kHitOrder, "BattleShip/Hit");
+    SceneKit::AddShape(hit, engine::ShapeKind::Star, SV::kHitColor, 0.36f, SV::kHitOrder, "BattleShip/Hit");
     engine::GameObject* aim = Child("AimmingPoint", go->transform());
     auto* cross = aim->AddComponent<engine::SpriteRenderer>();
     cross->sprite = CrossPicture(Color(1, 0.95f, 0.3f, 1), "BattleShip/Aim");
@@ -234,11 +227,14 @@ std::vector<engine::Ref<engine::GameObject>> BuildFleet(engine::Transform* board
         ship->AddComponent<ShipShipBattle>();
         // shown when sunk: scorch over the hull and a cross of the seat's colour
         engine::GameObject* scorch = Child("Scorch", ship->transform(), {(k.cells / 2.0f - k.pivotIndex - 0.5f) * GridBattleship::kCellStep, 0, 0});
-        Shape(scorch, engine::ShapeKind::RoundedRectangle, SV::kScorchColor, GridBattleship::kCellStep * 0.5f, SV::kWreckOrder,
-              "BattleShip/Scorch" + std::to_string(k.cells), static_cast<float>(k.cells) / 0.5f);
+        SceneKit::AddSprite(scorch,
+                            SceneKit::WorldShape(engine::ShapeKind::RoundedRectangle, SV::kScorchColor,
+                                                 GridBattleship::kCellStep * 0.5f, "BattleShip/Scorch" + std::to_string(k.cells),
+                                                 Color::clear(), static_cast<float>(k.cells) / 0.5f),
+                            SV::kWreckOrder);
         scorch->SetActive(false);
         engine::GameObject* flame = Child("Flame", ship->transform());
-        Shape(flame, engine::ShapeKind::Star, SV::kHitColor, 0.34f, SV::kWreckOrder + 1, "BattleShip/Flame");
+        SceneKit::AddShape(flame, engine::ShapeKind::Star, SV::kHitColor, 0.34f, SV::kWreckOrder + 1, "BattleShip/Flame");
         flame->SetActive(false);
         ship->transform()->SetPosition(at[i]);
         fleet.emplace_back(ship);
@@ -258,8 +254,10 @@ engine::GameObject* RemainingPanel(const std::string& name, Vector3 at, engine::
     for (int i = 0; i < 5; ++i) {
         const float w = cells[i] * unit;
         engine::GameObject* slot = Child("Slot" + std::to_string(i), panel->transform(), {x + w / 2, 0, 0});
-        Shape(slot, engine::ShapeKind::Capsule, SV::kHullColor, 0.22f, SV::kCannonOrder, "BattleShip/Slot" + std::to_string(cells[i]),
-              w / 0.22f);
+        SceneKit::AddSprite(slot,
+                            SceneKit::WorldShape(engine::ShapeKind::Capsule, SV::kHullColor, 0.22f,
+                                                 "BattleShip/Slot" + std::to_string(cells[i]), Color::clear(), w / 0.22f),
+                            SV::kCannonOrder);
         engine::GameObject* mark = Child("Sunk", slot->transform());
         auto* sr = mark->AddComponent<engine::SpriteRenderer>();
         sr->sprite = CrossPicture(SV::kHitColor, "BattleShip/SunkMark");
@@ -288,7 +286,7 @@ engine::GameObject* AttackBanner(const std::string& name, const std::string& lab
     // drawn one unit high and scaled down, so a shop skin (a one-unit picture) fits the plate alike
     engine::GameObject* skin = Child("Skin", banner->transform(), {-1.55f, 0, 0});
     skin->transform()->SetLocalScale({SV::kSkinEmblemUnits, SV::kSkinEmblemUnits, 1});
-    Shape(skin, engine::ShapeKind::Circle, seat, 1, SV::kCannonOrder + 1, skinName);
+    SceneKit::AddShape(skin, engine::ShapeKind::Circle, seat, 1, SV::kCannonOrder + 1, skinName);
     banner->SetActive(false);
     return banner;
 }
@@ -334,14 +332,10 @@ Manager* BuildSeaBattle(const Layout& layout) {
     engine::LayerMask::SetLayerName(SV::kShipLayer, "Ship");
     engine::LayerMask::SetLayerName(SV::kCellLayer, "Cell");
 
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = SV::kCameraOrthographicSize;
-    cam->backgroundColor = SV::kBackground;
-    camGo->AddComponent<ViewWidthKeeper>();
+    engine::Camera* cam = SceneKit::MainCamera2D({.background = SV::kBackground,
+                                                  .orthographicSize = SV::kCameraOrthographicSize,
+                                                  .fitReferenceWidth = false});
+    cam->gameObject()->AddComponent<ViewWidthKeeper>();
 
     const float s = layout.scale;
     // each board is placed so that its cell holder's grid centres on the screen position of that grid
@@ -356,7 +350,10 @@ Manager* BuildSeaBattle(const Layout& layout) {
     engine::GameObject* redBoard = board("RedBoard", layout.redCentre, GridBattleship::kRedHolder);
     auto background = [](engine::Transform* b, Vector3 holder) {
         engine::GameObject* bg = Child("Background", b, holder + Vector3{2, 1.5f, 0});
-        Shape(bg, engine::ShapeKind::RoundedRectangle, SV::kBoardColor, 3.7f, SV::kBoardOrder, "BattleShip/Board", 4.7f / 3.7f);
+        SceneKit::AddSprite(bg,
+                            SceneKit::WorldShape(engine::ShapeKind::RoundedRectangle, SV::kBoardColor, 3.7f, "BattleShip/Board",
+                                                 Color::clear(), 4.7f / 3.7f),
+                            SV::kBoardOrder);
         bg->SetActive(false);
         return bg;
     };
@@ -372,8 +369,11 @@ Manager* BuildSeaBattle(const Layout& layout) {
         if (flipped) holder->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 180));
         holder->transform()->SetLocalScale({SV::kTrayScale, SV::kTrayScale, 1});
         engine::GameObject* t = Child(name, holder->transform());
-        Shape(t, engine::ShapeKind::RoundedRectangle, SV::kTrayColor, SV::kTrayHeight / SV::kTrayScale, SV::kTrayOrder,
-              "BattleShip/Tray", SV::kTrayWidth / SV::kTrayHeight);
+        SceneKit::AddSprite(t,
+                            SceneKit::WorldShape(engine::ShapeKind::RoundedRectangle, SV::kTrayColor,
+                                                 SV::kTrayHeight / SV::kTrayScale, "BattleShip/Tray", Color::clear(),
+                                                 SV::kTrayWidth / SV::kTrayHeight),
+                            SV::kTrayOrder);
         return t;
     };
     const Vector3 topTray = layout.redCentre - Vector3{0, SV::kTopTrayDrop, 0};
@@ -401,7 +401,8 @@ Manager* BuildSeaBattle(const Layout& layout) {
 
     auto shell = [m](engine::GameObject* cannon, bool blue) {
         engine::GameObject* go = Child("Bullet", cannon->transform(), {0, blue ? 0.45f : -0.45f, 0});
-        auto* sr = Shape(go, engine::ShapeKind::Circle, Color(0.1f, 0.1f, 0.12f, 1), 0.16f, SV::kShellOrder, "BattleShip/Shell");
+        auto* sr = SceneKit::AddShape(go, engine::ShapeKind::Circle, Color(0.1f, 0.1f, 0.12f, 1), 0.16f, SV::kShellOrder,
+                                      "BattleShip/Shell");
         sr->color.a = 0;
         auto* b = go->AddComponent<BulletBattleShip>();
         b->defaultPos = go->transform()->localPosition();
@@ -426,10 +427,9 @@ Manager* BuildSeaBattle(const Layout& layout) {
 
 void BuildBattleShipScene(engine::Scene&) {
     GridBattleship* m = BuildSeaBattle<GridBattleship>(kOfflineLayout);
-    engine::GameObject* canvasGo = WidgetScene::CreatePlayingCanvas();
     // the labels stand at world places and the view keeps its width: so does the interface, and
     // the pause button stays in the corner the trays are laid out around
-    WidgetScene::KeepReferenceWidth(canvasGo);
+    engine::GameObject* canvasGo = SceneKit::GameCanvas();
     engine::Transform* canvas = canvasGo->transform();
     m->blueTurn = Label(canvas, "BlueTurn", Px({2.45f, -1.05f, 0}), "BLUE", SV::kBlueSeat);
     m->redTurn = Label(canvas, "RedTurn", Px({-2.45f, 0.85f, 0}), "RED", SV::kRedSeat);

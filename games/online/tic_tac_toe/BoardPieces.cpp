@@ -17,19 +17,6 @@
 
 namespace MultiplayerGames::TicTacToe {
 
-std::optional<engine::Vector2> PressThisFrame() {
-    if (engine::Input::touchCount() > 0) {
-        const engine::Touch t = engine::Input::GetTouch(0);
-        if (t.phase == engine::TouchPhase::Began) return t.position;
-        return std::nullopt;
-    }
-    if (engine::Input::GetMouseButtonDown(0)) {
-        const engine::Vector3 m = engine::Input::mousePosition();
-        return engine::Vector2{m.x, m.y};
-    }
-    return std::nullopt;
-}
-
 std::optional<int> CellUnderPress(engine::Vector2 screen, const char* cellTag) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return std::nullopt;

@@ -14,8 +14,6 @@ class Transform;
 
 namespace MultiplayerGames::TicTacToe {
 
-// The screen point of a press begun this frame, if any: a finger held down acts only once.
-std::optional<engine::Vector2> PressThisFrame();
 // The cell (0..8, row by row) under a screen point, if a collider tagged `cellTag` is there.
 std::optional<int> CellUnderPress(engine::Vector2 screen, const char* cellTag);
 // The cells' world positions and the strike sprite's length, read once the scene is built.

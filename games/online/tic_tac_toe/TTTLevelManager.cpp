@@ -20,6 +20,7 @@
 #include "framework/settings/AudioAgent.h"
 #include "hub/game/GameManager.h"
 #include "hub/shop/ItemShop.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 
 namespace MultiplayerGames::TicTacToe {
@@ -70,7 +71,7 @@ void TTTLevelManager::PlayHumansPart() {
     if (!GameManager::IsPlaying()) return;
     if (ComputerPlaysO() && !isPlayer1sTurn) return;
     // a press acts once: a finger held down (and moved) does not play the other side's mark
-    if (const auto press = PressThisFrame()) ClickOnScreen(*press);
+    if (const auto press = SceneKit::PressedThisFrame()) ClickOnScreen(*press);
 }
 
 void TTTLevelManager::ClickOnScreen(engine::Vector2 screen) {

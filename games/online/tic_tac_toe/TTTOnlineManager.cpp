@@ -21,6 +21,7 @@
 #include "framework/settings/AudioAgent.h"
 #include "games/online/room/GameOverOnline.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/Widgets.h"
 #include "services/online/SocketManagerVexa.h"
 
@@ -102,7 +103,7 @@ void TTTOnlineManager::PlayHumansPart() {
     if (!GameManager::IsPlaying() || GameManager::levelMode != LevelMode::ONLINE_PLAYER) return;
     if (!isPlayer1sTurn || decided) return;
     // a press acts once: a held finger does not go on placing marks
-    if (const auto press = TicTacToe::PressThisFrame()) ClickOnScreen(*press);
+    if (const auto press = SceneKit::PressedThisFrame()) ClickOnScreen(*press);
 }
 
 void TTTOnlineManager::ClickOnScreen(engine::Vector2 screen) {

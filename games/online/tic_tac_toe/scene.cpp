@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "games/online/tic_tac_toe/SceneValues.h"
 #include "games/online/tic_tac_toe/TTTLevelManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 
@@ -49,43 +50,27 @@ engine::SpritePtr XPicture() {
 engine::GameObject* MarkTemplate(const std::string& name, engine::SpritePtr sprite, Color color) {
     engine::GameObject* root = engine::GameObject::Create(name);
     engine::GameObject* picture = engine::GameObject::Create("Picture", root->transform());
-    auto* sr = picture->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->color = color;
-    sr->sortingOrder = 2;
+    SceneKit::AddSprite(picture, std::move(sprite), 2)->color = color;
     root->transform()->SetLocalScale(Vector3::zero());
     root->SetActive(false);
     return root;
 }
 
-engine::SpriteRenderer* Rect(engine::Transform* parent, const std::string& name, Vector3 at, float w, float h, Color c, int order) {
+engine::SpriteRenderer* Rect(engine::Transform* parent, const std::string& name, Vector3 at, float w, float h, Color c,
+                             int order) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->transform()->SetPosition(at);
-    engine::ShapeSpec s;
-    s.kind = engine::ShapeKind::Rectangle;
-    s.color = c;
-    s.aspect = w / h;
-    s.unitsHigh = h;
+    engine::ShapeSpec s = SceneKit::WorldSpec(engine::ShapeKind::Rectangle, c, h, Color::clear(), w / h);
     // enough pixels across the short side for crisp edges
     s.pixels = static_cast<int>(std::clamp(16 * h / std::min(w, h), 16.0f, 1024.0f));
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::Sprites::Shape(s, "TicTacToe/" + name);
-    sr->sortingOrder = order;
-    return sr;
+    return SceneKit::AddSprite(go, engine::Sprites::Shape(s, "TicTacToe/" + name), order);
 }
 
 }  // namespace
 
 BoardParts BuildBoard() {
     BoardParts parts;
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = true;
-    cam->orthographicSize = SV::kCameraOrthographicSize;
-    cam->backgroundColor = SV::kBackground;
+    SceneKit::MainCamera2D({.background = SV::kBackground, .orthographicSize = SV::kCameraOrthographicSize});
 
     engine::GameObject* board = engine::GameObject::Create("Board");
     const float span = 3 * SV::kCellStep;
@@ -138,8 +123,7 @@ namespace {
 
 void BuildTicTacToeScene(engine::Scene&) {
     const BoardParts parts = BuildBoard();
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     AddBoardManager<TTTLevelManager>("TTTLevelManager", parts, 0.18f);

@@ -11,7 +11,7 @@
 #include "games/online/tic_tac_toe/SceneValues.h"
 #include "games/online/tic_tac_toe/TTTOnlineManager.h"
 #include "games/online/tic_tac_toe/scene.h"
-#include "hub/widgets/UiBuild.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
 #include "services/online/SocketManagerVexa.h"
@@ -24,8 +24,7 @@ namespace SV = SceneValues;
 
 void BuildTicTacToeOnlineScene(engine::Scene&) {
     const BoardParts parts = BuildBoard();
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     // the hub's pause dialog pauses the game and its next-game panel leaves it: neither fits a match
     if (engine::Transform* shell = canvas->transform()->Find("ShellLayer")) shell->gameObject()->SetActive(false);
     WidgetScene::AddPlayersTurn(canvas->transform());
@@ -33,9 +32,8 @@ void BuildTicTacToeOnlineScene(engine::Scene&) {
     if (engine::Transform* red = canvas->transform()->Find("PlayersTurn/player2Turn")) red->SetLocalRotation(engine::Quaternion::identity());
     OnlineWidgets::BuildPlayerOnlineName(canvas->transform());
 
-    engine::RectTransform* chip = UiBuild::Child("Countdown", canvas->transform(), {1, 0}, SV::kCountdownSize,
-                                                 SV::kCountdownPlace);
-    engine::Text* countdown = UiBuild::AddText(chip, "15", SV::kCountdownFont, engine::Color::white());
+    engine::RectTransform* chip = SceneKit::Rect("Countdown", canvas->transform(), SV::kCountdownSize, SV::kCountdownPlace, {1, 0});
+    engine::Text* countdown = SceneKit::AddText(chip, "15", SV::kCountdownFont, engine::Color::white());
     auto* outline = chip->gameObject()->AddComponent<engine::Outline>();
     outline->effectColor = engine::Color(0, 0, 0, 0.85f);
     outline->effectDistance = {3, -3};
