@@ -12,6 +12,7 @@
 #include "framework/resets/FrameworkResets.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
+#include "games/action/ghost_attack/scene.h"
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
 #include "services/ads/AdsValtor.h"
@@ -89,6 +90,7 @@ void RegisterAllModules() {
     MultiplayerGames::ChineseChess::RegisterChineseChess();
     MultiplayerGames::FlatChess::RegisterFlatChess();
     battleship::RegisterDiceSeaBattle();
+    MultiplayerGames::GhostAttack::RegisterGhostAttack();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);

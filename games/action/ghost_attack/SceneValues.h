@@ -22,21 +22,21 @@ inline constexpr engine::Color kOutline{0.05f, 0.05f, 0.08f, 1};
 
 // The arena between the joystick bands: the bottom band stays above the banner ad strip, the
 // top one below the screen's top edge and clear of the pause button.
-inline constexpr engine::Vector2 kArenaCentre{0, 0.5f};
-inline constexpr engine::Vector2 kArenaHalf{2.5f, 2.9f};
+inline constexpr engine::Vector2 kArenaCentre{0, 0.15f};
+inline constexpr engine::Vector2 kArenaHalf{2.5f, 2.45f};
 inline constexpr float kWallThickness = 0.3f;
 
 // Figures start in the corners nearest their seats' joysticks, the ghost in the middle.
 inline constexpr float kFigureRadius = 0.22f;
-inline constexpr std::array<engine::Vector2, 5> kStart{engine::Vector2{-1.8f, -1.7f}, engine::Vector2{1.8f, -1.7f},
-                                                       engine::Vector2{-1.8f, 2.7f}, engine::Vector2{1.8f, 2.7f},
-                                                       engine::Vector2{0, 0.5f}};
+inline constexpr std::array<engine::Vector2, 5> kStart{engine::Vector2{-1.8f, -1.6f}, engine::Vector2{1.8f, -1.6f},
+                                                       engine::Vector2{-1.8f, 1.9f}, engine::Vector2{1.8f, 1.9f},
+                                                       engine::Vector2{0, 0.15f}};
 // Joysticks on the 1080 x 1920 reference screen, from its centre; red's second place (top
 // right, two people) is the level manager's.
-inline constexpr std::array<engine::Vector2, 4> kJoystickPos{engine::Vector2{-390, -600}, engine::Vector2{390, -600},
+inline constexpr std::array<engine::Vector2, 4> kJoystickPos{engine::Vector2{-390, -595}, engine::Vector2{390, -595},
                                                              engine::Vector2{-390, 800}, engine::Vector2{390, 800}};
 inline constexpr float kJoystickSize = 190;
-inline constexpr engine::Vector2 kSkipPos{0, -600};
+inline constexpr engine::Vector2 kSkipPos{0, -595};
 inline constexpr engine::Vector2 kSkipSize{260, 110};
 
 inline constexpr int kFloorOrder = 0;
