@@ -164,12 +164,14 @@ void HumanCharacter::Convert() {
     engine::DOScale(transform(), 0, kShrink)->OnComplete([self] {
         if (!self) return;
         if (self->animator) self->animator->SetEnabled(false);
-        if (self->ghostSprite) self->ghostSprite->gameObject()->SetActive(true);
+        auto* look = self->gameObject()->GetComponent<engine::SpriteRenderer>();
+        if (look && self->ghostSprite) look->sprite = self->ghostSprite;
         if (GhostAttackLM* lm = GhostAttackLM::instance.get())
             lm->SpawnCorpse(self->transform()->position(), self->transform()->rotation());
         engine::DOScale(self->transform(), 1, kRegrow)->OnComplete([self] {
             if (!self) return;
-            if (self->ghostSprite) engine::DOColor(self->ghostSprite.get(), kGhostTint, kPulse)->SetLoops(-1, engine::LoopType::Yoyo);
+            if (auto* tint = self->gameObject()->GetComponent<engine::SpriteRenderer>())
+                engine::DOColor(tint, kGhostTint, kPulse)->SetLoops(-1, engine::LoopType::Yoyo);
             self->gameObject()->SetLayer(GhostAttackLM::kGhostLayer);
             Orvex::LWatcher::StopLocalCoroutine(self->machineControllingCoroutine);
             self->gameObject()->RemoveComponentNow(self.get());

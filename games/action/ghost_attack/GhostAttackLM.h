@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
 #include "framework/base/UBehavior.h"
 #include "games/action/common/Character.h"
 
@@ -47,7 +48,7 @@ public:
     // ghosts nearer than this push a computer-steered human their way
     static constexpr float kFleeRadius = 1;
 
-    engine::Ref<engine::SpriteRenderer> ghostSprite;
+    engine::SpritePtr ghostSprite;
     engine::Ref<engine::GameObject> shadow;
     engine::Ref<engine::Animator> animator;
     engine::Coroutine machineControllingCoroutine;

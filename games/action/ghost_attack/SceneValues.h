@@ -16,6 +16,8 @@ inline constexpr engine::Color kBackground{0.10f, 0.08f, 0.16f, 1};
 inline constexpr engine::Color kFloor{0.20f, 0.18f, 0.28f, 1};
 inline constexpr engine::Color kWall{0.45f, 0.40f, 0.58f, 1};
 inline constexpr engine::Color kGhost{0.92f, 0.94f, 1.00f, 1};
+// how much of its seat's colour a caught runner's ghost keeps
+inline constexpr float kGhostSeatHint = 0.35f;
 inline constexpr engine::Color kCorpse{0.35f, 0.33f, 0.40f, 1};
 inline constexpr engine::Color kShadow{0, 0, 0, 0.35f};
 inline constexpr engine::Color kOutline{0.05f, 0.05f, 0.08f, 1};

@@ -121,14 +121,12 @@ void BuildGhostAttackScene(engine::Scene&) {
         shadow->transform()->SetLocalPosition({0.05f, -0.07f, 0});
         Kit::AddShape(shadow, ShapeKind::Circle, SceneValues::kShadow, 2.2f * SceneValues::kFigureRadius, SceneValues::kShadowOrder,
                       "GhostAttack/Shadow");
-        engine::GameObject* ghostLook = engine::GameObject::Create("GhostSprite", go->transform());
-        auto* ghostSprite = Kit::AddShape(ghostLook, ShapeKind::Capsule, SceneValues::kGhost, 2 * SceneValues::kFigureRadius,
-                                          SceneValues::kFigureOrder + 1, "GhostAttack/GhostLook");
-        ghostSprite->color = Color::Lerp(SceneValues::kGhost, SeatColor(s), 0.45f);
-        ghostLook->SetActive(false);
+        // the caught runner's ghost keeps a hint of its seat's colour
+        const Color ghostFill = Color::Lerp(SceneValues::kGhost, SeatColor(s), SceneValues::kGhostSeatHint);
         go->AddComponent<engine::Animator>()->SetController(controller);
         auto* human = go->AddComponent<HumanCharacter>();
-        human->ghostSprite = ghostSprite;
+        human->ghostSprite = Kit::WorldShape(ShapeKind::Circle, ghostFill, 2 * SceneValues::kFigureRadius,
+                                             "GhostAttack/GhostLook" + std::to_string(s), SceneValues::kOutline);
         human->shadow = shadow;
         human->machineControlled = s != 0;  // as the scene stores them: the first seat a person's
         sticks[static_cast<size_t>(s)] = Stick(s, canvas->transform());
