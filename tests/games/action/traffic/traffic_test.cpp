@@ -16,6 +16,7 @@
 #include "engine/input/SeatKeys.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "games/action/traffic/SceneValues.h"
@@ -124,11 +125,10 @@ TEST_F(TrafficSceneTest, AgainstTheComputerTheSkipButtonCrownsAComputerFigureAtO
     ASSERT_NO_FATAL_FAILURE(Load(LevelMode::VS_COMPUTER));
     WaitForPlay();
     EXPECT_FALSE(m->skipToEnd->activeSelf());
-    HumanTrafficGame* person = figures[0].get();
-    CarOn(0);
+    const engine::Component* crash = CarOn(0)->GetComponent<CarTrafficManager>()->audioHit.get();
     driver.Step(2);
     EXPECT_FALSE(figures[0]) << "a parked or driving car puts a figure out";
-    (void)person;
+    EXPECT_EQ(plays[crash], 1);
     ASSERT_TRUE(m->skipToEnd->activeSelf()) << "only computers are left";
     ASSERT_TRUE(driver.ClickUI("SkipButton"));
     driver.Step(1);
@@ -151,11 +151,31 @@ TEST_F(TrafficSceneTest, AWaveLargerThanTheCrossingIsCutToItsPointsAndEveryCarCr
     EXPECT_EQ(Carried(), 20);
     EXPECT_EQ(m->listRedLaneInMap.size(), 20u) << "every car its lane entry";
     const int turn = m->wave.currentTurn + m->wave.waitTurns;
+    std::vector<const engine::Component*> engines;
+    for (int i = 0; i < m->transform()->childCount(); ++i)
+        if (auto* car = m->transform()->GetChild(i)->gameObject()->GetComponent<CarTrafficManager>()) engines.push_back(car->audioCar.get());
+    // the lanes light up, then blink with their arrows while each group warns
+    driver.StepSeconds(1);
+    for (int lane = 0; lane < 10; ++lane) {
+        EXPECT_TRUE(m->listRedLane[static_cast<size_t>(lane)]->activeSelf()) << lane;
+    }
+    float brightest = 0, faintest = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Step(1);
+        auto* arrow = m->listRedLane[5]->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
+        if (arrow->gameObject()->activeSelf()) {
+            brightest = std::max(brightest, arrow->color.a);
+            faintest = std::min(faintest, arrow->color.a);
+        }
+    }
+    EXPECT_GT(brightest, 0.6f) << "the left group's arrows blink";
+    EXPECT_LT(faintest, 0.3f);
     // four groups, each 1 s warning and 2 s crossing after the last: all gone, and the next wave comes
     ASSERT_TRUE(driver.WaitUntilSeconds([this] { return m->listCarInMapFake.empty() || Carried() == 0; }, 15));
     ASSERT_TRUE(driver.WaitUntilSeconds([this, turn] { return m->wave.currentTurn + m->wave.waitTurns > turn; }, 5))
         << "the waves go on";
     EXPECT_EQ(m->players.size(), 4u) << "no car touched a figure in a corner";
+    for (const engine::Component* e : engines) EXPECT_EQ(plays[e], 1) << "each car's engine sounds as it crosses";
 }
 
 TEST_F(TrafficSceneTest, TheWinnerCheckRunsWhenTheCarIsGoneFirstAndTheLastHitWinsATie) {
