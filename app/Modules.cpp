@@ -14,6 +14,9 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/action/ghost_attack/scene.h"
 #include "games/action/traffic/scene.h"
+#include "games/arcade/ridozir/scene.h"
+#include "games/arcade/rodar_aroz/scene.h"
+#include "games/arcade/varur_erar/scene.h"
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
 #include "services/ads/AdsValtor.h"
@@ -36,6 +39,10 @@
 #include "games/chess/tools/scene.h"
 #include "games/chess/chinese/scene.h"
 #include "games/chess/flat/scene.h"
+#include "games/reflex/happy_hippos/scene.h"
+#include "games/reflex/golden_hand/scene.h"
+#include "games/reflex/last_sashimi/scene.h"
+#include "games/reflex/sticky_tongues/scene.h"
 #include "hub/devtools/DevScripts.h"
 #include "hub/rating/Rating.h"
 #include "hub/home/HomeScene.h"
@@ -70,6 +77,10 @@ void RegisterAllModules() {
     MultiplayerGames::Checkers::RegisterCheckers();
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
+    MultiplayerGames::HappyHippos::RegisterHappyHippos();
+    MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
+    MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
+    MultiplayerGames::StickyTongues::RegisterStickyTongues();
     MultiplayerGames::YachtDice::RegisterYachtDice();
     SnakeAndLadder::RegisterSnakeAndLadder();
     SnakeAndLadders::RegisterSnakeAndLadderWorld();
@@ -93,6 +104,9 @@ void RegisterAllModules() {
     battleship::RegisterDiceSeaBattle();
     MultiplayerGames::GhostAttack::RegisterGhostAttack();
     MultiplayerGames::TrafficScene::RegisterTraffic();
+    BriskoGames::VarurErar::RegisterVarurErar();
+    BriskoGames::Ridozir::RegisterRidozir();
+    BriskoGames::RodarAroz::RegisterRodarAroz();
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);

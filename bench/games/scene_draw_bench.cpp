@@ -1,6 +1,8 @@
 // One drawn frame of each catalogue game (two people, play under way) at 540 x 960 in the software
 // renderer, next to SDL drawing the same pictures itself: one RenderCopy (or fill) per picture
-// into the same boxes. The ratio is the runtime's cost over plain SDL.
+// into the same boxes. The ratio is the runtime's cost over plain SDL. Beside them, one played
+// frame (input, physics, the games' updates, routines and tweens, no drawing) of each four-seat
+// arcade game with the computer on every seat but 0; the magnet game on a full field.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -19,6 +21,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
 #include "hub/catalogue/GameInfo.h"
+#include "games/arcade/ridozir/RidozirPieces.h"
 #include "hub/game/GameManager.h"
 
 namespace {
@@ -104,6 +107,31 @@ void BM_SceneDirectSdl(benchmark::State& state, const std::string& name) {
     state.counters["pictures"] = static_cast<double>(pictures.size());
 }
 
+// The arcade game with one person, well into play.
+void LoadArcadeScene(const std::string& name) {
+    engine::Runtime::Reset(1);
+    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::VS_COMPUTER);
+    MultiplayerGames::GameManager::ChangeLevelName(name);
+    engine::SceneManager::LoadNow(name);
+    for (int i = 0; i < 30 * 8; ++i) engine::Runtime::Frame(1.0 / 30);
+    if (auto* field = BriskoGames::Ridozir::GameControlRidozir::instance.get())
+        while (field->itemNumber < 30) field->SpawnItem();
+}
+
+void BM_PlayFrame(benchmark::State& state, const std::string& name) {
+    LoadArcadeScene(name);
+    int frames = 0;
+    for (auto _ : state) {
+        engine::Runtime::Frame(1.0 / 30);
+        // a finished game starts again, so every frame measured is one of play
+        if (++frames % (30 * 30) == 0 || MultiplayerGames::GameManager::lastResult()) {
+            state.PauseTiming();
+            LoadArcadeScene(name);
+            state.ResumeTiming();
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,6 +148,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_SceneFrame, name)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("DirectSdl/" + name).c_str(), BM_SceneDirectSdl, name)->Unit(benchmark::kMillisecond);
     }
+    for (const char* name : {"VarurErar", "Ridozir", "RodarAroz"})
+        if (engine::SceneRegistry::Has(name))
+            benchmark::RegisterBenchmark((std::string("PlayFrame/") + name).c_str(), BM_PlayFrame, std::string(name))
+                ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

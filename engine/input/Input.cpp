@@ -32,6 +32,7 @@ struct Finger {
     bool ending = false;    // reports Ended/Canceled this frame, removed next
     bool cancelled = false;
     bool pendingUp = false; // went up in the frame it began
+    bool seatKey = false;   // a seat's key finger: a touch like any other, but not the mouse
 };
 
 struct State {
@@ -107,6 +108,7 @@ void Input::BeginFrame() {
             case Ev::Down:
                 if (it == S.fingers.end()) {
                     Finger f{SmallestFreeId(), e.pos, e.pos};
+                    f.seatKey = e.src <= Input::kSeatKeySources;
                     S.fingers.emplace(e.src, f);
                 }
                 break;
@@ -151,9 +153,14 @@ void Input::BeginFrame() {
         S.buttons[b] = d;
     }
     S.mouseEvents.clear();
+    // a seat's key finger leaves the mouse to the person holding it (one seat on the keys, one
+    // on the mouse)
     const Touch* first = nullptr;
     for (auto& t : S.touches)
         if (t.fingerId == 0) first = &t;
+    if (first)
+        for (auto& [src, f] : S.fingers)
+            if (f.id == 0 && f.seatKey) first = nullptr;
     if (first) {
         S.mouse = first->position;
         if (first->phase == TouchPhase::Began) {

@@ -66,6 +66,9 @@ public:
     static std::string inputString();  // text typed this frame
 
     // ---- what sources feed (any order, between frames) ----
+    // Source ids at or below this are the per-seat keys' fingers (SeatKeys): touches like any
+    // other, except that they never drive the mouse.
+    static constexpr long long kSeatKeySources = -1'000'000;
     // Touch with a source-side id (SDL finger id, script finger number).
     static void FeedTouchDown(long long sourceId, Vector2 pos);
     static void FeedTouchMove(long long sourceId, Vector2 pos);

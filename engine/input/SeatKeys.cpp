@@ -37,7 +37,7 @@ std::array<Seat, SeatKeys::kSeats>& Seats() {
 }
 
 // Source ids far from any device's or script's.
-long long SourceId(int seat, int slot) { return -1'000'000LL - seat * 16 - slot; }
+long long SourceId(int seat, int slot) { return Input::kSeatKeySources - seat * 16 - slot; }
 
 bool Valid(int seat) {
     if (seat >= 0 && seat < SeatKeys::kSeats) return true;

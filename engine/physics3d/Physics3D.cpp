@@ -1004,6 +1004,47 @@ GameObject* Physics::PickRay(Vector3 origin, Vector3 dir, int mask) {
 }
 
 namespace {
+// The nearest solid hit of a sweep, leaving out triggers, one object's own colliders and layers
+// outside the mask.
+struct SolidSweep : btCollisionWorld::ClosestConvexResultCallback {
+    SolidSweep(const btVector3& from, const btVector3& to, const GameObject* ignore, int mask)
+        : ClosestConvexResultCallback(from, to), ignore_(ignore), mask_(mask) {}
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const Collider* c = Physics3DWorld::PartOf(r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        if (!c || c->isTrigger() || !((1 << (c->gameObject()->layer() & 31)) & mask_)) return 1;
+        for (const Transform* t = c->transform(); t; t = t->parent())
+            if (ignore_ && t->gameObject() == ignore_) return 1;
+        hitCollider = const_cast<Collider*>(c);
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+    Collider* hitCollider = nullptr;
+
+private:
+    const GameObject* ignore_;
+    int mask_;
+};
+}  // namespace
+
+Physics::CapsuleSweep Physics::SweepCapsule(Vector3 centre, float height, float radius, Vector3 motion,
+                                            const GameObject* ignore, int mask) {
+    CapsuleSweep out;
+    if (!(radius > 0) || motion.sqrMagnitude() < 1e-12f) return out;
+    auto& w = Physics3DWorld::Get();
+    w.Sync();
+    btCapsuleShape shape(radius, std::max(0.f, height - 2 * radius));
+    const btTransform from(btQuaternion::getIdentity(), B(centre));
+    const btTransform to(btQuaternion::getIdentity(), B(centre + motion));
+    SolidSweep cb(from.getOrigin(), to.getOrigin(), ignore, mask);
+    w.world.convexSweepTest(&shape, from, to, cb);
+    if (!cb.hasHit() || !cb.hitCollider) return out;
+    out.hit = true;
+    out.fraction = cb.m_closestHitFraction;
+    out.normal = V(cb.m_hitNormalWorld).normalized();
+    out.collider = cb.hitCollider;
+    return out;
+}
+
+namespace {
 void (*g_prevLayerHook)(GameObject*, int) = nullptr;
 void OnLayer(GameObject* g, int old) {
     auto& w = Physics3DWorld::Get();

@@ -309,6 +309,18 @@ public:
     // The object of the first collider along the ray, or null (for pointer events).
     static GameObject* PickRay(Vector3 origin, Vector3 dir, int layerMask = kDefaultRaycastLayers);
 
+    // An upright capsule (`centre`, total `height`, `radius`) swept along `motion` through the
+    // solid colliders (triggers and the colliders of `ignore` and its children left out): the
+    // share of the motion it travels before it first touches one, and that contact's normal.
+    struct CapsuleSweep {
+        bool hit = false;
+        float fraction = 1;
+        Vector3 normal;
+        Collider* collider = nullptr;
+    };
+    static CapsuleSweep SweepCapsule(Vector3 centre, float height, float radius, Vector3 motion,
+                                     const GameObject* ignore = nullptr, int layerMask = kDefaultRaycastLayers);
+
     // One step of `dt` with its contact callbacks.
     static void Simulate(float dt);
 };

@@ -111,6 +111,34 @@ TEST(SeatKeys, KeysBoundToTapsPressTheirOwnPointsAndMixWithRealTouches) {
     EXPECT_EQ(Input::touchCount(), 1);
 }
 
+// One person on the keys, another on the mouse: a key's finger is a touch, but the mouse stays
+// where the mouse is and presses only when its own button does.
+TEST(SeatKeys, AKeysFingerLeavesTheMouseToTheMouse) {
+    testsupport::Driver d;
+    SeatKeys::SetLayout(0, {{{{100, 50}, SeatKey::Action}}});
+    d.MouseMove({700, 900});
+    d.KeyDown(KeyCode::Space);
+    d.Step(2);
+    ASSERT_NE(At({100, 50}), nullptr);
+    EXPECT_EQ(At({100, 50})->fingerId, 0);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Vector2(Input::mousePosition()), Vector2(700, 900));
+    d.MouseButton(0, true);
+    d.Step(1);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Vector2(Input::mousePosition()), Vector2(700, 900));
+    d.MouseButton(0, false);
+    d.KeyUp(KeyCode::Space);
+    d.Step(2);
+    // a real first finger still drives the mouse, as on a phone
+    d.TouchDown(0, {300, 300});
+    d.Step(1);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Vector2(Input::mousePosition()), Vector2(300, 300));
+    d.TouchUp(0, {300, 300});
+    d.Step(1);
+}
+
 TEST(SeatKeys, F1TogglesTheHelpThatListsTheKeys) {
     testsupport::Driver d;
     EXPECT_FALSE(SeatKeys::helpShown);

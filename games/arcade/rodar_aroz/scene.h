@@ -1,0 +1,8 @@
+#pragma once
+
+namespace BriskoGames::RodarAroz {
+
+// Registers the "RodarAroz" scene.
+void RegisterRodarAroz();
+
+}  // namespace BriskoGames::RodarAroz

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace BriskoGames::VarurErar {
+
+// Registers the "VarurErar" scene and its ball template.
+void RegisterVarurErar();
+
+}  // namespace BriskoGames::VarurErar
