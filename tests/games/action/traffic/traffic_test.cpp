@@ -154,6 +154,9 @@ TEST_F(TrafficSceneTest, AWaveLargerThanTheCrossingIsCutToItsPointsAndEveryCarCr
     std::vector<const engine::Component*> engines;
     for (int i = 0; i < m->transform()->childCount(); ++i)
         if (auto* car = m->transform()->GetChild(i)->gameObject()->GetComponent<CarTrafficManager>()) engines.push_back(car->audioCar.get());
+    // the gone cars of earlier waves may have left their counts at these places in memory
+    std::map<const engine::Component*, int> before;
+    for (const engine::Component* e : engines) before[e] = plays[e];
     // the lanes light up, then blink with their arrows while each group warns
     driver.StepSeconds(1);
     for (int lane = 0; lane < 10; ++lane) {
@@ -171,11 +174,12 @@ TEST_F(TrafficSceneTest, AWaveLargerThanTheCrossingIsCutToItsPointsAndEveryCarCr
     EXPECT_GT(brightest, 0.6f) << "the left group's arrows blink";
     EXPECT_LT(faintest, 0.3f);
     // four groups, each 1 s warning and 2 s crossing after the last: all gone, and the next wave comes
-    ASSERT_TRUE(driver.WaitUntilSeconds([this] { return m->listCarInMapFake.empty() || Carried() == 0; }, 15));
+    ASSERT_TRUE(driver.WaitUntilSeconds([this] { return Carried() == 0; }, 15));
+    // counted before the next wave's cars can take these places in memory
+    for (const engine::Component* e : engines) EXPECT_EQ(plays[e] - before[e], 1) << "each car's engine sounds as it crosses";
     ASSERT_TRUE(driver.WaitUntilSeconds([this, turn] { return m->wave.currentTurn + m->wave.waitTurns > turn; }, 5))
         << "the waves go on";
     EXPECT_EQ(m->players.size(), 4u) << "no car touched a figure in a corner";
-    for (const engine::Component* e : engines) EXPECT_EQ(plays[e], 1) << "each car's engine sounds as it crosses";
 }
 
 TEST_F(TrafficSceneTest, TheWinnerCheckRunsWhenTheCarIsGoneFirstAndTheLastHitWinsATie) {
