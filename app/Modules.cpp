@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
 #include "engine/gallery/Gallery.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyHelp.h"
 #include "engine/input/Input.h"
 #include "engine/tween/DOTween.h"
 #include "engine/physicsui/PointerRaycasters.h"
@@ -58,7 +60,10 @@ namespace gamehub {
 void RegisterAllModules() {
     engine::Input::Install();
     engine::tween::Install();
-    engine::RegisterGallery();  // also installs rendering, the canvas and the event system
+    engine::EventSystem::Install();
+    engine::KeyHelp::Install();
+    // first: build index 0 is the boot scene, where a game's "back to the start" lands
+    MultiplayerGames::RegisterHomeScreen();
     Orvex::AudioAgent::Ops().play = engine::AudioSource::PlayFromAgent;
     Orvex::AudioAgent::Ops().setMute = engine::AudioSource::SetMuteFromAgent;
     Orvex::RegisterAds();
@@ -67,10 +72,8 @@ void RegisterAllModules() {
     engine::physics::RegisterPointerRaycasters();
     MultiplayerGames::RegisterWidgetTemplates();
     Orvex::RegisterRating();
-    Orvex::DevScripts::RegisterDevScripts();  // nothing in a shipped build
     MultiplayerGames::RegisterOnlineServices();
     MultiplayerGames::RegisterModeScreen();
-    MultiplayerGames::RegisterHomeScreen();
     MultiplayerGames::RegisterTournament();
 
     // games
@@ -96,9 +99,6 @@ void RegisterAllModules() {
     MultiplayerGames::SeaBattle::RegisterBattleShip();
     MultiplayerGames::NineMensMorris::RegisterNineMensMorris();
     Chess::Game::RegisterChessAI();
-#ifdef GH_DEVELOPMENT_BUILD
-    Chess::Tools::RegisterChessTools();  // the engine's tools, never in a shipped build
-#endif
     MultiplayerGames::ChineseChess::RegisterChineseChess();
     MultiplayerGames::FlatChess::RegisterFlatChess();
     battleship::RegisterDiceSeaBattle();
@@ -107,6 +107,12 @@ void RegisterAllModules() {
     BriskoGames::VarurErar::RegisterVarurErar();
     BriskoGames::Ridozir::RegisterRidozir();
     BriskoGames::RodarAroz::RegisterRodarAroz();
+#ifdef GH_DEVELOPMENT_BUILD
+    // developer scenes: only in a development build, after every scene a player meets
+    engine::RegisterGallery();
+    Orvex::DevScripts::RegisterDevScripts();
+    Chess::Tools::RegisterChessTools();
+#endif
     engine::Physics2D::Install();
     engine::Physics::Install();
     engine::Runtime::AddResetHook(engine::Audio::Reset);

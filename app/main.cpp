@@ -1,4 +1,7 @@
 // The desktop program: parses options, registers every module, boots and runs the frame loop.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -44,6 +47,7 @@ struct Options {
     std::string resources;
     std::string screenshot;
     std::string mode;
+    int windowX = -1, windowY = -1;
     std::vector<std::string> overrides;
 };
 
@@ -54,7 +58,8 @@ void Usage() {
         "  --frames N          stop after N frames, 1 to 2147483647 (headless default: 300)\n"
         "  --scene NAME        start this scene instead of the home screen\n"
         "  --list-scenes       print the scenes this build has, and which are catalogue games\n"
-        "  --mode MODE         computer, two, three, four (with --scene)\n"
+        "  --mode MODE         computer, two, three, four: the mode of a game started with --scene\n"
+        "  --window-pos X,Y    where the window opens on the desktop (default: centred)\n"
         "  --data-dir DIR      where stored settings and balances live\n"
         "  --settings FILE     settings file (key = value lines)\n"
         "  --set key=value     override one setting\n"
@@ -101,8 +106,23 @@ bool Parse(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "--mode takes computer, two, three or four, not '%s'\n", o.mode.c_str());
                 return false;
             }
+        } else if (a == "--window-pos") {
+            if (!next(v)) return false;
+            int x = -1, y = -1;
+            char end = 0;
+            if (std::sscanf(v.c_str(), "%d,%d%c", &x, &y, &end) != 2 || x < 0 || y < 0) {
+                std::fprintf(stderr, "--window-pos takes X,Y in whole pixels from 0, not '%s'\n", v.c_str());
+                return false;
+            }
+            o.windowX = x;
+            o.windowY = y;
         } else if (a == "--data-dir") {
             if (!next(o.dataDir)) return false;
+            // an empty folder would silently mean the real one
+            if (o.dataDir.empty()) {
+                std::fprintf(stderr, "--data-dir needs a folder, not an empty text\n");
+                return false;
+            }
         } else if (a == "--settings") {
             if (!next(o.settingsFile)) return false;
         } else if (a == "--resources") {
@@ -161,6 +181,39 @@ std::string KnownScenes() {
     return out;
 }
 
+// The terminal the program was started from (stderr until LogToFile takes it over).
+FILE*& TerminalFile() {
+    static FILE* terminal = stderr;
+    return terminal;
+}
+FILE* Terminal() { return TerminalFile(); }
+
+// Every log line into `file`; the terminal keeps the errors. The libraries' own lines (the sound
+// device's) follow the log, as the standard error stream now leads to the file.
+void LogToFile(const std::filesystem::path& file) {
+    const int log = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (log < 0) {
+        engine::Log::Warning("cannot write the log file " + file.string() + "; the log stays in the terminal");
+        return;
+    }
+    const int kept = ::dup(STDERR_FILENO);
+    FILE* terminal = kept >= 0 ? ::fdopen(kept, "w") : nullptr;
+    std::fflush(stderr);
+    if (!terminal || ::dup2(log, STDERR_FILENO) < 0) {
+        if (terminal) std::fclose(terminal);
+        ::close(log);
+        return;
+    }
+    ::close(log);
+    TerminalFile() = terminal;
+    std::fprintf(terminal, "gamehub: the log is in %s\n", file.c_str());
+    engine::Log::SetSink([terminal](engine::LogLevel level, const std::string& text) {
+        const char* name = level == engine::LogLevel::Error ? "ERROR" : level == engine::LogLevel::Warning ? "WARNING" : "INFO";
+        std::fprintf(stderr, "[%s] %s\n", name, text.c_str());
+        if (level == engine::LogLevel::Error) std::fprintf(terminal, "[%s] %s\n", name, text.c_str());
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,6 +230,8 @@ int main(int argc, char** argv) {
     }
     engine::Settings::ApplyOverrides(o.overrides);
     engine::Paths::EnsureDir(engine::Paths::DataDir());
+    // a window keeps the terminal for errors: every line goes to the log file
+    if (!o.headless && !o.listScenes) LogToFile(engine::Paths::DataDir() / "gamehub.log");
     engine::Prefs::Open(engine::Prefs::DefaultFilePath().string());
 
     // Every way out ends the same: the world goes first, its components take themselves out of
@@ -207,7 +262,7 @@ int main(int argc, char** argv) {
         return finish(0);
     }
     if (!o.scene.empty() && !engine::SceneRegistry::Has(o.scene)) {
-        std::fprintf(stderr, "unknown scene '%s'; the scenes are: %s\n", o.scene.c_str(), KnownScenes().c_str());
+        std::fprintf(Terminal(), "unknown scene '%s'; the scenes are: %s\n", o.scene.c_str(), KnownScenes().c_str());
         return finish(2);
     }
     // a window deals new games every run; a headless run replays the same one (pictures, checks)
@@ -232,7 +287,7 @@ int main(int argc, char** argv) {
         const auto& games = GameInfo::gameNames();
         if (std::find(games.begin(), games.end(), scene) != games.end())
             MultiplayerGames::GameManager::ChangeLevelName(scene);
-        else if (!games.empty() && GameInfo::GetModeMask(MultiplayerGames::GameManager::levelName) == 0)
+        else if (!games.empty())
             MultiplayerGames::GameManager::ChangeLevelName(games.front());
     }
     if (!engine::SceneManager::LoadNow(scene)) return finish(1);
@@ -241,6 +296,8 @@ int main(int argc, char** argv) {
 
     engine::WindowOptions w;
     w.headless = o.headless;
+    w.x = o.windowX;
+    w.y = o.windowY;
     w.screenshot = o.screenshot;
     // headless runs stop by themselves; a window runs until closed
     w.frames = o.frames > 0 ? o.frames : (o.headless ? kHeadlessDefaultFrames : 0);

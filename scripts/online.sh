@@ -84,15 +84,18 @@ play() {
     echo "no service settings yet: start 'bash scripts/online.sh service' first" >&2
     exit 1
   fi
-  bash "$here/scripts/setup.sh"
+  GAMEHUB_TARGETS=gamehub bash "$here/scripts/setup.sh"
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " ${extra[*]-} " != *" --headless "* ]]; then
     echo "No display found: running headless."
     extra+=(--headless)
   fi
-  local players=()
+  local players=() place=()
   for ((i = 1; i <= count; i++)); do
     mkdir -p "$dir/player-$i"
-    "$build/app/gamehub" --resources "$here/resources" --data-dir "$dir/player-$i" --settings "$use" "${extra[@]+"${extra[@]}"}" &
+    # side by side rather than on top of each other (the window is 540 wide)
+    place=(--window-pos "$((40 + (i - 1) * 580)),40")
+    "$build/app/gamehub" --resources "$here/resources" --data-dir "$dir/player-$i" --settings "$use" "${place[@]}" \
+      "${extra[@]+"${extra[@]}"}" &
     pids+=($!)
     players+=($!)
   done

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game collection and starts it: in a window where a display is, else headless.
+# Builds the program (not the tests) and starts it: in a window where a display is, else headless.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$here/scripts/setup.sh"
+GAMEHUB_TARGETS=gamehub bash "$here/scripts/setup.sh"
 build="${GAMEHUB_BUILD_DIR:-$here/build}"
 args=("$@")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " ${args[*]-} " != *" --headless "* ]]; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages, the test service's npm packages), then configures
-# and builds. Sourced by run.sh and test.sh; safe to run again.
+# and builds (everything, or only the ninja targets GAMEHUB_TARGETS names). Run by run.sh and
+# test.sh; safe to run again.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${GAMEHUB_BUILD_DIR:-$here/build}"
@@ -41,4 +42,5 @@ fi
 werror=OFF; [ "${CI:-}" = "true" ] && werror=ON
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGH_WERROR="$werror" \
   -DGH_MODULES="${GH_MODULES:-.*}" -DGH_TESTS="${GH_TESTS:-.*}" $launcher ${GAMEHUB_CMAKE_ARGS:-} >/dev/null
-ninja -C "$build" -j"${GAMEHUB_JOBS:-$(nproc)}"
+# shellcheck disable=SC2086 # the targets are words
+ninja -C "$build" -j"${GAMEHUB_JOBS:-$(nproc)}" ${GAMEHUB_TARGETS:-}

@@ -115,11 +115,17 @@ void Runtime::Frame(double realSeconds) {
     RunHooks(Phase::EndOfFrame);
     w.ProcessDestroys();
     SceneManager::AdvanceAsync();
-    if (SceneManager::ProcessPending()) RunHooks(Phase::SceneSwitched);
+    if (SceneManager::ProcessPending()) {
+        // the new screen starts and is laid out before its first frame hands out the pointers,
+        // so a tap in that frame reaches what it shows
+        w.ProcessStarts();
+        RunHooks(Phase::SceneSwitched);
+    }
 }
 
 void Runtime::Reset(unsigned seed) {
     World::Get().DestroyAll();
+    SceneManager::CancelPending();
     Time::deltaTime = Time::unscaledDeltaTime = 0;
     Time::time = Time::unscaledTime = Time::realtimeSinceStartup = Time::fixedTime = 0;
     Time::timeScale = 1;

@@ -537,6 +537,11 @@ void SceneManager::AdvanceAsync() {
 
 bool SceneManager::HasPending() { return !g_pending.empty() || !g_async.empty(); }
 
+void SceneManager::CancelPending() {
+    g_pending.clear();
+    g_async.clear();
+}
+
 bool SceneManager::LoadNow(const std::string& name) {
     const SceneBuilder* b = SceneRegistry::Find(name);
     if (!b) {

@@ -76,6 +76,9 @@ public:
     static void RemoveListener(int id);
 
     // Runtime: performs a pending switch; true when one happened.
+    // Drops the loads asked for and not yet done (a runtime reset: a new run starts where it
+    // is put, not in a scene the last one asked for).
+    static void CancelPending();
     static bool ProcessPending();
     static void AdvanceAsync();
     // Immediately switches (tests and boot).

@@ -42,7 +42,16 @@ struct State {
     // mouse
     Vector2 mouse, lastMouse, mouseDelta;
     bool mouseFromTouch = false;
-    std::vector<std::pair<int, bool>> mouseEvents;
+    // Button changes in order, each with the point it happened at when the source knows it, and
+    // the pointer moves fed after the first of them (they count from the next frame).
+    struct MouseEvent {
+        int button;
+        bool down;
+        bool placed;
+        Vector2 pos;
+    };
+    std::vector<MouseEvent> mouseEvents;
+    std::vector<Vector2> movesAfterPress;
     bool buttons[3] = {false, false, false};
     bool down[3] = {false, false, false};
     bool up[3] = {false, false, false};
@@ -81,9 +90,16 @@ void Input::FeedTouchDown(long long src, Vector2 p) { S.touchEvents.push_back({s
 void Input::FeedTouchMove(long long src, Vector2 p) { S.touchEvents.push_back({src, Ev::Move, p}); }
 void Input::FeedTouchUp(long long src, Vector2 p, bool c) { S.touchEvents.push_back({src, c ? Ev::Cancel : Ev::Up, p}); }
 void Input::FeedMouseMove(Vector2 p) {
-    if (!S.mouseFromTouch) S.mouse = p;
+    if (S.mouseFromTouch) return;
+    // a move after a press of this frame must not move the press: it counts next frame
+    if (!S.mouseEvents.empty()) S.movesAfterPress.push_back(p);
+    else S.mouse = p;
 }
-void Input::FeedMouseButton(int b, bool d) { S.mouseEvents.push_back({b, d}); }
+void Input::FeedMouseButton(int b, bool d) { S.mouseEvents.push_back({b, d, false, {}}); }
+void Input::FeedMouseButton(int b, bool d, Vector2 at) {
+    S.movesAfterPress.clear();  // moves before this change lead to its point
+    S.mouseEvents.push_back({b, d, true, at});
+}
 void Input::FeedScroll(Vector2 d) { S.pendingScroll += d; }
 void Input::FeedKey(KeyCode k, bool d) { S.keyEvents.push_back({k, d}); }
 void Input::FeedText(const std::string& t) { S.pendingText += t; }
@@ -146,13 +162,21 @@ void Input::BeginFrame() {
 
     // mouse: real buttons, and the first touch drives button 0 and the pointer
     for (int b = 0; b < 3; ++b) S.down[b] = S.up[b] = false;
-    for (auto& [b, d] : S.mouseEvents) {
+    // the press acts at the point where it happened, however the pointer arrived there
+    std::vector<Vector2> carried = std::move(S.movesAfterPress);
+    S.movesAfterPress.clear();
+    for (const auto& ev : S.mouseEvents) {
+        if (ev.placed && !S.mouseFromTouch) S.mouse = ev.pos;
+        const int b = ev.button;
         if (b < 0 || b > 2) continue;
-        if (d && !S.buttons[b]) S.down[b] = true;
-        if (!d && S.buttons[b]) S.up[b] = true;
-        S.buttons[b] = d;
+        if (ev.down && !S.buttons[b]) S.down[b] = true;
+        if (!ev.down && S.buttons[b]) S.up[b] = true;
+        S.buttons[b] = ev.down;
     }
+    const bool pressed = !S.mouseEvents.empty();
     S.mouseEvents.clear();
+    if (!pressed && !carried.empty() && !S.mouseFromTouch) S.mouse = carried.back();
+    if (pressed) S.movesAfterPress = std::move(carried);
     // a seat's key finger leaves the mouse to the person holding it (one seat on the keys, one
     // on the mouse)
     const Touch* first = nullptr;

@@ -75,6 +75,9 @@ public:
     static void FeedTouchUp(long long sourceId, Vector2 pos, bool cancelled = false);
     static void FeedMouseMove(Vector2 pos);
     static void FeedMouseButton(int button, bool down);
+    // The same, at the point where the button changed: the frame's pointer position for a press
+    // is where it happened, whatever moves came before it (from another window) or after it.
+    static void FeedMouseButton(int button, bool down, Vector2 at);
     static void FeedScroll(Vector2 delta);
     static void FeedKey(KeyCode k, bool down);
     static void FeedText(const std::string& utf8);

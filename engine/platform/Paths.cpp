@@ -100,6 +100,8 @@ bool Paths::EnsureDir(const fs::path& dir) {
         Log::Error("Paths: cannot create the folder " + dir.string() + ": " + ec.message());
         return false;
     }
+    // our folders hold the device id and the player's balances: the owner's alone
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
     return true;
 }
 

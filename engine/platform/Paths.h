@@ -18,7 +18,8 @@ public:
 
     // The folder of the running program (from /proc/self/exe); empty when unknown.
     static std::filesystem::path ExecutableDir();
-    // Creates `dir` and its parents when missing; false (logged) when that fails.
+    // Creates `dir` and its parents when missing, `dir` itself the owner's alone; false (logged)
+    // when that fails.
     static bool EnsureDir(const std::filesystem::path& dir);
 };
 

@@ -6,17 +6,19 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
+#include "engine/core/MainThread.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -44,12 +46,24 @@ struct Statement {
 constexpr int kBusyTimeoutMs = 2000;
 
 // A change on its way to the file. Changes the file refuses because another process holds it
-// locked wait here, in order, until it is free again.
+// locked wait here, in order, until it is free again. A group is one transaction of its parts.
 struct Write {
-    enum class Kind { Put, Remove, RemoveAll, PutInstall } kind;
+    enum class Kind { Put, Remove, RemoveAll, PutInstall, Group } kind;
     std::string key;
     Value value;
     std::string what;  // for the log
+    std::vector<Write> parts;
+};
+
+// Stores, off the main thread, the changes a lock held up, in order. While any wait, the store's
+// connection is the writer's: the main thread only adds to the line.
+struct Writer {
+    std::mutex mutex;  // taken after the store's mutex, never before it
+    std::condition_variable wake;
+    std::thread thread;
+    bool running = false;
+    bool stop = false;
+    bool busy = false;  // the writer is using the connection
 };
 
 struct Store {
@@ -58,9 +72,13 @@ struct Store {
     std::string path;
     std::unordered_map<std::string, Value> values;
     std::unordered_map<std::string, std::string> install;
+    std::unordered_set<std::string> unreadable;  // rows left in the file that could not be read
     Statement put, remove, removeAll, putInstall;
-    std::deque<Write> waiting;
-    double lastRetry = 0;
+    std::deque<Write> waiting;  // guarded by writer.mutex
+    Writer writer;
+    int groupDepth = 0;
+    std::vector<Write> grouped;
+    ~Store();
 };
 
 // Recursive: a log sink may read a setting while the store logs.
@@ -215,6 +233,7 @@ bool LoadValues(Store& store, std::vector<std::string>& problems, std::string& e
                 store.values[key] = ColumnBytes(s.stmt, 2);
                 continue;
             }
+            store.unreadable.insert(key);
             problems.push_back("Prefs: the stored key \"" + key + "\" has no readable value of type " +
                                std::to_string(type) + "; it is ignored and left in the file");
         }
@@ -248,10 +267,33 @@ void BindKey(sqlite3_stmt* stmt, int index, const std::string& key) {
     sqlite3_bind_text(stmt, index, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
+int RunWrite(Store& store, const Write& w);
+
+// A group's parts in one transaction: all of them or, on any refusal, none.
+int RunGroup(Store& store, const Write& w) {
+    int rc = sqlite3_exec(store.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    for (const Write& part : w.parts) {
+        rc = RunWrite(store, part);
+        if (rc != SQLITE_DONE) {
+            sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return rc;
+        }
+    }
+    rc = sqlite3_exec(store.db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
+    }
+    return SQLITE_DONE;
+}
+
 // One change into the file; the SQLite result code.
 int RunWrite(Store& store, const Write& w) {
     Statement* s = nullptr;
     switch (w.kind) {
+        case Write::Kind::Group:
+            return RunGroup(store, w);
         case Write::Kind::Put: {
             s = &store.put;
             BindKey(s->stmt, 1, w.key);
@@ -289,64 +331,121 @@ int RunWrite(Store& store, const Write& w) {
 
 bool IsLockedOut(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
-// Stores the waiting changes in order. A change the lock still refuses stays first in line, with
-// everything after it; `waitMs` is how long to wait for the lock (0: only a try). False while
-// changes still wait.
+std::string NotStored(const Store& store, const Write& w) {
+    return "Prefs: could not store " + w.what + " in " + store.path + ": " + DbError(store.db) +
+           "; the value is kept in memory for this run";
+}
+
+// The writer's loop: the first waiting change, tried with the lock's time-out until the file
+// takes it, then the next. Its log lines are written on the main thread.
+void WriterLoop(Store& store) {
+    Writer& wr = store.writer;
+    std::unique_lock lock(wr.mutex);
+    bool refused = false;
+    while (!wr.stop) {
+        if (store.waiting.empty()) {
+            if (refused) MainThread::Post([path = store.path] { Log::Info("Prefs: the waiting changes are stored in " + path); });
+            refused = false;
+            wr.wake.wait(lock, [&] { return wr.stop || !store.waiting.empty(); });
+            continue;
+        }
+        const Write w = store.waiting.front();
+        wr.busy = true;
+        lock.unlock();
+        sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
+        const int rc = RunWrite(store, w);
+        std::string error = rc == SQLITE_DONE || IsLockedOut(rc) ? std::string() : NotStored(store, w);
+        lock.lock();
+        wr.busy = false;
+        wr.wake.notify_all();
+        if (IsLockedOut(rc)) {
+            refused = true;
+            // the time-out has just been waited out: a short pause before the next try
+            wr.wake.wait_for(lock, std::chrono::milliseconds(100), [&] { return wr.stop; });
+            continue;
+        }
+        store.waiting.pop_front();
+        if (!error.empty()) MainThread::Post([error] { Log::Error(error); });
+    }
+}
+
+void StartWriter(Store& store) {
+    Writer& wr = store.writer;
+    if (wr.running) return;
+    wr.running = true;
+    wr.stop = false;
+    wr.thread = std::thread([&store] { WriterLoop(store); });
+}
+
+// Stops the writer once it has put the connection down; the changes it had not stored stay in
+// line. The store's mutex is held.
+void StopWriter(Store& store) {
+    Writer& wr = store.writer;
+    if (!wr.running) return;
+    {
+        std::unique_lock lock(wr.mutex);
+        wr.stop = true;
+        wr.wake.notify_all();
+    }
+    wr.thread.join();
+    wr.running = false;
+    wr.stop = false;
+}
+
+Store::~Store() { StopWriter(*this); }
+
+// On the calling thread, the changes still in line (the writer stopped), waiting up to `waitMs`
+// for the lock. False while changes still wait.
 bool StoreWaiting(Store& store, int waitMs) {
     if (!store.db) {
         store.waiting.clear();
         return true;
     }
-    if (store.waiting.empty()) return true;
     sqlite3_busy_timeout(store.db, waitMs);
     while (!store.waiting.empty()) {
         const Write& w = store.waiting.front();
         int rc = RunWrite(store, w);
-        if (IsLockedOut(rc)) {
-            sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
-            return false;
-        }
-        if (rc != SQLITE_DONE) {
-            Log::Error("Prefs: could not store " + w.what + " in " + store.path + ": " + DbError(store.db) +
-                       "; the value is kept in memory for this run");
-        }
+        if (IsLockedOut(rc)) return false;
+        if (rc != SQLITE_DONE) Log::Error(NotStored(store, w));
         store.waiting.pop_front();
     }
-    sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
     return true;
 }
 
-// Retries, from the frame loop, changes the lock refused, so they reach the file even when
-// nothing else is set for the rest of the run. Tries only: a frame never waits for the lock.
-void EnsureRetryHook() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    Runtime::AddHook(Phase::EndOfFrame, [] {
-        std::unique_lock lock(StoreMutex(), std::try_to_lock);
-        if (!lock.owns_lock()) return;
-        Store& store = TheStore();
-        const double sinceLast = Time::realtimeSinceStartup - store.lastRetry;
-        if (store.waiting.empty() || (sinceLast >= 0 && sinceLast < 0.5)) return;
-        store.lastRetry = Time::realtimeSinceStartup;
-        if (StoreWaiting(store, 0)) Log::Info("Prefs: the waiting changes are stored in " + store.path);
-    });
-}
-
-// A change goes to the file after any that wait. Only the first refusal waits out the lock's
-// time-out; while changes wait, later ones join the line without stalling the caller.
+// A change goes to the file after any that wait. The caller never waits for a lock another
+// process holds: a refused change, and those after it, are the writer's to store.
 void Submit(Store& store, Write w) {
     if (!store.db) return;
-    const bool alreadyWaiting = !store.waiting.empty();
-    store.waiting.push_back(std::move(w));
-    if (!StoreWaiting(store, alreadyWaiting ? 0 : kBusyTimeoutMs) && !alreadyWaiting) {
-        Log::Warning("Prefs: " + store.path + " is locked by another process; changes are kept and stored "
-                     "when it is free again");
-        EnsureRetryHook();
+    if (store.groupDepth > 0) {
+        store.grouped.push_back(std::move(w));
+        return;
     }
+    Writer& wr = store.writer;
+    {
+        std::lock_guard lock(wr.mutex);
+        if (!store.waiting.empty() || wr.busy) {
+            store.waiting.push_back(std::move(w));
+            wr.wake.notify_all();
+            return;
+        }
+    }
+    sqlite3_busy_timeout(store.db, 0);
+    const int rc = RunWrite(store, w);
+    if (rc == SQLITE_DONE) return;
+    if (!IsLockedOut(rc)) {
+        Log::Error(NotStored(store, w));
+        return;
+    }
+    Log::Warning("Prefs: " + store.path + " is locked by another process; changes are kept and stored "
+                 "when it is free again");
+    std::lock_guard lock(wr.mutex);
+    store.waiting.push_back(std::move(w));
+    StartWriter(store);
+    wr.wake.notify_all();
 }
 
 void CloseLocked(Store& store) {
+    StopWriter(store);
     if (!StoreWaiting(store, kBusyTimeoutMs)) {
         Log::Error("Prefs: " + store.path + " stayed locked by another process; " +
                    std::to_string(store.waiting.size()) + " changes could not be stored");
@@ -364,6 +463,7 @@ void CloseLocked(Store& store) {
     store.path.clear();
     store.values.clear();
     store.install.clear();
+    store.unreadable.clear();
 }
 
 Store& OpenedStore() {
@@ -387,8 +487,9 @@ T GetTyped(const std::string& key, const T& defaultValue) {
 void PutValue(const std::string& key, Value value) {
     std::lock_guard lock(StoreMutex());
     Store& store = OpenedStore();
-    Submit(store, {Write::Kind::Put, key, value, "the key \"" + key + "\""});
+    Submit(store, {Write::Kind::Put, key, value, "the key \"" + key + "\"", {}});
     store.values[key] = std::move(value);
+    store.unreadable.erase(key);
 }
 
 // SQLite needs to write beside the file (its -wal and -shm files) as well as into it.
@@ -521,6 +622,20 @@ bool Prefs::Open(const std::string& filePath) {
         if (!why.empty()) return fail(why);
     }
 
+    // a database of another program (tables, none of them ours) gets none of ours added
+    {
+        bool ours = false;
+        std::string others;
+        if (!TableExists(db, "prefs", ours, error)) return fail(error);
+        if (!ours && !PragmaText(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite!_%' ESCAPE '!' LIMIT 1",
+                                 others, error))
+            return fail(error);
+        if (!ours && !others.empty()) return fail("it holds tables of another program and no \"prefs\" table");
+    }
+    // the device id lives here: the owner's alone (SQLite gives its side files the same rights)
+    fs::permissions(filePath, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    if (ec) Log::Warning("Prefs: cannot make " + filePath + " the owner's alone: " + ec.message());
+
     std::string mode;
     if (!PragmaText(db, "PRAGMA journal_mode=WAL", mode, error)) return fail(error);
     if (mode != "wal") {
@@ -595,24 +710,52 @@ bool Prefs::HasKey(const std::string& key) {
 void Prefs::DeleteKey(const std::string& key) {
     std::lock_guard lock(StoreMutex());
     Store& store = OpenedStore();
-    Submit(store, {Write::Kind::Remove, key, 0, "the removal of the key \"" + key + "\""});
+    Submit(store, {Write::Kind::Remove, key, 0, "the removal of the key \"" + key + "\"", {}});
     store.values.erase(key);
+    store.unreadable.erase(key);
 }
 
 void Prefs::DeleteAll() {
     std::lock_guard lock(StoreMutex());
     Store& store = OpenedStore();
-    Submit(store, {Write::Kind::RemoveAll, {}, 0, "the removal of all keys"});
+    Submit(store, {Write::Kind::RemoveAll, {}, 0, "the removal of all keys", {}});
     store.values.clear();
+    store.unreadable.clear();
 }
 
 void Prefs::Save() {
     std::lock_guard lock(StoreMutex());
     Store& store = TheStore();
-    if (!StoreWaiting(store, kBusyTimeoutMs)) {
-        Log::Warning("Prefs: " + store.path + " is still locked by another process; " +
-                     std::to_string(store.waiting.size()) + " changes wait");
+    std::lock_guard queue(store.writer.mutex);
+    store.writer.wake.notify_all();
+}
+
+bool Prefs::IsUnreadable(const std::string& key) {
+    std::lock_guard lock(StoreMutex());
+    return OpenedStore().unreadable.count(key) > 0;
+}
+
+size_t Prefs::WaitingChanges() {
+    std::lock_guard lock(StoreMutex());
+    Store& store = TheStore();
+    std::lock_guard queue(store.writer.mutex);
+    return store.waiting.size();
+}
+
+Prefs::Group::Group() {
+    StoreMutex().lock();
+    ++OpenedStore().groupDepth;
+}
+
+Prefs::Group::~Group() {
+    Store& store = TheStore();
+    if (store.groupDepth > 0 && --store.groupDepth == 0 && !store.grouped.empty()) {
+        Write group{Write::Kind::Group, {}, 0, "", std::move(store.grouped)};
+        store.grouped.clear();
+        group.what = "a group of " + std::to_string(group.parts.size()) + " changes";
+        Submit(store, std::move(group));
     }
+    StoreMutex().unlock();
 }
 
 std::optional<std::string> Prefs::GetInstallValue(const std::string& key) {
@@ -626,7 +769,7 @@ std::optional<std::string> Prefs::GetInstallValue(const std::string& key) {
 void Prefs::SetInstallValue(const std::string& key, const std::string& value) {
     std::lock_guard lock(StoreMutex());
     Store& store = OpenedStore();
-    Submit(store, {Write::Kind::PutInstall, key, value, "the installation value \"" + key + "\""});
+    Submit(store, {Write::Kind::PutInstall, key, value, "the installation value \"" + key + "\"", {}});
     store.install[key] = value;
 }
 

@@ -283,6 +283,8 @@ void UISystem::Install() {
     g_installed = true;
     RenderPipeline::Install();
     Runtime::AddHook(Phase::Layout, [] { UpdateLayout(); }, 0);
+    // a new screen is laid out before its first frame's input
+    Runtime::AddHook(Phase::SceneSwitched, [] { UpdateLayout(); }, 100);
     RenderPipeline::AddPass([](Camera* cam) { Draw(cam); });
 }
 

@@ -122,7 +122,8 @@ int Window::Run(const WindowOptions& o) {
         Log::Error(std::string("Window: SDL failed to start: ") + SDL_GetError());
         return 1;
     }
-    SDL_Window* win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+    const int wx = o.x >= 0 ? o.x : static_cast<int>(SDL_WINDOWPOS_CENTERED), wy = o.y >= 0 ? o.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    SDL_Window* win = SDL_CreateWindow(o.title.c_str(), wx, wy, o.width, o.height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!win) {
         Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
@@ -160,9 +161,8 @@ int Window::Run(const WindowOptions& o) {
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                    Input::FeedMouseMove({e.button.x * sx, ph - e.button.y * sy});
                     Input::FeedMouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2,
-                                           e.type == SDL_MOUSEBUTTONDOWN);
+                                           e.type == SDL_MOUSEBUTTONDOWN, {e.button.x * sx, ph - e.button.y * sy});
                     break;
                 case SDL_MOUSEWHEEL: Input::FeedScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
                 case SDL_FINGERDOWN: Input::FeedTouchDown(e.tfinger.fingerId, {e.tfinger.x * pw, (1 - e.tfinger.y) * ph}); break;

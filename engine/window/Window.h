@@ -8,6 +8,7 @@ namespace engine {
 struct WindowOptions {
     int width = 540;    // window size in points (portrait)
     int height = 960;
+    int x = -1, y = -1;  // where the window opens on the desktop; -1: centred
     std::string title = "Game Hub";
     bool headless = false;
     std::string screenshot;  // PNG written after `frames` frames (headless or windowed)

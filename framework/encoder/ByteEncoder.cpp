@@ -35,7 +35,8 @@ int Base64Index(char c) {
     return -1;
 }
 
-// Strict standard Base64: whole groups of four, padding only at the very end.
+// Strict standard Base64: whole groups of four, padding only at the very end, and no bits set
+// in the padding.
 std::optional<Bytes> DecodeStandard(std::string_view text, std::string_view operation) {
     if (text.size() % 4 != 0) {
         LogError(operation, "the text is not valid Base64 (its length is not a multiple of 4)");
@@ -59,6 +60,11 @@ std::optional<Bytes> DecodeStandard(std::string_view text, std::string_view oper
                 LogError(operation, "the text is not valid Base64");
                 return std::nullopt;
             }
+        }
+        // the bits below the last whole byte must be zero: one text for one byte string
+        if ((pad == 2 && (v[1] & 0xF) != 0) || (pad == 1 && (v[2] & 0x3) != 0)) {
+            LogError(operation, "the text is not valid Base64 (bits set after its last byte)");
+            return std::nullopt;
         }
         const uint32_t n = (static_cast<uint32_t>(v[0]) << 18) | (static_cast<uint32_t>(v[1]) << 12) |
                            (static_cast<uint32_t>(v[2]) << 6) | static_cast<uint32_t>(v[3]);

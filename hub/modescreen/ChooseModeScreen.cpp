@@ -130,6 +130,7 @@ void ChooseModeScreen::ApplyFavouriteState() {
 
 void ChooseModeScreen::OnClickFavouriteGame() {
     PlayTapSound();
+    engine::Prefs::Group change;  // one favourites write, however the list began
     if (!engine::Prefs::HasKey(kFavouritesKey)) engine::Prefs::SetString(kFavouritesKey, "");
     auto list = ReadFavourites();
     const std::string label = LabelText();
@@ -605,7 +606,12 @@ void GuideDialog::UpdateGuide() {
         // no picture: nothing drawn rather than a blank plate
         illustration->SetEnabled(icon != nullptr);
     }
-    if (text) text->text = GameInfo::GetHelp(of).value_or("");
+    if (!text) return;
+    text->text = GameInfo::GetHelp(of).value_or("");
+    // a long guide shrinks to its box rather than running past the card
+    text->fontSize = kTextFont;
+    const float room = kTextHeight;
+    while (text->fontSize > kMinTextFont && text->preferredHeight() > room) text->fontSize -= 2;
 }
 
 }  // namespace MultiplayerGames

@@ -126,6 +126,9 @@ public:
 class GuideDialog : public engine::Component {
 public:
     static constexpr const char* kTemplatePath = "UI/PlayingScene/GuideDialog";
+    // The guide's box, and the font it starts from and may shrink to so that a long guide fits.
+    static constexpr float kTextHeight = 560;
+    static constexpr int kTextFont = 40, kMinTextFont = 24;
     engine::Ref<engine::Image> illustration;
     engine::Ref<engine::Text> text;
 

@@ -46,6 +46,9 @@ constexpr float kPreviewSize = 360;
 constexpr float kAdRoom = 560;
 const char* const kFakeNames[] = {"Minh Anh", "Lucas", "Sofia", "Yuki", "Ahmed", "Emma", "Kenji", "Olivia", "Mateo", "Linh"};
 
+// The help card's height and its raise above the middle: its bottom stays above the rectangle.
+constexpr float kGuideCardHeight = 1160, kGuideCardRaise = 360;
+
 engine::GameObject* ScreenCanvas(const std::string& name, int order) {
     engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
     root->AddComponent<engine::Canvas>()->sortingOrder = order;
@@ -168,21 +171,24 @@ void BuildModeScreen(engine::Scene&) {
     online->gameObject()->SetActive(false);
 }
 
-// The help dialog: picture, text and a close button over a dimmed screen.
+// The help dialog: picture, text and a close button over a dimmed screen; a tap on the dimmed
+// screen closes it too. The card keeps above the medium rectangle the mode screen shows at the
+// bottom (about a third of a phone's height).
 engine::GameObject* BuildGuideDialog() {
     engine::GameObject* root = ScreenCanvas("GuideDialog", 100);
     engine::Transform* t = root->transform();
     auto* dim = ui::Stretch("Dim", t);
     ui::AddImage(dim, nullptr, Color(0, 0, 0, 0.7f))->raycastTarget = true;  // blocks the screen below
-    engine::RectTransform* card = ui::Child("Card", t, {0.5f, 0.5f}, {940, 1400});
-    ui::AddImage(card, ui::Plate(Color(0.97f, 0.97f, 0.97f, 1), {940, 1400}));
-    ui::AddImage(ui::Child("Illustration", card, {0.5f, 1}, {420, 420}, {0, -260}), nullptr);
-    engine::RectTransform* text = ui::Child("Text", card, {0.5f, 0}, {840, 780}, {0, 520});
-    auto* label = ui::AddText(text, "", 40, kInk);
+    ui::AddButton(dim, nullptr)->gameObject()->AddComponent<CloseButton>();
+    engine::RectTransform* card = ui::Child("Card", t, {0.5f, 0.5f}, {940, kGuideCardHeight}, {0, kGuideCardRaise});
+    ui::AddImage(card, ui::Plate(Color(0.97f, 0.97f, 0.97f, 1), {940, kGuideCardHeight}))->raycastTarget = true;
+    ui::AddImage(ui::Child("Illustration", card, {0.5f, 1}, {340, 340}, {0, -210}), nullptr);
+    engine::RectTransform* text = ui::Child("Text", card, {0.5f, 0}, {860, GuideDialog::kTextHeight}, {0, 190 + GuideDialog::kTextHeight / 2});
+    auto* label = ui::AddText(text, "", GuideDialog::kTextFont, kInk);
     label->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     label->alignment = engine::TextAnchor::UpperLeft;
-    engine::RectTransform* close = ui::Child("CloseButton", card, {0.5f, 0}, {420, 130}, {0, 100});
-    ui::AddImage(close, ui::Plate(kModeFill, {420, 130}, "CLOSE"));
+    engine::RectTransform* close = ui::Child("CloseButton", card, {0.5f, 0}, {420, 120}, {0, 95});
+    ui::AddImage(close, ui::Plate(kModeFill, {420, 120}, "CLOSE"));
     ui::AddButton(close, nullptr);
     close->gameObject()->AddComponent<CloseButton>();
     root->AddComponent<GuideDialog>();

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Font.h"
 #include "engine/platform/Settings.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/tween/DOTween.h"
@@ -104,9 +105,11 @@ void RateUsDialog::ChangeRate(int rate) {
 void RateUsDialog::OnClickReport() {
     engine::InputField* field = inputField.get();
     MultiplayerGames::ApiConnector* api = MultiplayerGames::ApiConnector::Instance();
-    if (!field || field->text().size() <= 3 || !api || !api->isConnectedApi) return;
+    if (!field || !LongEnoughToReport(field->text()) || !api || !api->isConnectedApi) return;
     api->HandleGetServerApi(field->text());
 }
+
+bool RateUsDialog::LongEnoughToReport(const std::string& text) { return engine::DecodeUtf8(text).size() > 3; }
 
 // --- RateUsButton ---
 

@@ -53,6 +53,8 @@ public:
     void Start() override;
     void ChangeRate(int rate);
     void OnClickReport();
+    // A report is sent when it is longer than 3 characters (not bytes: "é" is one).
+    static bool LongEnoughToReport(const std::string& text);
 };
 
 // The store package identifier of the app: the setting "store_package_id".

@@ -49,8 +49,11 @@ std::optional<std::vector<ItemShop::SlotEntry>> ItemShop::GetSubItemsByGameAndId
 
 void ItemShop::SaveItemState(const std::string& gameName, int peopleId, int subItemId, bool isPurchased, bool isEquipped) {
     const std::string stem = KeyStem(gameName, peopleId, subItemId);
-    engine::Prefs::SetInt(stem + "_isPurchased", isPurchased ? 1 : 0);
-    engine::Prefs::SetInt(stem + "_isEquipped", isEquipped ? 1 : 0);
+    {
+        engine::Prefs::Group both;
+        engine::Prefs::SetInt(stem + "_isPurchased", isPurchased ? 1 : 0);
+        engine::Prefs::SetInt(stem + "_isEquipped", isEquipped ? 1 : 0);
+    }
     if (SubItem* item = Item(gameName, peopleId, subItemId)) {
         item->isPurchased = isPurchased;
         item->isEquipped = isEquipped;
@@ -67,6 +70,7 @@ std::pair<bool, bool> ItemShop::LoadItemState(const std::string& gameName, int p
     if (SubItem* item = Item(gameName, peopleId, subItemId)) {
         // every slot's default item is owned and worn from the start
         if (!bothStored && (item->subItemName == "Defaut" || item->subItemName == "Default")) {
+            engine::Prefs::Group both;
             engine::Prefs::SetInt(purchasedKey, 1);
             engine::Prefs::SetInt(equippedKey, 1);
             engine::Prefs::Save();

@@ -1,5 +1,7 @@
 #include "hub/shop/ShopManager.h"
 
+#include "engine/platform/Prefs.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Prefs.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/tween/DOTween.h"
@@ -94,7 +97,7 @@ void ItemShopController::ShowForSale() {
     look_ = Look::ForSale;
 }
 void ItemShopController::ShowOwned() {
-    ShowStatus(kSold, defautSprite, false);
+    ShowStatus(kOwned, defautSprite, false);
     look_ = Look::Owned;
 }
 void ItemShopController::ShowWorn() {
@@ -182,30 +185,54 @@ void ShopManager::BuyItem(const std::string& gameName, int peopleId, int subItem
     if (!holder || GameHManager::GetCoin() < price) {
         engine::Log::Info(Fmt("Không đủ coin để mua: {0}, People[{1}], SubItem[{2}], Giá: {3}",
                               {gameName, Str(peopleId), Str(subItemId), Str(price)}));
+        ShowNotEnoughCoins();
         return;
     }
-    HandleShowDataFirebase(gameName, itemName);
-    shop.SaveItemState(gameName, peopleId, subItemId, true, worn);
-    engine::Log::Info(Fmt("Mua thành công: {0}, People[{1}], SubItem[{2}], Giá: {3}", {gameName, Str(peopleId), Str(subItemId), Str(price)}));
-    holder->SubtractCoin(price);
     engine::Ref<ItemShopController> tapped = card;
-    if (tapped) tapped->ShowOwned();
-    EquipItem(gameName, peopleId, subItemId, tapped.get());
-    // the same skin elsewhere is owned now too, worn or not as before
-    for (auto& game : shop.gamePeopleItems)
-        for (size_t s = 0; s < game.peopleItems.size(); ++s)
-            for (size_t i = 0; i < game.peopleItems[s].subItems.size(); ++i) {
-                ItemShop::SubItem& other = game.peopleItems[s].subItems[i];
-                if (other.subItemName != itemName || other.isPurchased) continue;
-                other.isPurchased = true;
-                shop.SaveItemState(game.gameName, static_cast<int>(s), static_cast<int>(i), true, other.isEquipped);
-            }
+    {
+        // the charge and the ownership reach the store in one commit: a kill between them
+        // cannot leave the skin owned and unpaid, nor paid and not owned
+        engine::Prefs::Group purchase;
+        if (!holder->SubtractCoin(price)) return;
+        shop.SaveItemState(gameName, peopleId, subItemId, true, worn);
+        // the same skin elsewhere is owned now too, worn or not as before
+        for (auto& game : shop.gamePeopleItems)
+            for (size_t s = 0; s < game.peopleItems.size(); ++s)
+                for (size_t i = 0; i < game.peopleItems[s].subItems.size(); ++i) {
+                    ItemShop::SubItem& other = game.peopleItems[s].subItems[i];
+                    if (other.subItemName != itemName || other.isPurchased) continue;
+                    other.isPurchased = true;
+                    shop.SaveItemState(game.gameName, static_cast<int>(s), static_cast<int>(i), true, other.isEquipped);
+                }
+        if (tapped) tapped->ShowOwned();
+        EquipItem(gameName, peopleId, subItemId, tapped.get());
+    }
+    HandleShowDataFirebase(gameName, itemName);
+    engine::Log::Info(Fmt("Mua thành công: {0}, People[{1}], SubItem[{2}], Giá: {3}", {gameName, Str(peopleId), Str(subItemId), Str(price)}));
+}
+
+void ShopManager::ShowNotEnoughCoins() {
+    engine::Text* notice = notEnoughCoins.get();
+    if (!notice) return;
+    if (notice_) StopCoroutine(notice_);
+    notice->gameObject()->SetActive(true);
+    if (engine::Text* coins = txtCoin.get()) coins->gameObject()->SetActive(false);
+    engine::Ref<ShopManager> self(this);
+    notice_ = Orvex::Commons::SetTimeout(
+        this,
+        [self] {
+            if (!self) return;
+            if (engine::Text* n = self->notEnoughCoins.get()) n->gameObject()->SetActive(false);
+            if (engine::Text* c = self->txtCoin.get()) c->gameObject()->SetActive(true);
+        },
+        kNoticeTime);
 }
 
 void ShopManager::EquipItem(const std::string& gameName, int peopleId, int subItemId, ItemShopController* card) {
     if (!itemShop) return;
     engine::Ref<ItemShopController> tapped = card;
     if (itemShop->LoadItemState(gameName, peopleId, subItemId).first) {
+        engine::Prefs::Group wearing;  // the one worn and the ones taken off together
         UnequipAllItemsExcept(gameName, peopleId, subItemId);
         itemShop->SaveItemState(gameName, peopleId, subItemId, true, true);
         engine::Log::Info(Fmt("Trang bị thành công: {0}, People[{1}], SubItem[{2}]", {gameName, Str(peopleId), Str(subItemId)}));

@@ -33,7 +33,7 @@ class ItemShopController : public engine::Component {
 public:
     static constexpr const char* kTemplate = "UI/Shop/ItemCard";
     static constexpr const char* kUsed = "USED";
-    static constexpr const char* kSold = "SOLD";
+    static constexpr const char* kOwned = "OWNED";  // bought, not worn
     enum class Look { Template, ForSale, Owned, Worn };
 
     engine::Ref<engine::Image> iconItem;
@@ -65,6 +65,8 @@ private:
 class ShopManager : public engine::Component {
 public:
     static inline engine::Ref<ShopManager> Instance;
+    static constexpr const char* kNotEnough = "NOT ENOUGH COINS";
+    static constexpr float kNoticeTime = 2;  // real time
 
     engine::Ref<ListPInShop> listPInShop;
     engine::Ref<ItemShop> itemShop;
@@ -73,6 +75,8 @@ public:
     engine::Prefab itemShopController;  // the card template
     std::vector<engine::Ref<ItemShopController>> listItemShopController;
     engine::Ref<engine::Text> txtCoin;
+    // shown over the balance for kNoticeTime when a tap asks more coins than it holds
+    engine::Ref<engine::Text> notEnoughCoins;
 
     void OnEnable() override;
     void OnDestroy() override;
@@ -84,6 +88,10 @@ public:
     void EquipItem(const std::string& gameName, int peopleId, int subItemId, ItemShopController* card);
     void UnequipAllItemsExcept(const std::string& gameName, int peopleId, int exceptSubItemId);
     void HandleShowDataFirebase(const std::string& gameName, const std::string& subItemName);
+
+private:
+    void ShowNotEnoughCoins();
+    engine::Coroutine notice_;
 };
 
 class ListPInShop : public engine::Component {

@@ -188,6 +188,10 @@ ShopManager* BuildShopPanel(engine::RectTransform* panel) {
     ui::AddImage(balance, ui::Plate(Color(0, 0, 0, 0.35f), {420, 90}, "", Color::clear()));
     ui::AddImage(ui::Child("Coin", balance, {0, 0.5f}, {64, 64}, {60, 0}), CoinPicture());
     engine::Text* coins = ui::AddText(ui::Child("Coins", balance, {0.5f, 0.5f}, {280, 80}, {30, 0}), "", 56, kGold);
+    // in the balance's place for a moment when a tap asks more than it holds
+    engine::Text* short_ = ui::AddText(ui::Child("NotEnoughCoins", balance, {0.5f, 0.5f}, {400, 80}), ShopManager::kNotEnough, 44,
+                                       Color(1, 0.45f, 0.4f, 1));
+    short_->gameObject()->SetActive(false);
 
     engine::Text* name = ui::AddText(ui::Child("GameName", panel, {0.5f, 1}, {900, 80}, {0, -680}), "", 54, Color::white());
 
@@ -217,6 +221,7 @@ ShopManager* BuildShopPanel(engine::RectTransform* panel) {
     manager->container = cards;
     manager->itemShopController = engine::Templates::Get(ItemShopController::kTemplate);
     manager->txtCoin = coins;
+    manager->notEnoughCoins = short_;
     if (!games.empty()) manager->nameTabChoosing = games[0];
     coins->text = std::to_string(GameHManager::GetCoin());
 

@@ -98,6 +98,10 @@ bool IsMenuSceneForRating(const std::string& scene) {
 void GoHomeButton::OnClick() {
     GameHManager* holder = GameHManager::Instances.get();
     PlayTapSound();
+    // on the game-over dialog one way out wins: a second one (or one during a video) is refused
+    if (GameOverDialog* d = GameOverDialog::Instance.get(); d && !(TournamentManager::inTournamentMode && checkTournamentMode) &&
+                                                            !d->TakeWayOut())
+        return;
     // an online room is left and matching cancelled (one operation of the online client)
     if (IsOnlineMode* online = IsOnlineMode::Instances(); online && online->isOnlineMode) {
         SocketManagerVexa* socket = SocketManagerVexa::Instances();

@@ -114,23 +114,28 @@ CoinReward* CoinPile(engine::Transform* board, engine::GameObject* icon, engine:
     return reward;
 }
 
+// The card keeps to the screen's upper part: the medium rectangle takes the bottom third of a
+// phone (250 of 411 points across, about 660 reference units up on the window's shape), and
+// the next-game panel rests at the right edge between the two, beside replay and home.
+constexpr float kCardHeight = 1120, kCardRaise = 370, kBottomRowShift = 60;
+
 engine::GameObject* BuildGameOver() {
     engine::GameObject* root = DialogCanvas("GameOverDialog");
-    engine::RectTransform* card = Card(root, {860, 1400}, {0, 60});
+    engine::RectTransform* card = Card(root, {860, kCardHeight}, {0, kCardRaise});
 
-    AddText(Child("winnerTitle", card, {0.5f, 1}, {800, 140}, {0, -110}), "", 104, kLight);
+    AddText(Child("winnerTitle", card, {0.5f, 1}, {800, 120}, {0, -85}), "", 96, kLight);
 
     // the balance, its coin icon first (it pulses as coins land)
-    engine::RectTransform* bar = Child("CoinBar", card, {0.5f, 1}, {560, 110}, {0, -620});
-    AddImage(bar, Plate(Color(0.07f, 0.08f, 0.12f, 1), {560, 110}, "", Color::clear()));
-    engine::RectTransform* icon = Child("iconCoin", bar, {0, 0.5f}, {90, 90}, {70, 0});
+    engine::RectTransform* bar = Child("CoinBar", card, {0.5f, 1}, {560, 100}, {0, -540});
+    AddImage(bar, Plate(Color(0.07f, 0.08f, 0.12f, 1), {560, 100}, "", Color::clear()));
+    engine::RectTransform* icon = Child("iconCoin", bar, {0, 0.5f}, {84, 84}, {70, 0});
     AddImage(icon, CoinPicture(90));
-    engine::Text* coin = AddText(Child("txtCoin", bar, {0.5f, 0.5f}, {380, 100}, {40, 0}), "0", 72, kGold);
+    engine::Text* coin = AddText(Child("txtCoin", bar, {0.5f, 0.5f}, {380, 92}, {40, 0}), "0", 68, kGold);
 
     engine::RectTransform* boards[2];
     CoinReward* piles[2];
     for (int b = 0; b < 2; ++b) {
-        boards[b] = Child(b == 0 ? "2pBoard" : "4pBoard", card, {0.5f, 1}, {800, 320}, {0, -370});
+        boards[b] = Child(b == 0 ? "2pBoard" : "4pBoard", card, {0.5f, 1}, {800, 320}, {0, -330});
         if (b == 0) {
             Seat(boards[b], 0, {300, 200}, -190);
             Seat(boards[b], 1, {300, 200}, 190);
@@ -140,26 +145,28 @@ engine::GameObject* BuildGameOver() {
         piles[b] = CoinPile(boards[b], icon->gameObject(), coin);
     }
 
-    AddText(Child("RewardCaption", card, {0.5f, 1}, {300, 90}, {-150, -740}), "REWARD", 56, kLight);
-    engine::Text* reward = AddText(Child("txtRewardCoin", card, {0.5f, 1}, {300, 90}, {150, -740}), "+15", 72, kGold);
+    AddText(Child("RewardCaption", card, {0.5f, 1}, {300, 90}, {-150, -650}), "REWARD", 56, kLight);
+    engine::Text* reward = AddText(Child("txtRewardCoin", card, {0.5f, 1}, {300, 90}, {150, -650}), "+15", 72, kGold);
 
-    engine::Button* video = PlateButton("VideoButton", card, {0.5f, 1}, {600, 140}, {0, -880}, kGreen, "WATCH VIDEO  x3");
-    engine::Button* replay = PlateButton("ReplayButton", card, {0.5f, 1}, {260, 140}, {-150, -1060}, kButton, "REPLAY");
-    engine::Button* home = PlateButton("HomeButton", card, {0.5f, 1}, {260, 140}, {150, -1060}, kGrey, "HOME");
+    engine::Button* video = PlateButton("VideoButton", card, {0.5f, 1}, {600, 120}, {0, -780}, kGreen, "WATCH VIDEO  x3");
+    // replay, home and the win totals end left of the next-game panel's place at the right edge
+    // (on a tall phone the canvas is narrower than the reference, and the panel comes closer)
+    engine::Button* replay = PlateButton("ReplayButton", card, {0.5f, 1}, {240, 120}, {-kBottomRowShift - 130, -920}, kButton, "REPLAY");
+    engine::Button* home = PlateButton("HomeButton", card, {0.5f, 1}, {240, 120}, {-kBottomRowShift + 130, -920}, kGrey, "HOME");
     auto* reload = replay->gameObject()->AddComponent<SceneReloadButton>();
     reload->showInterstitalAd = true;
     home->gameObject()->AddComponent<GoHomeButton>()->showInterstitial = true;
 
-    engine::RectTransform* scores = Child("PublicScoreboard", card, {0.5f, 1}, {600, 100}, {0, -1260});
+    engine::RectTransform* scores = Child("PublicScoreboard", card, {0.5f, 1}, {600, 80}, {-kBottomRowShift, -1050});
     for (int s = 0; s < 2; ++s) {
-        engine::RectTransform* side = Child(s == 0 ? "Blues" : "Reds", scores, {0.5f, 0.5f}, {260, 90}, {s == 0 ? -150.f : 150.f, 0});
-        AddImage(side, Plate(Theme::GetColor(static_cast<Player>(s)), {260, 90}));
-        AddText(Stretch("Text", side), "0", 60, kInk);
+        engine::RectTransform* side = Child(s == 0 ? "Blues" : "Reds", scores, {0.5f, 0.5f}, {240, 76}, {s == 0 ? -130.f : 130.f, 0});
+        AddImage(side, Plate(Theme::GetColor(static_cast<Player>(s)), {240, 76}));
+        AddText(Stretch("Text", side), "0", 56, kInk);
     }
     scores->gameObject()->AddComponent<PublicScoreboard>();
 
-    engine::RectTransform* notice = Child("unavailableAds", card, {0.5f, 1}, {760, 110}, {0, -740});
-    AddImage(notice, Plate(kWarn, {760, 110}, "NO VIDEO AVAILABLE NOW", Color::clear()));
+    engine::RectTransform* notice = Child("unavailableAds", card, {0.5f, 1}, {760, 100}, {0, -650});
+    AddImage(notice, Plate(kWarn, {760, 100}, "NO VIDEO AVAILABLE NOW", Color::clear()));
 
     SelectRandomGame* next = DialogBuild::AddNextGamePanel(root->transform(), true);
 
@@ -245,6 +252,8 @@ SelectRandomGame* AddNextGamePanel(engine::Transform* canvas, bool onDialog) {
     const Vector2 start = onDialog ? Vector2{SelectRandomGame::kEndOutX, SelectRandomGame::kEndY}
                                    : Vector2{SelectRandomGame::kPlayOutX, SelectRandomGame::kPlayY};
     engine::RectTransform* rt = Child("SelectRandomGame", canvas, {1, 0.5f}, size, start);
+    // on the dialog it stands on its place (bottom edge), so it stays above the medium rectangle
+    if (onDialog) rt->SetPivot({0.5f, 0});
     engine::RectTransform* face = Stretch("Button", rt);
     AddImage(face, Plate(kCard, size, "", kGold));
     engine::RectTransform* iconRect = Child("Icon", face, {0.5f, 0.5f}, {190, 150}, {0, 20});

@@ -121,9 +121,12 @@ void CoinReward::CountCoins() {
 engine::Routine CoinReward::CountDollars() {
     co_await engine::WaitForSecondsRealtime{0.5f};
     const int total = engine::Prefs::GetInt("CountDollar", 0) + engine::Prefs::GetInt("BPrize", 0) + 50;
-    engine::Prefs::SetInt("CountDollar", total);
+    {
+        engine::Prefs::Group both;  // the prize moves into the count: never counted twice
+        engine::Prefs::SetInt("CountDollar", total);
+        engine::Prefs::SetInt("BPrize", 0);
+    }
     if (engine::Text* l = counter.get()) l->text = std::to_string(total);
-    engine::Prefs::SetInt("BPrize", 0);
 }
 
 // --- PublicScoreboard ---
@@ -202,6 +205,8 @@ void GameOverDialog::SetUpBoard(bool twoSeats) {
     Orvex::LWatcher::ScheduleEndOfFrame([self] {
         if (!self) return;
         if (MrecAdManager* mrec = MrecAdManager::Instances.get()) mrec->OnClickShowTest();
+        // the game's collapsible banner shares the bottom edge: it would lie over the rectangle
+        if (CollapBanner* banner = CollapBanner::Instances.get()) banner->HideBanner();
         self->HandleTimeRange(self->playTime_);
     });
 }
@@ -302,6 +307,29 @@ void GameOverDialog::SetButtonsInteractable(bool reload, bool home, bool video) 
         if (b) b->SetInteractable(home);
     for (auto& b : viewReward)
         if (b) b->SetInteractable(video);
+    // the next-game panel is a way out like replay and home: locked with them
+    if (SelectRandomGame* panel = selectRandomGame.get(); panel && panel->transform()->childCount() > 0)
+        if (auto* b = panel->transform()->GetChild(0)->gameObject()->GetComponent<engine::Button>()) b->SetInteractable(reload && home);
+}
+
+bool GameOverDialog::TakeWayOut() {
+    if (wayOutTaken_ || videoClaimRunning_) return false;
+    wayOutTaken_ = true;
+    SetButtonsInteractable(false, false, false);
+    return true;
+}
+
+// The label shows the balance before the reward, then counts up to what was credited.
+void GameOverDialog::ShowCountUp(engine::Component* runner, int from, int paid, std::function<void()> done) {
+    engine::Ref<engine::Text> coin = txtCoin;
+    if (engine::Text* l = coin.get()) l->text = std::to_string(from);
+    engine::Ref<engine::Component> r(runner);
+    Orvex::Commons::SetTimeout(
+        runner,
+        [r, coin, from, paid, done] {
+            if (r) r->StartCoroutine(CountUp(coin, from, from + paid, kCountUpTime, done));
+        },
+        kClaimDelay);
 }
 
 void GameOverDialog::HandleShowReward() {
@@ -313,40 +341,35 @@ void GameOverDialog::HandleShowReward() {
     if (!holder) return;
     const std::string rewardText = txtRewardCoin.empty() || !txtRewardCoin[0] ? std::string() : txtRewardCoin[0]->text;
     const std::string coinText = txtCoin ? txtCoin->text : std::string();
+    if (Blank(rewardText)) {
+        Orvex::Contemplator::E("txtRewardCoin[0].text không thể chuyển đổi thành số. Giá trị hiện tại: '" + rewardText + "'");
+        return;
+    }
+    if (Blank(coinText)) {
+        Orvex::Contemplator::E("txtCoin.text không thể chuyển đổi thành số. Giá trị hiện tại: '" + coinText + "'");
+        return;
+    }
     const int reward = ExtractNumber(rewardText);
     const int balance = ExtractNumber(coinText);
-    engine::Ref<engine::Text> coin = txtCoin;
-    engine::Ref<GameHManager> h(holder);
-    // on the profile, which outlives the dialog: the coins are paid even as the scene changes
-    Orvex::Commons::SetTimeout(
-        holder,
-        [h, coin, reward, balance, rewardText, coinText] {
-            if (!h) return;
-            if (Blank(rewardText)) {
-                Orvex::Contemplator::E("txtRewardCoin[0].text không thể chuyển đổi thành số. Giá trị hiện tại: '" + rewardText + "'");
-                return;
-            }
-            if (Blank(coinText)) {
-                Orvex::Contemplator::E("txtCoin.text không thể chuyển đổi thành số. Giá trị hiện tại: '" + coinText + "'");
-                return;
-            }
-            h->StartCoroutine(CountUp(coin, balance, balance + reward, kCountUpTime, [h, reward] {
-                if (h) h->AddCoin(reward);
-            }));
-        },
-        kClaimDelay);
+    // credited at once, so that leaving (or quitting) before the count-up ends loses nothing;
+    // the count-up runs on the profile, which outlives the dialog
+    holder->AddCoin(reward);
+    ShowCountUp(holder, balance, reward, nullptr);
 }
 
 void GameOverDialog::OnClickViewReward() {
     PlayTapSound();
     ServiceManager* ads = ServiceManager::Instance.get();
-    if (!ads) return;
+    if (!ads || wayOutTaken_ || videoClaimRunning_) return;
+    // while the video and its reward run, no way out can be taken
+    videoClaimRunning_ = true;
     SetButtonsInteractable(false, false, false);
     engine::Ref<GameOverDialog> self(this);
     ads->ShowReward([self](bool earned) {
         GameOverDialog* d = self.get();
         if (!d) return;
         if (!earned) {
+            d->videoClaimRunning_ = false;
             if (!d->hasRewardBeenClaimed && !d->baseRewardClaimed_) d->HandleWhenUnavailableAds();
             return;
         }
@@ -369,30 +392,31 @@ void GameOverDialog::Claim(int multiplier) {
         if (i && spriteIcon) i->sprite = spriteIcon;
     for (auto& i : ListSpriteRenderersLogo)
         if (i && spriteLogo) i->sprite = spriteLogo;
+    int reward = 0, balance = 0;
+    const bool ok = !txtRewardCoin.empty() && txtRewardCoin[0] && txtCoin && ReadsAsNumber(txtRewardCoin[0]->text, reward) &&
+                    ReadsAsNumber(txtCoin->text, balance);
+    GameHManager* holder = GameHManager::Instances.get();
     engine::Ref<GameOverDialog> self(this);
-    Orvex::Commons::SetTimeout(
-        this,
-        [self, multiplier] {
-            GameOverDialog* d = self.get();
-            if (!d) return;
-            int reward = 0, balance = 0;
-            const bool ok = !d->txtRewardCoin.empty() && d->txtRewardCoin[0] && d->txtCoin &&
-                            ReadsAsNumber(d->txtRewardCoin[0]->text, reward) && ReadsAsNumber(d->txtCoin->text, balance);
-            if (!ok) {
-                d->SetButtonsInteractable(true, true, false);
-                return;
-            }
-            if (GameHManager* holder = GameHManager::Instances.get()) holder->isShowedReward = true;
-            const int paid = multiplier * reward;
-            d->StartCoroutine(CountUp(d->txtCoin, balance, balance + paid, kCountUpTime, [self, paid] {
-                if (GameHManager* holder = GameHManager::Instances.get()) holder->AddCoin(paid);
-                if (self) self->SetButtonsInteractable(true, true, false);
-            }));
-        },
-        kClaimDelay);
+    auto reopen = [self] {
+        if (!self) return;
+        self->videoClaimRunning_ = false;
+        self->SetButtonsInteractable(true, true, false);
+    };
+    if (!ok || !holder) {
+        reopen();
+        return;
+    }
+    const int paid = multiplier * reward;
+    // paid the moment the video earns it: a way out taken during the count-up loses nothing
+    holder->isShowedReward = true;
+    holder->AddCoin(paid);
+    for (auto& label : txtRewardCoin)
+        if (label) label->text = "+" + std::to_string(paid);
+    ShowCountUp(this, balance, paid, reopen);
 }
 
 void GameOverDialog::HandleWhenUnavailableAds() {
+    videoClaimRunning_ = false;  // no video, no claim: the ways out are open again
     if (showUnavailableAds) StopCoroutine(showUnavailableAds);
     SetButtonsInteractable(true, true, true);
     if (!unavailableAds) return;

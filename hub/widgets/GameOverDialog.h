@@ -5,7 +5,9 @@
 // showGameOverDialog hook through UIManager::ShowGameOverDialog ("UI/GameOverPrefab").
 //
 // The reward is paid at most once per dialog: the claim on leaving (HandleShowReward) or the
-// tripled reward, never both; a late rewarded answer after the claim pays nothing.
+// tripled reward, never both; a late rewarded answer after the claim pays nothing. Coins are
+// credited the moment they are owed; the count-up only shows them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,8 +92,12 @@ public:
     // The reward for a time played, in seconds.
     static int RewardFor(float time);
 
-    // The replay, home and rewarded-video buttons react or not.
+    // The replay, home and rewarded-video buttons react or not (the next-game panel with replay
+    // and home).
     void SetButtonsInteractable(bool reload, bool home, bool video);
+    // One way out wins: the first of replay, home and the next-game panel takes it (and locks
+    // the others); false while another was taken or a rewarded video is being paid.
+    bool TakeWayOut();
     // The base claim was made (or the dialog is leaving): a rewarded answer pays nothing more.
     bool baseRewardClaimed() const { return baseRewardClaimed_; }
     // Opens the dialog for an accepted result (the game contract's hook).
@@ -102,7 +108,10 @@ private:
     void SetUpBoard(bool twoSeats);
     void WriteScores(int p1S, int p2S, int p3S, int p4S);
     void Claim(int multiplier);
+    void ShowCountUp(engine::Component* runner, int from, int paid, std::function<void()> done);
     bool baseRewardClaimed_ = false;
+    bool wayOutTaken_ = false;
+    bool videoClaimRunning_ = false;
     bool twoSeats_ = true;
     float playTime_ = 0;
 };

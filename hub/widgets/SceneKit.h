@@ -81,7 +81,8 @@ engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, 
 engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent);
 // A child rect spanning the share `min` to `max` of its parent.
 engine::RectTransform* Span(const std::string& name, engine::Transform* parent, engine::Vector2 min, engine::Vector2 max);
-// Turns a widget half round to face the top seat.
+// Turns a thing half round, always (a board's top side). A seat's widget that should stay the one
+// person's way up against the computer takes WidgetScene::FaceTopSeat instead.
 void FaceTop(engine::Transform* t);
 
 // ---- pictures ----

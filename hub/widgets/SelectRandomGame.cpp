@@ -13,8 +13,10 @@
 #include "framework/base/Contemplator.h"
 #include "framework/scheduling/Commons.h"
 #include "framework/sceneflow/SceneManager.h"
+#include "hub/catalogue/CatalogueCheck.h"
 #include "hub/catalogue/GameInfo.h"
 #include "hub/game/GameManager.h"
+#include "hub/tournament/TournamentManager.h"
 #include "hub/widgets/Buttons.h"
 #include "hub/widgets/GameOverDialog.h"
 #include "hub/widgets/PlayingCanvas.h"
@@ -31,6 +33,11 @@ bool SelectRandomGame::OnDialog() const {
 
 void SelectRandomGame::Start() {
     if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+    // a series game is left only through its result: no jump to another game meanwhile
+    if (TournamentManager::inTournamentMode && !OnDialog()) {
+        gameObject()->SetActive(false);
+        return;
+    }
     if (OnDialog()) {
         if (PlayingCanvas* canvas = PlayingCanvas::Instances.get(); canvas && canvas->selectRandomGame)
             canvas->selectRandomGame->SetActive(false);
@@ -124,7 +131,10 @@ void SelectRandomGame::HandleWhenEndGame() {
 
 void SelectRandomGame::HandleRandomGame() {
     const std::string active = Orvex::SceneManager::GetActiveSceneName();
-    listGameName.erase(std::remove(listGameName.begin(), listGameName.end(), active), listGameName.end());
+    // neither this scene nor the catalogue game it plays (chess against the computer is "Chess")
+    listGameName.erase(std::remove_if(listGameName.begin(), listGameName.end(),
+                                      [&active](const std::string& g) { return g == active || g == GameManager::levelName; }),
+                       listGameName.end());
     if (listGameName.empty()) {
         // nothing else to offer: no panel rather than a jump into the same game
         nameGame.clear();
@@ -150,13 +160,16 @@ LevelMode SelectRandomGame::ModeFor(const std::string& gameName, LevelMode curre
 }
 
 void SelectRandomGame::OnClickRandomGame() {
-    if (nameGame.empty()) return;
+    if (nameGame.empty() || (TournamentManager::inTournamentMode && !OnDialog())) return;
+    // on the game-over dialog one way out wins: not after home or replay, nor during a video
+    if (GameOverDialog* d = OnDialog() ? GameOverDialog::Instance.get() : nullptr; d && !d->TakeWayOut()) return;
     PlayTapSound();
     if (IsOnlineMode* online = IsOnlineMode::Instances(); online && online->isOnlineMode) HandleOutRoom();
     GameManager::ChangeLevelName(nameGame);
     // the chosen game starts from its count-down in a mode it offers
     GameManager::ChangeLevelMode(ModeFor(nameGame, GameManager::levelMode));
-    const std::string scene = nameGame;
+    // chess against the computer is its own scene, as the mode screen and the tournament load it
+    const std::string scene = hub::SceneOfEntry(nameGame, GameManager::levelMode);
     auto load = [scene] {
         Orvex::SceneManager::LoadScene(scene, true, true, 0, Orvex::SceneManager::kDefault, Orvex::SceneManager::kDefault, 0.5f);
     };

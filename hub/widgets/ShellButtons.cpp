@@ -76,6 +76,8 @@ void SceneReloadButton::OnClick() {
         PlayTapSound();
         Orvex::OrvexWatcher::backgroundStartTime = 0;
         Orvex::OrvexWatcher::backgroundTotalTime = 0;
+        // on the game-over dialog one way out wins: a second one (or one during a video) is refused
+        if (GameOverDialog* d = GameOverDialog::Instance.get(); d && !d->TakeWayOut()) return;
         Orvex::AnalyticsLogger::FireBaseLogEvent(Orvex::SceneManager::GetActiveSceneName());
         if (!showInterstitalAd) {
             Reload();

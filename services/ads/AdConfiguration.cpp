@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -47,12 +46,28 @@ bool IsBlank(const std::string& s) {
     return true;
 }
 
+// Every node under `root` in document order (depth first, children in order), without
+// recursion: a file nested a hundred thousand deep must not run out of stack.
+template <typename F>
+void ForEachUnder(const pugi::xml_node& root, F visit) {
+    pugi::xml_node n = root.first_child();
+    while (n) {
+        visit(n);
+        if (pugi::xml_node down = n.first_child()) {
+            n = down;
+            continue;
+        }
+        while (n && n != root && !n.next_sibling()) n = n.parent();
+        if (!n || n == root) break;
+        n = n.next_sibling();
+    }
+}
+
 std::string InnerText(const pugi::xml_node& n) {
     std::string out;
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+    ForEachUnder(n, [&out](const pugi::xml_node& c) {
         if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
-        else if (c.type() == pugi::node_element) out += InnerText(c);
-    }
+    });
     return out;
 }
 
@@ -106,17 +121,11 @@ void AdConfiguration::LoadFromText(const std::string& xml) {
 std::vector<std::string> AdConfiguration::ReadAdIDs(const pugi::xml_document& document, const std::string& tag) {
     std::vector<std::string> ids;
     // document order: depth first, children in order
-    std::function<void(const pugi::xml_node&)> walk = [&](const pugi::xml_node& n) {
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
-            if (c.type() != pugi::node_element) continue;
-            if (tag == c.name()) {
-                std::string t = InnerText(c);
-                if (!IsBlank(t)) ids.push_back(t);
-            }
-            walk(c);
-        }
-    };
-    walk(document);
+    ForEachUnder(document, [&](const pugi::xml_node& c) {
+        if (c.type() != pugi::node_element || tag != c.name()) return;
+        std::string t = InnerText(c);
+        if (!IsBlank(t)) ids.push_back(t);
+    });
     return ids;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "framework/base/Contemplator.h"
 #include "framework/settings/AudioAgent.h"
@@ -67,11 +68,17 @@ void GameHManager::Start() {
     ClearMainThreadQueue();
     // The scene the holder starts in gets the music rule too (its timer starts with the next load).
     ApplyThemeMusic(engine::SceneManager::GetActiveScene().name());
-    if (!engine::Prefs::HasKey(COIN_KEY)) {
-        engine::Prefs::SetInt(COIN_KEY, 0);
-        engine::Prefs::Save();
+    {
+        engine::Prefs::Group defaults;  // the first start's keys together
+        if (CoinUnknown()) {
+            engine::Log::Error("GameHManager: the stored coin balance cannot be read; it is left as it is, and no coin "
+                               "is added or spent in this run");
+        } else if (!engine::Prefs::HasKey(COIN_KEY)) {
+            engine::Prefs::SetInt(COIN_KEY, 0);
+        }
+        InitializeDefaults();
     }
-    InitializeDefaults();
+    engine::Prefs::Save();
     StartCoroutine([this]() -> engine::Routine {
         co_await engine::WaitUntil{[] { return !online.loginAttemptEnded || online.loginAttemptEnded(); }};
         RegionStep();
@@ -160,7 +167,20 @@ void GameHManager::UpdatePlayerNameUser(const std::string& name) {
 
 int GameHManager::GetCoin() { return engine::Prefs::GetInt(COIN_KEY, 0); }
 
+bool GameHManager::CoinUnknown() { return engine::Prefs::IsUnreadable(COIN_KEY); }
+
+namespace {
+// A balance that could not be read is never written over: the stored row may still be right.
+bool RefusedForUnknownBalance(const char* what) {
+    if (!GameHManager::CoinUnknown()) return false;
+    engine::Log::Error(std::string("GameHManager: the coin balance is unknown (its stored row cannot be read); ") + what +
+                       " is refused and the row left as it is");
+    return true;
+}
+}  // namespace
+
 void GameHManager::AddCoin(int amount) {
+    if (RefusedForUnknownBalance("adding coins")) return;
     // Clamped rather than wrapped: a huge reward must not turn the balance negative.
     const long long sum = static_cast<long long>(GetCoin()) + amount;
     const int balance = static_cast<int>(std::min<long long>(std::max<long long>(sum, std::numeric_limits<int>::min()),
@@ -173,6 +193,7 @@ void GameHManager::AddCoin(int amount) {
 }
 
 bool GameHManager::SubtractCoin(int amount) {
+    if (RefusedForUnknownBalance("spending coins")) return false;
     const int balance = GetCoin();
     if (balance < amount) {
         Contemplator::Log("Không đủ coin để trừ.");
@@ -187,6 +208,7 @@ bool GameHManager::SubtractCoin(int amount) {
 }
 
 void GameHManager::ResetCoin() {
+    if (RefusedForUnknownBalance("resetting the balance")) return;
     engine::Prefs::SetInt(COIN_KEY, 0);
     engine::Prefs::Save();
 }
@@ -220,14 +242,9 @@ void GameHManager::SetShowRateUsDialog(int value) {
 }
 
 void GameHManager::InitializeDefaults() {
-    if (!engine::Prefs::HasKey(IsShowDialogKey)) {
-        engine::Prefs::SetInt(IsShowDialogKey, 0);
-        engine::Prefs::Save();
-    }
-    if (!engine::Prefs::HasKey(CountOpenRateUsKey)) {
-        engine::Prefs::SetInt(CountOpenRateUsKey, 0);
-        engine::Prefs::Save();
-    }
+    engine::Prefs::Group both;
+    if (!engine::Prefs::HasKey(IsShowDialogKey)) engine::Prefs::SetInt(IsShowDialogKey, 0);
+    if (!engine::Prefs::HasKey(CountOpenRateUsKey)) engine::Prefs::SetInt(CountOpenRateUsKey, 0);
 }
 
 // ---- feedback cool-down -------------------------------------------------------------------------

@@ -87,7 +87,11 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // 0 while the balance is unknown (CoinUnknown).
     static int GetCoin();
+    // True when the stored "Coin" row cannot be read: it is left in the file, and adding,
+    // spending and resetting are refused (logged) so that nothing writes over it.
+    static bool CoinUnknown();
     void AddCoin(int amount);
     bool SubtractCoin(int amount);
     void ResetCoin();

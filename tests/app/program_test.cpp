@@ -77,7 +77,12 @@ TEST_F(ProgramTest, ListScenesNamesEachSceneAndWhetherItIsACatalogueGame) {
     };
     EXPECT_TRUE(has("ConnectFour", "catalogue game"));
     EXPECT_TRUE(has("Reversi", "catalogue game"));
-    EXPECT_TRUE(has("RuntimeGallery", "not in the catalogue"));
+    EXPECT_TRUE(has("HomeScreen", "not in the catalogue"));
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.front().first, "BootScene") << "build index 0 is the boot scene";
+#ifndef GH_DEVELOPMENT_BUILD
+    EXPECT_FALSE(has("RuntimeGallery", "not in the catalogue")) << "developer scenes only in a development build";
+#endif
 }
 
 TEST_F(ProgramTest, EverySceneRunsHeadlessAndExitsCleanly) {
@@ -102,7 +107,7 @@ TEST_F(ProgramTest, ChessScenesStartedFirstLogNoError) {
 }
 
 TEST_F(ProgramTest, HeadlessWithoutAFrameCountStopsByItself) {
-    Outcome r = Start({"--headless", "--scene", "RuntimeGallery"});
+    Outcome r = Start({"--headless", "--scene", "HomeScreen"});
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
@@ -153,6 +158,23 @@ TEST_F(ProgramTest, AWindowStopsAfterItsFrameCount) {
         GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_TRUE(fs::exists(png));
+    // a window keeps the terminal for errors: the sound device's and the ad stand-ins' lines
+    // go to the log file in the data folder, with the rest
+    EXPECT_EQ(r.out.find("AdUnitIDs"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[INFO]"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("gamehub.log"), std::string::npos) << r.out;
+    std::ifstream log(dir / "data" / "gamehub.log");
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("AdUnitIDs"), std::string::npos);
+    EXPECT_NE(logged.find("Prefs: using"), std::string::npos);
+    // placed where it is asked to open; a place that is not two whole numbers is refused
+    EXPECT_EQ(Start({"--frames", "2", "--set", "ads_fill=false", "--window-pos", "40,40"}).code, 0);
+    for (const char* v : {"40", "a,b", "-1,5", "4,5,6", ""}) {
+        SCOPED_TRACE(v);
+        Outcome bad = Start({"--headless", "--window-pos", v});
+        EXPECT_EQ(bad.code, 2) << bad.out;
+        EXPECT_NE(bad.out.find("--window-pos takes X,Y"), std::string::npos) << bad.out;
+    }
 }
 
 TEST_F(ProgramTest, FrameCountsOutOfRangeAreRefused) {
@@ -162,7 +184,14 @@ TEST_F(ProgramTest, FrameCountsOutOfRangeAreRefused) {
         EXPECT_EQ(r.code, 2) << r.out;
         EXPECT_NE(r.out.find("--frames takes a whole number from 1 to 2147483647"), std::string::npos) << r.out;
     }
-    EXPECT_EQ(Start({"--headless", "--scene", "RuntimeGallery", "--frames", "1"}).code, 0);
+    EXPECT_EQ(Start({"--headless", "--scene", "HomeScreen", "--frames", "1"}).code, 0);
+}
+
+// An empty folder is refused rather than read as the real data folder.
+TEST_F(ProgramTest, AnEmptyDataFolderIsRefused) {
+    Outcome r = Start({"--data-dir", "", "--headless", "--frames", "1"});
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("--data-dir needs a folder"), std::string::npos) << r.out;
 }
 
 TEST_F(ProgramTest, UnknownSceneIsRefusedWithTheNamesItKnows) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "app/Modules.h"
 #include "engine/core/Instantiate.h"
@@ -13,6 +14,10 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/sceneflow/SceneManager.h"
+#include "games/board/dice_sea_battle/Screens.h"
+#include "games/board/reversi/BoardScript.h"
+#include "games/chess/flat/PieceManager.h"
+#include "hub/devtools/DevScripts.h"
 #include "services/ads/AdCardLayer.h"
 #include "hub/game/GameManager.h"
 #include "hub/home/FirstScene.h"
@@ -142,6 +147,38 @@ TEST_F(RoadTest, TheSecondGameInItsOnlyModeAndAgainstTheComputer) {
     for (const auto& e : Events())
         if (e.name.size() > 6 && e.name.ends_with("_Total")) total = true;
     EXPECT_TRUE(total);
+}
+
+// Build index 0 is where a game's "back to the start" lands: the boot scene, which goes home.
+// Developer scenes are only in a development build, after every scene a player meets.
+TEST_F(RoadTest, IndexZeroIsTheBootSceneAndTheGamesWayBackLeadsHome) {
+    EXPECT_EQ(engine::SceneRegistry::NameOf(0), FirstScene::kSceneName);
+    for (const char* dev : {"RuntimeGallery", "Depth3D", "SeatDuel", "DevEmptyScene"}) {
+        SCOPED_TRACE(dev);
+        EXPECT_EQ(engine::SceneRegistry::Has(dev), Orvex::DevScripts::kBuiltIn);
+        if (engine::SceneRegistry::Has(dev)) {
+            EXPECT_GT(engine::SceneRegistry::BuildIndexOf(dev), 0);
+        }
+    }
+    struct Case {
+        const char* scene;
+        std::function<void()> back;
+    };
+    const Case cases[] = {
+        {"Chess", [] { engine::FindObjectOfType<MultiplayerGames::FlatChess::GameManagerChess>()->BackMenu(); }},
+        {"DiceSeaBattle", [] { engine::FindObjectOfType<battleship::UIManager>()->LoadScene(); }},
+        {"Reversi", [] { engine::FindObjectOfType<MultiplayerGames::Reversi::BoardScript>()->restartGame(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        GameManager::ChangeLevelName(c.scene);
+        GameManager::ChangeLevelMode(LevelMode::TWO_PLAYER);
+        ASSERT_TRUE(driver.LoadScene(c.scene));
+        driver.Step(2);
+        c.back();
+        EXPECT_TRUE(driver.WaitUntil([] { return Orvex::SceneManager::GetActiveSceneName() == "HomeScreen"; }, 300))
+            << "ended in " << Orvex::SceneManager::GetActiveSceneName();
+    }
 }
 
 TEST_F(RoadTest, BootLogsNoErrorsOfItsOwn) {

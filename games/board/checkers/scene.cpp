@@ -29,6 +29,7 @@
 #include "games/board/checkers/rules/CheckersSettings.h"
 #include "games/board/checkers/rules/MoveTree.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
@@ -43,13 +44,10 @@ using engine::Vector3;
 
 // ---- pictures and templates ----
 
-engine::SpritePtr Shape(const std::string& path, engine::ShapeKind kind, Color color, float units,
-                        Color outline = Color(0, 0, 0, 0), int sides = 5) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = color;
-    s.unitsHigh = units;
-    s.outline = outline;
+// The picture file of that path when there is one, else the shape.
+engine::SpritePtr Picture(const std::string& path, engine::ShapeKind kind, Color color, float units,
+                          Color outline = Color(0, 0, 0, 0), int sides = 5) {
+    engine::ShapeSpec s = SceneKit::WorldSpec(kind, color, units, outline);
     s.sides = sides;
     return engine::Sprites::Load(path, s);
 }
@@ -57,30 +55,23 @@ engine::SpritePtr Shape(const std::string& path, engine::ShapeKind kind, Color c
 // a hair over one unit, so neighbouring squares meet without a seam
 constexpr float kSquareUnits = 1.02f;
 engine::SpritePtr DarkSquare() {
-    return Shape("Checkers/DarkSquare", engine::ShapeKind::Rectangle, SceneValues::kDarkSquareColor, kSquareUnits);
+    return Picture("Checkers/DarkSquare", engine::ShapeKind::Rectangle, SceneValues::kDarkSquareColor, kSquareUnits);
 }
 engine::SpritePtr LightSquare() {
-    return Shape("Checkers/LightSquare", engine::ShapeKind::Rectangle, SceneValues::kLightSquareColor, kSquareUnits);
+    return Picture("Checkers/LightSquare", engine::ShapeKind::Rectangle, SceneValues::kLightSquareColor, kSquareUnits);
 }
 engine::SpritePtr WhitePawn() {
-    return Shape("Checkers/WhitePawn", engine::ShapeKind::Circle, SceneValues::kWhitePawnColor, SceneValues::kPawnDiameter,
+    return Picture("Checkers/WhitePawn", engine::ShapeKind::Circle, SceneValues::kWhitePawnColor, SceneValues::kPawnDiameter,
                  SceneValues::kWhitePawnEdge);
 }
 engine::SpritePtr BlackPawn() {
-    return Shape("Checkers/BlackPawn", engine::ShapeKind::Circle, SceneValues::kBlackPawnColor, SceneValues::kPawnDiameter,
+    return Picture("Checkers/BlackPawn", engine::ShapeKind::Circle, SceneValues::kBlackPawnColor, SceneValues::kPawnDiameter,
                  SceneValues::kBlackPawnEdge);
-}
-
-engine::SpriteRenderer* AddSprite(engine::GameObject* go, engine::SpritePtr sprite, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->sortingOrder = order;
-    return sr;
 }
 
 engine::GameObject* BuildTile() {
     engine::GameObject* go = engine::GameObject::Create("Tile");
-    AddSprite(go, nullptr, SceneValues::kTileOrder);
+    SceneKit::AddSprite(go, nullptr, SceneValues::kTileOrder);
     go->AddComponent<TileProperties>();
     go->AddComponent<TileClickDetector>();
     go->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 0.05f});
@@ -89,7 +80,7 @@ engine::GameObject* BuildTile() {
 
 engine::GameObject* BuildPawn() {
     engine::GameObject* go = engine::GameObject::Create("Pawn");
-    AddSprite(go, nullptr, SceneValues::kPawnOrder);
+    SceneKit::AddSprite(go, nullptr, SceneValues::kPawnOrder);
     auto* pawn = go->AddComponent<PawnProperties>();
     pawn->Crown = engine::Templates::Get(SceneValues::kCrownTemplate);
     pawn->PawnSelection = engine::Templates::Get(SceneValues::kSelectionTemplate);
@@ -106,16 +97,17 @@ engine::GameObject* BuildCrown() {
     engine::GameObject* go = engine::GameObject::Create("Crown");
     engine::GameObject* star = engine::GameObject::Create("Star", go->transform());
     star->transform()->SetLocalEulerAngles({0, 0, 180});
-    AddSprite(star, Shape("Checkers/Crown", engine::ShapeKind::Star, SceneValues::kCrownColor, SceneValues::kCrownSize,
-                          Color(0.45f, 0.3f, 0, 1)),
-              SceneValues::kCrownOrder);
+    SceneKit::AddSprite(star, Picture("Checkers/Crown", engine::ShapeKind::Star, SceneValues::kCrownColor, SceneValues::kCrownSize,
+                                      Color(0.45f, 0.3f, 0, 1)),
+                        SceneValues::kCrownOrder);
     return go;
 }
 
 engine::GameObject* BuildSelection() {
     engine::GameObject* go = engine::GameObject::Create("PawnSelection");
-    AddSprite(go, Shape("Checkers/Selection", engine::ShapeKind::Ring, SceneValues::kSelectionColor, SceneValues::kSelectionSize),
-              SceneValues::kSelectionOrder);
+    SceneKit::AddSprite(go, Picture("Checkers/Selection", engine::ShapeKind::Ring, SceneValues::kSelectionColor,
+                                    SceneValues::kSelectionSize),
+                        SceneValues::kSelectionOrder);
     return go;
 }
 
@@ -124,7 +116,8 @@ engine::GameObject* BuildFramePiece(const std::string& name, Color color) {
     engine::GameObject* go = engine::GameObject::Create(name);
     engine::GameObject* face = engine::GameObject::Create("Face", go->transform());
     face->transform()->SetLocalEulerAngles({90, 0, 0});
-    AddSprite(face, Shape("Checkers/" + name, engine::ShapeKind::Rectangle, color, kSquareUnits), SceneValues::kTileOrder);
+    SceneKit::AddSprite(face, Picture("Checkers/" + name, engine::ShapeKind::Rectangle, color, kSquareUnits),
+                        SceneValues::kTileOrder);
     return go;
 }
 
@@ -141,56 +134,22 @@ constexpr Color kPaper{0.97f, 0.95f, 0.9f, 1};
 constexpr Color kButtonColor{0.93f, 0.85f, 0.68f, 1};
 constexpr Color kPanelColor{0.16f, 0.09f, 0.05f, 1};
 
-engine::RectTransform* UiRect(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos = {}) {
-    engine::GameObject* g = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-    auto* rt = static_cast<engine::RectTransform*>(g->transform());
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
-engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
-    engine::RectTransform* rt = UiRect(name, parent, {0, 0}, {0, 0});
-    rt->SetAnchors({0, 0}, {1, 1});
-    return rt;
-}
-
-engine::Text* Label(engine::RectTransform* rt, const std::string& text, int size, Color color, bool rich = false) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    t->verticalOverflow = engine::VerticalWrapMode::Overflow;
-    t->supportRichText = rich;
-    t->raycastTarget = false;
-    return t;
-}
-
 engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& text, Vector2 anchor,
                            Vector2 pos, Vector2 size = {640, 120}) {
-    engine::RectTransform* rt = UiRect(name, parent, anchor, size, pos);
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    engine::ShapeSpec s;
-    s.kind = engine::ShapeKind::RoundedRectangle;
-    s.color = kButtonColor;
-    s.aspect = size.x / size.y;
-    s.pixels = static_cast<int>(size.y);
-    s.outline = kInk;
-    image->sprite = engine::Sprites::Shape(s);
-    Label(Stretch("Text", rt), text, static_cast<int>(size.y * 0.42f), kInk);
+    engine::RectTransform* rt = SceneKit::Rect(name, parent, size, pos, anchor);
+    SceneKit::AddImage(rt, SceneKit::Shape(engine::ShapeKind::RoundedRectangle, kButtonColor, kInk, size, ""), Color::white(),
+                       true);
+    SceneKit::AddText(SceneKit::Stretch("Text", rt), text, static_cast<int>(size.y * 0.42f), kInk);
     return rt->gameObject()->AddComponent<engine::Button>();
 }
 
 engine::Slider* MakeSlider(engine::Transform* parent, const std::string& name, Vector2 pos, float min, float max) {
-    engine::RectTransform* s = UiRect(name, parent, {0.5f, 0.5f}, {560, 50}, pos);
+    engine::RectTransform* s = SceneKit::Rect(name, parent, {560, 50}, pos);
     s->gameObject()->AddComponent<engine::Image>()->color = Color(0.75f, 0.68f, 0.55f, 1);
-    engine::RectTransform* fill = UiRect("Fill", s, {0, 0}, {0, 0});
+    engine::RectTransform* fill = SceneKit::Rect("Fill", s, {0, 0}, {}, {0, 0});
     fill->gameObject()->AddComponent<engine::Image>()->color = Color(0.95f, 0.75f, 0.2f, 1);
-    engine::RectTransform* area = Stretch("Handle Slide Area", s);
-    engine::RectTransform* handle = UiRect("Handle", area, {0, 0}, {70, 0});
+    engine::RectTransform* area = SceneKit::Stretch("Handle Slide Area", s);
+    engine::RectTransform* handle = SceneKit::Rect("Handle", area, {70, 0}, {}, {0, 0});
     handle->gameObject()->AddComponent<engine::Image>()->sprite =
         engine::Sprites::Shape(engine::ShapeKind::Circle, Color(0.98f, 0.96f, 0.9f, 1));
     auto* slider = s->gameObject()->AddComponent<engine::Slider>();
@@ -244,9 +203,9 @@ struct BoardParts {
 // With the menu's `audio` it has the volume row and the slider sounds; without, it serves the
 // hub's game, whose sound follows the hub's own switches, and says when a new board comes.
 engine::GameObject* BuildOptionsPanel(engine::Transform* root, MenuAudio* audio, std::function<void()> onBack) {
-    engine::RectTransform* panel = Stretch("OptionsPanel", root);
+    engine::RectTransform* panel = SceneKit::Stretch("OptionsPanel", root);
     panel->gameObject()->AddComponent<engine::Image>()->color = kPanelColor;
-    Label(UiRect("OptionsTitle", panel, {0.5f, 0.5f}, {800, 140}, {0, 620}), "OPTIONS", 110, kPaper);
+    SceneKit::AddText(SceneKit::Rect("OptionsTitle", panel, {800, 140}, {0, 620}), "OPTIONS", 110, kPaper);
     auto* options = panel->gameObject()->AddComponent<Options>();
     struct Row {
         const char* name;
@@ -263,11 +222,12 @@ engine::GameObject* BuildOptionsPanel(engine::Transform* root, MenuAudio* audio,
     engine::Ref<MenuAudio> audioRef(audio);
     float y = 400;
     for (const Row& row : rows) {
-        Label(UiRect(std::string(row.name) + "Label", panel, {0.5f, 0.5f}, {800, 80}, {0, y}), row.text, 56, kPaper);
+        SceneKit::AddText(SceneKit::Rect(std::string(row.name) + "Label", panel, {800, 80}, {0, y}), row.text, 56, kPaper);
         engine::Slider* slider = MakeSlider(panel, std::string(row.name) + "Slider", {-60, y - 90},
                                             static_cast<float>(row.setting.min), static_cast<float>(row.setting.max));
         auto* value = slider->gameObject()->AddComponent<SliderValueTextChanger>();
-        value->ValueText = Label(UiRect("Value", slider->transform(), {1, 0.5f}, {120, 80}, {100, 0}), "", 56, kPaper);
+        value->ValueText = SceneKit::AddText(SceneKit::Rect("Value", slider->transform(), {120, 80}, {100, 0}, {1, 0.5f}), "", 56,
+                                             kPaper);
         if (audio)
             slider->onValueChanged.AddListener([audioRef](float) {
                 if (audioRef) audioRef->PlaySliderValueChange();
@@ -277,8 +237,8 @@ engine::GameObject* BuildOptionsPanel(engine::Transform* root, MenuAudio* audio,
     }
     if (audio) options->VolumeSlider->gameObject()->AddComponent<VolumeSlider>()->menuAudio = audio;
     else
-        Label(UiRect("NextGameNote", panel, {0.5f, 0.5f}, {860, 160}, {0, y - 40}),
-              "A NEW BOARD SIZE OR NUMBER OF PAWN ROWS STARTS WITH THE NEXT GAME", 44, kPaper)
+        SceneKit::AddText(SceneKit::Rect("NextGameNote", panel, {860, 160}, {0, y - 40}),
+                          "A NEW BOARD SIZE OR NUMBER OF PAWN ROWS STARTS WITH THE NEXT GAME", 44, kPaper)
             ->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     options->PawnRowsSlider->gameObject()->AddComponent<PawnRowsLimiter>()->BoardSizeSlider = options->BoardSizeSlider;
     engine::Ref<engine::GameObject> panelRef(panel->gameObject());
@@ -298,18 +258,11 @@ BoardParts BuildBoard() {
 
     // the camera orbits a pivot at the tiles' centre
     engine::GameObject* pivot = engine::GameObject::Create("CameraPivot");
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera", pivot->transform());
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->orthographic = false;
-    cam->fieldOfView = SceneValues::kFieldOfView;
-    cam->backgroundColor = TurnHandler::kWhiteBackground;
+    engine::Camera* cam = SceneKit::MainCamera3D({.background = TurnHandler::kWhiteBackground, .position = {0, 0, 0},
+                                                  .fieldOfView = SceneValues::kFieldOfView, .parent = pivot->transform()});
     parts.camera = cam;
 
-    engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
-
-    WidgetScene::KeepReferenceWidth(canvas);
+    engine::GameObject* canvas = SceneKit::GameCanvas();
     parts.canvas = canvas->transform();
     UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
     // each counter says what it counts: the other side's pawns this side has taken, beside the
@@ -323,10 +276,11 @@ BoardParts BuildBoard() {
         const Vector2 at = chip->anchoredPosition() +
                            Vector2{toMiddle * (chip->sizeDelta().x + size.x) / 2 + toMiddle * SceneValues::kCounterCaptionGap, 0};
         engine::RectTransform* caption =
-            UiRect(seat == 0 ? "player1ScoreCaption" : "player2ScoreCaption", scoreboard->transform(), chip->anchorMin(), size, at);
+            SceneKit::Rect(seat == 0 ? "player1ScoreCaption" : "player2ScoreCaption", scoreboard->transform(), size, at,
+                           chip->anchorMin());
         if (seat == 1) WidgetScene::FaceTopSeat(caption);
-        engine::Text* text = Label(caption, seat == 0 ? "BLACK PAWNS\nTAKEN" : "WHITE PAWNS\nTAKEN",
-                                   SceneValues::kCounterCaptionFont, kInk);
+        engine::Text* text = SceneKit::AddText(caption, seat == 0 ? "BLACK PAWNS\nTAKEN" : "WHITE PAWNS\nTAKEN",
+                                               SceneValues::kCounterCaptionFont, kInk);
         text->alignment = seat == 0 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
     }
 
@@ -365,7 +319,7 @@ BoardParts BuildBoard() {
     auto* cpu = boardGo->AddComponent<CPUPlayer>();
 
     pivot->AddComponent<CameraPivotSetter>()->Board = boardGo;
-    auto* camMover = camGo->AddComponent<CameraMover>();
+    auto* camMover = cam->gameObject()->AddComponent<CameraMover>();
     camMover->Board = boardGo;
     camMover->InitialRotation = SceneValues::kInitialRotation;
     camMover->MinViewingAngle = SceneValues::kMinViewingAngle;
@@ -429,14 +383,15 @@ void BuildMainScene(engine::Scene&) {
     });
 
     // the clock above the board, the turn text below it, both clear of the board and the counters
-    engine::RectTransform* clockRt = UiRect("Timer", canvas, {0.5f, 1}, {300, 90}, {0, -330});
+    engine::RectTransform* clockRt = SceneKit::Rect("Timer", canvas, {300, 90}, {0, -330}, {0.5f, 1});
     auto* timer = clockRt->gameObject()->AddComponent<Timer>();
-    timer->label = Label(clockRt, "", 56, kPaper, true);
+    timer->label = SceneKit::AddText(clockRt, "", 56, kPaper);
+    timer->label->supportRichText = true;
     timer->DigitsSpacing = SceneValues::kDigitsSpacing;
 
-    engine::RectTransform* turnRt = UiRect("TurnText", canvas, {0.5f, 0}, {520, 90}, {0, 330});
+    engine::RectTransform* turnRt = SceneKit::Rect("TurnText", canvas, {520, 90}, {0, 330}, {0.5f, 0});
     auto* turnText = turnRt->gameObject()->AddComponent<TurnTextChanger>();
-    turnText->label = Label(turnRt, "WHITE'S TURN", 48, kPaper);
+    turnText->label = SceneKit::AddText(turnRt, "WHITE'S TURN", 48, kPaper);
     {
         auto controller = std::make_shared<engine::AnimatorController>("TurnText");
         controller->AddParameter("NextTurn", engine::AnimatorControllerParameterType::Trigger);
@@ -454,10 +409,11 @@ void BuildMainScene(engine::Scene&) {
     });
 
     // the game-over panel, shown once the result's delay has passed
-    engine::RectTransform* panelRt = UiRect("GameOverPanel", canvas, {0.5f, 0.5f}, {820, 620});
+    engine::RectTransform* panelRt = SceneKit::Rect("GameOverPanel", canvas, {820, 620});
     panelRt->gameObject()->AddComponent<engine::Image>()->color = kPanelColor;
     auto* panel = panelRt->gameObject()->AddComponent<GameOverPanel>();
-    panel->WinnerText = Label(UiRect("WinnerText", panelRt, {0.5f, 1}, {760, 140}, {0, -130}), "", 96, kPaper);
+    panel->WinnerText = SceneKit::AddText(SceneKit::Rect("WinnerText", panelRt, {760, 140}, {0, -130}, {0.5f, 1}), "", 96,
+                                          kPaper);
     panel->Board = parts.root;
     panel->gameAudio = audio;
     engine::Ref<GameOverPanel> panelRef(panel);
@@ -494,7 +450,7 @@ void BuildMainScene(engine::Scene&) {
     });
     parts.turns->onGameDrawn.AddListener([showPanel] { showPanel([](GameOverPanel& shown) { shown.SetDrawText(); }); });
 
-    engine::RectTransform* fadeRt = Stretch("FadingPanel", canvas);
+    engine::RectTransform* fadeRt = SceneKit::Stretch("FadingPanel", canvas);
     auto* fadeImage = fadeRt->gameObject()->AddComponent<engine::Image>();
     fadeImage->color = Color(0, 0, 0, 1);
     fadeImage->raycastTarget = false;
@@ -504,12 +460,7 @@ void BuildMainScene(engine::Scene&) {
 }
 
 void BuildMenuScene(engine::Scene&) {
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
-    cam->backgroundColor = Color(0.24f, 0.13f, 0.07f, 1);
+    SceneKit::MainCamera2D({.background = Color(0.24f, 0.13f, 0.07f, 1)});
 
     engine::GameObject* audioGo = engine::GameObject::Create("MenuAudio");
     auto* audio = audioGo->AddComponent<MenuAudio>();
@@ -530,8 +481,8 @@ void BuildMenuScene(engine::Scene&) {
     engine::Ref<MainMenu> menuRef(menu);
     engine::Ref<PlaySceneLoader> loaderRef(loader);
 
-    engine::RectTransform* title = UiRect("Title", root, {0.5f, 0.5f}, {900, 200}, {0, 560});
-    Label(title, "CHECKERS", 150, kPaper);
+    engine::RectTransform* title = SceneKit::Rect("Title", root, {900, 200}, {0, 560});
+    SceneKit::AddText(title, "CHECKERS", 150, kPaper);
     menu->TitleScreenAnimator = LeaveAnimator(title->gameObject(), "PlayGame", LeaveClip("TitleLeave", [loaderRef] {
         if (loaderRef) loaderRef->FadeMenuMusic();
     }, [loaderRef] {
@@ -577,8 +528,10 @@ void RegisterCheckers() {
     engine::Templates::Register(SceneValues::kSelectionTemplate, BuildSelection);
     engine::Templates::Register(SceneValues::kTileTemplate, BuildTile);
     engine::Templates::Register(SceneValues::kPawnTemplate, BuildPawn);
-    engine::Templates::Register(SceneValues::kBorderTemplate, [] { return BuildFramePiece("Border", SceneValues::kBorderColor); });
-    engine::Templates::Register(SceneValues::kCornerTemplate, [] { return BuildFramePiece("Corner", SceneValues::kCornerColor); });
+    engine::Templates::Register(SceneValues::kBorderTemplate,
+                                [] { return BuildFramePiece("Border", SceneValues::kBorderColor); });
+    engine::Templates::Register(SceneValues::kCornerTemplate,
+                                [] { return BuildFramePiece("Corner", SceneValues::kCornerColor); });
     engine::SceneRegistry::Register(SceneValues::kSceneName, BuildCheckersScene);
     engine::SceneRegistry::Register(SceneValues::kMainSceneName, BuildMainScene);
     engine::SceneRegistry::Register(SceneValues::kMenuSceneName, BuildMenuScene);

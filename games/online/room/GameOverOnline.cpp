@@ -46,12 +46,8 @@ constexpr float kPlayerNameInset = 178;
 constexpr float kTopPlayerNameInset = 110;
 
 engine::SpritePtr Shape(engine::ShapeKind kind, Color color, int sides = 5) {
-    engine::ShapeSpec s;
-    s.kind = kind;
-    s.color = color;
-    s.sides = sides;
-    s.pixels = 128;
-    return engine::Sprites::Shape(s, "Online/Shape" + std::to_string(static_cast<int>(kind)) + std::to_string(sides));
+    return SceneKit::Shape(kind, color, Color::clear(), {128, 128},
+                           "Online/Shape" + std::to_string(static_cast<int>(kind)) + std::to_string(sides), "", sides);
 }
 
 engine::Image* Picture(engine::GameObject* go) { return go ? go->GetComponent<engine::Image>() : nullptr; }

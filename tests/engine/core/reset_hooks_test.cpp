@@ -87,3 +87,20 @@ TEST_F(ResetHooks, AHookAddedDuringAResetRunsFromTheNextOne) {
     // every reset so far added one more; the next reset runs each of them
     EXPECT_EQ(next, during + 1);
 }
+
+// A load asked for and not yet done does not outlive a reset: the next run would otherwise
+// switch to a scene the last one asked for (tests in one process met each other's loads).
+TEST(RuntimeReset, DropsTheLoadsStillPending) {
+    Runtime::Reset();
+    int built = 0;
+    SceneRegistry::Register("ResetPendingA", [&built](Scene&) { ++built; });
+    SceneManager::LoadScene("ResetPendingA");
+    auto op = SceneManager::LoadSceneAsync("ResetPendingA");
+    ASSERT_TRUE(op);
+    ASSERT_TRUE(SceneManager::HasPending());
+    Runtime::Reset();
+    EXPECT_FALSE(SceneManager::HasPending());
+    for (int i = 0; i < 5; ++i) Runtime::Frame(1.0 / 30);
+    EXPECT_EQ(built, 0);
+    EXPECT_FALSE(op->isDone);
+}

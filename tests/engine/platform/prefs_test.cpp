@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -317,6 +319,9 @@ TEST_F(PrefsTest, UnreadableRowsAreSkippedWithAnErrorAndKeptInTheFile) {
         EXPECT_FALSE(Prefs::HasKey(key));
         EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("\"") + key + "\""));
     }
+    EXPECT_TRUE(Prefs::IsUnreadable("textint"));
+    EXPECT_FALSE(Prefs::IsUnreadable("good"));
+    EXPECT_FALSE(Prefs::IsUnreadable("missing"));
     Prefs::SetInt("good", 2);
     Prefs::Close();
     EXPECT_EQ(RawCount(DbPath(), "SELECT count(*) FROM prefs"), 4);
@@ -367,6 +372,35 @@ TEST_F(PrefsTest, FileWhoseTablesAreNotOursIsLeftExactlyAsItWas) {
     }
 }
 
+TEST_F(PrefsTest, ADatabaseOfAnotherProgramGetsNoTablesOfOurs) {
+    RawSql(DbPath(), "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 3);");
+    const std::string before = ReadFile(DbPath());
+    EXPECT_FALSE(Prefs::Open(DbPath()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "another program"));
+    Prefs::SetInt("k", 1);
+    Prefs::Close();
+    EXPECT_EQ(ReadFile(DbPath()), before);
+    EXPECT_EQ(RawCount(DbPath(), "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'"), 0);
+    // an empty database is a new store
+    std::filesystem::remove(DbPath());
+    RawSql(DbPath(), "PRAGMA user_version = 0;");
+    EXPECT_TRUE(Prefs::Open(DbPath()));
+}
+
+TEST_F(PrefsTest, TheFileAndTheFolderItMakesAreTheOwnersAlone) {
+    namespace fs = std::filesystem;
+    const fs::path nested = dir / "made" / "prefs.db";
+    ASSERT_TRUE(Prefs::Open(nested.string()));
+    Prefs::SetInt("k", 1);
+    EXPECT_EQ(fs::status(nested).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir / "made").permissions() & fs::perms::all, fs::perms::owner_all);
+    Prefs::Close();
+    // a file made before, open to others, is closed to them
+    fs::permissions(nested, fs::perms::all, fs::perm_options::replace);
+    ASSERT_TRUE(Prefs::Open(nested.string()));
+    EXPECT_EQ(fs::status(nested).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 // ---- another process holding the file --------------------------------------------------------
 
 std::string RawValue(const std::string& path, const std::string& key) {
@@ -383,11 +417,20 @@ std::string RawValue(const std::string& path, const std::string& key) {
     return v;
 }
 
-TEST_F(PrefsTest, WritesALockRefusesAreStoredInOrderOnceItIsFree) {
-    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-        {"by the frame loop", [] { engine::Runtime::Frame(1.0); }},
-        {"by Save", [] { Prefs::Save(); }},
-        {"by Close", [] { Prefs::Close(); }},
+// Polls the file until `key` reads `value` (the writer stores in its own time).
+bool FileReaches(const std::string& path, const std::string& key, const std::string& value, double seconds = 10) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (RawValue(path, key) == value) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+TEST_F(PrefsTest, WritesALockRefusesAreStoredInOrderOnceItIsFreeAndNoCallerWaits) {
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> cases = {
+        {"by the writer", [](const std::string& path) { EXPECT_TRUE(FileReaches(path, "a", "2")); }},
+        {"by Close", [](const std::string&) { Prefs::Close(); }},
     };
     for (const auto& [name, release] : cases) {
         SCOPED_TRACE(name);
@@ -400,32 +443,84 @@ TEST_F(PrefsTest, WritesALockRefusesAreStoredInOrderOnceItIsFree) {
         ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         log.Clear();
-        Prefs::SetInt("a", 1);  // waits out the lock's time-out, then waits in line
+        const auto started = std::chrono::steady_clock::now();
+        Prefs::SetInt("a", 1);  // refused: in line, for the writer
         Prefs::SetString("b", "x");
         Prefs::DeleteKey("gone");
+        {
+            Prefs::Group group;
+            Prefs::SetInt("g1", 1);
+            Prefs::SetInt("g2", 2);
+        }
         Prefs::SetInt("a", 2);
         Prefs::SetInstallValue("id", "new");
+        Prefs::Save();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_LT(took, 0.3) << "a locked file must not stall the caller";
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "locked by another process"));
         EXPECT_FALSE(log.Contains(LogLevel::Error, "could not store"));
         EXPECT_EQ(Prefs::GetInt("a"), 2);
         EXPECT_EQ(Prefs::GetString("b"), "x");
         EXPECT_FALSE(Prefs::HasKey("gone"));
-        engine::Runtime::Frame(1.0);  // still locked: nothing is lost, nothing waits for it
+        EXPECT_GT(Prefs::WaitingChanges(), 0u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // past the writer's time-out
+        EXPECT_GT(Prefs::WaitingChanges(), 0u) << "still locked: nothing is dropped";
         ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(other);
-        EXPECT_EQ(RawValue(DbPath(), "a"), "<none>");
 
-        release();
-        EXPECT_EQ(RawValue(DbPath(), "a"), "2");
+        release(DbPath());
+        EXPECT_TRUE(FileReaches(DbPath(), "a", "2", 1));
         EXPECT_EQ(RawValue(DbPath(), "b"), "x");
         EXPECT_EQ(RawValue(DbPath(), "gone"), "<none>");
+        EXPECT_EQ(RawValue(DbPath(), "g2"), "2");
         EXPECT_EQ(RawCount(DbPath(), "SELECT count(*) FROM install WHERE value = 'new'"), 1);
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "could not store"));
         Prefs::Close();
         ASSERT_TRUE(Prefs::Open(DbPath()));
         EXPECT_EQ(Prefs::GetInt("a"), 2);
         EXPECT_EQ(Prefs::GetInstallValue("id"), "new");
         Prefs::Close();
     }
+}
+
+// ---- grouped changes -------------------------------------------------------------------------
+
+TEST_F(PrefsTest, AGroupReachesTheFileWholeOrNotAtAll) {
+    const std::string path = DbPath();
+    ASSERT_TRUE(Prefs::Open(path));
+    Prefs::SetInt("coin", 100);
+    {
+        Prefs::Group outer;
+        Prefs::SetInt("coin", 40);
+        {
+            Prefs::Group inner;
+            Prefs::SetInt("owned", 1);
+        }
+        EXPECT_EQ(Prefs::GetInt("owned"), 1) << "reads see a group's changes at once";
+        EXPECT_EQ(RawValue(path, "owned"), "<none>") << "the inner group waits for the outer one";
+    }
+    EXPECT_EQ(RawValue(path, "coin"), "40");
+    EXPECT_EQ(RawValue(path, "owned"), "1");
+    Prefs::Close();
+
+    // a kill inside a group leaves none of its changes
+    pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        engine::Log::SetSink([](LogLevel, const std::string&) {});
+        if (!Prefs::Open(path)) _exit(3);
+        Prefs::Group group;
+        Prefs::SetInt("coin", 0);
+        Prefs::SetInt("other", 1);
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(Prefs::Open(path));
+    EXPECT_EQ(Prefs::GetInt("coin"), 40);
+    EXPECT_FALSE(Prefs::HasKey("other"));
 }
 
 // ---- installation values ---------------------------------------------------------------------

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Widgets.h"
 #include "tests/engine/ui/UiParts.h"
 #include "tests/support/Driver.h"
 
@@ -153,4 +155,68 @@ TEST(Dropdown, OpensAListAndAClickChooses) {
     dd->SetValueWithoutNotify(0);
     EXPECT_EQ(label->text, "Red");
     EXPECT_EQ(chosen.size(), 1u);
+}
+
+// A press acts at the point where it happened: the pointer arriving from elsewhere just before
+// it, or moving on just after it within the same frame, does not move the press or its click.
+TEST(PointerInput, APressActsWhereItHappened) {
+    testsupport::Driver d;
+    RectTransform* root = Screen1000(d);
+    int left = 0, right = 0;
+    auto button = [root](const std::string& name, Vector2 pos, int* clicks) {
+        RectTransform* r = Rt(name, root, pos, {200, 200});
+        r->gameObject()->AddComponent<Image>()->raycastTarget = true;
+        r->gameObject()->AddComponent<Button>()->onClick.AddListener([clicks] { ++*clicks; });
+    };
+    button("Left", {-300, 0}, &left);
+    button("Right", {300, 0}, &right);
+    d.Step(1);
+    // the pointer last seen over the right button, then a press and release over the left one
+    // as a window reports them: each with its own point, moves after it in the same frame
+    Input::FeedMouseMove({800, 500});
+    d.Step(1);
+    Input::FeedMouseButton(0, true, {200, 500});
+    Input::FeedMouseMove({820, 510});
+    d.Step(1);
+    EXPECT_EQ(Input::mousePosition().x, 200);
+    Input::FeedMouseButton(0, false, {200, 500});
+    Input::FeedMouseMove({830, 520});
+    d.Step(1);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(right, 0);
+    d.Step(1);
+    EXPECT_EQ(Input::mousePosition().x, 830) << "the moves after the release count next frame";
+    // a click of one frame, down and up at the same point
+    Input::FeedMouseButton(0, true, {800, 500});
+    Input::FeedMouseButton(0, false, {800, 500});
+    d.Step(2);
+    EXPECT_EQ(right, 1);
+}
+
+// A tap in the very first frame of a new screen reaches its button (the screen is laid out
+// before the pointers are handed out), as does a press and release across that frame.
+TEST(PointerInput, ATapInTheFirstFrameOfAScreenIsKept) {
+    testsupport::Driver d;
+    d.SetScreen(1000, 1000);
+    EventSystem::Install();
+    static int clicks = 0;
+    clicks = 0;
+    SceneRegistry::Register("FirstFrameScreen", [](Scene&) {
+        RectTransform* root = uitest::Canvas0();
+        RectTransform* r = Rt("Play", root, {0, 0}, {300, 300});
+        r->gameObject()->AddComponent<Image>()->raycastTarget = true;
+        r->gameObject()->AddComponent<Button>()->onClick.AddListener([] { ++clicks; });
+    });
+    for (bool acrossFrames : {false, true}) {
+        SCOPED_TRACE(acrossFrames ? "press before, release in the first frame" : "tap in the first frame");
+        clicks = 0;
+        SceneManager::LoadScene("FirstFrameScreen");
+        if (acrossFrames) Input::FeedMouseButton(0, true, {500, 500});
+        d.Step(1);  // the switch happens at the end of this frame
+        ASSERT_EQ(SceneManager::GetActiveScene().name(), "FirstFrameScreen");
+        if (!acrossFrames) Input::FeedMouseButton(0, true, {500, 500});
+        Input::FeedMouseButton(0, false, {500, 500});
+        d.Step(2);
+        EXPECT_EQ(clicks, acrossFrames ? 0 : 1) << "a press begun on the screen before belongs to it";
+    }
 }

@@ -72,6 +72,19 @@ TEST(ByteEncoderBase64, MalformedTextIsAbsentAndLogged) {
     EXPECT_FALSE(ByteEncoder::FromSafeBase64("A*").has_value());
 }
 
+// A text whose padding carries set bits names no byte string: "Zh==" is not "Zg==" ("f").
+TEST(ByteEncoderBase64, SetBitsInThePaddingAreRefused) {
+    for (std::string text : {"Zh==", "Zn==", "Zm9=", "Zm9vYh==", "Zm9vYm9="}) {
+        SCOPED_TRACE(text);
+        engine::LogCapture log;
+        EXPECT_FALSE(ByteEncoder::FromUnSafeBase64(text).has_value());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not valid Base64"));
+    }
+    for (std::string text : {"Zh", "Zm9"}) EXPECT_FALSE(ByteEncoder::FromSafeBase64(text).has_value()) << text;
+    EXPECT_EQ(ByteEncoder::FromUnSafeBase64("Zg=="), (Bytes{'f'}));
+    EXPECT_EQ(ByteEncoder::FromUnSafeBase64("Zm8="), (Bytes{'f', 'o'}));
+}
+
 // ---------------------------------------------------------------- XOR
 
 TEST(ByteEncoderXor, KeyRepeatsOverTheData) {

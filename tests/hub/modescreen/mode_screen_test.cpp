@@ -4,6 +4,7 @@
 
 #include "engine/ui/Layout.h"
 #include "hub/modescreen/ReloadScenceOnline.h"
+#include "services/ads/AdCardLayer.h"
 #include "tests/support/BannerStrip.h"
 
 using namespace MultiplayerGames;
@@ -83,6 +84,44 @@ TEST_F(ModeScreenTest, HelpShowsTheGamesIconAndGuide) {
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(dialog->illustration->sprite);
     EXPECT_EQ(dialog->text->text, "");
+}
+
+// On both phone shapes the help card and its CLOSE keep above the medium rectangle, a guide half
+// again as long as the longest shipped shrinks to its box inside the card, and a tap on the
+// dimmed screen closes the dialog.
+TEST_F(ModeScreenTest, TheHelpCardKeepsAboveTheRectangleFitsItsGuideAndATapOutsideCloses) {
+    std::string guide;
+    for (int i = 0; i < 11; ++i) guide += "Drop a disc in a column; four of yours in a row, across, down or aslant, win. ";
+    GameInfo::LoadFromText(std::string(R"({"gameList": [{"name": "ConnectFour", "guide": ")") + guide + R"(", "modes": 34}]})");
+    for (const auto& [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver.SetScreen(w, h);
+        OpenModeScreen("ConnectFour");
+        ASSERT_TRUE(driver.ClickUI("HowToPlay"));
+        driver.Step(2);
+        auto* dialog = engine::FindObjectOfType<GuideDialog>();
+        ASSERT_TRUE(dialog);
+        const engine::Rect mrec = Orvex::AdCardLayer::MRecRect();
+        auto box = [](const char* name) {
+            return testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(engine::GameObject::Find(name)->transform()));
+        };
+        EXPECT_FALSE(box("CloseButton").Overlaps(mrec)) << "CLOSE lies under the rectangle";
+        EXPECT_FALSE(box("Card").Overlaps(mrec));
+        auto* text = static_cast<engine::RectTransform*>(dialog->text->transform());
+        EXPECT_LE(dialog->text->preferredHeight(), text->rect().height) << "the guide runs past its box";
+        const engine::Rect card = box("Card"), words = testsupport::ScreenBoxOf(text);
+        EXPECT_TRUE(card.xMin() <= words.xMin() && words.xMax() <= card.xMax() && card.yMin() <= words.yMin() &&
+                    words.yMax() <= card.yMax());
+        EXPECT_TRUE(words.yMin() >= box("CloseButton").yMax());
+        // a tap on the card keeps it; a tap beside it closes
+        driver.Click({card.center().x, card.yMax() - 5});
+        driver.Step(2);
+        EXPECT_TRUE(engine::FindObjectOfType<GuideDialog>());
+        driver.Click({card.center().x, std::min(card.yMax() + 30, static_cast<float>(h) - 2)});
+        driver.Step(2);
+        EXPECT_FALSE(engine::FindObjectOfType<GuideDialog>()) << "a tap outside the card does not close it";
+    }
+    driver.SetScreen(1080, 1920);
 }
 
 TEST_F(ModeScreenTest, AModeClickLogsTheModeAndLoadsTheGame) {

@@ -159,6 +159,14 @@ TEST_F(RatingTest, TheStorePageOpensOnlyAboveThreeStarsAndARedirectAlwaysCounts)
     EXPECT_FALSE(s.ShouldSchedule());
 }
 
+TEST(RatingReport, ALongerThanThreeCharacterTextIsSentCountingCharactersNotBytes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"abc", false}, {"abcd", true}, {"añé", false}, {"t\u1ed1t", false}, {"t\u1ed1t!", true}, {"\U0001F600\U0001F600\U0001F600", false},
+        {"", false},
+    };
+    for (const auto& [text, sent] : cases) EXPECT_EQ(RateUsDialog::LongEnoughToReport(text), sent) << text;
+}
+
 TEST_F(RatingTest, TheDailyNotificationIsSetForTodayAtItsTime) {
     auto& platform = engine::sdk::Sdk::Notifications();
     auto* go = engine::GameObject::Create("Notifier");

@@ -14,6 +14,7 @@
 #include <cmath>
 #include "hub/shop/ShopPanel.h"
 #include "hub/widgets/UiBuild.h"
+#include "tests/support/StoreCommits.h"
 
 using namespace MultiplayerGames;
 
@@ -72,6 +73,29 @@ TEST_F(ShopScreenTest, TheWindowRoadBuysAndWearsASkin) {
     EXPECT_EQ(shop->txtCoin->text, "20");
     EXPECT_EQ(Stored("BattleShip", 1, 2), std::make_pair(1, 1));
     EXPECT_EQ(Stored("BattleShip", 1, 0), std::make_pair(1, 0));
+    EXPECT_EQ(shop->listItemShopController[0]->txtUsedOrSold->text, "OWNED");
+}
+
+// A tap on an item the balance cannot pay says so where the balance shows, for a moment.
+TEST_F(ShopScreenTest, BuyingWithTooFewCoinsSaysSo) {
+    BootProfile();
+    ShopManager* shop = OpenShop();
+    ASSERT_TRUE(shop);
+    ItemShopController* forSale = nullptr;
+    for (auto& card : shop->listItemShopController)
+        if (card->look() == ItemShopController::Look::ForSale) forSale = card.get();
+    ASSERT_TRUE(forSale);
+    ASSERT_TRUE(shop->notEnoughCoins);
+    EXPECT_FALSE(shop->notEnoughCoins->gameObject()->activeInHierarchy());
+    driver.Click(UiBuild::ScreenCenter(static_cast<engine::RectTransform*>(forSale->transform())));
+    driver.Step(2);
+    Picture("shop_not_enough");
+    EXPECT_TRUE(shop->notEnoughCoins->gameObject()->activeInHierarchy());
+    EXPECT_EQ(shop->notEnoughCoins->text, "NOT ENOUGH COINS");
+    EXPECT_EQ(forSale->look(), ItemShopController::Look::ForSale);
+    driver.StepSeconds(ShopManager::kNoticeTime + 0.2);
+    EXPECT_FALSE(shop->notEnoughCoins->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(shop->txtCoin->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
@@ -132,6 +156,18 @@ TEST_F(ShopRulesTest, ABalanceOfExactlyThePriceBuysAndOneCoinLessBuysNothing) {
         EXPECT_EQ(Stored("Alpha", 0, 1), c.bought ? std::make_pair(1, 0) : std::make_pair(1, 1)) << c.coins;
     }
     EXPECT_TRUE(log.Contains("Không đủ coin để mua: Alpha, People[0], SubItem[0], Giá: 100"));
+}
+
+// The charge, the ownership, the other games' same skin and the change of worn items are one
+// commit: a kill in the middle cannot leave a skin owned and unpaid.
+TEST_F(ShopRulesTest, APurchaseIsOneCommitOfTheChargeAndTheOwnership) {
+    Coins(150);
+    testsupport::StoreCommits commits;
+    manager->BuyItem("Alpha", 0, 0, nullptr);
+    EXPECT_EQ(GameHManager::GetCoin(), 50);
+    EXPECT_EQ(Stored("Alpha", 0, 0), std::make_pair(1, 1));
+    EXPECT_EQ(Stored("Beta", 0, 1), std::make_pair(1, 1)) << "the same skin in the other game";
+    EXPECT_EQ(commits.Count(), 1);
 }
 
 TEST_F(ShopRulesTest, TappingTheWornItemChangesNothing) {

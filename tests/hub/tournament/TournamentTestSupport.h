@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widgets.h"
+#include "framework/resets/FrameworkResets.h"
 #include "framework/scheduling/Watchers.h"
 #include "hub/theme/Theme.h"
 #include "hub/tournament/TournamentManager.h"
@@ -56,6 +57,8 @@ inline std::string Catalogue(int n) {
 class TournamentTest : public hubtest::HubTest {
 protected:
     void SetUp() override {
+        // every later reset of the runtime puts the framework back too (its loading lock)
+        Orvex::RegisterFrameworkResets();
         HubTest::SetUp();
         TournamentManager::Reset();
         StubGame::script.clear();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/input/Input.h"
 #include "tests/hub/tournament/TournamentTestSupport.h"
 
 using namespace tournamenttest;
@@ -63,6 +64,28 @@ TEST_F(ScreensTest, TheSliderSnapsToItsLevelAndTheFaceFollows) {
         EXPECT_TRUE(Near(slider->handle->color, c.face));
         const engine::Vector3 mouth = slider->mouth->localScale();
         EXPECT_EQ(mouth.y < 0, c.upsideDown) << mouth.y;
+    }
+}
+
+// A tap (a click of the mouse, or a touch that goes down and up) on the track moves the knob
+// there and snaps it to the level it stands for; no drag needed.
+TEST_F(ScreensTest, ATapOnTheTrackMovesTheKnobThere) {
+    UI::DifficultySlider* slider = OpenDifficulty();
+    ASSERT_NE(slider, nullptr);
+    auto* track = static_cast<engine::RectTransform*>(engine::GameObject::Find("Graph")->transform());
+    engine::Vector3 c[4];
+    track->GetWorldCorners(c);
+    const float y = (c[0].y + c[2].y) / 2;
+    const std::pair<float, float> cases[] = {{0.9f, 1}, {0.1f, 0}, {0.55f, 0.5f}, {0.99f, 1}, {0.01f, 0}};
+    for (bool mouse : {true, false}) {
+        for (const auto& [along, snapped] : cases) {
+            SCOPED_TRACE(std::string(mouse ? "click " : "tap ") + std::to_string(along));
+            const engine::Vector2 at{c[0].x + (c[2].x - c[0].x) * along, y};
+            if (mouse) driver.Click(at);
+            else driver.Tap(at);
+            driver.StepSeconds(0.5);
+            EXPECT_FLOAT_EQ(slider->value(), snapped);
+        }
     }
 }
 
@@ -178,6 +201,23 @@ TEST_F(ScreensTest, TheBannerWaitsItsDelayAndWithoutItsLabelSaysSo) {
     driver.StepSeconds(3);
     EXPECT_FALSE(after);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no \"text\" label"));
+}
+
+// A tap in the very first frame of the introduction (as a player taps "1 PLAYER" the moment it
+// shows) is kept: it leads on to the difficulty screen like any later tap.
+TEST_F(ScreensTest, ATapInTheFirstFrameOfTheIntroductionIsKept) {
+    ASSERT_TRUE(driver.LoadScene("TournamentIntroduction"));
+    driver.Step(2);
+    const auto at = testsupport::Driver::UIScreenCenter("1p");
+    ASSERT_TRUE(at);
+    ASSERT_TRUE(driver.LoadScene("HomeScreen"));
+    driver.Step(2);
+    engine::SceneManager::LoadScene("TournamentIntroduction");
+    driver.Step(1);  // switched at the end of this frame
+    ASSERT_EQ(Active(), "TournamentIntroduction");
+    engine::Input::FeedMouseButton(0, true, *at);
+    engine::Input::FeedMouseButton(0, false, *at);
+    EXPECT_TRUE(WaitFor("TournamentDifficulty", 120)) << "the first frame's tap was lost";
 }
 
 TEST_F(ScreensTest, TheHomeButtonOpensTheIntroductionOrShowsItsNotice) {

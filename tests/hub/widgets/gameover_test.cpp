@@ -2,9 +2,12 @@
 // home, the tripled reward, the unavailable-video notice and the next-game panel.
 #include <cmath>
 
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/AdCardLayer.h"
+#include "services/ads/Placements.h"
+#include "tests/support/BannerStrip.h"
 #include "services/ads/AdsValtor.h"
 #include "services/ads/ServiceManager.h"
 #include "tests/hub/widgets/GameOverTestSupport.h"
@@ -119,8 +122,10 @@ TEST_F(GameOverTest, ReplayClaimsTheCoinsThenReloadsThreeSecondsLater) {
     d->reloadScence[0]->Press();
     for (auto* list : {&d->reloadScence, &d->backHomeScence, &d->viewReward})
         for (auto& b : *list) EXPECT_FALSE(b->interactable());
+    // credited at once (a quit in the next 3 s loses nothing); the label counts up to it
+    EXPECT_EQ(engine::Prefs::GetInt(GameHManager::COIN_KEY), 130);
+    EXPECT_EQ(d->txtCoin->text, "100");
     StepRealSeconds(1.5);
-    EXPECT_EQ(GameHManager::GetCoin(), 100);
     const int mid = std::stoi(d->txtCoin->text);
     EXPECT_GT(mid, 100);
     EXPECT_LT(mid, 130);
@@ -205,6 +210,34 @@ TEST_F(RewardTest, AWatchedVideoPaysThreeTimesOnceAndHomeThenClaimsNothing) {
     EXPECT_FALSE(holder->isShowedReward);  // the dialog has gone
 }
 
+// The tripled reward is paid the moment the video earns it, and no way out (the next-game panel
+// included) can be taken while it is paid: pressing NEXT GAME during the count-up lost it.
+TEST_F(RewardTest, TheVideoRewardIsPaidWhenEarnedAndNoWayOutCutsItsCountUp) {
+    Facade(true);
+    ASSERT_NO_FATAL_FAILURE(Play());
+    holder->timerPlayGame = 40;  // +50
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    driver->StepSeconds(2.3);  // the panel has slid in
+    auto* next = d->selectRandomGame->transform()->GetChild(0)->gameObject()->GetComponent<engine::Button>();
+    ASSERT_TRUE(next->interactable());
+    d->OnClickViewReward();
+    EXPECT_FALSE(next->interactable()) << "the panel locks with the other ways out";
+    StepRealSeconds(1.1);  // granted
+    ASSERT_TRUE(d->hasRewardBeenClaimed);
+    EXPECT_EQ(GameHManager::GetCoin(), 150) << "paid before the count-up shows it";
+    EXPECT_EQ(d->txtRewardCoin[0]->text, "+150") << "the label shows what was paid";
+    EXPECT_EQ(d->txtCoin->text, "0");
+    d->selectRandomGame->OnClickRandomGame();
+    d->backHomeScence[0]->Press();
+    driver->Step(5);
+    EXPECT_EQ(Orvex::SceneManager::GetActiveSceneName(), "Declarer");
+    // even a scene change in the middle of the count-up keeps what was paid
+    ASSERT_TRUE(driver->LoadScene("OtherGame"));
+    StepRealSeconds(4);
+    EXPECT_EQ(GameHManager::GetCoin(), 150);
+}
+
 TEST_F(RewardTest, ALateGrantedAnswerAfterTheClaimPaysNothing) {
     Facade(true);
     ASSERT_NO_FATAL_FAILURE(Play());
@@ -238,6 +271,49 @@ TEST_F(RewardTest, NoVideoShowsTheNoticeForThreeSeconds) {
 
 class NextGameTest : public HubTest {};
 
+// On every phone shape the medium rectangle at the bottom covers none of the dialog's controls
+// and results, nor its next-game panel, and the game's collapsible banner is taken away rather
+// than drawn over the rectangle.
+TEST_F(NextGameTest, TheRectangleAndTheBannerCoverNothingOfTheDialog) {
+    for (const auto& [w, h] : testsupport::kBannerScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver->SetScreen(w, h);
+        for (bool four : {false, true}) {
+            SCOPED_TRACE(four ? "four seats" : "two seats");
+            ASSERT_NO_FATAL_FAILURE(Play());
+            auto* banner = engine::GameObject::Create("Banner")->AddComponent<CollapBanner>();
+            banner->isLoadBanner = true;
+            driver->StepSeconds(0.3);
+            ASSERT_NE(CollapBanner::bannerView, 0);
+            GameOverDialog* d = Win(Player::PLAYER_1, 3, 1, 0, 0, four);
+            ASSERT_NE(d, nullptr);
+            driver->StepSeconds(2.5);  // the panel has slid in
+            EXPECT_EQ(CollapBanner::bannerView, 0) << "the collapsible banner lies over the rectangle";
+            const engine::Rect mrec = Orvex::AdCardLayer::MRecRect();
+            const engine::Rect screen(0, 0, static_cast<float>(w), static_cast<float>(h));
+            std::vector<std::string> names = {"ReplayButton", "HomeButton", "VideoButton", "txtRewardCoin", "txtCoin",
+                                              "winnerTitle", "Blues", "Reds", "p1Seat", "p2Seat"};
+            if (four) names.insert(names.end(), {"p3Seat", "p4Seat"});
+            for (const std::string& name : names) {
+                engine::GameObject* g = engine::GameObject::Find(name);
+                ASSERT_NE(g, nullptr) << name;
+                const engine::Rect box = testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(g->transform()));
+                EXPECT_FALSE(box.Overlaps(mrec)) << name << " lies under the medium rectangle";
+                EXPECT_TRUE(box.xMin() >= 0 && box.xMax() <= screen.width && box.yMax() <= screen.height) << name << " leaves the screen";
+            }
+            const engine::Rect next = testsupport::ScreenBoxOf(d->selectRandomGame->rectTransform.get());
+            EXPECT_FALSE(next.Overlaps(mrec)) << "the next-game panel lies under the rectangle";
+            for (const char* name : {"ReplayButton", "HomeButton", "Reds", "p2Seat"}) {
+                const auto* rt = static_cast<engine::RectTransform*>(engine::GameObject::Find(name)->transform());
+                EXPECT_FALSE(next.Overlaps(testsupport::ScreenBoxOf(rt))) << "the next-game panel covers " << name;
+            }
+            engine::Destroy(d->gameObject());
+            driver->Step(1);
+        }
+    }
+    driver->SetScreen(540, 960);
+}
+
 TEST_F(NextGameTest, TheDialogPanelSlidesInAfterAWinAndJumpsInAnOfferedMode) {
     ASSERT_NO_FATAL_FAILURE(Play(LevelMode::TWO_PLAYER));
     GameOverDialog* d = Win(Player::PLAYER_1);
@@ -263,6 +339,47 @@ TEST_F(NextGameTest, TheDialogPanelSlidesInAfterAWinAndJumpsInAnOfferedMode) {
     ASSERT_TRUE(driver->WaitUntil([] { return Orvex::SceneManager::GetActiveSceneName() == "OtherGame"; }, 150));
     StepRealSeconds(4);
     EXPECT_EQ(GameHManager::GetCoin(), 0);  // the jump claims nothing
+}
+
+// One way out wins: home then NEXT GAME within the 3 s wait stays home; NEXT GAME then home
+// stays in the next game.
+TEST_F(NextGameTest, OneWayOutWins) {
+    for (bool homeFirst : {true, false}) {
+        SCOPED_TRACE(homeFirst ? "home first" : "next game first");
+        ASSERT_NO_FATAL_FAILURE(Play());
+        GameOverDialog* d = Win(Player::PLAYER_1);
+        ASSERT_NE(d, nullptr);
+        driver->StepSeconds(2.3);
+        const int before = GameHManager::GetCoin();
+        if (homeFirst) {
+            d->backHomeScence[0]->Press();
+            d->selectRandomGame->OnClickRandomGame();
+        } else {
+            d->selectRandomGame->OnClickRandomGame();
+            d->backHomeScence[0]->Press();
+            d->reloadScence[0]->Press();
+        }
+        const char* end = homeFirst ? "HomeScreen" : "OtherGame";
+        ASSERT_TRUE(driver->WaitUntil([end] { return Orvex::SceneManager::GetActiveSceneName() == end; }, 200));
+        StepRealSeconds(5);
+        EXPECT_EQ(Orvex::SceneManager::GetActiveSceneName(), end) << "pulled away from where the player went";
+        EXPECT_EQ(GameHManager::GetCoin(), before + (homeFirst ? 15 : 0));
+    }
+}
+
+// The jump maps chess against the computer to its own scene, as the mode screen does.
+TEST_F(NextGameTest, ChessAgainstTheComputerJumpsToItsOwnScene) {
+    GameInfo::LoadFromText(R"({"gameList": [{"name": "Declarer", "modes": 34}, {"name": "Chess", "modes": 34}]})");
+    engine::SceneRegistry::Register("Chess", [](engine::Scene&) { Camera(); });
+    engine::SceneRegistry::Register("ChessAI", [](engine::Scene&) { Camera(); });
+    ASSERT_NO_FATAL_FAILURE(Play(LevelMode::VS_COMPUTER));
+    GameOverDialog* d = Win(Player::PLAYER_1);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->selectRandomGame->nameGame, "Chess");
+    d->selectRandomGame->OnClickRandomGame();
+    ASSERT_TRUE(driver->WaitUntil([] { return Orvex::SceneManager::GetActiveSceneName() != "Declarer"; }, 200));
+    EXPECT_EQ(Orvex::SceneManager::GetActiveSceneName(), "ChessAI");
+    EXPECT_EQ(GameManager::levelName, "Chess");
 }
 
 TEST_F(NextGameTest, TheJumpKeepsAnOfferedModeAndNeverGoesOnline) {
@@ -294,6 +411,23 @@ TEST_F(NextGameTest, TheInPlayPanelShowsAfterTenRealSecondsThenEveryTwentyFiveGa
     EXPECT_FLOAT_EQ(x(), SelectRandomGame::kPlayOutX);
     driver->StepSeconds(2.6);
     EXPECT_FLOAT_EQ(x(), SelectRandomGame::kPlayInX);
+}
+
+// A series game is left only through its result: in a tournament the in-play panel neither shows
+// nor takes a press (a tap on it left the series for another game, counted as the series game).
+TEST_F(NextGameTest, InATournamentTheInPlayPanelNeitherShowsNorJumps) {
+    TournamentManager::inTournamentMode = true;
+    ASSERT_NO_FATAL_FAILURE(Play());
+    SelectRandomGame* panel = PlayingCanvas::Instances->selectRandomGame->GetComponent<SelectRandomGame>();
+    ASSERT_NE(panel, nullptr);
+    driver->StepSeconds(13);
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+    const std::string name = GameManager::levelName;
+    panel->nameGame = "OtherGame";
+    panel->OnClickRandomGame();
+    driver->StepSeconds(2);
+    EXPECT_EQ(Orvex::SceneManager::GetActiveSceneName(), "Declarer");
+    EXPECT_EQ(GameManager::levelName, name);
 }
 
 TEST_F(NextGameTest, WithNothingElseToOfferThePanelHides) {
@@ -352,7 +486,7 @@ TEST_F(DialogPictureTest, TheGameOverDialogShowsTheBlueTitleAndTheCrown) {
     engine::TexturePtr t = Picture("gameover_blue_win");
     ASSERT_TRUE(t);
     // the title in the card's top part is blue
-    EXPECT_GT(Count(*t, 100, 780, 440, 880, engine::Color(0, 0.44f, 0.93f, 1)), 200);
+    EXPECT_GT(Count(*t, 100, 870, 440, 940, engine::Color(0, 0.44f, 0.93f, 1)), 200);
 }
 
 TEST_F(DialogPictureTest, TheClaimFliesTheCoins) {
@@ -367,7 +501,7 @@ TEST_F(DialogPictureTest, TheClaimFliesTheCoins) {
     ASSERT_TRUE(before && flying);
     // coins over the boards, where there were none
     const engine::Color gold(0.99f, 0.78f, 0.2f, 1);
-    EXPECT_GT(Count(*flying, 60, 480, 480, 720, gold), Count(*before, 60, 480, 480, 720, gold) + 500);
+    EXPECT_GT(Count(*flying, 60, 700, 480, 860, gold), Count(*before, 60, 700, 480, 860, gold) + 500);
 }
 
 TEST_F(DialogPictureTest, ThePauseDialogIsDrawnAboveTheGame) {

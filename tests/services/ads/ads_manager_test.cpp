@@ -199,6 +199,22 @@ TEST(AdsConfiguration, CutShortConfigKeepsWhatItRead) {
     AdConfiguration::Reload();
 }
 
+// A file nested 100,000 deep is read without running out of stack, and a unit id inside the
+// nesting is still found in document order, its text gathered from below it.
+TEST(AdsConfiguration, DeepNestingIsReadWithoutRecursion) {
+    constexpr int kDepth = 100000;
+    std::string xml = "<c><AndroidMaxBannerAdUnitId>b<i>1</i></AndroidMaxBannerAdUnitId>";
+    for (int i = 0; i < kDepth; ++i) xml += "<d>";
+    xml += "<AndroidMaxBannerAdUnitId>deep</AndroidMaxBannerAdUnitId>";
+    for (int i = 0; i < kDepth; ++i) xml += "</d>";
+    xml += "<MaxSdkKey>k</MaxSdkKey><afterInterstitialAdCoolDown>7</afterInterstitialAdCoolDown>"
+           "<afterRewardedAdCoolDown>8</afterRewardedAdCoolDown><afterOpenAppAdCoolDown>9</afterOpenAppAdCoolDown></c>";
+    AdConfiguration::LoadFromText(xml);
+    EXPECT_EQ(AdConfiguration::GetAdIDs(Orvex::MediationNetwork::Max, AdsType::Banner), (std::vector<std::string>{"b1", "deep"}));
+    EXPECT_EQ(AdConfiguration::afterOpenAppAdCoolDown(), 9);
+    AdConfiguration::Reload();
+}
+
 TEST(AdsConfiguration, ShippedConfigHasUnitsAndTheKeyComesFromTheSetting) {
     engine::Settings::Set(AdConfiguration::kSdkKeySetting, std::string(86, 'k'));
     engine::LogCapture log;

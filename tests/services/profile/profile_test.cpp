@@ -1,6 +1,7 @@
 // The player profile holder: coins, region step, play timer and music, rate-us keys, feedback
 // cool-down, the dialogs and the main-thread queue.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <set>
@@ -105,6 +106,44 @@ TEST_F(ProfileTest, Coins) {
     EXPECT_EQ(GameHManager::GetCoin(), 2147483647);
     p->ResetCoin();
     EXPECT_EQ(GameHManager::GetCoin(), 0);
+}
+
+// A stored balance that cannot be read (text, or out of range) is left in the file: the start, a
+// reward, a purchase and a reset write nothing over it.
+TEST_F(ProfileTest, AnUnreadableBalanceIsNeverWrittenOver) {
+    const std::string path = engine::Prefs::FilePath();
+    ASSERT_FALSE(path.empty());
+    for (const char* stored : {"'a lot'", "9999999999"}) {
+        SCOPED_TRACE(stored);
+        engine::World::Get().DestroyAll();
+        ResetProfileState();
+        engine::Prefs::Close();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        const std::string sql = std::string("INSERT OR REPLACE INTO prefs(key, type, value) VALUES('Coin', 0, ") + stored + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        ASSERT_TRUE(engine::Prefs::Open(path));
+        log.Clear();
+
+        GameHManager* p = Start();
+        EXPECT_TRUE(GameHManager::CoinUnknown());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "coin balance cannot be read"));
+        p->AddCoin(50);
+        EXPECT_FALSE(p->SubtractCoin(1));
+        p->ResetCoin();
+        EXPECT_EQ(GameHManager::GetCoin(), 0);
+        engine::Prefs::Close();
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'Coin'", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        const std::string kept = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        EXPECT_EQ("'" + kept + "'" == stored || kept == stored, true) << "the row now holds " << kept;
+        ASSERT_TRUE(engine::Prefs::Open(path));
+    }
 }
 
 TEST_F(ProfileTest, ALaterHolderDestroysItself) {

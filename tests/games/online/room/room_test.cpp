@@ -439,7 +439,7 @@ TEST_F(RoomTest, TheQuitWinsDepartureSaysSo) {
     }
 }
 
-// What a hostile member sends cannot take the service or the app down: a 5,000-deep message is
+// What a hostile member sends cannot take the service or the app down: a 1,000-deep message is
 // refused by the service (which stays up), a 100,000-deep frame straight to the app is dropped
 // with a log line, the connection stays, and the next honest move still lands.
 TEST_F(RoomTest, DeepNestingIsRefusedAtBothEnds) {
@@ -449,7 +449,8 @@ TEST_F(RoomTest, DeepNestingIsRefusedAtBothEnds) {
     peer->Join(room);
     ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
     auto deep = [](int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); };
-    const json data = json::parse("{\"posX\":" + deep(5000) + "}");
+    // deep enough to be refused, shallow enough for this test's own client to write out
+    const json data = json::parse("{\"posX\":" + deep(1000) + "}");
     const json ack = peer->EmitWait("game:play", json{{"room", room}, {"data", data}});
     ASSERT_TRUE(ack.is_array() && !ack.empty()) << ack;
     EXPECT_EQ(ack[0].value("status", ""), "error");
