@@ -33,11 +33,6 @@ inline constexpr float kFigureRadius = 0.22f;
 inline constexpr std::array<engine::Vector2, 5> kStart{engine::Vector2{-1.8f, -1.6f}, engine::Vector2{1.8f, -1.6f},
                                                        engine::Vector2{-1.8f, 1.9f}, engine::Vector2{1.8f, 1.9f},
                                                        engine::Vector2{0, 0.15f}};
-// Joysticks on the 1080 x 1920 reference screen, from its centre; red's second place (top
-// right, two people) is the level manager's.
-inline constexpr std::array<engine::Vector2, 4> kJoystickPos{engine::Vector2{-390, -595}, engine::Vector2{390, -595},
-                                                             engine::Vector2{-390, 800}, engine::Vector2{390, 800}};
-inline constexpr float kJoystickSize = 190;
 inline constexpr engine::Vector2 kSkipPos{0, -595};
 inline constexpr engine::Vector2 kSkipSize{260, 110};
 

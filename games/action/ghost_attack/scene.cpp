@@ -16,6 +16,7 @@
 #include "games/action/ghost_attack/GhostAttackLM.h"
 #include "games/action/ghost_attack/SceneValues.h"
 #include "games/action/ghost_attack/rules/GhostRules.h"
+#include "games/action/common/SeatStick.h"
 #include "hub/game/GameManager.h"
 #include "hub/theme/Theme.h"
 #include "hub/widgets/SceneKit.h"
@@ -83,20 +84,6 @@ std::shared_ptr<engine::AnimatorController> RunnerController() {
     return c;
 }
 
-engine::Joystick* Stick(int slot, engine::Transform* canvas) {
-    const Vector2 size{SceneValues::kJoystickSize, SceneValues::kJoystickSize};
-    engine::RectTransform* rt =
-        Kit::Rect("Joystick" + std::to_string(slot), canvas, size, SceneValues::kJoystickPos[static_cast<size_t>(slot)]);
-    Kit::AddImage(rt, Kit::Shape(ShapeKind::Ring, Color(1, 1, 1, 0.6f), Color::clear(), size, "GhostAttack/Stick"),
-                  SeatColor(slot), true);
-    engine::RectTransform* knob = Kit::Rect("Knob", rt, size * 0.45f);
-    Kit::AddImage(knob, Kit::Shape(ShapeKind::Circle, Color::white(), Color(0, 0, 0, 0.5f), size * 0.45f, "GhostAttack/Knob"),
-                  SeatColor(slot));
-    auto* stick = rt->gameObject()->AddComponent<engine::Joystick>();
-    stick->handle = knob;
-    return stick;
-}
-
 engine::GameObject* Corpse() {
     engine::GameObject* go = engine::GameObject::Create("Corpse");
     Kit::AddSprite(go, Kit::WorldShape(ShapeKind::Star, SceneValues::kCorpse, 2 * SceneValues::kFigureRadius, "GhostAttack/Corpse",
@@ -129,7 +116,7 @@ void BuildGhostAttackScene(engine::Scene&) {
                                              "GhostAttack/GhostLook" + std::to_string(s), SceneValues::kOutline);
         human->shadow = shadow;
         human->machineControlled = s != 0;  // as the scene stores them: the first seat a person's
-        sticks[static_cast<size_t>(s)] = Stick(s, canvas->transform());
+        sticks[static_cast<size_t>(s)] = RunnerControls::SeatStick(s, canvas->transform(), "GhostAttack");
         human->joystick = sticks[static_cast<size_t>(s)];
     }
     engine::GameObject* ghostGo =
@@ -153,7 +140,7 @@ void BuildGhostAttackScene(engine::Scene&) {
     for (size_t i = 0; i < people.size() && i < static_cast<size_t>(engine::SeatKeys::kSeats); ++i)
         if (people[i] < kSeats)
             pad->SetJoystick(static_cast<int>(i), dynamic_cast<engine::RectTransform*>(sticks[static_cast<size_t>(people[i])]->transform()),
-                             SceneValues::kJoystickSize / 2);
+                             RunnerControls::kJoystickSize / 2);
 }
 
 }  // namespace

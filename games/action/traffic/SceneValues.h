@@ -38,13 +38,9 @@ inline constexpr engine::Vector2 kCarSize{1.0f, 1.8f};
 inline constexpr float kFigureRadius = 0.35f;
 inline constexpr std::array<engine::Vector2, 4> kStart{engine::Vector2{-1.5f, -1.5f}, engine::Vector2{1.5f, -1.5f},
                                                        engine::Vector2{-1.5f, 1.5f}, engine::Vector2{1.5f, 1.5f}};
-// joysticks from the reference screen's centre, each at the corner nearest its figure
-inline constexpr std::array<engine::Vector2, 4> kJoystickPos{engine::Vector2{-390, -595}, engine::Vector2{390, -595},
-                                                             engine::Vector2{-390, 800}, engine::Vector2{390, 800}};
 // two people: red's figure starts top right, so its stick goes there
 inline constexpr engine::Vector2 kRedTopJoystickAnchor{1, 1};
 inline constexpr engine::Vector2 kRedTopJoystickPos{-150, -160};
-inline constexpr float kJoystickSize = 190;
 inline constexpr engine::Vector2 kSkipPos{0, -630};
 inline constexpr engine::Vector2 kSkipSize{260, 110};
 

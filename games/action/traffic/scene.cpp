@@ -17,6 +17,7 @@
 #include "games/action/common/CameraResolutionCommon.h"
 #include "games/action/traffic/SceneValues.h"
 #include "games/action/traffic/TrafficManager.h"
+#include "games/action/common/SeatStick.h"
 #include "hub/game/GameManager.h"
 #include "hub/theme/Theme.h"
 #include "hub/widgets/SceneKit.h"
@@ -104,18 +105,6 @@ engine::GameObject* Car(int look) {
     return go;
 }
 
-engine::Joystick* Stick(int f, engine::Transform* canvas) {
-    const Vector2 size{SceneValues::kJoystickSize, SceneValues::kJoystickSize};
-    engine::RectTransform* rt = Kit::Rect("Joystick" + std::to_string(f), canvas, size, SceneValues::kJoystickPos[static_cast<size_t>(f)]);
-    Kit::AddImage(rt, Kit::Shape(ShapeKind::Ring, Color(1, 1, 1, 0.6f), Color::clear(), size, "Traffic/Stick"), SeatColor(f), true);
-    engine::RectTransform* knob = Kit::Rect("Knob", rt, size * 0.45f);
-    Kit::AddImage(knob, Kit::Shape(ShapeKind::Circle, Color::white(), Color(0, 0, 0, 0.5f), size * 0.45f, "Traffic/Knob"),
-                  SeatColor(f));
-    auto* stick = rt->gameObject()->AddComponent<engine::Joystick>();
-    stick->handle = knob;
-    return stick;
-}
-
 HumanTrafficGame* Figure(int f, engine::Transform* parent, const std::shared_ptr<engine::AnimatorController>& controller) {
     engine::GameObject* go = engine::GameObject::Create(TrafficRules::kFigureNames[static_cast<size_t>(f)], parent);
     const Vector2 at = SceneValues::kStart[static_cast<size_t>(f)];
@@ -156,7 +145,7 @@ void BuildTrafficScene(engine::Scene&) {
     std::vector<engine::Joystick*> sticks;
     for (int f = 0; f < TrafficRules::kFigures; ++f) {
         figures.push_back(Figure(f, nullptr, controller));
-        sticks.push_back(Stick(f, canvas->transform()));
+        sticks.push_back(RunnerControls::SeatStick(f, canvas->transform(), "Traffic"));
         figures.back()->joystick = sticks.back();
     }
     engine::RectTransform* skip = Kit::Rect("SkipButton", canvas->transform(), SceneValues::kSkipSize, SceneValues::kSkipPos);
@@ -194,7 +183,7 @@ void BuildTrafficScene(engine::Scene&) {
     Kit::SeatPad* pad = Kit::AddSeatPad(canvas);
     for (size_t i = 0; i < people.size() && i < static_cast<size_t>(engine::SeatKeys::kSeats); ++i)
         pad->SetJoystick(static_cast<int>(i), dynamic_cast<engine::RectTransform*>(sticks[static_cast<size_t>(people[i])]->transform()),
-                         SceneValues::kJoystickSize / 2);
+                         RunnerControls::kJoystickSize / 2);
 }
 
 }  // namespace

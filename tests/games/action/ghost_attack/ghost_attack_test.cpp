@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "framework/utils/Supporter.h"
+#include "games/action/common/SeatStick.h"
 #include "games/action/ghost_attack/GhostAttackLM.h"
 #include "games/action/ghost_attack/SceneValues.h"
 #include "games/action/ghost_attack/rules/GhostRules.h"
@@ -115,7 +116,7 @@ protected:
                 driver.TouchDown(slot, c);
                 held[slot] = true;
             }
-            driver.TouchMove(slot, c + way(slot) * (SceneValues::kJoystickSize / 2));
+            driver.TouchMove(slot, c + way(slot) * (MultiplayerGames::RunnerControls::kJoystickSize / 2));
         }
     }
     void Lift(int slot) {
