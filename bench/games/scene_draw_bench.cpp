@@ -1,8 +1,11 @@
 // One drawn frame of each catalogue game (two people, play under way) at 540 x 960 in the software
-// renderer, next to SDL drawing the same pictures itself: one RenderCopy (or fill) per picture
-// into the same boxes. The ratio is the runtime's cost over plain SDL. Beside them, one played
-// frame (input, physics, the games' updates, routines and tweens, no drawing) of each four-seat
-// arcade game with the computer on every seat but 0; the magnet game on a full field.
+// renderer, next to its reference: the very SDL calls that frame made (clips, fills, copies of
+// the same cached pictures, triangle batches, the 3D scenes' finished depth-buffered pictures
+// uploaded and copied) replayed through SDL alone. Frame / DirectSdl is the runtime's cost over
+// the SDL drawing it asks for. The ad and consent cards a first start shows are not in these
+// frames. Beside them, one played frame (input, physics, the games' updates, routines and tweens,
+// no drawing) of each four-seat arcade game with the computer on every seat but 0; the magnet
+// game on a full field.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -59,28 +62,38 @@ bool LoadScene(const std::string& name) {
     return true;
 }
 
-// What SDL alone does for the same frame: an opaque clear and one copy per picture.
-void DrawDirectly(SDL_Renderer* ren, const std::vector<engine::Graphics::DrawnPicture>& pictures) {
-    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(ren, 40, 40, 40, 255);
-    SDL_RenderFillRect(ren, nullptr);
-    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
-    for (const auto& p : pictures) {
-        const engine::Color32 c(p.color);
-        const SDL_FRect dst{p.screen.x, static_cast<float>(kH) - p.screen.yMax(), p.screen.width, p.screen.height};
-        auto* tex = static_cast<SDL_Texture*>(engine::Graphics::TargetTexture(p.texture));
-        if (!tex) {
-            SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(ren, &dst);
-            continue;
+// The frame's SDL calls again, through SDL alone.
+void Replay(SDL_Renderer* ren, const std::vector<engine::Graphics::SdlCall>& calls) {
+    using Kind = engine::Graphics::SdlCall::Kind;
+    for (const auto& c : calls) {
+        auto rect = [](const int* r) { return SDL_Rect{r[0], r[1], r[2], r[3]}; };
+        const SDL_Rect src = rect(c.src), dst = rect(c.dst);
+        auto* tex = static_cast<SDL_Texture*>(c.texture);
+        switch (c.kind) {
+            case Kind::Clip: SDL_RenderSetClipRect(ren, &dst); break;
+            case Kind::NoClip: SDL_RenderSetClipRect(ren, nullptr); break;
+            case Kind::Fill:
+                SDL_SetRenderDrawBlendMode(ren, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(ren, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRect(ren, &dst);
+                SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+                break;
+            case Kind::Copy:
+                SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(tex, c.color.a);
+                SDL_RenderCopy(ren, tex, &src, &dst);
+                break;
+            case Kind::Geometry:
+                SDL_RenderGeometry(ren, tex, reinterpret_cast<const SDL_Vertex*>(c.vertices.data()), static_cast<int>(c.vertices.size()),
+                                   c.indices.data(), static_cast<int>(c.indices.size()));
+                break;
+            case Kind::Pixels:
+                SDL_UpdateTexture(tex, &src, c.pixels.data(), c.src[2] * 4);
+                SDL_RenderCopy(ren, tex, &src, &dst);
+                break;
         }
-        const int tw = p.texture->width(), th = p.texture->height();
-        const SDL_Rect src{static_cast<int>(p.uv.x * tw), static_cast<int>((1 - p.uv.yMax()) * th),
-                           static_cast<int>(p.uv.width * tw), static_cast<int>(p.uv.height * th)};
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_RenderCopyF(ren, tex, &src, &dst);
     }
+    SDL_RenderSetClipRect(ren, nullptr);
 }
 
 void BM_SceneFrame(benchmark::State& state, const std::string& name) {
@@ -89,7 +102,10 @@ void BM_SceneFrame(benchmark::State& state, const std::string& name) {
         state.SkipWithError("scene not registered");
         return;
     }
-    for (auto _ : state) engine::RenderPipeline::RenderFrame();
+    for (auto _ : state) {
+        engine::RenderPipeline::RenderFrame();
+        SDL_RenderFlush(target.ren);
+    }
     state.counters["triangles"] = static_cast<double>(engine::Graphics::trianglesDrawn);
     state.counters["draw_calls"] = static_cast<double>(engine::Graphics::drawCalls);
     state.counters["rectangles"] = static_cast<double>(engine::Graphics::rectanglesDrawn);
@@ -101,12 +117,17 @@ void BM_SceneDirectSdl(benchmark::State& state, const std::string& name) {
         state.SkipWithError("scene not registered");
         return;
     }
-    std::vector<engine::Graphics::DrawnPicture> pictures;
-    engine::Graphics::recorder = &pictures;
+    std::vector<engine::Graphics::SdlCall> calls;
+    engine::RenderPipeline::RenderFrame();  // the pictures it needs cached, as in a running game
+    engine::Graphics::sdlRecorder = &calls;
     engine::RenderPipeline::RenderFrame();
-    engine::Graphics::recorder = nullptr;
-    for (auto _ : state) DrawDirectly(target.ren, pictures);
-    state.counters["pictures"] = static_cast<double>(pictures.size());
+    engine::Graphics::sdlRecorder = nullptr;
+    for (auto _ : state) {
+        Replay(target.ren, calls);
+        SDL_RenderFlush(target.ren);
+    }
+    state.counters["sdl_calls"] = static_cast<double>(calls.size());
+    state.SetLabel("reference: the frame's own SDL calls replayed");
 }
 
 // The arcade game with one person, well into play.

@@ -48,6 +48,8 @@ enum ComponentHook : unsigned char {
     kHookLateUpdate = 4,
     kHookCollisionStay2D = 8,
     kHookTriggerStay2D = 16,
+    kHookCollisionStay = 32,
+    kHookTriggerStay = 64,
 };
 
 class Component : public Object {

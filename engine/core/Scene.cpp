@@ -35,6 +35,8 @@ unsigned char HooksOf(Component* c) {
     using Fn = void (*)(Component*);
     using CollisionFn = void (*)(Component*, const Collision2D&);
     using TriggerFn = void (*)(Component*, Collider2D*);
+    using Collision3Fn = void (*)(Component*, const Collision&);
+    using Trigger3Fn = void (*)(Component*, Collider*);
     struct Plain : Component {
         Plain() : Component(ProbeTag{}) {}
     };
@@ -44,12 +46,16 @@ unsigned char HooksOf(Component* c) {
     static const Fn kLate = reinterpret_cast<Fn>(plain.*(&Component::LateUpdate));
     static const CollisionFn kCollisionStay = reinterpret_cast<CollisionFn>(plain.*(&Component::OnCollisionStay2D));
     static const TriggerFn kTriggerStay = reinterpret_cast<TriggerFn>(plain.*(&Component::OnTriggerStay2D));
+    static const Collision3Fn kCollisionStay3 = reinterpret_cast<Collision3Fn>(plain.*(&Component::OnCollisionStay));
+    static const Trigger3Fn kTriggerStay3 = reinterpret_cast<Trigger3Fn>(plain.*(&Component::OnTriggerStay));
     unsigned char hooks = 0;
     if (reinterpret_cast<Fn>(c->*(&Component::FixedUpdate)) != kFixed) hooks |= kHookFixedUpdate;
     if (reinterpret_cast<Fn>(c->*(&Component::Update)) != kUpdate) hooks |= kHookUpdate;
     if (reinterpret_cast<Fn>(c->*(&Component::LateUpdate)) != kLate) hooks |= kHookLateUpdate;
     if (reinterpret_cast<CollisionFn>(c->*(&Component::OnCollisionStay2D)) != kCollisionStay) hooks |= kHookCollisionStay2D;
     if (reinterpret_cast<TriggerFn>(c->*(&Component::OnTriggerStay2D)) != kTriggerStay) hooks |= kHookTriggerStay2D;
+    if (reinterpret_cast<Collision3Fn>(c->*(&Component::OnCollisionStay)) != kCollisionStay3) hooks |= kHookCollisionStay;
+    if (reinterpret_cast<Trigger3Fn>(c->*(&Component::OnTriggerStay)) != kTriggerStay3) hooks |= kHookTriggerStay;
     return hooks;
 #pragma GCC diagnostic pop
 #else

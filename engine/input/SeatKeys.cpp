@@ -174,11 +174,27 @@ std::vector<std::string> SeatKeys::HelpLines() {
     for (int i = 0; i < kSeats; ++i) {
         if (any && !HasLayout(i)) continue;
         SeatKeySet k = keys(i);
-        std::string moves = KeyName(k.up) + " " + KeyName(k.left) + " " + KeyName(k.down) + " " + KeyName(k.right);
-        std::string line = "Seat " + std::to_string(i + 1) + ": " + moves + " move, " + KeyName(k.action) + " tap";
+        std::string line = "Seat " + std::to_string(i + 1) + ": ";
+        if (!any) {
+            line += KeyName(k.up) + " " + KeyName(k.left) + " " + KeyName(k.down) + " " + KeyName(k.right) + " move, " + KeyName(k.action) + " tap";
+            out.push_back(line);
+            continue;
+        }
+        // what each key does in this layout: those bound to a point tap it; the direction keys
+        // left over steer the stick, or drag the held action finger
         const SeatLayout& l = Seats()[static_cast<size_t>(i)].layout;
-        if (any && l.hasJoystick) line += ", the move keys steer the stick";
-        if (any && Bound(l, SeatKey::Action)) line += " (hold it with the move keys to drag)";
+        std::string taps, free;
+        for (SeatKey key : {SeatKey::Action, SeatKey::Up, SeatKey::Left, SeatKey::Down, SeatKey::Right}) {
+            std::string& to = Bound(l, key) ? taps : free;
+            if (key == SeatKey::Action && !Bound(l, key)) continue;
+            to += (to.empty() ? "" : &to == &taps ? ", " : " ") + KeyName(KeyFor(i, key));
+        }
+        std::vector<std::string> parts;
+        if (!taps.empty()) parts.push_back(taps + " tap");
+        if (!free.empty() && l.hasJoystick) parts.push_back(free + " steer the stick");
+        if (!free.empty() && Bound(l, SeatKey::Action))
+            parts.push_back("hold " + KeyName(k.action) + " with " + free + " to drag");
+        for (size_t p = 0; p < parts.size(); ++p) line += (p ? ", " : "") + parts[p];
         out.push_back(line);
     }
     return out;

@@ -101,7 +101,123 @@ int ClipNear(const CamVertex in[3], float nearZ, CamVertex out[4]) {
     return n;
 }
 
+// Scratch kept between meshes and frames, so drawing allocates nothing once it has grown.
+struct Scratch {
+    std::vector<Vector3> cam;
+    std::vector<Vector2> screen;
+    std::vector<DrawVertex> verts;
+    std::vector<float> depth;
+};
+Scratch& S() {
+    static Scratch s;
+    return s;
+}
+
+// Whether any of the points (camera space) can reach the picture: false when all lie behind the
+// near plane, or all lie in front of it beyond one side of the view.
+bool InView(const Projector& pj, const std::vector<Vector3>& pts) {
+    const Rect pr = pj.pixelRect();
+    bool left = true, right = true, below = true, above = true, front = false, behind = false;
+    for (const Vector3& c : pts) {
+        if (!pj.orthographic() && c.z < pj.nearClipPlane()) {
+            behind = true;
+            continue;
+        }
+        front = true;
+        const Vector2 p = pj.ToScreen(c);
+        left = left && p.x < pr.xMin();
+        right = right && p.x > pr.xMax();
+        below = below && p.y < pr.yMin();
+        above = above && p.y > pr.yMax();
+    }
+    if (!front) return false;
+    // a corner behind the near plane can still bring a triangle across the view
+    return behind || !(left || right || below || above);
+}
+
 }  // namespace
+
+template <class Emit>
+void MeshRenderer::Triangles(const Camera& cam, Emit&& emit) const {
+    auto* mf = GetComponent<MeshFilter>();
+    if (!mf || !mf->sharedMesh) return;
+    const Mesh& mesh = *mf->sharedMesh;
+    std::string why;
+    if (!mesh.IsValid(&why)) {
+        if (!warned_) Log::Error("MeshRenderer on " + name() + ": the mesh is not drawn, " + why);
+        warned_ = true;
+        return;
+    }
+    if (mesh.vertices.empty()) return;
+    Projector pj(cam);
+    Matrix4x4 m = transform()->localToWorldMatrix();
+    Vector3 s = transform()->lossyScale();
+    bool mirrored = s.x * s.y * s.z < 0;  // a mirror turns the winding round
+    const Material& mat = UsedMaterial();
+    Vector3 lightDir = RenderSettings::DefaultLightDirection();
+    Color lightColor = Color::white();
+    if (Light* l = Light::Active()) {
+        lightDir = l->transform()->forward();
+        lightColor = l->color * l->intensity;
+    }
+    Color amb = RenderSettings::ambientLight;
+
+    Scratch& sc = S();
+    std::vector<Vector3>& camPts = sc.cam;
+    camPts.resize(mesh.vertices.size());
+    // one matrix from the mesh to the camera; the camera only turns and moves, so normals and
+    // the light can be taken in its space as well
+    const Matrix4x4 toCam = pj.WorldToCameraMatrix() * m;
+    for (size_t i = 0; i < camPts.size(); ++i) camPts[i] = toCam.MultiplyPoint3x4(mesh.vertices[i]);
+    if (!InView(pj, camPts)) return;
+    std::vector<Vector2>& screen = sc.screen;
+    screen.resize(camPts.size());
+    for (size_t i = 0; i < camPts.size(); ++i)
+        if (pj.Visible(camPts[i])) screen[i] = pj.ToScreen(camPts[i]);
+    const Vector3 towardsLight = -pj.DirectionToCamera(lightDir);
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        int idx[3] = {mesh.triangles[t], mesh.triangles[t + 1], mesh.triangles[t + 2]};
+        Vector3 nc = Vector3::Cross(camPts[idx[1]] - camPts[idx[0]], camPts[idx[2]] - camPts[idx[0]]);
+        if (mirrored) nc = -nc;
+        if (nc.sqrMagnitude() < 1e-20f) continue;
+        float facing = pj.orthographic() ? nc.z : Vector3::Dot(nc, camPts[idx[0]]);
+        if (facing >= 0) continue;  // seen from behind
+        Color shade = Color::white();
+        if (mat.lit) {
+            float ndl = std::max(0.f, Vector3::Dot(nc.normalized(), towardsLight));
+            shade = amb + (Color::white() - amb) * lightColor * ndl;
+            shade.a = 1;
+        }
+        CamVertex cv[3];
+        for (int k = 0; k < 3; ++k) {
+            Color c = mat.color * shade;
+            if (!mesh.colors.empty()) c = c * mesh.colors[static_cast<size_t>(idx[k])];
+            cv[k] = {camPts[idx[k]], c};
+        }
+        if (pj.Visible(cv[0].p) && pj.Visible(cv[1].p) && pj.Visible(cv[2].p)) {
+            DrawVertex v[3];
+            float depth[3];
+            for (int j = 0; j < 3; ++j) {
+                v[j] = {screen[static_cast<size_t>(idx[j])], cv[j].c, {0, 0}};
+                depth[j] = cv[j].p.z;
+            }
+            emit(v, depth);
+            continue;
+        }
+        CamVertex poly[4];
+        const int np = ClipNear(cv, pj.nearClipPlane(), poly);
+        for (int k = 1; k + 1 < np; ++k) {
+            const CamVertex* f[3] = {&poly[0], &poly[k], &poly[k + 1]};
+            DrawVertex v[3];
+            float depth[3];
+            for (int j = 0; j < 3; ++j) {
+                v[j] = {pj.ToScreen(f[j]->p), f[j]->c, {0, 0}};
+                depth[j] = f[j]->p.z;
+            }
+            emit(v, depth);
+        }
+    }
+}
 
 void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out) const {
     std::vector<DrawVertex> v;
@@ -118,72 +234,15 @@ void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& ou
 void MeshRenderer::BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out, std::vector<float>& depthOut) const {
     out.clear();
     depthOut.clear();
-    auto* mf = GetComponent<MeshFilter>();
-    if (!mf || !mf->sharedMesh) return;
-    const Mesh& mesh = *mf->sharedMesh;
-    std::string why;
-    if (!mesh.IsValid(&why)) {
-        if (!warned_) Log::Error("MeshRenderer on " + name() + ": the mesh is not drawn, " + why);
-        warned_ = true;
-        return;
-    }
-    Projector pj(cam);
-    Matrix4x4 m = transform()->localToWorldMatrix();
-    Vector3 s = transform()->lossyScale();
-    bool mirrored = s.x * s.y * s.z < 0;  // a mirror turns the winding round
-    const Material& mat = UsedMaterial();
-    Vector3 lightDir = RenderSettings::DefaultLightDirection();
-    Color lightColor = Color::white();
-    if (Light* l = Light::Active()) {
-        lightDir = l->transform()->forward();
-        lightColor = l->color * l->intensity;
-    }
-    Color amb = RenderSettings::ambientLight;
-
-    std::vector<Vector3> world(mesh.vertices.size()), camPts(mesh.vertices.size());
-    for (size_t i = 0; i < world.size(); ++i) {
-        world[i] = m.MultiplyPoint3x4(mesh.vertices[i]);
-        camPts[i] = pj.ToCamera(world[i]);
-    }
-    out.reserve(mesh.triangles.size());
-    depthOut.reserve(mesh.triangles.size() / 3);
-    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-        int idx[3] = {mesh.triangles[t], mesh.triangles[t + 1], mesh.triangles[t + 2]};
-        Vector3 n = Vector3::Cross(world[idx[1]] - world[idx[0]], world[idx[2]] - world[idx[0]]);
-        if (mirrored) n = -n;
-        if (n.sqrMagnitude() < 1e-20f) continue;
-        Vector3 nc = pj.DirectionToCamera(n);
-        float facing = pj.orthographic() ? nc.z : Vector3::Dot(nc, camPts[idx[0]]);
-        if (facing >= 0) continue;  // seen from behind
-        Color shade = Color::white();
-        if (mat.lit) {
-            float ndl = std::max(0.f, Vector3::Dot(n.normalized(), -lightDir));
-            shade = amb + (Color::white() - amb) * lightColor * ndl;
-            shade.a = 1;
-        }
-        CamVertex cv[3];
-        for (int k = 0; k < 3; ++k) {
-            Color c = mat.color * shade;
-            if (!mesh.colors.empty()) c = c * mesh.colors[static_cast<size_t>(idx[k])];
-            cv[k] = {camPts[idx[k]], c};
-        }
-        CamVertex poly[4];
-        int np = 3;
-        if (pj.orthographic()) std::copy(cv, cv + 3, poly);
-        else np = ClipNear(cv, pj.nearClipPlane(), poly);
-        for (int k = 1; k + 1 < np; ++k) {
-            const CamVertex* f[3] = {&poly[0], &poly[k], &poly[k + 1]};
-            for (int j = 0; j < 3; ++j) out.push_back({pj.ToScreen(f[j]->p), f[j]->c, {0, 0}});
-            depthOut.push_back((f[0]->p.z + f[1]->p.z + f[2]->p.z) / 3);
-        }
-    }
+    Triangles(cam, [&](const DrawVertex* v, const float* depth) {
+        out.insert(out.end(), v, v + 3);
+        depthOut.push_back((depth[0] + depth[1] + depth[2]) / 3);
+    });
 }
 
 void MeshRenderer::Draw(const Camera& cam) {
-    static std::vector<DrawVertex> scratch;
-    static std::vector<float> depth;
-    BuildTriangles(cam, scratch, depth);
-    for (size_t i = 0; i < depth.size(); ++i) DepthBatch::Add(&scratch[3 * i], depth[i]);
+    const bool perspective = !cam.orthographic;
+    Triangles(cam, [perspective](const DrawVertex* v, const float* depth) { DepthBatch::Add(v, depth, perspective); });
 }
 
 // ---- primitives ----

@@ -2,9 +2,10 @@
 // Meshes in the scene: MeshFilter holds the mesh, MeshRenderer draws it with a material, flat
 // shaded by one directional light (the first active Light, else RenderSettings' default).
 // Triangles are projected by the camera (orthographic or perspective), back faces are dropped,
-// perspective triangles are cut at the near plane. The triangles of meshes next to each other in
-// the pipeline's order (sorting layer, order, then depth) are drawn together, far to near, so
-// meshes overlap rightly; a 2D renderer between them in that order ends such a run.
+// perspective triangles are cut at the near plane, meshes wholly out of view are skipped. The
+// triangles of meshes next to each other in the pipeline's order (sorting layer, order, then
+// depth) are drawn together through one depth buffer, so meshes hide each other rightly per
+// pixel; a 2D renderer between them in that order ends such a run.
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
     void SetColor(Color c) override;
 
 private:
+    // Each triangle seen (three screen vertices and their camera depths) to `emit`.
+    template <class Emit>
+    void Triangles(const Camera& cam, Emit&& emit) const;
     const Material& UsedMaterial() const;
     bool ownsMaterial_ = false;
     mutable bool warned_ = false;

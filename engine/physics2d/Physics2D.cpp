@@ -414,6 +414,10 @@ public:
         for (Rigidbody2D* rb : bodies) {
             b2Body* b = rb->body_;
             if (b->GetType() == b2_kinematicBody) anyKinematic = true;
+            // a kinematic body that did not move itself this step is where its transform puts it:
+            // writing its old pose back would hold it still under a moving parent
+            const bool heldByTransform = b->GetType() == b2_kinematicBody && !rb->hasMove_ && !rb->hasRotate_ &&
+                                         b->GetLinearVelocity().LengthSquared() == 0 && b->GetAngularVelocity() == 0;
             if (rb->hasMove_ || rb->hasRotate_) {
                 if (b->GetType() != b2_staticBody) {
                     if (rb->hasMove_) b->SetLinearVelocity(B(rb->savedVelocity_));
@@ -432,7 +436,7 @@ public:
                 b->SetTransform(p, b->GetAngle());
                 b->SetLinearVelocity(v);
             }
-            if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+            if (b->GetType() == b2_staticBody || !b->IsEnabled() || heldByTransform) continue;
             WriteBack(rb);
         }
         Gather();

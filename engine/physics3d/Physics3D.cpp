@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <ranges>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,6 +24,87 @@ btQuaternion B(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 Quaternion Q(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 constexpr int kBodyTag = 1, kColliderTag = 2;
+// Bullet clamps a fast body's motion at the first thing a sphere swept along it meets, but only
+// for bodies of one convex shape; ours are compounds. This world does the same sweep for them
+// before Bullet integrates, and lets the body move only up to that point (its velocity kept, so
+// the contact in the next step takes it), as Bullet does for its own.
+//
+// A kinematic body moved over a step also strikes with the velocity and turn rate of that move
+// (Sweeping), not with what Bullet works out from where it stood at the last (sub-)step.
+class SweepingWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    struct Mover {
+        btRigidBody* b;
+        btVector3 v, w;
+    };
+    btAlignedObjectArray<Mover> movers;
+
+protected:
+    void saveKinematicState(btScalar timeStep) override {
+        btDiscreteDynamicsWorld::saveKinematicState(timeStep);
+        for (int i = 0; i < movers.size(); ++i) {
+            movers[i].b->setLinearVelocity(movers[i].v);
+            movers[i].b->setAngularVelocity(movers[i].w);
+            movers[i].b->setInterpolationLinearVelocity(movers[i].v);
+            movers[i].b->setInterpolationAngularVelocity(movers[i].w);
+        }
+    }
+
+    struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
+        btCollisionObject* me;
+        btOverlappingPairCache* pairs;
+        Sweep(btCollisionObject* self, const btVector3& from, const btVector3& to, btOverlappingPairCache* cache)
+            : ClosestConvexResultCallback(from, to), me(self), pairs(cache) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            if (proxy->m_clientObject == me || !ClosestConvexResultCallback::needsCollision(proxy)) return false;
+            btOverlapFilterCallback* filter = pairs->getOverlapFilterCallback();
+            return !filter || filter->needBroadphaseCollision(me->getBroadphaseHandle(), proxy);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+            if (r.m_hitCollisionObject == me || !r.m_hitCollisionObject->hasContactResponse()) return 1;
+            // a surface it moves away from (or only grazes) does not stop it
+            const btVector3 n = normalInWorld ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            if (n.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;
+            return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+        }
+    };
+    void integrateTransforms(btScalar timeStep) override {
+        held_.clear();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* b = m_nonStaticRigidBodies[i];
+            if (!b->isActive() || b->isStaticOrKinematicObject() || b->getCcdMotionThreshold() <= 0 || b->getCollisionShape()->isConvex())
+                continue;
+            btTransform predicted;
+            b->predictIntegratedTransform(timeStep, predicted);
+            const btVector3 from = b->getWorldTransform().getOrigin(), to = predicted.getOrigin();
+            if ((to - from).length2() <= b->getCcdSquareMotionThreshold()) continue;
+            btSphereShape sphere(b->getCcdSweptSphereRadius());
+            Sweep sweep(b, from, to, getBroadphase()->getOverlappingPairCache());
+            sweep.m_collisionFilterGroup = b->getBroadphaseHandle()->m_collisionFilterGroup;
+            sweep.m_collisionFilterMask = b->getBroadphaseHandle()->m_collisionFilterMask;
+            btTransform a(b->getWorldTransform().getBasis(), from), z(b->getWorldTransform().getBasis(), to);
+            convexSweepTest(&sphere, a, z, sweep, getDispatchInfo().m_allowedCcdPenetration);
+            if (!sweep.hasHit() || sweep.m_closestHitFraction >= 1) continue;
+            held_.push_back({b, b->getLinearVelocity(), b->getAngularVelocity()});
+            b->setLinearVelocity(b->getLinearVelocity() * sweep.m_closestHitFraction);
+            b->setAngularVelocity(b->getAngularVelocity() * sweep.m_closestHitFraction);
+        }
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        for (int i = 0; i < held_.size(); ++i) {
+            held_[i].b->setLinearVelocity(held_[i].v);
+            held_[i].b->setAngularVelocity(held_[i].w);
+        }
+    }
+
+private:
+    struct HeldVelocity {
+        btRigidBody* b;
+        btVector3 v, w;
+    };
+    btAlignedObjectArray<HeldVelocity> held_;
+};
+
 constexpr physics::ContactCallbacks<Collider, Collision> kCallbacks{
     {&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit},
     {&Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit}};
@@ -56,13 +135,25 @@ public:
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SweepingWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     unsigned long long epoch = 1;
     physics::LayerMatrix matrix;
-    std::map<Key, PairState> pairs;
+    std::vector<PairState> pairs;  // touching as of the last step, sorted by key
     std::vector<Event> pending;
+    // a step's findings, kept between steps so that gathering allocates little
+    // a run of one manifold's points between the same two colliders
+    struct Hit {
+        Key key;
+        int seq;  // the order found
+        Collider *a, *b;
+        bool trigger;
+        int first, count;  // in `hitPoints`
+    };
+    std::vector<Hit> hits;
+    std::vector<PointState> hitPoints;
+    std::vector<PairState> found, merged;
     bool installed = false;
 
     Physics3DWorld() {
@@ -95,7 +186,10 @@ public:
     static Collider* PartOf(const btCollisionObject* o, int index) {
         if (Collider* c = ColliderOf(o)) return c;
         Rigidbody* rb = BodyOf(o);
-        if (!rb || index < 0 || index >= static_cast<int>(rb->parts_.size())) return nullptr;
+        if (!rb) return nullptr;
+        // a body that collides through its one collider's own shape
+        if (o->getCollisionShape() != rb->shape_.get()) return rb->parts_.size() == 1 ? rb->parts_[0] : nullptr;
+        if (index < 0 || index >= static_cast<int>(rb->parts_.size())) return nullptr;
         return rb->parts_[index];
     }
 
@@ -175,6 +269,9 @@ public:
             b->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
             b->setActivationState(DISABLE_DEACTIVATION);
             b->setMassProps(0, {0, 0, 0});
+            // without this the world inertia of a body that was dynamic stays, and whatever it
+            // strikes turns it back in the solver instead of being pushed
+            b->updateInertiaTensor();
             b->setLinearVelocity({0, 0, 0});
             b->setAngularVelocity({0, 0, 0});
         } else {
@@ -194,10 +291,13 @@ public:
                              c & RigidbodyConstraints::FreezeRotationZ ? 0.f : 1.f});
         float s = std::sqrt(2 * std::max(rb->sleepThreshold_, 0.f));
         b->setSleepingThresholds(s, s);
-        if (rb->ccd_ != CollisionDetectionMode::Discrete) {
+        if (rb->ccd_ != CollisionDetectionMode::Discrete && !rb->kinematic_) {
+            // a sphere as thick as the body at its thinnest is swept along any move longer than
+            // its radius: it meets what the body would pass through
             btVector3 mn, mx;
             b->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
-            float r = std::max(0.01f, (mx - mn).length() * 0.25f);
+            const btVector3 e = mx - mn;
+            float r = std::max(1e-3f, 0.5f * std::min({e.x(), e.y(), e.z()}));
             b->setCcdMotionThreshold(r);
             b->setCcdSweptSphereRadius(r);
         } else {
@@ -218,8 +318,8 @@ public:
         colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
         std::vector<Event> exits;
         for (auto it = pairs.begin(); it != pairs.end();) {
-            if (physics::Involves(it->second, c)) {
-                exits.push_back({Stage::Exit, it->second});
+            if (physics::Involves(*it, c)) {
+                exits.push_back({Stage::Exit, *it});
                 it = pairs.erase(it);
             } else {
                 ++it;
@@ -379,6 +479,9 @@ public:
     }
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
+        // out of the world first: its pairs' algorithms were made for the shapes about to go
+        world.removeRigidBody(rb->body_.get());
+        rb->body_->setCollisionShape(rb->shape_.get());
         while (rb->shape_->getNumChildShapes() > 0) rb->shape_->removeChildShapeByIndex(rb->shape_->getNumChildShapes() - 1);
         for (Collider* c : rb->parts_) delete c->partShape_;
         for (Collider* c : rb->parts_) c->partShape_ = nullptr;
@@ -391,7 +494,11 @@ public:
             rb->parts_.push_back(c);
         }
         rb->shape_->recalculateLocalAabb();
-        world.removeRigidBody(rb->body_.get());
+        // a body of one collider on its own object collides through that collider's shape: a
+        // compound around it costs the narrow phase much and serves nothing (the mass and
+        // inertia still come from the compound)
+        const bool single = rb->parts_.size() == 1 && rb->parts_[0]->transform() == rb->transform() && rb->parts_[0]->center_ == Vector3::zero();
+        rb->body_->setCollisionShape(single ? rb->parts_[0]->partShape_ : static_cast<btCollisionShape*>(rb->shape_.get()));
         ApplySettings(rb);
         world.addRigidBody(rb->body_.get());
     }
@@ -399,26 +506,27 @@ public:
     // ---- step
     void Step(float dt) {
         Sync();
+        world.movers.clear();
         for (Rigidbody* rb : bodies) {
             btRigidBody* b = rb->body_.get();
             b->setGravity(rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0));
             rb->preStepVelocity_ = V(b->getLinearVelocity());
             if (rb->hasMove_ || rb->hasRotate_) {
-                btTransform x = b->getWorldTransform();
-                if (rb->kinematic_) {
-                    if (rb->hasMove_) x.setOrigin(B(rb->moveTarget_));
-                    if (rb->hasRotate_) x.setRotation(B(rb->rotateTarget_));
-                    b->setWorldTransform(x);
-                } else {
-                    BeginMove(rb, dt);
-                }
+                if (rb->kinematic_) BeginKinematicMove(rb, dt);
+                else BeginMove(rb, dt);
             }
         }
         int n = SubSteps(dt);
-        std::map<Key, PairState> now;
+        // the last step but one's pairs, their points' storage used again
+        std::vector<PairState>& now = merged;
+        bool first = true;
+        if (n == 1) {
+            for (Rigidbody* rb : bodies)
+                if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) rb->body_->setWorldTransform(KinematicTarget(rb));
+        }
         if (n == 1) {
             world.stepSimulation(dt, 0);
-            Gather(now);
+            Gather(now, true);
         } else {
             // fast continuous bodies: short enough steps that none passes through a wall or a
             // trigger; forces act in each of them and kinematic moves are spread over them
@@ -433,8 +541,7 @@ public:
             for (Rigidbody* rb : bodies) {
                 btRigidBody* b = rb->body_.get();
                 bool km = rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_);
-                held.push_back({b, b->getTotalForce(), b->getTotalTorque(), b->getInterpolationWorldTransform(),
-                                b->getWorldTransform(), km});
+                held.push_back({b, b->getTotalForce(), b->getTotalTorque(), b->getWorldTransform(), km ? KinematicTarget(rb) : b->getWorldTransform(), km});
             }
             float h = dt / static_cast<float>(n);
             for (int i = 0; i < n; ++i) {
@@ -452,11 +559,13 @@ public:
                     }
                 }
                 world.stepSimulation(h, 0);
-                Gather(now);
+                Gather(now, first);
+                first = false;
             }
         }
-        physics::QueueChanges(std::views::values(now), std::views::values(pairs), pending);
-        pairs = std::move(now);
+        world.movers.clear();
+        QueueChanges(now);
+        pairs.swap(now);
         for (Rigidbody* rb : bodies) {
             if ((rb->hasMove_ || rb->hasRotate_) && !rb->kinematic_) EndMove(rb);
             rb->hasMove_ = rb->hasRotate_ = false;
@@ -478,12 +587,74 @@ public:
         }
     }
 
+    // Where a kinematic body's move ends.
+    static btTransform KinematicTarget(const Rigidbody* rb) {
+        btTransform x = rb->body_->getWorldTransform();
+        if (rb->hasMove_) x.setOrigin(B(rb->moveTarget_));
+        if (rb->hasRotate_) x.setRotation(B(rb->rotateTarget_).normalized());
+        return x;
+    }
+    // A kinematic body's move is a sweep over the step: it gets the velocity and the turn rate
+    // that cover the move in it, so what it strikes is pushed at the striker's speed.
+    void BeginKinematicMove(Rigidbody* rb, float dt) {
+        btRigidBody* b = rb->body_.get();
+        const btTransform from = b->getWorldTransform(), to = KinematicTarget(rb);
+        btVector3 v(0, 0, 0), w(0, 0, 0);
+        btTransformUtil::calculateVelocity(from, to, dt, v, w);
+        world.movers.push_back({b, v, w});
+    }
+    // How far a kinematic move carries the body's farthest point, and how thin it and the
+    // thinnest dynamic body in the way of that move are: a move in parts shorter than half of
+    // both together never leaves one on the far side of the other.
+    float KinematicParts(const Rigidbody* rb) const {
+        const btRigidBody* b = rb->body_.get();
+        if (rb->shape_->getNumChildShapes() == 0) return 1;
+        const btTransform from = b->getWorldTransform(), to = KinematicTarget(rb);
+        btVector3 mn, mx;
+        rb->shape_->getAabb(btTransform::getIdentity(), mn, mx);
+        const btVector3 size = mx - mn;
+        const float reach = std::max(mn.length(), mx.length());
+        btQuaternion turn = to.getRotation() * from.getRotation().inverse();
+        if (turn.getW() < 0) turn = -turn;
+        const float travel = (to.getOrigin() - from.getOrigin()).length() + turn.getAngle() * reach;
+        if (travel <= 1e-6f) return 1;
+        // what the move sweeps over
+        btVector3 amn, amx, bmn, bmx;
+        rb->shape_->getAabb(from, amn, amx);
+        rb->shape_->getAabb(to, bmn, bmx);
+        amn.setMin(bmn);
+        amx.setMax(bmx);
+        const btVector3 grow(reach, reach, reach);
+        if (turn.getAngle() > 1e-6f) {
+            amn -= grow;
+            amx += grow;
+        }
+        float other = -1;
+        for (const Rigidbody* d : bodies) {
+            if (d->kinematic_ || d->shape_->getNumChildShapes() == 0) continue;
+            btVector3 dmn, dmx;
+            d->body_->getCollisionShape()->getAabb(d->body_->getWorldTransform(), dmn, dmx);
+            if (!TestAabbAgainstAabb2(amn, amx, dmn, dmx)) continue;
+            const btVector3 e = dmx - dmn;
+            const float t = std::min({e.x(), e.y(), e.z()});
+            other = other < 0 ? t : std::min(other, t);
+        }
+        if (other < 0) return 1;
+        const float thin = std::max(1e-3f, std::min({size.x(), size.y(), size.z()}) + other);
+        return std::ceil(travel / (0.25f * thin));
+    }
+
     // How many equal parts this step needs so that no continuous body moves further in one
-    // than a quarter of its thickness.
+    // than a quarter of its thickness, and no kinematic move steps over what it strikes.
     static constexpr int kMaxSubSteps = 32;
     int SubSteps(float dt) const {
         int n = 1;
         for (const Rigidbody* rb : bodies) {
+            if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) {
+                float parts = KinematicParts(rb);
+                if (parts > static_cast<float>(n)) n = static_cast<int>(std::min(parts, static_cast<float>(kMaxSubSteps)));
+                continue;
+            }
             if (rb->ccd_ == CollisionDetectionMode::Discrete || rb->kinematic_) continue;
             const btRigidBody* b = rb->body_.get();
             if (!b->isActive() || rb->shape_->getNumChildShapes() == 0) continue;
@@ -538,9 +709,11 @@ public:
 
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
 
-    // Adds this (sub-)step's touching pairs to `now`; a pair's points are the latest ones.
-    void Gather(std::map<Key, PairState>& now) {
-        std::map<Key, bool> seen;
+    // Adds this (sub-)step's touching pairs to `now` (sorted by key); a pair's points are the
+    // latest ones.
+    void Gather(std::vector<PairState>& now, bool first) {
+        hits.clear();
+        hitPoints.clear();
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -554,19 +727,81 @@ public:
                 if (trigger ? !(ca->rb_ || cb->rb_) : !(Dynamic(ca) || Dynamic(cb))) continue;
                 bool flip = ca->GetInstanceID() > cb->GetInstanceID();
                 Key k = flip ? Key{cb->GetInstanceID(), ca->GetInstanceID()} : Key{ca->GetInstanceID(), cb->GetInstanceID()};
-                auto [it, fresh] = now.try_emplace(k);
-                PairState& ps = it->second;
-                if (seen.try_emplace(k, true).second) ps.points.clear();
-                if (fresh) {
-                    ps.a = flip ? cb : ca;
-                    ps.b = flip ? ca : cb;
-                    ps.key = k;
-                    ps.trigger = trigger;
-                }
                 // the normal on body1 points towards body0: away from b when a is body0
-                if (!trigger)
-                    ps.points.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
+                if (hits.empty() || hits.back().seq != i || hits.back().key != k)
+                    hits.push_back({k, i, flip ? cb : ca, flip ? ca : cb, trigger, static_cast<int>(hitPoints.size()), 0});
+                hitPoints.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
+                ++hits.back().count;
             }
+        }
+        // by key, the points of a pair in the order found
+        std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
+            return x.key != y.key ? x.key < y.key : x.seq != y.seq ? x.seq < y.seq : x.first < y.first;
+        });
+        // the first part of a step fills `now` itself, over its old entries
+        std::vector<PairState>& to = first ? now : found;
+        size_t used = 0;
+        for (size_t i = 0; i < hits.size(); ++i) {
+            const Hit& h = hits[i];
+            if (i == 0 || hits[i - 1].key != h.key) {
+                if (used == to.size()) to.emplace_back();
+                PairState& ps = to[used++];
+                // mostly the same pair as the entry held before: its references kept
+                if (ps.a.Raw() != h.a || !ps.a) ps.a = h.a;
+                if (ps.b.Raw() != h.b || !ps.b) ps.b = h.b;
+                ps.key = h.key;
+                ps.trigger = h.trigger;
+                ps.points.clear();
+            }
+            if (!h.trigger) to[used - 1].points.insert(to[used - 1].points.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+        }
+        if (first) {
+            now.resize(used);
+            return;
+        }
+        // a later part of a split step: its pairs join those of the parts before
+        std::vector<PairState> joined;
+        joined.reserve(now.size() + used);
+        size_t i = 0, j = 0;
+        while (i < now.size() || j < used) {
+            if (j == used || (i < now.size() && now[i].key < found[j].key)) joined.push_back(std::move(now[i++]));
+            else if (i == now.size() || found[j].key < now[i].key) joined.push_back(found[j++]);
+            else {
+                joined.push_back(found[j++]);
+                ++i;
+            }
+        }
+        now.swap(joined);
+    }
+
+    // Whether a component of the receivers has its own stay callback: most contacts stay for
+    // many steps, and most objects have none, so the stay event is then not queued at all.
+    static bool HearsStay(bool trigger, const Collider* c) {
+        if (!c) return false;
+        unsigned char hooks = c->gameObject()->hooks();
+        if (c->rb_ && c->rb_->gameObject() != c->gameObject()) hooks |= c->rb_->gameObject()->hooks();
+        return hooks & (trigger ? kHookTriggerStay : kHookCollisionStay);
+    }
+    // The step's events from the pairs touching after it and before it (`pairs`), both sorted by
+    // key: enter for a new pair, stay for a kept one someone listens to, exit for a gone one. A
+    // pair that turned trigger or solid exits and enters again.
+    void QueueChanges(const std::vector<PairState>& after) {
+        size_t j = 0;
+        for (const PairState& ps : after) {
+            while (j < pairs.size() && pairs[j].key < ps.key) ++j;
+            if (j == pairs.size() || pairs[j].key != ps.key) {
+                pending.push_back({Stage::Enter, ps});
+            } else if (pairs[j].trigger != ps.trigger) {
+                pending.push_back({Stage::Exit, pairs[j]});
+                pending.push_back({Stage::Enter, ps});
+            } else if (HearsStay(ps.trigger, ps.a.Raw()) || HearsStay(ps.trigger, ps.b.Raw())) {
+                pending.push_back({Stage::Stay, ps});
+            }
+        }
+        size_t i = 0;
+        for (PairState& old : pairs) {
+            while (i < after.size() && after[i].key < old.key) ++i;
+            if (i == after.size() || after[i].key != old.key) pending.push_back({Stage::Exit, std::move(old)});
         }
     }
 
@@ -719,7 +954,7 @@ void Rigidbody::AddTorque(Vector3 t, ForceMode mode) {
 }
 int Rigidbody::GetContacts(std::vector<ContactPoint>& out) const {
     out.clear();
-    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+    for (auto& ps : Physics3DWorld::Get().pairs) {
         if (!ps.a || !ps.b || ps.trigger) continue;
         bool selfA = ps.a->rb_ == this;
         if (selfA || ps.b->rb_ == this) Physics3DWorld::AppendPoints(out, ps, selfA);
@@ -728,7 +963,7 @@ int Rigidbody::GetContacts(std::vector<ContactPoint>& out) const {
 }
 bool Rigidbody::IsTouching(const Collider* other) const {
     if (!other) return false;
-    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+    for (auto& ps : Physics3DWorld::Get().pairs) {
         if (!ps.a || !ps.b) continue;
         if ((ps.a->rb_ == this && ps.b.get() == other) || (ps.b->rb_ == this && ps.a.get() == other)) return true;
     }
@@ -940,7 +1175,7 @@ Vector3 MeshCollider::LocalHalfExtents() const {
 
 int Collider::GetContacts(std::vector<Collider*>& out) const {
     out.clear();
-    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+    for (auto& ps : Physics3DWorld::Get().pairs) {
         if (!ps.a || !ps.b) continue;
         if (ps.a.get() == this) out.push_back(ps.b.get());
         else if (ps.b.get() == this) out.push_back(ps.a.get());
@@ -949,7 +1184,7 @@ int Collider::GetContacts(std::vector<Collider*>& out) const {
 }
 int Collider::GetContacts(std::vector<ContactPoint>& out) const {
     out.clear();
-    for (auto& [k, ps] : Physics3DWorld::Get().pairs) {
+    for (auto& ps : Physics3DWorld::Get().pairs) {
         if (!ps.a || !ps.b || ps.trigger) continue;
         if (ps.a.get() == this || ps.b.get() == this) Physics3DWorld::AppendPoints(out, ps, ps.a.get() == this);
     }
@@ -957,7 +1192,7 @@ int Collider::GetContacts(std::vector<ContactPoint>& out) const {
 }
 bool Collider::IsTouching(const Collider* other) const {
     if (!other) return false;
-    for (auto& [k, ps] : Physics3DWorld::Get().pairs)
+    for (auto& ps : Physics3DWorld::Get().pairs)
         if (ps.a && ps.b && ((ps.a.get() == this && ps.b.get() == other) || (ps.b.get() == this && ps.a.get() == other))) return true;
     return false;
 }

@@ -26,12 +26,13 @@ struct GState {
         Texture2D* tex;
         int sx, sy, sw, sh, dw, dh;
         bool flipX, flipY;
+        int px, py, pw, ph;  // the part of the dw x dh picture kept
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledHash {
         size_t operator()(const ScaledKey& k) const {
             size_t h = std::hash<const void*>()(k.tex);
-            for (int x : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.flipX ? 1 : 0, k.flipY ? 2 : 0})
+            for (int x : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.flipX ? 1 : 0, k.flipY ? 2 : 0, k.px, k.py, k.pw, k.ph})
                 h = h * 1000003u ^ static_cast<size_t>(x);
             return h;
         }
@@ -44,6 +45,10 @@ struct GState {
     std::unordered_map<ScaledKey, Scaled, ScaledHash> scaled;
     long long scaledPixels = 0;
     unsigned long long frame = 0;
+    SDL_Rect clip{0, 0, 0, 0};
+    bool clipped = false;
+    SDL_Texture* pixels = nullptr;  // DrawPixels' texture
+    int pixelsW = 0, pixelsH = 0;
     bool alive = true;
 };
 // Never destroyed: a texture held by a static cache can still take itself out while statics go.
@@ -55,6 +60,30 @@ GState& G() {
 struct Guard {
     ~Guard() { G().alive = false; }
 } g_guard;
+
+static_assert(sizeof(Graphics::SdlVertex) == sizeof(SDL_Vertex), "an SdlVertex is laid out as SDL's");
+
+void Record(Graphics::SdlCall::Kind kind, void* tex, const SDL_Rect* src, const SDL_Rect* dst, SDL_Color c, bool blend) {
+    if (!Graphics::sdlRecorder) return;
+    Graphics::SdlCall call;
+    call.kind = kind;
+    call.texture = tex;
+    if (src) std::copy_n(&src->x, 4, call.src);
+    if (dst) std::copy_n(&dst->x, 4, call.dst);
+    call.color = {c.r, c.g, c.b, c.a};
+    call.blend = blend;
+    Graphics::sdlRecorder->push_back(std::move(call));
+}
+void RecordGeometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, int count, const std::vector<int>& idx) {
+    if (!Graphics::sdlRecorder) return;
+    Graphics::SdlCall call;
+    call.kind = Graphics::SdlCall::Kind::Geometry;
+    call.texture = tex;
+    call.vertices.resize(static_cast<size_t>(count));
+    std::memcpy(call.vertices.data(), v.data(), sizeof(SDL_Vertex) * static_cast<size_t>(count));
+    call.indices = idx;
+    Graphics::sdlRecorder->push_back(std::move(call));
+}
 
 SDL_Texture* Upload(Texture2D* t) {
     auto& g = G();
@@ -118,6 +147,7 @@ void Graphics::Clear(Rect pr, Color c) {
                 static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
     SDL_RenderFillRect(g.r, &rr);
     SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
+    Record(SdlCall::Kind::Fill, nullptr, nullptr, &rr, {k.r, k.g, k.b, 255}, false);
 }
 
 void* Graphics::TargetTexture(Texture2D* t) { return G().r && t ? Upload(t) : nullptr; }
@@ -203,81 +233,111 @@ constexpr unsigned long long kScaledFrames = 3;
 
 void DropScaled(GState& g, std::unordered_map<GState::ScaledKey, GState::Scaled, GState::ScaledHash>::iterator it) {
     if (g.r) SDL_DestroyTexture(it->second.tex);
-    g.scaledPixels -= static_cast<long long>(it->first.dw) * it->first.dh;
+    g.scaledPixels -= static_cast<long long>(it->first.pw) * it->first.ph;
     g.scaled.erase(it);
 }
 
 // `t`'s pixels [sx, sx + sw) x [sy, sy + sh) (rows from the top) at dw x dh, each pixel taking the
 // texel under its centre (the nearest texel, as the triangles sample), mirrored as asked.
 SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw, float sh, int dw, int dh, bool flipX,
-                           bool flipY) {
-    const GState::ScaledKey key{t,  static_cast<int>(std::lround(sx * 16)), static_cast<int>(std::lround(sy * 16)),
+                           bool flipY, const SDL_Rect& part) {
+    const GState::ScaledKey key{t,      static_cast<int>(std::lround(sx * 16)), static_cast<int>(std::lround(sy * 16)),
                                 static_cast<int>(std::lround(sw * 16)), static_cast<int>(std::lround(sh * 16)), dw, dh, flipX,
-                                flipY};
+                                flipY,  part.x, part.y, part.w, part.h};
     auto it = g.scaled.find(key);
     if (it != g.scaled.end() && it->second.version == t->version()) {
         it->second.lastFrame = g.frame;
         return it->second.tex;
     }
     if (it != g.scaled.end()) DropScaled(g, it);
-    SDL_Texture* tex = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, dw, dh);
+    const int pw = part.w, ph = part.h;
+    SDL_Texture* tex = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pw, ph);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     const int tw = t->width(), th = t->height();
     const auto& src = t->GetPixels32();  // bottom-up
-    std::vector<Color32> out(static_cast<size_t>(dw) * static_cast<size_t>(dh));
-    std::vector<int> columns(static_cast<size_t>(dw));
-    for (int x = 0; x < dw; ++x) {
-        const int from = flipX ? dw - 1 - x : x;
+    std::vector<Color32> out(static_cast<size_t>(pw) * static_cast<size_t>(ph));
+    std::vector<int> columns(static_cast<size_t>(pw));
+    // each kept pixel takes the texel it would take in the whole picture
+    for (int x = 0; x < pw; ++x) {
+        const int from = flipX ? dw - 1 - (part.x + x) : part.x + x;
         columns[static_cast<size_t>(x)] = std::clamp(static_cast<int>(std::floor(sx + (from + 0.5f) * sw / dw)), 0, tw - 1);
     }
-    for (int y = 0; y < dh; ++y) {
-        const int from = flipY ? dh - 1 - y : y;
+    for (int y = 0; y < ph; ++y) {
+        const int from = flipY ? dh - 1 - (part.y + y) : part.y + y;
         const int row = std::clamp(static_cast<int>(std::floor(sy + (from + 0.5f) * sh / dh)), 0, th - 1);
         const Color32* line = &src[static_cast<size_t>(th - 1 - row) * static_cast<size_t>(tw)];
-        Color32* to = &out[static_cast<size_t>(y) * static_cast<size_t>(dw)];
-        for (int x = 0; x < dw; ++x) to[x] = line[columns[static_cast<size_t>(x)]];
+        Color32* to = &out[static_cast<size_t>(y) * static_cast<size_t>(pw)];
+        for (int x = 0; x < pw; ++x) to[x] = line[columns[static_cast<size_t>(x)]];
     }
-    SDL_UpdateTexture(tex, nullptr, out.data(), dw * 4);
+    SDL_UpdateTexture(tex, nullptr, out.data(), pw * 4);
     g.scaled[key] = {tex, t->version(), g.frame};
-    g.scaledPixels += static_cast<long long>(dw) * dh;
+    g.scaledPixels += static_cast<long long>(pw) * ph;
     return tex;
 }
 
-// One upright quad of one colour (corners tl, br of g.verts) as a copy or a fill. False when it
-// is better left to the triangles (a picture far larger than the screen).
+// The target's pixels that can be drawn on: the clip, within the target.
+SDL_Rect Drawable(const GState& g) {
+    SDL_Rect full{0, 0, g.w, g.h}, out = full;
+    if (g.clipped && !SDL_IntersectRect(&g.clip, &full, &out)) out = {0, 0, 0, 0};
+    return out;
+}
+
+// One upright quad of one colour (corners tl, br of g.verts) as a copy or a fill, cut to the
+// part of the screen it can show: SDL scales a copy that runs past the screen's edge through a
+// picture of its whole size (a large background cost more than the rest of the frame).
 bool DrawRectangle(GState& g, Texture2D* t, SDL_Texture* st, int tl, int br) {
     const SDL_Vertex& a = g.verts[static_cast<size_t>(tl)];
     const SDL_Vertex& b = g.verts[static_cast<size_t>(br)];
     const SDL_Rect dst{static_cast<int>(a.position.x), static_cast<int>(a.position.y),
                        static_cast<int>(b.position.x - a.position.x), static_cast<int>(b.position.y - a.position.y)};
     if (dst.w <= 0 || dst.h <= 0) return true;
+    const SDL_Rect screen = Drawable(g);
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&dst, &screen, &shown)) return true;
+    const SDL_Rect part{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};  // within dst
     const SDL_Color c = a.color;
     if (!t || !st) {
         SDL_SetRenderDrawBlendMode(g.r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(g.r, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(g.r, &dst);
+        SDL_RenderFillRect(g.r, &shown);
         SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
+        Record(Graphics::SdlCall::Kind::Fill, nullptr, nullptr, &shown, c, c.a != 255);
         return true;
     }
-    if (static_cast<long long>(dst.w) * dst.h > 4LL * g.w * g.h) return false;
     const float tw = static_cast<float>(t->width()), th = static_cast<float>(t->height());
     const bool flipX = b.tex_coord.x < a.tex_coord.x, flipY = b.tex_coord.y < a.tex_coord.y;
     const float sx = std::min(a.tex_coord.x, b.tex_coord.x) * tw, sy = std::min(a.tex_coord.y, b.tex_coord.y) * th;
     const float sw = std::fabs(b.tex_coord.x - a.tex_coord.x) * tw, sh = std::fabs(b.tex_coord.y - a.tex_coord.y) * th;
     SDL_Texture* draw = st;
-    SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy), dst.w, dst.h};
+    SDL_Rect src{static_cast<int>(sx) + part.x, static_cast<int>(sy) + part.y, part.w, part.h};
     const bool exact = !flipX && !flipY && sx == std::floor(sx) && sy == std::floor(sy) && sw == static_cast<float>(dst.w) &&
                        sh == static_cast<float>(dst.h);
     if (!exact) {
-        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h, flipX, flipY);
+        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h, flipX, flipY, part);
         if (!draw) return false;
-        src = {0, 0, dst.w, dst.h};
+        src = {0, 0, part.w, part.h};
     }
     SDL_SetTextureColorMod(draw, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(draw, c.a);
-    SDL_RenderCopy(g.r, draw, &src, &dst);
+    SDL_RenderCopy(g.r, draw, &src, &shown);
+    Record(Graphics::SdlCall::Kind::Copy, draw, &src, &shown, c, true);
     return true;
+}
+
+// Whether a triangle can reach the drawable part of the target at all.
+bool Reaches(const GState& g, const SDL_Rect& screen, const int* tri) {
+    float x0 = g.verts[static_cast<size_t>(tri[0])].position.x, x1 = x0;
+    float y0 = g.verts[static_cast<size_t>(tri[0])].position.y, y1 = y0;
+    for (int k = 1; k < 3; ++k) {
+        const SDL_FPoint p = g.verts[static_cast<size_t>(tri[k])].position;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return x1 >= static_cast<float>(screen.x) && x0 <= static_cast<float>(screen.x + screen.w) && y1 >= static_cast<float>(screen.y) &&
+           y0 <= static_cast<float>(screen.y + screen.h);
 }
 
 }  // namespace
@@ -304,12 +364,23 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
         }
         recorder->push_back({tex, box, uvBox, v[0].color});
     }
-    const int n = idx ? ni : count;
+    const int n = idx ? ni - ni % 3 : count - count % 3;
     g.indices.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) g.indices[static_cast<size_t>(i)] = idx ? idx[i] : i;
+    // nothing that lies wholly off the screen (or outside the clip) goes to SDL
+    const SDL_Rect screen = Drawable(g);
+    auto keep = [&](const int* tris, int k) {
+        for (int t = 0; t + 3 <= k; t += 3)
+            if (Reaches(g, screen, tris + t)) g.pending.insert(g.pending.end(), tris + t, tris + t + 3);
+    };
     if (!g.software) {
         // a GPU draws triangles as fast as rectangles, and filters them
-        SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.indices.data(), n);
+        g.pending.clear();
+        keep(g.indices.data(), n);
+        if (!g.pending.empty()) {
+            SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.pending.data(), static_cast<int>(g.pending.size()));
+            RecordGeometry(st, g.verts, count, g.pending);
+        }
     } else {
         // quads come as triangle pairs; each pair that is an upright rectangle is copied or filled
         // in order: the triangles gathered so far, then each rectangle as it comes
@@ -317,6 +388,7 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
         auto flush = [&] {
             if (g.pending.empty()) return;
             SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.pending.data(), static_cast<int>(g.pending.size()));
+            RecordGeometry(st, g.verts, count, g.pending);
             g.pending.clear();
         };
         int i = 0;
@@ -330,9 +402,9 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
                     continue;
                 }
             }
-            g.pending.insert(g.pending.end(), pair, pair + 6);
+            keep(pair, 6);
         }
-        g.pending.insert(g.pending.end(), g.indices.begin() + i, g.indices.end());
+        keep(g.indices.data() + i, n - i);
         flush();
     }
     ++drawCalls;
@@ -349,13 +421,57 @@ void Graphics::DrawQuad(Texture2D* tex, const Vector2 c[4], Rect uv, Color col) 
 void Graphics::SetClip(const Rect* r) {
     auto& g = G();
     if (!g.r) return;
+    g.clipped = r != nullptr;
     if (!r) {
         SDL_RenderSetClipRect(g.r, nullptr);
+        Record(SdlCall::Kind::NoClip, nullptr, nullptr, nullptr, {}, false);
         return;
     }
     SDL_Rect rr{static_cast<int>(std::floor(r->x)), static_cast<int>(std::floor(g.h - r->y - r->height)),
                 static_cast<int>(std::ceil(r->width)), static_cast<int>(std::ceil(r->height))};
+    g.clip = rr;
     SDL_RenderSetClipRect(g.r, &rr);
+    Record(SdlCall::Kind::Clip, nullptr, nullptr, &rr, {}, false);
+}
+
+void Graphics::ClipBox(int& x, int& y, int& w, int& h) {
+    auto& g = G();
+    SDL_Rect full{0, 0, g.w, g.h}, out = full;
+    if (g.clipped && !SDL_IntersectRect(&g.clip, &full, &out)) out = {0, 0, 0, 0};
+    x = out.x;
+    y = out.y;
+    w = out.w;
+    h = out.h;
+}
+
+void Graphics::DrawPixels(const uint32_t* rgba, int pitch, int x, int y, int w, int h) {
+    auto& g = G();
+    if (!g.r || w <= 0 || h <= 0) return;
+    if (!g.pixels || g.pixelsW < w || g.pixelsH < h) {
+        if (g.pixels) SDL_DestroyTexture(g.pixels);
+        // grown to the target's size at once, so a box that grows frame by frame does not remake it
+        g.pixelsW = std::max(w, g.w);
+        g.pixelsH = std::max(h, g.h);
+        // packed as r | g << 8 | b << 16 | a << 24
+        g.pixels = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, g.pixelsW, g.pixelsH);
+        if (!g.pixels) return;
+        SDL_SetTextureBlendMode(g.pixels, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(g.pixels, SDL_ScaleModeNearest);
+    }
+    const SDL_Rect box{0, 0, w, h};
+    SDL_UpdateTexture(g.pixels, &box, rgba + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x),
+                      pitch * 4);
+    const SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(g.r, g.pixels, &box, &dst);
+    if (sdlRecorder) {
+        Record(SdlCall::Kind::Pixels, g.pixels, &box, &dst, {255, 255, 255, 255}, true);
+        auto& px = sdlRecorder->back().pixels;
+        for (int row = 0; row < h; ++row) {
+            const uint32_t* from = rgba + static_cast<size_t>(y + row) * static_cast<size_t>(pitch) + static_cast<size_t>(x);
+            px.insert(px.end(), from, from + w);
+        }
+    }
+    ++drawCalls;
 }
 
 void Graphics::BeginFrame() {
@@ -394,6 +510,9 @@ void Graphics::ForgetAll() {
         for (auto& [t, e] : g.cache) SDL_DestroyTexture(e.tex);
         for (auto& [k, e] : g.scaled) SDL_DestroyTexture(e.tex);
     }
+    if (g.r && g.pixels) SDL_DestroyTexture(g.pixels);
+    g.pixels = nullptr;
+    g.pixelsW = g.pixelsH = 0;
     g.cache.clear();
     g.scaled.clear();
     g.scaledPixels = 0;

@@ -31,6 +31,12 @@ public:
     static void DrawQuad(Texture2D* tex, const Vector2 corners[4], Rect uv, Color c);
     // Axis-aligned clip in screen pixels (y up); null clears it.
     static void SetClip(const Rect* r);
+    // The clip as SDL takes it (pixels, y down), the whole target when there is none.
+    static void ClipBox(int& x, int& y, int& w, int& h);
+    // The box (x, y, w, h) of a picture made on the CPU (RGBA bytes, rows of `pitch` pixels from
+    // the top, as large as the target) blended onto the same box of the target (pixels, y down),
+    // through one streaming texture kept for it.
+    static void DrawPixels(const uint32_t* rgba, int pitch, int x, int y, int w, int h);
     // At the start of each frame: drops scaled pictures no longer drawn.
     static void BeginFrame();
     static void ForgetTexture(Texture2D* t);
@@ -51,6 +57,26 @@ public:
         Color color;
     };
     static inline std::vector<DrawnPicture>* recorder = nullptr;
+    // What a frame asked of SDL itself, call by call, for benchmarks that replay the very same
+    // calls through SDL: set `sdlRecorder` and each clip, fill, copy, batch of triangles and
+    // picture made on the CPU is appended, with the SDL textures the runtime had cached for it.
+    struct SdlVertex {
+        float x, y;  // pixels, y down
+        uint8_t r, g, b, a;
+        float u, v;
+    };
+    struct SdlCall {
+        enum class Kind { Clip, NoClip, Fill, Copy, Geometry, Pixels } kind = Kind::Fill;
+        void* texture = nullptr;       // an SDL_Texture*
+        int src[4] = {0, 0, 0, 0};     // x, y, w, h in pixels, y down
+        int dst[4] = {0, 0, 0, 0};
+        Color32 color;
+        bool blend = true;
+        std::vector<SdlVertex> vertices;
+        std::vector<int> indices;
+        std::vector<uint32_t> pixels;  // a Pixels call's box, rows from the top
+    };
+    static inline std::vector<SdlCall>* sdlRecorder = nullptr;
     // The target's texture for `t` (an SDL_Texture*), uploaded when needed; null without a target.
     static void* TargetTexture(Texture2D* t);
 };

@@ -14,6 +14,10 @@ public:
 
     Vector3 ToCamera(Vector3 world) const { return invRotation_ * (world - position_); }
     Vector3 DirectionToCamera(Vector3 worldDir) const { return invRotation_ * worldDir; }
+    // ToCamera as a matrix, for many points at once.
+    Matrix4x4 WorldToCameraMatrix() const {
+        return Matrix4x4::TRS(Vector3::zero(), invRotation_, Vector3::one()) * Matrix4x4::TRS(-position_, Quaternion::identity(), Vector3::one());
+    }
     // A camera-space point to the screen; perspective points need z > 0.
     Vector2 ToScreen(Vector3 c) const;
     Vector2 WorldToScreen(Vector3 world) const { return ToScreen(ToCamera(world)); }

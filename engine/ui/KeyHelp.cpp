@@ -19,11 +19,16 @@ void DrawRect(Rect r, Color c, Texture2D* tex = nullptr) {
     Graphics::DrawQuad(tex, corners, Rect(0, 0, 1, 1), c);
 }
 
+float Width(const std::string& s, int px) {
+    float w = 0;
+    for (unsigned char c : s) w += Fonts::Advance(px, c);
+    return w;
+}
+
 void Draw() {
     if (!SeatKeys::helpShown) return;
-    std::vector<std::string> lines = SeatKeys::HelpLines();
-    // text sized to the screen, as the phone's own help would be
-    int px = std::max(14, std::min(Screen::width, Screen::height) / 28);
+    int px = 0;
+    const std::vector<std::string> lines = KeyHelp::Lines(Screen::width, Screen::height, &px);
     static std::map<std::pair<std::string, int>, TexturePtr> cache;  // a line's picture, made once
     if (cache.size() > 64) cache.clear();
     std::vector<Texture2D*> pics;
@@ -45,6 +50,42 @@ void Draw() {
     }
 }
 }  // namespace
+
+std::vector<std::string> KeyHelp::Lines(int width, int height, int* pixelSize) {
+    const std::vector<std::string> help = SeatKeys::HelpLines();
+    // text sized to the screen, as the phone's own help would be, and smaller while the panel
+    // would not fit on it
+    for (int px = std::max(14, std::min(width, height) / 28);; --px) {
+        const float room = static_cast<float>(width) - 4.f * static_cast<float>(px);  // the panel's margins and padding
+        std::vector<std::string> out;
+        for (const std::string& line : help) {
+            // broken between words; the rest of a seat's line indented under it
+            std::string cur;
+            size_t at = 0;
+            while (at <= line.size()) {
+                size_t end = line.find(' ', at);
+                if (end == std::string::npos) end = line.size();
+                const std::string word = line.substr(at, end - at);
+                const std::string tried = cur.empty() ? word : cur + " " + word;
+                if (!cur.empty() && Width(tried, px) > room) {
+                    out.push_back(cur);
+                    cur = "    " + word;
+                } else {
+                    cur = tried;
+                }
+                at = end + 1;
+            }
+            out.push_back(cur);
+        }
+        float widest = 0;
+        for (const std::string& l : out) widest = std::max(widest, Width(l, px));
+        const float tall = static_cast<float>(px) * (1.4f * static_cast<float>(out.size()) + 3);
+        if (px <= 8 || (widest <= room && tall <= static_cast<float>(height))) {
+            if (pixelSize) *pixelSize = px;
+            return out;
+        }
+    }
+}
 
 void KeyHelp::Install() {
     static bool installed = false;

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/mesh/MeshRenderer.h"
@@ -113,4 +121,147 @@ TEST(DepthDrawing, MeshesWithAHigherSortingOrderStayOverThoseBelow) {
     d.Step();
     for (float x : {-1.5f, -0.5f, 0.5f, 1.5f}) EXPECT_TRUE(Red(Seen(off, cam, {x, 0.07f, 1.5f}))) << x;
     EXPECT_TRUE(Green(Seen(off, cam, {0, 0.05f, 0})));
+}
+
+// ---- against a depth worked out per pixel ----
+namespace {
+// The nearest mesh surface under a pixel's centre, found by casting the camera's ray through it
+// at every triangle of the given objects: the colour a depth buffer must show there.
+struct Reference {
+    struct Tri {
+        Vector3 a, b, c;
+        Color32 color;
+    };
+    std::vector<Tri> tris;
+    Color32 background;
+    void Add(GameObject* g) {
+        const Mesh& m = *g->GetComponent<MeshFilter>()->sharedMesh;
+        const Matrix4x4 w = g->transform()->localToWorldMatrix();
+        const Color32 c(g->GetComponent<MeshRenderer>()->sharedMaterial->color);
+        for (size_t t = 0; t + 2 < m.triangles.size(); t += 3)
+            tris.push_back({w.MultiplyPoint3x4(m.vertices[static_cast<size_t>(m.triangles[t])]),
+                            w.MultiplyPoint3x4(m.vertices[static_cast<size_t>(m.triangles[t + 1])]),
+                            w.MultiplyPoint3x4(m.vertices[static_cast<size_t>(m.triangles[t + 2])]), c});
+    }
+    Color32 Under(const Camera* cam, float x, float y) const {
+        const Ray ray = cam->ScreenPointToRay({x, y, 0});
+        float best = std::numeric_limits<float>::infinity();
+        Color32 seen = background;
+        for (const Tri& t : tris) {
+            // Moller-Trumbore, both sides
+            const Vector3 e1 = t.b - t.a, e2 = t.c - t.a, p = Vector3::Cross(ray.direction, e2);
+            const float det = Vector3::Dot(e1, p);
+            if (std::fabs(det) < 1e-9f) continue;
+            const Vector3 s = ray.origin - t.a;
+            const float u = Vector3::Dot(s, p) / det;
+            if (u < 0 || u > 1) continue;
+            const Vector3 q = Vector3::Cross(s, e1);
+            const float v = Vector3::Dot(ray.direction, q) / det;
+            if (v < 0 || u + v > 1) continue;
+            const float d = Vector3::Dot(e2, q) / det;
+            if (d > cam->nearClipPlane && d < best) {
+                best = d;
+                seen = t.color;
+            }
+        }
+        return seen;
+    }
+};
+bool Same(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Pixels whose colour is not the reference's, beyond the one-pixel rim where a surface's edge
+// meets another (where the drawn edge may fall a pixel either way); also counts each colour
+// seen, so a view that misses the scene does not pass.
+struct Comparison {
+    int wrong = 0;
+    std::map<std::tuple<int, int, int>, int> seen;
+    std::string firstWrong;
+};
+Comparison Compare(const Offscreen& off, const Camera* cam, const Reference& ref, int w, int h) {
+    std::vector<Color32> expect(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) expect[static_cast<size_t>(y * w + x)] = ref.Under(cam, x + 0.5f, y + 0.5f);
+    Comparison out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Color32 got = off.At(x, y);
+            ++out.seen[{got.r, got.g, got.b}];
+            bool ok = false;
+            for (int dy = -1; dy <= 1 && !ok; ++dy)
+                for (int dx = -1; dx <= 1 && !ok; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, w - 1), ny = std::clamp(y + dy, 0, h - 1);
+                    ok = Same(got, expect[static_cast<size_t>(ny * w + nx)]);
+                }
+            if (!ok && out.wrong++ == 0) {
+                const Color32 e = expect[static_cast<size_t>(y * w + x)];
+                out.firstWrong = "at (" + std::to_string(x) + ", " + std::to_string(y) + ") drawn " + std::to_string(got.r) + "," +
+                                 std::to_string(got.g) + "," + std::to_string(got.b) + " for " + std::to_string(e.r) + "," +
+                                 std::to_string(e.g) + "," + std::to_string(e.b);
+            }
+        }
+    return out;
+}
+}  // namespace
+
+// A lane of one long box with pins standing on it, seen from behind the foul line, from above
+// and from the side: the lane's centre lies nearer the camera than the far pins' feet, and the
+// pins stand in each other's way.
+TEST(DepthDrawing, LaneAndPinsMatchTheDepthOfEveryPixel) {
+    struct View {
+        const char* name;
+        Vector3 at, euler;
+        bool orthographic;
+    };
+    for (const View& view : {View{"from the foul line", {0, 0.8f, 1}, {12, 0, 0}, false},
+                             View{"low along the lane", {0.3f, 0.25f, 2}, {3, -4, 0}, false},
+                             View{"from above", {0, 3, 3.2f}, {65, 0, 0}, false},
+                             View{"side on, orthographic", {-10, 0.3f, 4.3f}, {5, 90, 0}, true}}) {
+        SCOPED_TRACE(view.name);
+        testsupport::Driver d;
+        const int w = 160, h = 120;
+        Offscreen off(w, h);
+        Camera* cam = Perspective(view.at, view.euler);
+        cam->orthographic = view.orthographic;
+        cam->orthographicSize = 0.6f;
+        Reference ref;
+        ref.background = Color32(Color::black());
+        ref.Add(Solid(PrimitiveType::Cube, {0, -0.05f, 3}, {1.2f, 0.1f, 9}, Color::green()));
+        const Color pinColours[] = {Color::red(), Color::blue(), Color(1, 1, 0, 1), Color(1, 0, 1, 1), Color(0, 1, 1, 1), Color::white()};
+        int i = 0;
+        for (int row = 0; row < 3; ++row)
+            for (int k = 0; k <= row; ++k)
+                ref.Add(Solid(PrimitiveType::Cylinder, {(k - row / 2.f) * 0.3f, 0.3f, 4 + row * 0.26f}, {0.12f, 0.3f, 0.12f},
+                              pinColours[i++]));
+        d.Step();
+        Comparison c = Compare(off, cam, ref, w, h);
+        EXPECT_EQ(c.wrong, 0) << c.firstWrong;
+        EXPECT_GT((c.seen[{0, 255, 0}]), 200) << "the lane is in view";
+        EXPECT_GT((c.seen[{255, 0, 0}]), 20) << "the front pin is in view";
+    }
+}
+
+// Two long boxes through each other in an X, and a third standing through both: every face is
+// partly in front of and partly behind another, which no order of whole triangles can draw.
+TEST(DepthDrawing, CrossingBoxesMatchTheDepthOfEveryPixel) {
+    for (float turn : {0.f, 25.f, 70.f}) {
+        SCOPED_TRACE("the view turned " + std::to_string(turn));
+        testsupport::Driver d;
+        const int w = 160, h = 120;
+        Offscreen off(w, h);
+        Camera* cam = Perspective(Quaternion::Euler(0, turn, 0) * Vector3{0, 2, -6}, {18, turn, 0});
+        Reference ref;
+        ref.background = Color32(Color::black());
+        GameObject* a = Solid(PrimitiveType::Cube, {0, 0, 0}, {4, 0.6f, 0.6f}, Color::red());
+        a->transform()->SetEulerAngles({0, 30, 0});
+        GameObject* b = Solid(PrimitiveType::Cube, {0, 0, 0}, {4, 0.6f, 0.6f}, Color::blue());
+        b->transform()->SetEulerAngles({0, -30, 10});
+        GameObject* c = Solid(PrimitiveType::Cube, {0.4f, 0, 0}, {0.5f, 2.5f, 0.5f}, Color::green());
+        c->transform()->SetEulerAngles({20, 0, 0});
+        for (GameObject* g : {a, b, c}) ref.Add(g);
+        d.Step();
+        Comparison cmp = Compare(off, cam, ref, w, h);
+        EXPECT_EQ(cmp.wrong, 0) << cmp.firstWrong;
+        for (auto colour : {std::tuple{255, 0, 0}, std::tuple{0, 0, 255}, std::tuple{0, 255, 0}})
+            EXPECT_GT(cmp.seen[colour], 100) << std::get<0>(colour) << "," << std::get<1>(colour) << "," << std::get<2>(colour);
+    }
 }

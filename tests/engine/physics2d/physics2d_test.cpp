@@ -212,6 +212,19 @@ TEST_F(Physics2DTest, KinematicChildFollowsTurningParent) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), child->GetComponent<Collider2D>());
 }
 
+// A knife stuck in a fruit that its own body turns: the child at rest goes round with it.
+TEST_F(Physics2DTest, KinematicChildAtRestFollowsAParentTurnedByItsBody) {
+    auto* parent = KinematicBox("fruit", {0, 0}, {1, 1}, false);
+    parent->SetAngularVelocity(90);
+    auto* child = KinematicBox("knife", {2, 0}, {0.5f, 0.5f}, true);
+    child->transform()->SetParent(parent->transform());
+    Steps(50);
+    EXPECT_NEAR(parent->transform()->eulerAngles().z, 90, 0.5f);
+    EXPECT_NEAR(child->transform()->position().x, 0, 0.02f);
+    EXPECT_NEAR(child->transform()->position().y, 2, 0.02f);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), child->GetComponent<Collider2D>());
+}
+
 TEST_F(Physics2DTest, ShapesFollowScaleAndOffset) {
     auto* g = GameObject::Create("box");
     auto* b = g->AddComponent<BoxCollider2D>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,4 +115,102 @@ TEST_F(FastBodies, ForcesActOverEveryPartOfASplitStep) {
     }
     EXPECT_NEAR(rb->velocity().x, 10, 0.05f);
     EXPECT_NEAR(rb->position().z, 500, 1);
+}
+
+// ---- the fast bodies the real-time games move: balls, bats and turning bars ----
+namespace {
+Rigidbody* Ball3D(const std::string& name, Vector3 at, float radius, CollisionDetectionMode mode) {
+    auto* g = GameObject::Create(name);
+    g->transform()->SetPosition(at);
+    g->AddComponent<SphereCollider>()->SetRadius(radius);
+    auto* rb = g->AddComponent<Rigidbody>();
+    rb->SetCollisionDetectionMode(mode);
+    return rb;
+}
+Rigidbody* KinematicBox(const std::string& name, Vector3 at, Vector3 size) {
+    auto* g = GameObject::Create(name);
+    g->transform()->SetPosition(at);
+    g->AddComponent<BoxCollider>()->SetSize(size);
+    auto* rb = g->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    return rb;
+}
+}  // namespace
+
+// A small ball far faster than its own size a step, at a wall thinner than itself, from twelve
+// starting points across one step's travel: it stops at the wall every time and the contact is
+// reported.
+TEST_F(FastBodies, ContinuousBallNeverPassesAThinWall) {
+    for (float radius : {0.1f, 0.5f}) {
+        for (float speed : {30.f, 300.f, 1000.f}) {
+            for (int start = 0; start < 12; ++start) {
+                SCOPED_TRACE("radius " + std::to_string(radius) + ", speed " + std::to_string(speed) + ", start " + std::to_string(start));
+                auto* wall = Slab("wall", 0, 0.05f, false);
+                const float travel = speed * 0.02f;
+                Rigidbody* rb = Ball3D("ball", {-2 * radius - travel * (1 + start / 12.f), 0, 0}, radius, CollisionDetectionMode::Continuous);
+                rb->SetVelocity({speed, 0, 0});
+                auto* rec = rb->gameObject()->AddComponent<Crossings>();
+                Steps(6);
+                EXPECT_LT(rb->position().x, 0) << "still before the wall";
+                EXPECT_LT(rb->velocity().x, 0.05f * speed) << "its speed taken by the wall";
+                EXPECT_NE(std::find(rec->log.begin(), rec->log.end(), "CE wall"), rec->log.end());
+                DestroyImmediate(rb->gameObject());
+                DestroyImmediate(wall->gameObject());
+            }
+        }
+    }
+}
+
+// A kinematic bat moved by MovePosition through where a ball rests: the ball goes off ahead of
+// it at the bat's speed at least, never through it, whatever the sizes.
+TEST_F(FastBodies, KinematicBatCarriesTheBallItStrikes) {
+    for (float radius : {0.1f, 0.2f, 0.5f}) {
+        for (float batThickness : {0.05f, 0.3f}) {
+            for (float speed : {5.f, 15.f, 50.f, 150.f}) {
+                SCOPED_TRACE("ball " + std::to_string(radius) + ", bat " + std::to_string(batThickness) + ", speed " + std::to_string(speed));
+                Rigidbody* ball = Ball3D("ball", {0, 0, 0}, radius, CollisionDetectionMode::Discrete);
+                Rigidbody* bat = KinematicBox("bat", {-radius - batThickness / 2 - 0.5f, 0, 0}, {batThickness, 1, 1});
+                auto* rec = ball->gameObject()->AddComponent<Crossings>();
+                Vector3 at = bat->position();
+                for (int i = 0; i < 10; ++i) {
+                    at.x += speed * 0.02f;
+                    bat->MovePosition(at);
+                    Steps(1);
+                }
+                EXPECT_GT(ball->position().x, bat->position().x + batThickness / 2) << "ahead of the bat";
+                EXPECT_GT(ball->velocity().x, 0.9f * speed) << "carried at the bat's speed";
+                EXPECT_LT(ball->velocity().x, 2.5f * speed) << "not flung";
+                EXPECT_NE(std::find(rec->log.begin(), rec->log.end(), "CE bat"), rec->log.end());
+                DestroyImmediate(ball->gameObject());
+                DestroyImmediate(bat->gameObject());
+            }
+        }
+    }
+}
+
+// A kinematic bar turned by MoveRotation about its centre sweeps a resting ball off at the speed
+// of the bar where it meets the ball at least, as a dynamic bar turning as fast would.
+TEST_F(FastBodies, TurningKinematicBarSendsTheBallOffAtItsTipSpeed) {
+    for (float reach : {0.6f, 1.4f}) {
+        for (float degreesPerSecond : {100.f, 360.f, 900.f}) {
+            SCOPED_TRACE("reach " + std::to_string(reach) + ", " + std::to_string(degreesPerSecond) + " degrees a second");
+            Rigidbody* bar = KinematicBox("bar", {0, 0, 0}, {3.2f, 0.1f, 0.2f});
+            // in the bar's way a quarter turn ahead, touching nothing yet
+            Rigidbody* ball = Ball3D("ball", {0, reach, 0}, 0.2f, CollisionDetectionMode::Discrete);
+            const float tipSpeed = degreesPerSecond * Mathf::Deg2Rad * reach;
+            float angle = 0;
+            float fastest = 0;
+            while (angle < 150) {
+                angle += degreesPerSecond * 0.02f;
+                bar->MoveRotation(Quaternion::Euler(0, 0, angle));
+                Steps(1);
+                fastest = std::max(fastest, ball->velocity().magnitude());
+            }
+            EXPECT_GT(fastest, 0.8f * tipSpeed) << "tip speed " << tipSpeed;
+            // pushed on, it can slide out along the bar, but never beyond the speed of its end
+            EXPECT_LT(fastest, 1.1f * degreesPerSecond * Mathf::Deg2Rad * 1.8f) << "tip speed " << tipSpeed;
+            DestroyImmediate(ball->gameObject());
+            DestroyImmediate(bar->gameObject());
+        }
+    }
 }

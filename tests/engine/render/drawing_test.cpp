@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -256,4 +257,34 @@ TEST(Drawing, UprightQuadsDrawAsRectanglesOnTheSamePixels) {
     EXPECT_EQ(turned[23 * 40 + 23].b, 255);  // texel (0, 0) comes out at the top right
     EXPECT_EQ(turned[22 * 40 + 22].b, 255);
     EXPECT_EQ(turned[8 * 40 + 8].b, 0);
+}
+
+// A picture far larger than the screen (a board's background) is cut to the screen before SDL
+// has it, still as a rectangle, each pixel taking the texel it takes in the whole picture.
+TEST(Drawing, QuadsFarLargerThanTheScreenAreCutToItOnTheSamePixels) {
+    testsupport::Driver d;
+    auto tex = std::make_shared<Texture2D>(8, 8);
+    const Color stripes[8] = {Color::red(), Color::green(), Color::blue(), Color::white(),
+                              Color(1, 1, 0, 1), Color(0, 1, 1, 1), Color(1, 0, 1, 1), Color(0.5f, 0.5f, 0.5f, 1)};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) tex->SetPixel(x, y, stripes[x]);
+    tex->filterMode = FilterMode::Point;
+    tex->Apply();
+    struct Case { float x0, x1; bool turned; };
+    for (const Case& c : {Case{-1000, 1040, false}, Case{-3, 2037, false}, Case{-1990, 50, false}, Case{-1000, 1040, true}}) {
+        SCOPED_TRACE(testing::Message() << c.x0 << " - " << c.x1 << (c.turned ? ", turned" : ""));
+        const auto px = DrawOne(tex.get(), c.x0, -900, c.x1, 1100, false, c.turned);
+        const float across = c.x1 - c.x0;
+        for (int y = 0; y < 40; y += 13)
+            for (int x = 0; x < 40; ++x) {
+                int from = x - static_cast<int>(c.x0);
+                if (c.turned) from = static_cast<int>(across) - 1 - from;
+                const Color32 want(stripes[static_cast<int>(std::floor((static_cast<float>(from) + 0.5f) * 8 / across))]);
+                const Color32 got = px[static_cast<size_t>(y * 40 + x)];
+                ASSERT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b) << x << "," << y;
+            }
+    }
+    // wholly off the screen: nothing is drawn
+    const auto none = DrawOne(tex.get(), 100, 100, 3000, 3000, false);
+    for (const Color32& p : none) ASSERT_EQ(p.r + p.g + p.b, 0);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -152,9 +154,56 @@ TEST(SeatKeys, F1TogglesTheHelpThatListsTheKeys) {
     SeatKeys::SetLayout(1, {{{{10, 10}, SeatKey::Action}}});
     auto one = SeatKeys::HelpLines();
     ASSERT_EQ(one.size(), 2u) << "only the seats the game uses";
-    EXPECT_EQ(one[1], "Seat 2: Up Left Down Right move, Enter tap (hold it with the move keys to drag)");
+    EXPECT_EQ(one[1], "Seat 2: Enter tap, hold Enter with Up Left Down Right to drag");
     d.PressKey(KeyCode::F1);
     EXPECT_FALSE(SeatKeys::helpShown);
+}
+
+// Each seat's line says what its keys do in the layout the scene gave it.
+TEST(SeatKeys, TheHelpNamesTheKeysAsEachLayoutBindsThem) {
+    testsupport::Driver d;
+    SeatLayout stick;
+    stick.hasJoystick = true;
+    SeatKeys::SetLayout(0, stick);
+    SeatLayout both = stick;
+    both.taps = {{{10, 10}, SeatKey::Action}, {{20, 10}, SeatKey::Up}};
+    SeatKeys::SetLayout(2, both);
+    SeatKeys::SetLayout(3, {{{{10, 10}, SeatKey::Left}, {{20, 10}, SeatKey::Right}}});
+    const auto lines = SeatKeys::HelpLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Seat 1: W A S D steer the stick");
+    EXPECT_EQ(lines[2], "Seat 3: U, I tap, J K L steer the stick, hold U with J K L to drag");
+    EXPECT_EQ(lines[3], "Seat 4: Keypad 4, Keypad 6 tap");
+}
+
+// The longest lines, every seat with a stick and a tap, on the default window and a smaller one:
+// broken between words so that the panel stays on the screen, nothing left out.
+TEST(SeatKeys, TheHelpFitsTheWindow) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{320, 480}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        testsupport::Driver d;
+        rendertest::Offscreen off(w, h);
+        rendertest::MainCamera()->backgroundColor = Color::white();
+        KeyHelp::Install();
+        SeatLayout l;
+        l.hasJoystick = true;
+        l.taps = {{{10, 10}, SeatKey::Action}};
+        for (int seat = 0; seat < SeatKeys::kSeats; ++seat) SeatKeys::SetLayout(seat, l);
+        d.PressKey(KeyCode::F1);
+        std::string said, shown;
+        for (const std::string& line : SeatKeys::HelpLines()) said += line + " ";
+        int px = 0;
+        const auto drawn = KeyHelp::Lines(w, h, &px);
+        EXPECT_GT(drawn.size(), SeatKeys::HelpLines().size()) << "some lines are broken";
+        for (const std::string& line : drawn) shown += line.substr(line.find_first_not_of(' ')) + " ";
+        EXPECT_EQ(shown, said);
+        bool dark = false;
+        for (int y = 0; y < h; ++y) {
+            EXPECT_GT(off.At(w - 1, y).r, 200) << "the panel ends before the edge, row " << y;
+            dark = dark || off.At(w / 2, y).r < 90;
+        }
+        EXPECT_TRUE(dark) << "the panel is shown";
+    }
 }
 
 TEST(SeatKeys, TheHelpIsDrawnAboveEverythingWhileShown) {

@@ -84,6 +84,12 @@ protected:
         EXPECT_TRUE(Pump([host] { return host->joined > 0; }));
         return host;
     }
+    // Matched, and the peer joined, so the app's room is ready.
+    void Ready(std::unique_ptr<roomtest::Peer>& peer, RoomHost*& host) {
+        host = Matched(peer);
+        peer->Join(room);
+        ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    }
     std::string room;
 };
 
@@ -264,9 +270,8 @@ TEST_F(RoomTest, OpponentOutWinsOneSecondLater) {
 TEST_F(RoomTest, DepartureAfterTheOwnResultIsDropped) {
     GH_START_ONLINE_SERVICE(service);
     std::unique_ptr<roomtest::Peer> peer;
-    RoomHost* host = Matched(peer);
-    peer->Join(room);
-    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    RoomHost* host = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Ready(peer, host));
     EXPECT_TRUE(host->room.HandleResultOnline({"YOU WIN", "1", "0", true, false}));
     EmitToApp("game:out", json::array({Element(peer->login.userId, {{"room", room}})}));
     PumpFor(1.5);
@@ -292,9 +297,8 @@ TEST_F(RoomTest, AThirdUserIsRefused) {
 TEST_F(RoomTest, NumberingDropsRepeatsAndFillsGaps) {
     GH_START_ONLINE_SERVICE(service);
     std::unique_ptr<roomtest::Peer> peer;
-    RoomHost* host = Matched(peer);
-    peer->Join(room);
-    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    RoomHost* host = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Ready(peer, host));
     const int p = peer->login.userId;
     auto move = [p](int seq, int x) { return json::array({Element(p, {{"posX", x}, {"posY", 0}, {"seq", seq}})}); };
     EmitToApp("game:play", move(1, 0));
@@ -329,9 +333,8 @@ TEST_F(RoomTest, NumberingDropsRepeatsAndFillsGaps) {
 TEST_F(RoomTest, NumbersOutOfRangeOrFarAheadAreDropped) {
     GH_START_ONLINE_SERVICE(service);
     std::unique_ptr<roomtest::Peer> peer;
-    RoomHost* host = Matched(peer);
-    peer->Join(room);
-    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    RoomHost* host = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Ready(peer, host));
     const int p = peer->login.userId;
     auto move = [p](const json& seq, int x) { return json::array({Element(p, {{"posX", x}, {"posY", 0}, {"seq", seq}})}); };
     EmitToApp("game:play", move(int64_t{1} << 40, 0));  // would read as 0 if narrowed
@@ -362,9 +365,8 @@ TEST_F(RoomTest, NumbersOutOfRangeOrFarAheadAreDropped) {
 TEST_F(RoomTest, ReconnectionJoinsAgainAndResends) {
     GH_START_ONLINE_SERVICE(service);
     std::unique_ptr<roomtest::Peer> peer;
-    RoomHost* host = Matched(peer);
-    peer->Join(room);
-    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    RoomHost* host = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Ready(peer, host));
     host->room.Send({{"posX", 0}, {"posY", 0}});
     ASSERT_TRUE(Pump([&] { return peer->Plays().size() == 2; }));
     const int joinsBefore = host->joined;
@@ -398,9 +400,8 @@ TEST_F(RoomTest, AfterTheOpponentsQuitWinTheLateSideHasQuit) {
     for (const bool away : {false, true}) {
         SCOPED_TRACE(away ? "away when the opponent left" : "in the room");
         std::unique_ptr<roomtest::Peer> peer;
-        RoomHost* host = Matched(peer);
-        peer->Join(room);
-        ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+        RoomHost* host = nullptr;
+        ASSERT_NO_FATAL_FAILURE(Ready(peer, host));
         const int joins = host->joined;
         if (away) {
             service.Control("POST", "/__control/socket/close-transport", {{"userId", OwnId()}});
@@ -425,9 +426,8 @@ TEST_F(RoomTest, TheQuitWinsDepartureSaysSo) {
     GH_START_ONLINE_SERVICE(service);
     for (const bool quitWin : {true, false}) {
         std::unique_ptr<roomtest::Peer> peer;
-        RoomHost* host = Matched(peer);
-        peer->Join(room);
-        ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+        RoomHost* host = nullptr;
+        ASSERT_NO_FATAL_FAILURE(Ready(peer, host));
         host->room.HandleResultOnline(quitWin ? RoomResult::OpponentQuit() : RoomResult{"YOU WIN", "1", "0", true, false});
         ASSERT_TRUE(Pump([&] { return peer->Count("game:out") == 1; }));
         json data;
@@ -445,9 +445,8 @@ TEST_F(RoomTest, TheQuitWinsDepartureSaysSo) {
 TEST_F(RoomTest, DeepNestingIsRefusedAtBothEnds) {
     GH_START_ONLINE_SERVICE(service);
     std::unique_ptr<roomtest::Peer> peer;
-    RoomHost* host = Matched(peer);
-    peer->Join(room);
-    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    RoomHost* host = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Ready(peer, host));
     auto deep = [](int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); };
     // deep enough to be refused, shallow enough for this test's own client to write out
     const json data = json::parse("{\"posX\":" + deep(1000) + "}");
@@ -470,9 +469,8 @@ TEST_F(RoomTest, DeepNestingIsRefusedAtBothEnds) {
 TEST_F(RoomTest, ARefusedReconnectionEndsTheMatchAtOnce) {
     GH_START_ONLINE_SERVICE(service);
     std::unique_ptr<roomtest::Peer> peer;
-    RoomHost* host = Matched(peer);
-    peer->Join(room);
-    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    RoomHost* host = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Ready(peer, host));
     host->room.SetOpponentsTurn(true);
     std::string why;
     ASSERT_TRUE(service.Restart(&why, false)) << why;
@@ -486,9 +484,8 @@ TEST_F(RoomTest, ARefusedReconnectionEndsTheMatchAtOnce) {
 TEST_F(RoomTest, SilentTurnAnnouncesAndQuitNeedsTheOwnConnection) {
     GH_START_ONLINE_SERVICE(service);
     std::unique_ptr<roomtest::Peer> peer;
-    RoomHost* host = Matched(peer);
-    peer->Join(room);
-    ASSERT_TRUE(Pump([host] { return host->room.isReadyPlay; }));
+    RoomHost* host = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Ready(peer, host));
     host->room.SetOpponentsTurn(true);
     PumpFor(kSilentAnnounceSeconds + 1.5);
     EXPECT_GE(peer->Announcements().size(), 1u);
