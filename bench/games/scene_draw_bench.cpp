@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
 #include "hub/catalogue/GameInfo.h"
+#include "games/action/traffic/TrafficManager.h"
 #include "games/arcade/ridozir/RidozirPieces.h"
 #include "hub/game/GameManager.h"
 
@@ -153,6 +155,41 @@ void BM_PlayFrame(benchmark::State& state, const std::string& name) {
     }
 }
 
+// Ghost attack, its five figures running; a game soon over plays on (the ghosts chase on), so it
+// is not restarted.
+void BM_GhostAttackFrame(benchmark::State& state) {
+    LoadArcadeScene("GhostAttack");
+    for (auto _ : state) engine::Runtime::Frame(1.0 / 30);
+}
+
+// Traffic with its largest wave on the road (a car on every spawn point), four figures.
+void BM_TrafficLargestWave(benchmark::State& state) {
+    LoadArcadeScene("Traffic");
+    auto* m = MultiplayerGames::TrafficManager::Instances.get();
+    if (!m) {
+        state.SkipWithError("scene not registered");
+        return;
+    }
+    const auto onRoad = [m] {
+        int n = 0;
+        for (int i = 0; i < m->transform()->childCount(); ++i)
+            if (m->transform()->GetChild(i)->gameObject()->GetComponent<MultiplayerGames::CarTrafficManager>()) ++n;
+        return n;
+    };
+    int cars = 0;
+    for (auto _ : state) {
+        if (onRoad() == 0) {
+            state.PauseTiming();
+            m->isShowResult = false;  // a finished game still places the measured wave
+            m->HandleRandomSpawnCar(4 * MultiplayerGames::TrafficRules::kPointsPerEdge);
+            cars = std::max(cars, onRoad());
+            state.ResumeTiming();
+        }
+        engine::Runtime::Frame(1.0 / 30);
+    }
+    state.counters["cars"] = cars;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +210,10 @@ int main(int argc, char** argv) {
         if (engine::SceneRegistry::Has(name))
             benchmark::RegisterBenchmark((std::string("PlayFrame/") + name).c_str(), BM_PlayFrame, std::string(name))
                 ->Unit(benchmark::kMicrosecond);
+    if (engine::SceneRegistry::Has("GhostAttack"))
+        benchmark::RegisterBenchmark("PlayFrame/GhostAttack", BM_GhostAttackFrame)->Unit(benchmark::kMicrosecond);
+    if (engine::SceneRegistry::Has("Traffic"))
+        benchmark::RegisterBenchmark("PlayFrame/TrafficLargestWave", BM_TrafficLargestWave)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
