@@ -44,12 +44,17 @@ TEST_F(AdaptersTest, AppOpenIsNotReadyBeforeTheSdkStarts) {
     adstest::Med().HoldInitialization(true);
     StartAds();
     EXPECT_FALSE(AdsValtor::ShowOpenAppAd());
-    // a banner never waits for a load: it is asked for before anything has loaded
+    // a banner never waits for a load, but its view exists only once the SDK has started: asked
+    // for before, it shows then (shown earlier it would be lost with an error)
     AdsValtor::ShowBanner();
-    const auto calls = adstest::Med().Calls();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("ShowView", 0) == 0; }), 1);
+    auto shows = [] {
+        const auto calls = adstest::Med().Calls();
+        return std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("ShowView", 0) == 0; });
+    };
+    EXPECT_EQ(shows(), 0);
     adstest::Med().CompleteInitialization();
     driver->Step(3);
+    EXPECT_EQ(shows(), 1);
     EXPECT_TRUE(AdsValtor::ShowOpenAppAd());
 }
 
