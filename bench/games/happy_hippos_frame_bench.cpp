@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Modules.h"
+#include "bench/games/SceneBenchMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -67,18 +67,4 @@ BENCHMARK(BM_HappyHipposFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    engine::Log::SetStderrLevel(engine::LogLevel::Error);
-    const auto data = std::filesystem::temp_directory_path() / ("gamehub-bench-" + std::to_string(::getpid()));
-    engine::Paths::SetDataDir(data.string());
-    engine::Paths::EnsureDir(data.string());
-    engine::Prefs::Open((data / "prefs.db").string());
-    gamehub::RegisterAllModules();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    engine::Prefs::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunSceneBenchmarks(argc, argv); }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Modules.h"
+#include "bench/games/SceneBenchMain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -193,32 +193,21 @@ void BM_TrafficLargestWave(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::Log::SetStderrLevel(engine::LogLevel::Error);
-    const auto data = std::filesystem::temp_directory_path() / ("gamehub-bench-" + std::to_string(::getpid()));
-    engine::Paths::SetDataDir(data.string());
-    engine::Paths::EnsureDir(data.string());
-    engine::Prefs::Open((data / "prefs.db").string());
-    gamehub::RegisterAllModules();
-    engine::Runtime::Reset(1);
-    for (int i = 0; i < MultiplayerGames::GameInfo::GetGameCount(); ++i) {
-        const std::string name = MultiplayerGames::GameInfo::GetGameName(i);
-        if (!engine::SceneRegistry::Has(name)) continue;
-        benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_SceneFrame, name)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("DirectSdl/" + name).c_str(), BM_SceneDirectSdl, name)->Unit(benchmark::kMillisecond);
-    }
-    for (const char* name : {"VarurErar", "Ridozir", "RodarAroz"})
-        if (engine::SceneRegistry::Has(name))
-            benchmark::RegisterBenchmark((std::string("PlayFrame/") + name).c_str(), BM_PlayFrame, std::string(name))
-                ->Unit(benchmark::kMicrosecond);
-    if (engine::SceneRegistry::Has("GhostAttack"))
-        benchmark::RegisterBenchmark("PlayFrame/GhostAttack", BM_GhostAttackFrame)->Unit(benchmark::kMicrosecond);
-    if (engine::SceneRegistry::Has("Traffic"))
-        benchmark::RegisterBenchmark("PlayFrame/TrafficLargestWave", BM_TrafficLargestWave)->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    engine::Prefs::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-    return 0;
+    return benchsupport::RunSceneBenchmarks(argc, argv, [] {
+        engine::Runtime::Reset(1);
+        for (int i = 0; i < MultiplayerGames::GameInfo::GetGameCount(); ++i) {
+            const std::string name = MultiplayerGames::GameInfo::GetGameName(i);
+            if (!engine::SceneRegistry::Has(name)) continue;
+            benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_SceneFrame, name)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("DirectSdl/" + name).c_str(), BM_SceneDirectSdl, name)->Unit(benchmark::kMillisecond);
+        }
+        for (const char* name : {"VarurErar", "Ridozir", "RodarAroz"})
+            if (engine::SceneRegistry::Has(name))
+                benchmark::RegisterBenchmark((std::string("PlayFrame/") + name).c_str(), BM_PlayFrame, std::string(name))
+                    ->Unit(benchmark::kMicrosecond);
+        if (engine::SceneRegistry::Has("GhostAttack"))
+            benchmark::RegisterBenchmark("PlayFrame/GhostAttack", BM_GhostAttackFrame)->Unit(benchmark::kMicrosecond);
+        if (engine::SceneRegistry::Has("Traffic"))
+            benchmark::RegisterBenchmark("PlayFrame/TrafficLargestWave", BM_TrafficLargestWave)->Unit(benchmark::kMicrosecond);
+    });
 }

@@ -22,18 +22,24 @@
 
 namespace actiontest {
 
+// What every action scene test installs: the event system, 2D physics, the hub's widgets and a
+// fresh game contract, with taps at world points through the main camera.
+inline void InstallSceneRuntime() {
+    testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
+    engine::EventSystem::Install();
+    engine::Physics2D::Install();
+    MultiplayerGames::GameManager::Reset();
+    MultiplayerGames::UICountDown::ResetCache();
+    MultiplayerGames::RegisterWidgetTemplates();
+}
+
 inline void Boot(std::optional<testsupport::Driver>& driver, unsigned seed) {
     driver.reset();
     driver.emplace(seed);
     engine::tween::Install();
     engine::tween::Reset();
-    engine::EventSystem::Install();
     engine::SeatKeys::Install();
-    engine::Physics2D::Install();
-    testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-    MultiplayerGames::GameManager::Reset();
-    MultiplayerGames::UICountDown::ResetCache();
-    MultiplayerGames::RegisterWidgetTemplates();
+    InstallSceneRuntime();
     driver->SetScreen(540, 960);
     engine::Vibration::ResetRecord();
 }

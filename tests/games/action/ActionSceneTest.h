@@ -15,6 +15,7 @@
 #include "hub/game/GameManager.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/games/action/ActionScene.h"
 #include "tests/support/Driver.h"
 
 namespace actiontest {
@@ -22,12 +23,7 @@ namespace actiontest {
 class ActionSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
-        engine::EventSystem::Install();
-        engine::Physics2D::Install();
-        MultiplayerGames::GameManager::Reset();
-        MultiplayerGames::UICountDown::ResetCache();
-        MultiplayerGames::RegisterWidgetTemplates();
+        InstallSceneRuntime();
         driver.SetAdsFill(false);
         // count each sound the game asks for, then play it as before
         auto& ops = Orvex::AudioAgent::Ops();

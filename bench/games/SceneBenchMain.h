@@ -1,0 +1,37 @@
+#pragma once
+// The start and end of a benchmark program that plays game scenes: the program's modules
+// registered over a data folder of its own, removed afterwards. `registerMore` adds the
+// benchmarks that need the modules (the scene list) before the run.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/Modules.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Prefs.h"
+
+namespace benchsupport {
+
+inline int RunSceneBenchmarks(int argc, char** argv, const std::function<void()>& registerMore = {}) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    const auto data = std::filesystem::temp_directory_path() / ("gamehub-bench-" + std::to_string(::getpid()));
+    engine::Paths::SetDataDir(data.string());
+    engine::Paths::EnsureDir(data.string());
+    engine::Prefs::Open((data / "prefs.db").string());
+    gamehub::RegisterAllModules();
+    if (registerMore) registerMore();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    engine::Prefs::Close();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    return 0;
+}
+
+}  // namespace benchsupport
