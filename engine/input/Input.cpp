@@ -150,6 +150,7 @@ void Input::BeginFrame() {
     for (Finger* f : ordered) {
         Touch t;
         t.fingerId = f->id;
+        t.seatKey = f->seatKey;
         t.position = t.rawPosition = f->pos;
         t.deltaPosition = f->began ? Vector2{} : f->pos - f->lastReported;
         t.deltaTime = Time::unscaledDeltaTime;

@@ -21,6 +21,7 @@ struct Touch {
     float deltaTime = 0;
     int tapCount = 1;
     TouchPhase phase = TouchPhase::Began;
+    bool seatKey = false;  // a seat's key finger (SeatKeys), not a person's on the screen
 };
 
 enum class KeyCode {

@@ -1,5 +1,6 @@
 #include "engine/input/SeatKeys.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/GameHold.h"
@@ -20,7 +21,8 @@ struct Seat {
     SeatKeySet keys;
     SeatLayout layout;
     bool active = false;
-    std::array<Finger, 16> fingers;  // a slot per tap, the last for the joystick
+    std::array<Finger, 16> fingers;  // a slot per tap, the last for the joystick or the cursor
+    Vector2 cursor;
 };
 
 std::array<Seat, SeatKeys::kSeats> Defaults() {
@@ -100,6 +102,18 @@ void UpdateSeat(int seat) {
         if (dir.sqrMagnitude() > 0) MoveTo(seat, actionSlot, f.pos + dir * (l.dragSpeed * Time::unscaledDeltaTime));
         return;
     }
+    if (l.hasCursor) {
+        // the marker moves whether or not its finger is down; the finger goes with it
+        const Rect& a = l.cursorArea;
+        Vector2 c = s.cursor + dir * (l.dragSpeed * Time::unscaledDeltaTime);
+        s.cursor = {std::clamp(c.x, a.xMin(), a.xMax()), std::clamp(c.y, a.yMin(), a.yMax())};
+        bool held = !Bound(l, SeatKey::Action) && Input::GetKey(SeatKeys::KeyFor(seat, SeatKey::Action));
+        Finger& f = s.fingers[kJoystickSlot];
+        if (held && !f.down) Press(seat, kJoystickSlot, s.cursor);
+        else if (held) MoveTo(seat, kJoystickSlot, s.cursor);
+        else Lift(seat, kJoystickSlot);
+        return;
+    }
     if (!l.hasJoystick) return;
     Finger& j = s.fingers[kJoystickSlot];
     if (dir.sqrMagnitude() == 0) Lift(seat, kJoystickSlot);
@@ -134,7 +148,9 @@ void SeatKeys::SetLayout(int seat, SeatLayout layout) {
     LiftAll(seat);
     Seat& s = Seats()[static_cast<size_t>(seat)];
     if (layout.taps.size() > kJoystickSlot) Log::Warning("SeatKeys: a seat has at most 15 tap points; the rest are left out");
-    s.active = !layout.taps.empty() || layout.hasJoystick;
+    s.active = !layout.taps.empty() || layout.hasJoystick || layout.hasCursor;
+    // a marker stays where the player left it while the area still holds it
+    if (layout.hasCursor && !(s.layout.hasCursor && layout.cursorArea.Contains(s.cursor))) s.cursor = layout.cursorStart;
     s.layout = std::move(layout);
 }
 void SeatKeys::ClearAll() {
@@ -145,6 +161,11 @@ void SeatKeys::ClearAll() {
     }
 }
 bool SeatKeys::HasLayout(int seat) { return seat >= 0 && seat < kSeats && Seats()[static_cast<size_t>(seat)].active; }
+
+std::optional<Vector2> SeatKeys::CursorOf(int seat) {
+    if (!HasLayout(seat) || !Seats()[static_cast<size_t>(seat)].layout.hasCursor) return std::nullopt;
+    return Seats()[static_cast<size_t>(seat)].cursor;
+}
 
 std::string SeatKeys::KeyName(KeyCode k) {
     int v = static_cast<int>(k);
@@ -184,15 +205,32 @@ std::vector<std::string> SeatKeys::HelpLines() {
         // left over steer the stick, or drag the held action finger
         const SeatLayout& l = Seats()[static_cast<size_t>(i)].layout;
         std::string taps, free;
+        std::vector<std::string> named;  // taps the game says what they do
         for (SeatKey key : {SeatKey::Action, SeatKey::Up, SeatKey::Left, SeatKey::Down, SeatKey::Right}) {
-            std::string& to = Bound(l, key) ? taps : free;
-            if (key == SeatKey::Action && !Bound(l, key)) continue;
+            const SeatTap* tap = nullptr;
+            for (const SeatTap& t : l.taps)
+                if (t.key == key) {
+                    tap = &t;
+                    break;
+                }
+            if (tap && !tap->label.empty()) {
+                named.push_back(KeyName(KeyFor(i, key)) + " " + tap->label);
+                continue;
+            }
+            std::string& to = tap ? taps : free;
+            if (key == SeatKey::Action && !tap) continue;
             to += (to.empty() ? "" : &to == &taps ? ", " : " ") + KeyName(KeyFor(i, key));
         }
-        std::vector<std::string> parts;
+        std::vector<std::string> parts = named;
         if (!taps.empty()) parts.push_back(taps + " tap");
-        if (!free.empty() && l.hasJoystick) parts.push_back(free + " steer the stick");
-        if (!free.empty() && Bound(l, SeatKey::Action))
+        if (!free.empty() && l.hasCursor) {
+            parts.push_back(free + " move the marker");
+            if (!Bound(l, SeatKey::Action))
+                parts.push_back(KeyName(k.action) + " " + (l.cursorLabel.empty() ? "press" : l.cursorLabel) + " there, held to drag");
+        } else if (!free.empty() && l.hasJoystick) {
+            parts.push_back(free + " " + (l.joystickLabel.empty() ? "steer the stick" : l.joystickLabel));
+        }
+        if (!free.empty() && Bound(l, SeatKey::Action) && !l.hasCursor)
             parts.push_back("hold " + KeyName(k.action) + " with " + free + " to drag");
         for (size_t p = 0; p < parts.size(); ++p) line += (p ? ", " : "") + parts[p];
         out.push_back(line);

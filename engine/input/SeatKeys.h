@@ -3,9 +3,11 @@
 // touchscreen. A seat's key presses a virtual finger at the point the scene's layout gives it
 // (a tap zone, a button), held while the key is; with the seat's action finger held its
 // direction keys drag that finger (bats, mallets, throws); otherwise they drive the seat's
-// joystick, when the layout has one. Virtual fingers are touches like any other and mix with
+// joystick, when the layout has one. A layout with a cursor has a marker instead: the direction
+// keys move it over its area, and the action key presses a finger there and drags it while held. Virtual fingers are touches like any other and mix with
 // real touches and the mouse. Directions are the screen's, for every seat. F1 shows or hides
 // the key help.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ struct SeatKeySet {
 struct SeatTap {
     Vector2 point;
     SeatKey key = SeatKey::Action;  // the key that presses it
+    std::string label;              // what it does, for the help ("chop left"); empty: "tap"
 };
 struct SeatLayout {
     std::vector<SeatTap> taps;
@@ -31,6 +34,14 @@ struct SeatLayout {
     Vector2 joystick;
     float joystickRadius = 60;
     float dragSpeed = 900;  // pixels a second the held action finger travels
+    std::string joystickLabel;  // what the stick does, for the help; empty: "steer the stick"
+    // A marker the direction keys move within `cursorArea` at `dragSpeed`, from `cursorStart`
+    // (kept across a new layout while it stays inside the area); the action key, unless a tap
+    // has it, presses at the marker and drags. It takes the joystick's place.
+    bool hasCursor = false;
+    Rect cursorArea;
+    Vector2 cursorStart;
+    std::string cursorLabel;  // what a press there does, for the help ("grab"); empty: "press"
 };
 
 class SeatKeys {
@@ -46,6 +57,8 @@ public:
     static void SetLayout(int seat, SeatLayout layout);
     static void ClearAll();
     static bool HasLayout(int seat);
+    // Where the seat's marker is, when its layout has a cursor.
+    static std::optional<Vector2> CursorOf(int seat);
 
     // Shown by F1 (a player feature, in every build).
     static bool helpShown;

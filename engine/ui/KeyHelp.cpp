@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Screen.h"
@@ -25,7 +26,30 @@ float Width(const std::string& s, int px) {
     return w;
 }
 
+// The seats' markers: a ring of four bars round a dot in the seat's colour, edged dark so that
+// it reads on any board.
+void DrawCursors() {
+    static const Color kSeatColors[SeatKeys::kSeats] = {
+        {0.2f, 0.5f, 1, 1}, {1, 0.3f, 0.3f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.85f, 0.4f, 1}};
+    const float r = static_cast<float>(std::max(12, std::min(Screen::width, Screen::height) / 24));
+    const float t = std::max(3.f, r / 4);
+    for (int seat = 0; seat < SeatKeys::kSeats; ++seat) {
+        const std::optional<Vector2> c = SeatKeys::CursorOf(seat);
+        if (!c) continue;
+        for (float grow : {2.f, 0.f}) {
+            const Color col = grow > 0 ? Color(0.05f, 0.05f, 0.1f, 0.9f) : kSeatColors[seat];
+            const float o = r + grow, w = t + 2 * grow;
+            DrawRect(Rect(c->x - o, c->y + r - t - grow, 2 * o, w), col);
+            DrawRect(Rect(c->x - o, c->y - r - grow, 2 * o, w), col);
+            DrawRect(Rect(c->x - r - grow, c->y - o, w, 2 * o), col);
+            DrawRect(Rect(c->x + r - t - grow, c->y - o, w, 2 * o), col);
+            DrawRect(Rect(c->x - t / 2 - grow, c->y - t / 2 - grow, w, w), col);
+        }
+    }
+}
+
 void Draw() {
+    DrawCursors();
     if (!SeatKeys::helpShown) return;
     int px = 0;
     const std::vector<std::string> lines = KeyHelp::Lines(Screen::width, Screen::height, &px);

@@ -1,5 +1,6 @@
 #pragma once
-// The players' key help (SeatKeys::HelpLines), drawn above everything while F1 has it shown.
+// The players' key help (SeatKeys::HelpLines), drawn above everything while F1 has it shown,
+// and the seats' cursor markers, drawn above everything while a layout has them.
 #include <string>
 #include <vector>
 

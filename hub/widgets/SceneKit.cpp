@@ -38,8 +38,12 @@ bool SameLayout(const engine::SeatLayout& a, const engine::SeatLayout& b) {
         a.dragSpeed != b.dragSpeed)
         return false;
     if (a.hasJoystick && !near(a.joystick, b.joystick)) return false;
+    if (a.hasCursor != b.hasCursor || a.joystickLabel != b.joystickLabel || a.cursorLabel != b.cursorLabel) return false;
+    if (a.hasCursor && (!near(a.cursorArea.min(), b.cursorArea.min()) || !near(a.cursorArea.max(), b.cursorArea.max())))
+        return false;
     for (size_t i = 0; i < a.taps.size(); ++i)
-        if (a.taps[i].key != b.taps[i].key || !near(a.taps[i].point, b.taps[i].point)) return false;
+        if (a.taps[i].key != b.taps[i].key || a.taps[i].label != b.taps[i].label || !near(a.taps[i].point, b.taps[i].point))
+            return false;
     return true;
 }
 
@@ -228,20 +232,29 @@ SeatPad::Seat* SeatPad::SeatAt(int seat) {
     return s;
 }
 
-SeatPad& SeatPad::AddButton(int seat, engine::RectTransform* target, engine::SeatKey key) {
-    if (Seat* s = SeatAt(seat); s && target) s->targets.push_back({engine::Ref<engine::Transform>(target), false, key});
+SeatPad& SeatPad::AddButton(int seat, engine::RectTransform* target, engine::SeatKey key, const std::string& label) {
+    if (Seat* s = SeatAt(seat); s && target) s->targets.push_back({engine::Ref<engine::Transform>(target), false, key, label});
     return *this;
 }
 
-SeatPad& SeatPad::AddZone(int seat, engine::Transform* zone, engine::SeatKey key) {
-    if (Seat* s = SeatAt(seat); s && zone) s->targets.push_back({engine::Ref<engine::Transform>(zone), true, key});
+SeatPad& SeatPad::AddZone(int seat, engine::Transform* zone, engine::SeatKey key, const std::string& label) {
+    if (Seat* s = SeatAt(seat); s && zone) s->targets.push_back({engine::Ref<engine::Transform>(zone), true, key, label});
     return *this;
 }
 
-SeatPad& SeatPad::SetJoystick(int seat, engine::RectTransform* stick, float radius) {
+SeatPad& SeatPad::SetJoystick(int seat, engine::RectTransform* stick, float radius, const std::string& label) {
     if (Seat* s = SeatAt(seat)) {
         s->joystick = stick;
         s->joystickRadius = radius;
+        s->joystickLabel = label;
+    }
+    return *this;
+}
+
+SeatPad& SeatPad::SetCursor(int seat, engine::RectTransform* area, const std::string& label) {
+    if (Seat* s = SeatAt(seat)) {
+        s->cursorArea = area;
+        s->cursorLabel = label;
     }
     return *this;
 }
@@ -255,6 +268,7 @@ void SeatPad::ClearSeat(int seat) {
     if (Seat* s = SeatAt(seat)) {
         s->targets.clear();
         s->joystick = nullptr;
+        s->cursorArea = nullptr;
     }
 }
 
@@ -268,11 +282,18 @@ engine::SeatLayout SeatPad::LayoutOf(int seat) const {
         engine::Transform* tr = t.transform.get();
         // a hidden button or zone is not there to press
         if (!tr || !tr->gameObject()->activeInHierarchy()) continue;
-        if (t.world) {
-            if (auto tap = TapAt(tr->position(), t.key)) layout.taps.push_back(*tap);
-        } else {
-            layout.taps.push_back(TapOn(static_cast<const engine::RectTransform*>(tr), t.key));
-        }
+        std::optional<engine::SeatTap> tap =
+            t.world ? TapAt(tr->position(), t.key) : TapOn(static_cast<const engine::RectTransform*>(tr), t.key);
+        if (!tap) continue;
+        tap->label = t.label;
+        layout.taps.push_back(*tap);
+    }
+    layout.joystickLabel = s.joystickLabel;
+    if (engine::RectTransform* area = s.cursorArea.get(); area && area->gameObject()->activeInHierarchy()) {
+        layout.hasCursor = true;
+        layout.cursorArea = UiBuild::ScreenRect(area);
+        layout.cursorStart = layout.cursorArea.center();
+        layout.cursorLabel = s.cursorLabel;
     }
     if (engine::RectTransform* stick = s.joystick.get(); stick && stick->gameObject()->activeInHierarchy()) {
         layout.hasJoystick = true;

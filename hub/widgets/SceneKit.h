@@ -139,12 +139,18 @@ std::optional<engine::SeatTap> TapAt(engine::Vector3 world, engine::SeatKey key 
 //   pad->AddButton(0, jumpButtonBlue).AddButton(1, jumpButtonRed, engine::SeatKey::Up);
 class SeatPad : public engine::Component {
 public:
-    // seat 0 to 3 (SeatKeys); `key` presses the target's centre
-    SeatPad& AddButton(int seat, engine::RectTransform* target, engine::SeatKey key = engine::SeatKey::Action);
+    // seat 0 to 3 (SeatKeys); `key` presses the target's centre; `label` says what for in the
+    // key help ("chop left")
+    SeatPad& AddButton(int seat, engine::RectTransform* target, engine::SeatKey key = engine::SeatKey::Action,
+                       const std::string& label = "");
     // a world object (a board's tap zone) seen through the main camera
-    SeatPad& AddZone(int seat, engine::Transform* zone, engine::SeatKey key = engine::SeatKey::Action);
+    SeatPad& AddZone(int seat, engine::Transform* zone, engine::SeatKey key = engine::SeatKey::Action,
+                     const std::string& label = "");
     // the seat's direction keys push a joystick at the rect's centre
-    SeatPad& SetJoystick(int seat, engine::RectTransform* stick, float radius = 60);
+    SeatPad& SetJoystick(int seat, engine::RectTransform* stick, float radius = 60, const std::string& label = "");
+    // the seat's direction keys move a marker over the rect, from its centre, and the action key
+    // presses there and drags ("grab a coin" in the help)
+    SeatPad& SetCursor(int seat, engine::RectTransform* area, const std::string& label = "");
     // pixels a second a held action finger is dragged by the direction keys
     SeatPad& SetDragSpeed(int seat, float pixelsPerSecond);
     // drops the seat's points (its keys press nothing)
@@ -162,11 +168,15 @@ private:
         engine::Ref<engine::Transform> transform;
         bool world = false;
         engine::SeatKey key = engine::SeatKey::Action;
+        std::string label;
     };
     struct Seat {
         std::vector<Target> targets;
         engine::Ref<engine::RectTransform> joystick;
         float joystickRadius = 60;
+        std::string joystickLabel;
+        engine::Ref<engine::RectTransform> cursorArea;
+        std::string cursorLabel;
         float dragSpeed = 900;
         bool used = false;
         std::optional<engine::SeatLayout> applied;

@@ -1,5 +1,7 @@
 #include "hub/widgets/UiBuild.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -89,6 +91,19 @@ engine::Vector2 ScreenCenter(const engine::RectTransform* rt) {
     engine::Vector3 c[4];
     rt->GetWorldCorners(c);
     return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+
+engine::Rect ScreenRect(const engine::RectTransform* rt) {
+    engine::Vector3 c[4];
+    rt->GetWorldCorners(c);
+    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+    for (const engine::Vector3& p : c) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return engine::Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
 }  // namespace MultiplayerGames::UiBuild

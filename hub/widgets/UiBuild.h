@@ -43,5 +43,7 @@ engine::Button* PlateButton(const std::string& name, engine::Transform* parent, 
 engine::RectTransform* ScreenCanvas(const std::string& name, int order = 0);
 // The rect's centre in screen pixels (what a test taps).
 engine::Vector2 ScreenCenter(const engine::RectTransform* rt);
+// The rect in screen pixels (turned rects give their bounds).
+engine::Rect ScreenRect(const engine::RectTransform* rt);
 
 }  // namespace MultiplayerGames::UiBuild

@@ -141,6 +141,55 @@ TEST(SeatKeys, AKeysFingerLeavesTheMouseToTheMouse) {
     d.Step(1);
 }
 
+// A seat on a cursor: the arrows move the marker within its area without touching, Enter
+// presses a finger at the marker and drags it while held, and the marker stays inside its area
+// and where it was when the layout is given again.
+TEST(SeatKeys, ACursorMovesItsMarkerAndPressesAndDragsThere) {
+    testsupport::Driver d;
+    SeatLayout l;
+    l.hasCursor = true;
+    l.cursorArea = Rect(100, 100, 400, 300);
+    l.cursorStart = {300, 250};
+    SeatKeys::SetLayout(1, l);
+    ASSERT_TRUE(SeatKeys::CursorOf(1).has_value());
+    EXPECT_EQ(*SeatKeys::CursorOf(1), Vector2(300, 250));
+    EXPECT_FALSE(SeatKeys::CursorOf(0).has_value());
+
+    d.KeyDown(KeyCode::LeftArrow);
+    d.StepSeconds(0.1);
+    d.KeyUp(KeyCode::LeftArrow);
+    d.Step(1);
+    EXPECT_EQ(Input::touchCount(), 0) << "moving the marker touches nothing";
+    const Vector2 moved = *SeatKeys::CursorOf(1);
+    EXPECT_LT(moved.x, 300 - 60);
+    EXPECT_NEAR(moved.y, 250, 1e-3f);
+
+    d.KeyDown(KeyCode::Return);
+    d.Step(2);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_LT((Input::GetTouch(0).position - moved).magnitude(), 1e-3f) << "pressed at the marker";
+    d.KeyDown(KeyCode::UpArrow);
+    d.StepSeconds(1);  // far past the area's top: held there
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 400, 1e-3f);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, moved.x, 1e-3f);
+    EXPECT_NEAR(SeatKeys::CursorOf(1)->y, 400, 1e-3f);
+    d.KeyUp(KeyCode::UpArrow);
+    d.KeyUp(KeyCode::Return);
+    d.Step(3);
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    // the same layout again keeps the marker; an area that no longer holds it restarts it
+    SeatKeys::SetLayout(1, l);
+    EXPECT_NEAR(SeatKeys::CursorOf(1)->y, 400, 1e-3f);
+    l.cursorArea = Rect(0, 0, 200, 200);
+    l.cursorStart = {100, 100};
+    SeatKeys::SetLayout(1, l);
+    EXPECT_EQ(*SeatKeys::CursorOf(1), Vector2(100, 100));
+    SeatKeys::SetLayout(1, {});
+    EXPECT_FALSE(SeatKeys::CursorOf(1).has_value());
+}
+
 TEST(SeatKeys, F1TogglesTheHelpThatListsTheKeys) {
     testsupport::Driver d;
     EXPECT_FALSE(SeatKeys::helpShown);
@@ -174,6 +223,29 @@ TEST(SeatKeys, TheHelpNamesTheKeysAsEachLayoutBindsThem) {
     EXPECT_EQ(lines[1], "Seat 1: W A S D steer the stick");
     EXPECT_EQ(lines[2], "Seat 3: U, I tap, J K L steer the stick, hold U with J K L to drag");
     EXPECT_EQ(lines[3], "Seat 4: Keypad 4, Keypad 6 tap");
+}
+
+// A game's own words for its keys: each labelled tap by its key, the stick and the cursor by
+// what they do.
+TEST(SeatKeys, TheHelpListsEachGamesBindings) {
+    testsupport::Driver d;
+    SeatLayout chop;
+    chop.taps = {{{10, 10}, SeatKey::Left, "chop left"}, {{20, 10}, SeatKey::Right, "chop right"}};
+    SeatKeys::SetLayout(0, chop);
+    SeatLayout cursor;
+    cursor.hasCursor = true;
+    cursor.cursorArea = Rect(0, 0, 100, 100);
+    cursor.cursorLabel = "grab a coin";
+    SeatKeys::SetLayout(1, cursor);
+    SeatLayout top;
+    top.hasJoystick = true;
+    top.joystickLabel = "steer the top";
+    SeatKeys::SetLayout(2, top);
+    const auto lines = SeatKeys::HelpLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Seat 1: A chop left, D chop right");
+    EXPECT_EQ(lines[2], "Seat 2: Up Left Down Right move the marker, Enter grab a coin there, held to drag");
+    EXPECT_EQ(lines[3], "Seat 3: I J K L steer the top");
 }
 
 // The longest lines, every seat with a stick and a tap, on the default window and a smaller one:
