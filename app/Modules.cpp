@@ -15,6 +15,7 @@
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/action/ghost_attack/scene.h"
+#include "games/reflex/lumberjack/scene.h"
 #include "games/reflex/piggy_fight/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/knife_thrower/scene.h"
@@ -88,6 +89,7 @@ void RegisterAllModules() {
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::HappyHippos::RegisterHappyHippos();
     MultiplayerGames::PiggyFight::RegisterPiggyFight();
+    MultiplayerGames::LumberJack::RegisterLumberJack();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
