@@ -16,6 +16,7 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/action/ghost_attack/scene.h"
 #include "games/reflex/lumberjack/scene.h"
+#include "games/reflex/math_quiz/scene.h"
 #include "games/reflex/piggy_fight/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/knife_thrower/scene.h"
@@ -90,6 +91,7 @@ void RegisterAllModules() {
     MultiplayerGames::HappyHippos::RegisterHappyHippos();
     MultiplayerGames::PiggyFight::RegisterPiggyFight();
     MultiplayerGames::LumberJack::RegisterLumberJack();
+    MultiplayerGames::MathQuiz::RegisterMathQuiz();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
