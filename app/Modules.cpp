@@ -18,6 +18,7 @@
 #include "games/reflex/lumberjack/scene.h"
 #include "games/reflex/math_quiz/scene.h"
 #include "games/reflex/piggy_fight/scene.h"
+#include "games/reflex/pull_the_rope/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
@@ -92,6 +93,7 @@ void RegisterAllModules() {
     MultiplayerGames::PiggyFight::RegisterPiggyFight();
     MultiplayerGames::LumberJack::RegisterLumberJack();
     MultiplayerGames::MathQuiz::RegisterMathQuiz();
+    MultiplayerGames::PullTheRopeScene::RegisterPullTheRope();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
