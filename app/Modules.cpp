@@ -19,6 +19,7 @@
 #include "games/reflex/math_quiz/scene.h"
 #include "games/reflex/piggy_fight/scene.h"
 #include "games/reflex/pull_the_rope/scene.h"
+#include "games/reflex/spin_war/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
@@ -94,6 +95,7 @@ void RegisterAllModules() {
     MultiplayerGames::LumberJack::RegisterLumberJack();
     MultiplayerGames::MathQuiz::RegisterMathQuiz();
     MultiplayerGames::PullTheRopeScene::RegisterPullTheRope();
+    MultiplayerGames::SpinWarScene::RegisterSpinWar();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();

@@ -129,7 +129,6 @@ void MathQuizManager::GenerateAnswer(const std::string& answer) {
         if (engine::Image* face = PartOf(label, 1)) face->sprite = blue ? defaultBorderBlue : defaultBorderred;
         if (engine::Image* check = PartOf(label, 0)) {
             engine::DOKill(check->transform());
-            check->sprite = nullptr;
             check->transform()->SetLocalScale({1, 1, 1});
             check->gameObject()->SetActive(true);
         }
