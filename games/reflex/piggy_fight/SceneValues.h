@@ -16,8 +16,10 @@ inline constexpr const char* kRustyCoinPath = "PiggyFight/RustyCoin";
 // 10 units high: the bank lines at 1.5 leave each seat a band of 3.5 units to its bank.
 inline constexpr float kCameraOrthographicSize = 5;
 inline constexpr engine::Color kTableColor{0.98f, 0.86f, 0.78f, 1};
+// The bank lines: a coin past one falls into that side's bank.
 inline constexpr engine::Color kLineColor{0.85f, 0.55f, 0.55f, 0.6f};
-inline constexpr float kLineThickness = 0.04f;
+inline constexpr float kLineThickness = 0.05f;
+inline constexpr float kLineLength = 12;  // across the whole view
 
 // Each bank sits in its seat's band, its slot facing the middle (red's bank turned round).
 inline constexpr float kBankY = 3.3f;

@@ -131,9 +131,8 @@ engine::GameObject* Bank(const char* name, engine::Transform* parent, bool top) 
 void Line(const char* name, float y) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetPosition({0, y, 0});
-    SceneKit::AddSprite(go, SceneKit::WorldShape(engine::ShapeKind::Rectangle, SV::kLineColor, SV::kLineThickness, "PiggyFight/Line",
-                                                 engine::Color::clear(), 20 / SV::kLineThickness),
-                        SV::kLineOrder);
+    SceneKit::AddShape(go, engine::ShapeKind::Rectangle, SV::kLineColor, 1, SV::kLineOrder, "PiggyFight/Line");
+    go->transform()->SetLocalScale({SV::kLineLength, SV::kLineThickness, 1});
 }
 
 void BuildPiggyFightScene(engine::Scene&) {

@@ -13,7 +13,7 @@ inline constexpr engine::Vector3 kCameraPosition{0, 0, -10};
 inline constexpr float kFieldOfView = 60;
 
 // The rope hangs down the middle with its flag at its centre; the seats' lines cross it.
-inline constexpr float kRopeLength = 9;
+inline constexpr float kRopeLength = 11;  // still held by both sticks at either line
 inline constexpr float kRopeThickness = 0.18f;
 inline constexpr engine::Color kRopeColor{0.8f, 0.65f, 0.4f, 1};
 inline constexpr engine::Vector3 kFlagSize{0.7f, 0.25f, 0.1f};

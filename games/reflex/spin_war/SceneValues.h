@@ -18,6 +18,7 @@ inline constexpr engine::Color kFloorColor{0.2f, 0.22f, 0.3f, 1};
 inline constexpr float kTableRadius = 4;
 inline constexpr engine::Color kTableColor{0.85f, 0.75f, 0.55f, 1};
 inline constexpr engine::Color kTableRim{0.45f, 0.3f, 0.15f, 1};
+inline constexpr float kRimWidth = 0.15f;
 inline constexpr float kArenaScale = 3;
 
 // A top at its bout scale (0.2) in the arena is 0.9 units across.
@@ -43,8 +44,8 @@ inline constexpr engine::Vector2 kBlueJoystickPos{0, -700};
 inline constexpr engine::Vector2 kRedJoystickPos{0, 700};
 inline constexpr float kJoystickRadius = 100;
 
-// Draw order: table, tops, bumps.
-inline constexpr int kTableOrder = 1;
+// Draw order: rim, table, tops, bumps.
+inline constexpr int kTableOrder = 2;
 inline constexpr int kTopOrder = 3;
 inline constexpr int kBumpOrder = 5;
 

@@ -51,13 +51,12 @@ SpinController* Top(const char* name, engine::Transform* arena, bool red, engine
     go->transform()->SetLocalPosition({0, red ? 0.5f : -0.5f, 0});
     go->transform()->SetLocalScale({SpinWarController::kTopScale, SpinWarController::kTopScale, SpinWarController::kTopScale});
     const engine::Color color = red ? SV::kRedTop : SV::kBlueTop;
-    SceneKit::AddShape(go, engine::ShapeKind::Circle, color, SV::kTopDiameter, SV::kTopOrder, std::string("SpinWar/") + name);
+    SceneKit::AddSprite(go, SceneKit::WorldShape(engine::ShapeKind::Circle, color, SV::kTopDiameter, std::string("SpinWar/") + name, SV::kTopOutline),
+                        SV::kTopOrder);
     // the tip shows which way the top is steered
     engine::GameObject* tip = engine::GameObject::Create("Tip", go->transform());
     tip->transform()->SetLocalPosition({0, SV::kTopDiameter * 0.3f, 0});
     SceneKit::AddShape(tip, engine::ShapeKind::Triangle, engine::Color::white(), SV::kTopDiameter * 0.3f, SV::kTopOrder + 1, "SpinWar/Tip");
-    engine::GameObject* ring = engine::GameObject::Create("Ring", go->transform());
-    SceneKit::AddShape(ring, engine::ShapeKind::Ring, SV::kTopOutline, SV::kTopDiameter, SV::kTopOrder + 1, "SpinWar/TopRing");
     auto* rb = go->AddComponent<engine::Rigidbody2D>();
     rb->SetGravityScale(0);
     rb->SetMass(SV::kTopMass);
@@ -82,8 +81,9 @@ void BuildSpinWarScene(engine::Scene&) {
 
     engine::GameObject* table = engine::GameObject::Create("Table");
     SceneKit::AddShape(table, engine::ShapeKind::Circle, SV::kTableColor, SV::kTableRadius * 2, SV::kTableOrder, "SpinWar/Table");
+    // a thin rim just outside the playing surface
     engine::GameObject* rim = engine::GameObject::Create("Rim", table->transform());
-    SceneKit::AddShape(rim, engine::ShapeKind::Ring, SV::kTableRim, SV::kTableRadius * 2, SV::kTableOrder, "SpinWar/Rim");
+    SceneKit::AddShape(rim, engine::ShapeKind::Circle, SV::kTableRim, (SV::kTableRadius + SV::kRimWidth) * 2, SV::kTableOrder - 1, "SpinWar/Rim");
     engine::Transform* centre = engine::GameObject::Create("CenterTable", table->transform())->transform();
 
     // the fall ring: boxes round the rim, a top's radius out
