@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/SeatKeys.h"
@@ -253,6 +254,35 @@ TEST_F(SceneKitTest, SeatPadKeepsEachSeatOnItsButtonsWhereverTheyAre) {
     engine::Destroy(pad->gameObject());
     driver.Step(2);
     EXPECT_FALSE(engine::SeatKeys::HasLayout(1));
+}
+
+// A seat's cursor covers its rect where it is on the screen, starts at its centre, keeps its
+// marker across the pad's refreshes and goes with a hidden rect; the help says what it is for.
+TEST_F(SceneKitTest, SeatPadCursorsCoverTheirRectsOnTheScreen) {
+    engine::GameObject* canvas = UiBuild::ScreenCanvas("Canvas")->gameObject();
+    engine::RectTransform* area = SceneKit::Span("BlueArea", canvas->transform(), {0, 0}, {1, 0.5f});
+    SceneKit::SeatPad* pad = SceneKit::AddSeatPad(engine::GameObject::Create("Seats"));
+    pad->SetCursor(0, area, "grab a coin");
+    driver.Step(2);
+    const engine::SeatLayout l = pad->LayoutOf(0);
+    ASSERT_TRUE(l.hasCursor);
+    const engine::Rect screen = UiBuild::ScreenRect(area);
+    EXPECT_NEAR(l.cursorArea.width, static_cast<float>(engine::Screen::width), 0.5f);
+    EXPECT_NEAR(l.cursorArea.height, static_cast<float>(engine::Screen::height) / 2, 0.5f);
+    EXPECT_NEAR(l.cursorArea.y, screen.y, 0.5f);
+    ASSERT_TRUE(engine::SeatKeys::CursorOf(0).has_value());
+    EXPECT_NEAR(engine::SeatKeys::CursorOf(0)->y, screen.center().y, 0.5f);
+    driver.KeyDown(engine::KeyCode::D);
+    driver.StepSeconds(0.2);
+    driver.KeyUp(engine::KeyCode::D);
+    driver.Step(3);
+    const engine::Vector2 moved = *engine::SeatKeys::CursorOf(0);
+    EXPECT_GT(moved.x, screen.center().x + 50);
+    EXPECT_EQ(*engine::SeatKeys::CursorOf(0), moved) << "the pad's refreshes leave the marker where it is";
+    EXPECT_NE(engine::SeatKeys::HelpLines()[1].find("Space grab a coin there"), std::string::npos);
+    area->gameObject()->SetActive(false);
+    driver.Step(2);
+    EXPECT_FALSE(engine::SeatKeys::CursorOf(0).has_value());
 }
 
 TEST_F(SceneKitTest, SeatPadZonesFollowTheWorldThroughTheMainCamera) {

@@ -86,14 +86,21 @@ TEST_F(LumberJackScene, AgainstTheComputerItChopsAtItsRhythmHoldsInAPauseAndStop
     EXPECT_FALSE(engine::GameObject::Find("RedSeat")->transform()->Find("LeftControl")->gameObject()->activeSelf())
         << "the computer's controls are not there for the person";
     ASSERT_TRUE(driver->WaitUntil([] { return Seat(true)->score >= 3; }, 60));
-    // a pause: the computer chops nothing and no stun runs out
+    // a pause: the computer chops nothing and a stun does not run out
+    engine::GameObject::Create("TestLeaf")->AddComponent<LeafLumberJackController>()->OnTriggerEnter2DD(Seat(false));
+    driver->StepSeconds(0.5);
     reflextest::OpenPause(*driver);
     const int held = Seat(true)->score;
     const bool stunned = Seat(true)->isStun;
     driver->StepSeconds(3);
     EXPECT_EQ(Seat(true)->score, held);
     EXPECT_EQ(Seat(true)->isStun, stunned);
+    EXPECT_TRUE(Seat(false)->isStun) << "1.5 s of the stun are left";
     reflextest::ClosePause(*driver);
+    driver->StepSeconds(1.3);
+    EXPECT_TRUE(Seat(false)->isStun);
+    driver->StepSeconds(0.4);
+    EXPECT_FALSE(Seat(false)->isStun);
     ASSERT_TRUE(driver->WaitUntil([&] { return Seat(true)->score > held; }, 60));
     // the person chops with the mouse on blue's controls, always on the safe side
     for (int i = 0; i < 600 && !Over(); ++i) {

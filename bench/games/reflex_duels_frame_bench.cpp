@@ -1,0 +1,43 @@
+// One headless frame of each of piggy fight, lumberjack, math quiz, pull the rope and spin war
+// against the computer, play under way: the computer players run on the main thread, so each
+// frame, with their choices in it, must fit one 30 fps frame (33 ms). The budget is 4 ms.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/games/SceneBenchMain.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "hub/game/GameManager.h"
+
+namespace {
+
+// Loads a scene against the computer and plays 5 s into it.
+bool LoadAgainstTheComputer(const std::string& scene) {
+    engine::Runtime::Reset(1);
+    engine::Screen::Set(540, 960);
+    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::VS_COMPUTER);
+    MultiplayerGames::GameManager::ChangeLevelName(scene);
+    if (!engine::SceneManager::LoadNow(scene)) return false;
+    for (int i = 0; i < 150; ++i) engine::Runtime::Frame(1.0 / 30);
+    return true;
+}
+
+void BM_ReflexDuelFrame(benchmark::State& state, const std::string& scene) {
+    if (!LoadAgainstTheComputer(scene)) {
+        state.SkipWithError(("the " + scene + " scene did not load").c_str());
+        return;
+    }
+    for (auto _ : state) engine::Runtime::Frame(1.0 / 30);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return benchsupport::RunSceneBenchmarks(argc, argv, [] {
+        for (const char* scene : {"PiggyFight", "LumberJack", "MathQuiz", "PullTheRope", "SpinWar"})
+            benchmark::RegisterBenchmark(("BM_ReflexDuelFrame/" + std::string(scene)).c_str(), BM_ReflexDuelFrame, std::string(scene))
+                ->Unit(benchmark::kMillisecond);
+    });
+}
