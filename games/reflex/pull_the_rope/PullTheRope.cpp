@@ -78,26 +78,18 @@ void PullTheRope::P2Move() {
     if (canPlayPull2Audio) PlayAudio2AfterDelay(kSoundDelay, pull2Audio.get());
 }
 
-void PullTheRope::PlayAudio1AfterDelay(float delay, engine::AudioSource* audio) {
-    canPlayPull1Audio = false;
-    engine::Ref<PullTheRope> self(this);
-    engine::Ref<engine::AudioSource> a(audio);
-    Orvex::LWatcher::Schedule(
-        [self, a] {
-            Orvex::AudioAgent::PlaySoundIfAllowed(a);
-            if (self) self->canPlayPull1Audio = true;
-        },
-        delay);
-}
+void PullTheRope::PlayAudio1AfterDelay(float delay, engine::AudioSource* audio) { PlayAfterDelay(false, delay, audio); }
 
-void PullTheRope::PlayAudio2AfterDelay(float delay, engine::AudioSource* audio) {
-    canPlayPull2Audio = false;
+void PullTheRope::PlayAudio2AfterDelay(float delay, engine::AudioSource* audio) { PlayAfterDelay(true, delay, audio); }
+
+void PullTheRope::PlayAfterDelay(bool red, float delay, engine::AudioSource* audio) {
+    (red ? canPlayPull2Audio : canPlayPull1Audio) = false;
     engine::Ref<PullTheRope> self(this);
     engine::Ref<engine::AudioSource> a(audio);
     Orvex::LWatcher::Schedule(
-        [self, a] {
+        [self, a, red] {
             Orvex::AudioAgent::PlaySoundIfAllowed(a);
-            if (self) self->canPlayPull2Audio = true;
+            if (self) (red ? self->canPlayPull2Audio : self->canPlayPull1Audio) = true;
         },
         delay);
 }

@@ -49,6 +49,10 @@ public:
     void SetNewWave();
     void PlayAudio1AfterDelay(float delay, engine::AudioSource* audio);
     void PlayAudio2AfterDelay(float delay, engine::AudioSource* audio);
+
+private:
+    // A side's pull sound `delay` seconds of game time on, at most one waiting at a time.
+    void PlayAfterDelay(bool red, float delay, engine::AudioSource* audio);
 };
 
 }  // namespace MultiplayerGames
