@@ -58,4 +58,8 @@ inline constexpr int kControlFont = 44;
 inline constexpr const char* kCutSoundPath = "Sounds/LumberJack/cut";
 inline constexpr const char* kStunSoundPath = "Sounds/LumberJack/stun";
 
+
+// The shell's next-game panel stands on plain ground on blue's half, between its right control and the trunk.
+inline constexpr float kNextGameY = -140;
+
 }  // namespace MultiplayerGames::LumberJack::SceneValues

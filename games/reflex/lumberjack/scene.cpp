@@ -127,7 +127,7 @@ Seat BuildSeat(engine::Transform* canvas, bool red) {
 
 void BuildLumberJackScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kSkyColor});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = SV::kNextGameY});
     engine::RectTransform* board = SceneKit::Stretch("Board", canvas->transform());
     board->SetAsFirstSibling();
     Seat blue = BuildSeat(board, false);

@@ -77,4 +77,8 @@ inline constexpr const char* kRewardSoundPath = "Sounds/PiggyFight/reward";
 inline constexpr const char* kTickSoundPath = "Sounds/PiggyFight/tick";
 inline constexpr const char* kTearSoundPath = "Sounds/PiggyFight/tear";
 
+
+// The shell's next-game panel stands on plain ground beside blue's bank, clear of the coins and the banks.
+inline constexpr float kNextGameY = -480;
+
 }  // namespace MultiplayerGames::PiggyFight::SceneValues

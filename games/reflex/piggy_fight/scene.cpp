@@ -137,7 +137,7 @@ void Line(const char* name, float y) {
 
 void BuildPiggyFightScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kTableColor, .orthographicSize = SV::kCameraOrthographicSize});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = SV::kNextGameY});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     engine::LayerMask::SetLayerName(ArmController::kHintLayer, "Hint");
     engine::GameObject::Create("Effects")->AddComponent<CommonEffectRandomizer>();

@@ -51,4 +51,8 @@ inline constexpr int kBumpOrder = 5;
 
 inline constexpr const char* kHitSoundPath = "Sounds/SpinWar/hit";
 
+
+// The shell's next-game panel stands on plain ground below the table, beside blue's joystick.
+inline constexpr float kNextGameY = -560;
+
 }  // namespace MultiplayerGames::SpinWarScene::SceneValues

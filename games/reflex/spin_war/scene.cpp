@@ -76,7 +76,7 @@ SpinController* Top(const char* name, engine::Transform* arena, bool red, engine
 
 void BuildSpinWarScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kFloorColor, .orthographicSize = SV::kCameraOrthographicSize});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = SV::kNextGameY});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
 
     engine::GameObject* table = engine::GameObject::Create("Table");
