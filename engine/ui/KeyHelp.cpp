@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/GameHold.h"
 #include "engine/core/Screen.h"
 #include "engine/input/SeatKeys.h"
 #include "engine/render/Font.h"
@@ -29,6 +30,8 @@ float Width(const std::string& s, int px) {
 // The seats' markers: a ring of four bars round a dot in the seat's colour, edged dark so that
 // it reads on any board.
 void DrawCursors() {
+    // a held game's dialog is above the board; the markers belong to the board
+    if (GameHold::held()) return;
     static const Color kSeatColors[SeatKeys::kSeats] = {
         {0.2f, 0.5f, 1, 1}, {1, 0.3f, 0.3f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.85f, 0.4f, 1}};
     const float r = static_cast<float>(std::max(12, std::min(Screen::width, Screen::height) / 24));

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameHold.h"
 #include "engine/core/GameObject.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/input/Input.h"
@@ -295,6 +296,31 @@ TEST(SeatKeys, TheHelpIsDrawnAboveEverythingWhileShown) {
     EXPECT_GT(light, 20);
     d.PressKey(KeyCode::F1);
     EXPECT_GT(off.At(18, 270).r, 200);
+}
+
+// A seat's marker is drawn above everything where its cursor is, in the seat's colour, and not
+// while the game is held under a dialog.
+TEST(SeatKeys, ACursorsMarkerIsDrawnWhereItIsUnlessTheGameIsHeld) {
+    testsupport::Driver d;
+    rendertest::Offscreen off(400, 300);
+    rendertest::MainCamera()->backgroundColor = Color::white();
+    KeyHelp::Install();
+    SeatLayout l;
+    l.hasCursor = true;
+    l.cursorArea = Rect(0, 0, 400, 300);
+    l.cursorStart = {200, 150};
+    SeatKeys::SetLayout(0, l);
+    d.Step();
+    const Color32 bar = off.At(189, 150);  // the marker's left bar, 12 pixels out
+    EXPECT_GT(bar.b, 200);
+    EXPECT_LT(bar.r, 120) << "seat 1's blue";
+    EXPECT_GT(off.At(200, 150 + 6).r, 200) << "hollow round its dot";
+    GameHold::Hold();
+    d.Step();
+    EXPECT_GT(off.At(189, 150).r, 200);
+    GameHold::Release();
+    d.Step();
+    EXPECT_LT(off.At(189, 150).r, 120);
 }
 
 TEST(SeatKeys, TwoPeoplePlayTheTestDuelAtOnce) {

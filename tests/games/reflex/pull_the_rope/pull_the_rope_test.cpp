@@ -112,6 +112,9 @@ TEST_F(RopeScene, TwoPeopleOnTheirActionKeysAtOnceAndThreeWinsAtOnce) {
 
 TEST_F(RopeScene, AgainstTheComputerTheUpperStickIsNotThePersonsAndTheComputerWins) {
     Start(LevelMode::VS_COMPUTER);
+    driver->StepSeconds(1);
+    ASSERT_FALSE(Game()->isStartGame);
+    EXPECT_EQ(Game()->pos, 0) << "the computer waits for the count-down too";
     WaitForPull();
     driver->Step(1);
     const float pos = Game()->pos;
