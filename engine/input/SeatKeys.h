@@ -4,9 +4,10 @@
 // (a tap zone, a button), held while the key is; with the seat's action finger held its
 // direction keys drag that finger (bats, mallets, throws); otherwise they drive the seat's
 // joystick, when the layout has one. A layout with a cursor has a marker instead: the direction
-// keys move it over its area, and the action key presses a finger there and drags it while held. Virtual fingers are touches like any other and mix with
-// real touches and the mouse. Directions are the screen's, for every seat. F1 shows or hides
-// the key help.
+// keys move it over its area, and the action key presses a finger there and drags it while
+// held. Virtual fingers are touches like any other and mix with real touches and the mouse.
+// Directions are the screen's, for every seat. F1 shows or hides the key help, which names what
+// each game binds.
 #include <optional>
 #include <string>
 #include <vector>
