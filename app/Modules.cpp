@@ -18,6 +18,7 @@
 #include "games/action/traffic/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
+#include "games/arcade/disc_war/scene.h"
 #include "games/arcade/hand_slap/scene.h"
 #include "games/arcade/ridozir/scene.h"
 #include "games/arcade/rodar_aroz/scene.h"
@@ -119,6 +120,7 @@ void RegisterAllModules() {
     BriskoGames::Ridozir::RegisterRidozir();
     BriskoGames::RodarAroz::RegisterRodarAroz();
     BriskoGames::HandSlap::RegisterHandSlap();
+    BriskoGames::DiscWar::RegisterDiscWar();
 #ifdef GH_DEVELOPMENT_BUILD
     // developer scenes: only in a development build, after every scene a player meets
     engine::RegisterGallery();
