@@ -18,6 +18,7 @@
 #include "games/action/traffic/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
+#include "games/arcade/catch_chicken/scene.h"
 #include "games/arcade/disc_war/scene.h"
 #include "games/arcade/hand_slap/scene.h"
 #include "games/arcade/ridozir/scene.h"
@@ -121,6 +122,7 @@ void RegisterAllModules() {
     BriskoGames::RodarAroz::RegisterRodarAroz();
     BriskoGames::HandSlap::RegisterHandSlap();
     BriskoGames::DiscWar::RegisterDiscWar();
+    BriskoGames::CatchChicken::RegisterCatchChicken();
 #ifdef GH_DEVELOPMENT_BUILD
     // developer scenes: only in a development build, after every scene a player meets
     engine::RegisterGallery();
