@@ -27,15 +27,15 @@ bool LoadAndPlay(const std::string& scene, int frames) {
 
 void BM_CatchChickenFrame(benchmark::State& state) {
     using namespace BriskoGames::CatchChicken;
-    if (!LoadAndPlay(SceneValues::kSceneName, 150) || !CatchChickenManager::instance) {
+    if (!LoadAndPlay(SceneValues::kSceneName, 60) || !CatchChickenManager::instance) {
         state.SkipWithError("the catch the chicken scene did not load");
         return;
     }
     for (auto _ : state) engine::Runtime::Frame(1.0 / 30);
     state.counters["loose_chickens"] = static_cast<double>(CatchChickenManager::instance->remainChickenInYard.size());
 }
-// 300 frames, ten seconds of the chase, while chickens are still loose
-BENCHMARK(BM_CatchChickenFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+// from 2 s to 7 s: play running, chickens loose and fleeing
+BENCHMARK(BM_CatchChickenFrame)->Unit(benchmark::kMillisecond)->Iterations(150);
 
 }  // namespace
 
