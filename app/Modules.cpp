@@ -24,6 +24,7 @@
 #include "games/arcade/ridozir/scene.h"
 #include "games/arcade/rodar_aroz/scene.h"
 #include "games/arcade/varur_erar/scene.h"
+#include "games/arcade/zarozer_urad/scene.h"
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
 #include "services/ads/AdsValtor.h"
@@ -123,6 +124,7 @@ void RegisterAllModules() {
     BriskoGames::HandSlap::RegisterHandSlap();
     BriskoGames::DiscWar::RegisterDiscWar();
     BriskoGames::CatchChicken::RegisterCatchChicken();
+    BriskoGames::ZarozerUrad::RegisterZarozerUrad();
 #ifdef GH_DEVELOPMENT_BUILD
     // developer scenes: only in a development build, after every scene a player meets
     engine::RegisterGallery();
