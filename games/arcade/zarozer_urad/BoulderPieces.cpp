@@ -219,12 +219,19 @@ void RunnerZarozerUrad::Start() { rb2 = GetComponent<engine::Rigidbody2D>(); }
 
 void RunnerZarozerUrad::MoveTo(engine::Vector2 to) {
     if (!rb2) return;
-    const float limit = limitPosY ? limitPosY->position().x : to.x;
-    to.x = ClampToLimit(to.x, limit);
-    // a knock-back may have carried it over: back at once
-    const engine::Vector2 now = rb2->position();
-    if (now.x > limit) rb2->SetPosition({limit, now.y});
+    if (limitPosY) to.x = ClampToLimit(to.x, limitPosY->position().x);
     rb2->MovePosition(to);
+}
+
+void RunnerZarozerUrad::LateUpdate() {
+    if (!rb2 || !limitPosY) return;
+    const float limit = limitPosY->position().x;
+    const engine::Vector3 p = transform()->position();
+    if (p.x <= limit) return;
+    rb2->SetPosition({limit, p.y});
+    transform()->SetPosition({limit, p.y, p.z});
+    const engine::Vector2 v = rb2->velocity();
+    if (v.x > 0) rb2->SetVelocity({0, v.y});
 }
 
 void RunnerZarozerUrad::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -104,6 +104,8 @@ public:
     engine::Ref<engine::Rigidbody2D> rb2;
 
     void Start() override;
+    // A knock-back (stunned or not) never carries a runner over the limit.
+    void LateUpdate() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
 protected:
