@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/SeatKeys.h"
 #include "engine/physics2d/Physics2D.h"
+#include "framework/settings/AudioSetting.h"
 #include "games/arcade/catch_chicken/ChickenPieces.h"
 #include "games/arcade/catch_chicken/SceneValues.h"
 #include "games/arcade/catch_chicken/scene.h"
@@ -193,6 +194,32 @@ TEST_F(CatchChickenSceneTest, ThePauseDialogHoldsTheComputersThenPlayGoesOn) {
     MultiplayerGames::PauseDialog::Instance->Resume();
     ASSERT_NO_FATAL_FAILURE(PlayPeople({0}, 30 * 240));
     ASSERT_NO_FATAL_FAILURE(ExpectResult());
+}
+
+TEST_F(CatchChickenSceneTest, TheWanderPointTurnsAndTheClucksFollowTheSoundSetting) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
+    driver.Step(1);
+    ChoiceRandomDirection* wander = ChoiceRandomDirection::instance.get();
+    ASSERT_NE(wander, nullptr);
+    std::vector<Vector2> seen{wander->GetCurrenPos()};
+    for (int i = 0; i < 4; ++i) {
+        driver.StepSeconds(SceneValues::kWanderInterval);
+        seen.push_back(wander->GetCurrenPos());
+    }
+    std::sort(seen.begin(), seen.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    EXPECT_GE(std::unique(seen.begin(), seen.end()) - seen.begin(), 3) << "the chickens do not all head for one spot";
+    for (const Vector2& p : seen) EXPECT_NEAR(p.magnitude(), SceneValues::kWanderRadius, 1e-3f);
+
+    ChickenAudioManager* audio = ChickenAudioManager::instance.get();
+    ASSERT_NE(audio, nullptr);
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        if (Orvex::AudioSetting::IsSoundOn() != on) Orvex::AudioSetting::ToggleSound();
+        audio->Source->Stop();
+        audio->PlayChickenTalk();
+        EXPECT_EQ(audio->Source->isPlaying(), on);
+    }
+    Orvex::AudioSetting::ToggleSound();
 }
 
 TEST_F(CatchChickenSceneTest, TheControlsKeepClearOfTheBannerStripAndInsideTheScreen) {

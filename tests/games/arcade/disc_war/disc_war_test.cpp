@@ -11,6 +11,7 @@
 #include "engine/input/SeatKeys.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Graphic.h"
+#include "framework/settings/AudioSetting.h"
 #include "games/arcade/disc_war/DiscWarPieces.h"
 #include "games/arcade/disc_war/SceneValues.h"
 #include "games/arcade/disc_war/scene.h"
@@ -221,6 +222,22 @@ TEST_F(DiscWarSceneTest, ThePauseDialogHoldsTheClockAndTheComputerThenPlayGoesOn
     MultiplayerGames::PauseDialog::Instance->Resume();
     ASSERT_TRUE(driver.WaitUntil([] { return GameManager::lastResult().has_value(); }, 30 * 70));
     ExpectResult();
+}
+
+TEST_F(DiscWarSceneTest, TheSoundsFollowTheSoundSetting) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::TWO_PLAYER));
+    DiscWarAudio* audio = DiscWarAudio::instance.get();
+    ASSERT_NE(audio, nullptr);
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        if (Orvex::AudioSetting::IsSoundOn() != on) Orvex::AudioSetting::ToggleSound();
+        for (auto* s : {audio->audioSource1.get(), audio->audioSource2.get(), audio->audioSource3.get()}) s->Stop();
+        audio->PlayShootDisc();
+        audio->PlayContactDisc();
+        audio->PlayHitScore();
+        for (auto* s : {audio->audioSource1.get(), audio->audioSource2.get(), audio->audioSource3.get()}) EXPECT_EQ(s->isPlaying(), on);
+    }
+    Orvex::AudioSetting::ToggleSound();
 }
 
 TEST_F(DiscWarSceneTest, TheLabelsKeepClearOfTheBannerStripAndF1ShowsTheKeys) {
