@@ -18,9 +18,10 @@ inline constexpr float kDelayTime = 0.25f;
 
 inline constexpr float kCameraOrthographicSize = 9.6f;
 inline constexpr engine::Color kBackground{0.12f, 0.12f, 0.15f, 1};
-// The arena of each side's attack: its half tinted in its colour.
+// The arena of each side's attack: the whole table tinted in the attacker's colour, tall enough
+// for any phone.
 inline constexpr float kMapTint = 0.3f;
-inline constexpr engine::Vector2 kMapSize{10.8f, 9.6f};
+inline constexpr engine::Vector2 kMapSize{10.8f, 24};
 inline constexpr float kMidLineHeight = 0.08f;
 
 // The hands face each other across the middle line; the attacker's reaches the other's.
