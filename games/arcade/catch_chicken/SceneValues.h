@@ -62,6 +62,11 @@ inline constexpr float kScoreX = 80;
 inline constexpr engine::Vector2 kScoreSize{140, 110};
 inline constexpr int kScoreFontSize = 80;
 
+// The shell's pause button and next-game panel on the right above the yard, beside seat 3's
+// joystick.
+inline constexpr float kPauseY = 580;
+inline constexpr float kNextGameY = 800;
+
 inline constexpr const char* kCluckSound = "Sounds/CatchChicken/cluck";
 
 }  // namespace BriskoGames::CatchChicken::SceneValues

@@ -128,7 +128,7 @@ engine::Transform* Holder(engine::GameObject* farmer) {
 
 void BuildCatchChickenScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SV::kBackground, .orthographicSize = SV::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.pauseY = SV::kPauseY, .nextGameY = SV::kNextGameY});
     Yard();
 
     auto* sounds = engine::GameObject::Create("ChickenAudioManager")->AddComponent<ChickenAudioManager>();

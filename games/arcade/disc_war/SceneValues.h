@@ -62,6 +62,10 @@ inline constexpr engine::Color kBarRed{0.95f, 0.25f, 0.2f, 1};
 inline constexpr engine::Color kTextColor{1, 1, 1, 1};
 inline constexpr float kBorderWidth = 18;
 
+// The shell's pause button below the board on the right, the next-game panel above it.
+inline constexpr float kPauseY = -700;
+inline constexpr float kNextGameY = 680;
+
 inline constexpr const char* kShotSound = "Sounds/DiscWar/shot";
 inline constexpr const char* kContactSound = "Sounds/DiscWar/contact";
 inline constexpr const char* kGateSound = "Sounds/DiscWar/gate";

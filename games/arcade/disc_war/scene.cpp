@@ -145,7 +145,7 @@ void Clock(ManagerDiscWar* m, engine::Transform* canvas) {
 
 void BuildDiscWarScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SV::kBackground, .orthographicSize = SV::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.pauseY = SV::kPauseY, .nextGameY = SV::kNextGameY});
     engine::RectTransform* sticks = Kit::Stretch("Joysticks", canvas->transform());
     MultiplayerGames::WidgetScene::AddScoreboard(canvas->transform(), 2);
     engine::Transform* gate = Board();

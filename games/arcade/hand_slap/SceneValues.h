@@ -69,6 +69,11 @@ inline constexpr float kDotsX = 200;
 inline constexpr engine::Color kTextColor{1, 1, 1, 1};
 inline constexpr engine::Color kDotUsed{0.3f, 0.3f, 0.34f, 1};
 
+// The shell's pause button low on the right, clear of blue's dots; the next-game panel high on
+// the right, above red's score and away from the hands.
+inline constexpr float kPauseY = -600;
+inline constexpr float kNextGameY = 760;
+
 inline constexpr const char* kSlapSound = "Sounds/HandSlap/slap";
 
 }  // namespace BriskoGames::HandSlap::SceneValues

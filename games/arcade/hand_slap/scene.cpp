@@ -139,7 +139,7 @@ void SideLabels(HandSlapManager* m, engine::Transform* canvas, Side s) {
 
 void BuildHandSlapScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SV::kBackground, .orthographicSize = SV::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.pauseY = SV::kPauseY, .nextGameY = SV::kNextGameY});
 
     auto* sounds = engine::GameObject::Create("SlapAudioManager")->AddComponent<SlapAudioManager>();
     sounds->audioSource = engine::CreateAudioSource("Source", sounds->transform(), SV::kSlapSound);

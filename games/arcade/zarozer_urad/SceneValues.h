@@ -19,14 +19,14 @@ inline constexpr engine::Color kWall{0.45f, 0.35f, 0.25f, 1};
 inline constexpr engine::Color kLimit{1, 1, 1, 0.45f};
 // The field between the seats' corners: the joysticks keep outside it. Its walls run on to the
 // launcher beyond the right edge, so rocks fly in along it.
-inline constexpr float kFieldHalfHeight = 4.6f;
+inline constexpr float kFieldHalfHeight = 4.2f;
 inline constexpr float kFieldLeft = -5.4f;
 inline constexpr float kFieldRight = 9.0f;
 inline constexpr float kWallThickness = 0.25f;
 inline constexpr float kWallStop = 1.0f;
 
-// Rocks leave the launcher 3.8 units above or below its middle at most, flying left.
-inline constexpr float kSpawnSpread = 3.8f;
+// Rocks leave the launcher 3.2 units above or below its middle at most, flying left.
+inline constexpr float kSpawnSpread = 3.2f;
 inline constexpr float kSpawnCountdown = 2.0f;
 inline constexpr float kSpawnDecreaseSpeed = 0.06f;
 struct RockKind {
@@ -72,6 +72,12 @@ inline constexpr std::array<engine::Vector2, 4> kJoystickPos{engine::Vector2{200
 inline constexpr float kHeartsInset = 190;
 inline constexpr engine::Vector2 kHeartsSize{150, 90};
 inline constexpr int kHeartsFontSize = 64;
+
+// The shell's pause button in the top-right corner above the joystick there, the next-game
+// panel, a little smaller, between that joystick and the field.
+inline constexpr float kPauseY = 880;
+inline constexpr float kNextGameY = 562;
+inline constexpr float kNextGameScale = 0.8f;
 
 inline constexpr const char* kHitSound = "Sounds/ZarozerUrad/hit";
 inline constexpr const char* kRockSound = "Sounds/ZarozerUrad/rock";

@@ -117,7 +117,7 @@ Runner* MakeRunner(const std::string& name, int seat, bool person, engine::Trans
 
 void BuildZarozerUradScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SV::kBackground, .orthographicSize = SV::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.pauseY = SV::kPauseY, .nextGameY = SV::kNextGameY, .nextGameScale = SV::kNextGameScale});
     Field();
 
     engine::GameObject* limit = engine::GameObject::Create("Limit");
