@@ -15,6 +15,7 @@
 #include "engine/ui/Widgets.h"
 #include "games/arcade/catch_chicken/ChickenPieces.h"
 #include "games/arcade/catch_chicken/SceneValues.h"
+#include "games/arcade/common/SeatJoystick.h"
 #include "games/arcade/common/Seats.h"
 #include "hub/game/GameManager.h"
 #include "hub/theme/Theme.h"
@@ -35,7 +36,6 @@ using engine::Vector3;
 constexpr const char* kCagedTemplate = "CatchChicken/CagedChicken";
 
 Color SeatColor(int seat) { return MultiplayerGames::Theme::GetColor(static_cast<MultiplayerGames::Player>(seat)); }
-Color Mix(Color a, Color b, float t) { return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1); }
 bool IsTop(int seat) { return seat >= 2; }
 
 engine::GameObject* Rect(const std::string& name, Vector3 at, Vector2 size, Color color, int order) {
@@ -156,7 +156,7 @@ void BuildCatchChickenScene(engine::Scene&) {
         const std::string n = std::to_string(seat);
         const Vector2 centre = StableCentre(seat);
         engine::GameObject* stableGo = Rect("Stable" + n, {centre.x, centre.y, 0}, SV::kStableSize,
-                                            Mix(SV::kGrass, SeatColor(seat), SV::kStableTint), SV::kStableOrder);
+                                            Color::Lerp(SV::kGrass, SeatColor(seat), SV::kStableTint), SV::kStableOrder);
         auto* trigger = stableGo->AddComponent<engine::BoxCollider2D>();
         trigger->SetSize({1, 1});
         trigger->SetIsTrigger(true);
@@ -189,15 +189,9 @@ void BuildCatchChickenScene(engine::Scene&) {
         // the seat's joystick and score in its band, turned to face a top seat
         const float y = (IsTop(seat) ? 1.f : -1.f) * SV::kBandY;
         const float side = SV::kCorner[static_cast<size_t>(seat)].x;
-        const Vector2 stickSize{SV::kJoystickSize, SV::kJoystickSize};
-        engine::RectTransform* stick = Kit::Rect("Joystick" + n, canvas->transform(), stickSize, {side * SV::kJoystickX, y});
-        Kit::AddImage(stick, Kit::Shape(ShapeKind::Ring, Color(1, 1, 1, 0.55f), Color::clear(), stickSize, "CatchChicken/Stick"),
-                      SeatColor(seat), true);
-        engine::RectTransform* knob = Kit::Rect("Knob", stick, stickSize * 0.45f);
-        Kit::AddImage(knob, Kit::Shape(ShapeKind::Circle, Color::white(), Color(0, 0, 0, 0.5f), stickSize * 0.45f, "CatchChicken/Knob"),
-                      SeatColor(seat));
-        auto* joystick = stick->gameObject()->AddComponent<engine::Joystick>();
-        joystick->handle = knob;
+        engine::Joystick* joystick = AddSeatJoystick(canvas->transform(), "Joystick" + n, {side * SV::kJoystickX, y}, {0.5f, 0.5f},
+                                                     {.size = SV::kJoystickSize, .tint = SeatColor(seat), .picture = "CatchChicken/Stick"});
+        auto* stick = static_cast<engine::RectTransform*>(joystick->transform());
         stick->gameObject()->SetActive(false);
         person->joystick = joystick;
         m->playersJoystick[static_cast<size_t>(seat)] = stick->gameObject();

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "games/arcade/common/SeatJoystick.h"
 #include "games/arcade/disc_war/DiscWarPieces.h"
 #include "games/arcade/disc_war/SceneValues.h"
 #include "hub/game/GameManager.h"
@@ -112,13 +113,9 @@ DiscDiscWar* Disc(int i, Vector2 at, bool blue, engine::Transform* sticks) {
     spark->SetActive(false);
     disc->contactEffect = spark->transform();
 
-    const Vector2 size{SV::kJoystickSize, SV::kJoystickSize};
-    engine::RectTransform* stick = Kit::Rect("Joystick" + n, sticks, size);
-    Kit::AddImage(stick, Kit::Shape(ShapeKind::Ring, Color(1, 1, 1, 0.35f), Color::clear(), size, "DiscWar/Stick"), Color::white(), true);
-    engine::RectTransform* knob = Kit::Rect("Knob", stick, size * 0.35f);
-    Kit::AddImage(knob, Kit::Shape(ShapeKind::Circle, Color(1, 1, 1, 0.5f), Color::clear(), size * 0.35f, "DiscWar/Knob"));
-    auto* joystick = stick->gameObject()->AddComponent<engine::Joystick>();
-    joystick->handle = knob;
+    engine::Joystick* joystick = AddSeatJoystick(sticks, "Joystick" + n, {}, {0.5f, 0.5f},
+                                                 {.size = SV::kJoystickSize, .ringAlpha = 0.35f, .knobAlpha = 0.5f, .knobShare = 0.35f,
+                                                  .picture = "DiscWar/Stick"});
     joystick->deadZone = SV::kJoystickDeadZone;
     disc->joystick = joystick;
     disc->SetSide(blue);

@@ -35,13 +35,11 @@ Color SideColor(Side s) {
 }
 const char* SideName(Side s) { return s == Side::Blue ? "Blue" : "Red"; }
 
-Color Mix(Color a, Color b, float t) { return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1); }
-
 // The arena in the side's colour, shown while it attacks.
 engine::GameObject* Map(Side s) {
     engine::GameObject* go = engine::GameObject::Create(std::string(SideName(s)) + "Map");
     auto* sr = Kit::AddShape(go, ShapeKind::Rectangle, Color::white(), 1, SV::kMapOrder, "HandSlap/Map");
-    sr->color = Mix(SV::kBackground, SideColor(s), SV::kMapTint);
+    sr->color = Color::Lerp(SV::kBackground, SideColor(s), SV::kMapTint);
     go->transform()->SetLocalScale({SV::kMapSize.x, SV::kMapSize.y, 1});
     return go;
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "games/arcade/common/AudioManager.h"
+#include "games/arcade/common/SeatJoystick.h"
 #include "games/arcade/zarozer_urad/BoulderPieces.h"
 #include "games/arcade/zarozer_urad/SceneValues.h"
 #include "hub/game/GameManager.h"
@@ -171,13 +172,9 @@ void BuildZarozerUradScene(engine::Scene&) {
             score->bots[i - 1] = computer->gameObject();
         }
 
-        const Vector2 size{SV::kJoystickSize, SV::kJoystickSize};
-        engine::RectTransform* stick = Kit::Rect("Joystick" + n, canvas->transform(), size, SV::kJoystickPos[i], SV::kJoystickAnchor[i]);
-        Kit::AddImage(stick, Kit::Shape(ShapeKind::Ring, Color(1, 1, 1, 0.6f), Color::clear(), size, "ZarozerUrad/Stick"), SeatColor(seat), true);
-        engine::RectTransform* knob = Kit::Rect("Knob", stick, size * 0.45f);
-        Kit::AddImage(knob, Kit::Shape(ShapeKind::Circle, Color::white(), Color(0, 0, 0, 0.5f), size * 0.45f, "ZarozerUrad/Knob"), SeatColor(seat));
-        auto* joystick = stick->gameObject()->AddComponent<engine::Joystick>();
-        joystick->handle = knob;
+        engine::Joystick* joystick = AddSeatJoystick(canvas->transform(), "Joystick" + n, SV::kJoystickPos[i], SV::kJoystickAnchor[i],
+                                                     {.size = SV::kJoystickSize, .tint = SeatColor(seat), .picture = "ZarozerUrad/Stick"});
+        auto* stick = static_cast<engine::RectTransform*>(joystick->transform());
         person->joystick = joystick;
         score->joystick[i] = stick->gameObject();
         if (seat > 0) stick->gameObject()->SetActive(false);
