@@ -178,6 +178,21 @@ TEST_F(CatchChickenSceneTest, EverySeatsKeysDriveItsFarmerAtOnce) {
     }
 }
 
+TEST_F(CatchChickenSceneTest, OnePersonSteersWithTheMouse) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::VS_COMPUTER));
+    ASSERT_TRUE(driver.WaitUntil([this] { return manager->inRound; }, 120));
+    driver.Step(2);
+    const Vector2 before = Pos(manager->players[0]->transform());
+    driver.MouseMove(StickCentre(0));
+    driver.MouseButton(0, true);
+    driver.Step(1);
+    driver.MouseMove(StickCentre(0) + Vector2{0, 60});
+    driver.StepSeconds(0.5);
+    driver.MouseButton(0, false);
+    driver.Step(1);
+    EXPECT_GT(Pos(manager->players[0]->transform()).y - before.y, 1);
+}
+
 TEST_F(CatchChickenSceneTest, ThePauseDialogHoldsTheComputersThenPlayGoesOn) {
     ASSERT_NO_FATAL_FAILURE(Load(LevelMode::VS_COMPUTER));
     ASSERT_TRUE(driver.WaitUntil([] { return GameManager::IsPlaying(); }, 300));

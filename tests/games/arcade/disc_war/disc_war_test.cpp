@@ -136,6 +136,17 @@ TEST_F(DiscWarSceneTest, TwoPeopleShootWithTouchesAndKeysUntilTheClockRunsOut) {
     driver.Step(1);
     EXPECT_NEAR(Body(4)->velocity().x, -pull.x * DiscDiscWar::force, 2) << "70 x the last pull, against it";
 
+    // one person with the mouse: a drag on a stick and letting go
+    const engine::Vector2 mouseAt = Stick(3);
+    driver.MouseMove(mouseAt);
+    driver.MouseButton(0, true);
+    driver.Step(1);
+    driver.MouseMove(mouseAt + engine::Vector2{0, -SceneValues::kJoystickSize / 2 * engine::Screen::width / 1080.f});
+    driver.Step(2);
+    driver.MouseButton(0, false);
+    driver.Step(1);
+    EXPECT_GT(Body(3)->velocity().y, 30) << "pulled down with the mouse, the disc flies up";
+
     // both seats at their keys together: the action key picks a disc, the direction keys pull
     const engine::KeyCode blueAction = engine::SeatKeys::KeyFor(0, engine::SeatKey::Action);
     const engine::KeyCode redAction = engine::SeatKeys::KeyFor(1, engine::SeatKey::Action);
