@@ -17,6 +17,7 @@
 #include "games/action/ghost_attack/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/red_light_green_light/scene.h"
+#include "games/action/escape/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
 #include "games/arcade/ridozir/scene.h"
@@ -116,6 +117,7 @@ void RegisterAllModules() {
     MultiplayerGames::GhostAttack::RegisterGhostAttack();
     MultiplayerGames::TrafficScene::RegisterTraffic();
     MultiplayerGames::RedGreenScene::RegisterRedLightGreenLight();
+    MultiplayerGames::EscapeScene::RegisterEscape();
     BriskoGames::VarurErar::RegisterVarurErar();
     BriskoGames::Ridozir::RegisterRidozir();
     BriskoGames::RodarAroz::RegisterRodarAroz();
