@@ -268,6 +268,60 @@ TEST_F(EscapeSceneTest, ThePauseHoldsEveryRunnerAndTheGamePlaysOn) {
     ASSERT_TRUE(driver.WaitUntilSeconds([] { return GameManager::lastResult().has_value(); }, 600));
 }
 
+TEST_F(EscapeSceneTest, TheComputerTriesEachDoorOfItsStageOnceThenAnyAndWalksToTheLineAfterTheLast) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::VS_COMPUTER));
+    driver.Step(1);
+    AIEscape* bot = Bot(1);
+    bot->movedTargets.clear();
+    std::vector<engine::Transform*> drawn;
+    for (int i = 0; i < 4; ++i) {
+        bot->GetRandomTargetPortal();
+        drawn.push_back(bot->targett.get());
+    }
+    std::vector<engine::Transform*> first4;
+    for (int d = 0; d < 4; ++d) first4.push_back(m->ListPortal1[static_cast<size_t>(d)]->transform());
+    EXPECT_TRUE(std::is_permutation(drawn.begin(), drawn.end(), first4.begin())) << "doors 0 to 3, each once";
+    bot->GetRandomTargetPortal();
+    EXPECT_TRUE(std::find(first4.begin(), first4.end(), bot->targett.get()) != first4.end()) << "then any of them again";
+    EXPECT_EQ(bot->movedTargets.size(), 5u);
+    bot->numberDoor = 4;
+    bot->GetRandomTargetPortal();
+    EXPECT_EQ(bot->targett.get(), m->finishLine.get());
+}
+
+TEST_F(EscapeSceneTest, AComputerRunnerIsLedOnFromItsArrivalDoorAndCountsOnlyTrueDoors) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::VS_COMPUTER));
+    driver.Step(1);
+    AIEscape* bot = Bot(2);
+    PortalEscape* trueDoor = nullptr;
+    PortalEscape* otherDoor = nullptr;
+    for (int d = 1; d <= 3; ++d) {
+        PortalEscape* door = m->ListPortal1[static_cast<size_t>(d)].get();
+        if (door->isTruePort) trueDoor = door;
+        else otherDoor = door;
+    }
+    ASSERT_TRUE(trueDoor && otherDoor);
+    const struct {
+        PortalEscape* entered;
+        float stage;
+        float below;
+    } cases[] = {{otherDoor, 0, -0.7f}, {trueDoor, 1, 0}, {otherDoor, 1, -0.7f}};
+    for (const auto& k : cases) {
+        PortalEscape* arrival = k.entered->destination->gameObject()->GetComponent<PortalEscape>();
+        // where the teleport puts it
+        const Vector3 to = arrival->transform()->position();
+        bot->transform()->SetPosition({to.x, to.y + k.entered->distanceMove, 0});
+        bot->isStun = true;
+        bot->MoveToTarget(arrival, k.entered);
+        EXPECT_FLOAT_EQ(bot->numberDoor, k.stage) << "a wrong door, even one back, never lowers the count";
+        driver.StepSeconds(1.4);
+        EXPECT_TRUE(bot->isStun);
+        ASSERT_TRUE(driver.WaitUntilSeconds([&] { return !bot->isStun; }, 0.2));
+        const Vector2 point = Flat(arrival->targetPortal->position()) + Vector2{0, k.below};
+        EXPECT_LT((Flat(bot->transform()->position()) - point).magnitude(), 0.08f);
+    }
+}
+
 TEST_F(EscapeSceneTest, ANewPlayStartsWithNoCooldowns) {
     const int stale = 0;
     PortalEscape::readyTime.Clear();

@@ -128,6 +128,7 @@ TEST_F(RedGreenSceneTest, TwoPeopleOverThreeMapsAShotATrapAndAFinish) {
     EXPECT_GE(static_cast<float>(plays[c->audioCountdown.get()]), songPlaysBefore);
     // the second soldier's bullet finds its target gone and goes too
     driver.StepSeconds(2.5);
+    EXPECT_EQ(Shots(), 2) << "both soldiers fire; the point stops the light, not their shots";
     EXPECT_EQ(engine::GameObject::Find("Bullet(Clone)"), nullptr);
     EXPECT_EQ(c->rounds.scoreRed() + c->rounds.scoreBlue(), 1) << "a late bullet gives no point";
 
@@ -187,15 +188,31 @@ TEST_F(RedGreenSceneTest, TheComputerStopsOnRedIsNeverShotAndFinishesEveryRound)
     ASSERT_TRUE(red->agent);
     EXPECT_FALSE(red->joystick->gameObject()->activeSelf()) << "the computer's stick is hidden";
     EXPECT_FALSE(Runner(0)->agent) << "a person's runner walks without an agent";
-    int reds = 0;
-    bool wasGreen = false;
+    int reds = 0, greens = 0, blinks = 0;
+    bool wasGreen = false, sawBlink = false;
     float greenSeconds = 0;
+    const int songs = plays[c->audioCountdown.get()];
     ASSERT_TRUE(driver.WaitUntilSeconds(
         [&] {
             if (GameManager::lastResult()) return true;
             const bool green = Green();
+            if (green && !wasGreen) {
+                ++greens;
+                sawBlink = false;
+            }
             if (green) {
                 greenSeconds += 1.f / 30;
+                // the warning blink: 15 fades of 0.1 s from 1.5 s before red
+                const bool blinking = c->lightAnim && c->lightAnim->IsActive();
+                if (blinking && !sawBlink) {
+                    sawBlink = true;
+                    ++blinks;
+                    EXPECT_NEAR(greenSeconds, c->greenTime - 1.5f, 0.07f);
+                    EXPECT_NEAR(c->lightAnim->Duration(), 1.5f, 1e-4f);
+                }
+                if (greenSeconds < c->greenTime - 1.6f) {
+                    EXPECT_FALSE(blinking);
+                }
                 EXPECT_LE(greenSeconds, c->greenTime + 0.1f);
                 EXPECT_NEAR(c->audioCountdown->pitch(), c->audioLength / c->greenTime, 1e-4f);
                 if (red->AgentOn()) {
@@ -216,6 +233,8 @@ TEST_F(RedGreenSceneTest, TheComputerStopsOnRedIsNeverShotAndFinishesEveryRound)
         },
         240));
     EXPECT_GE(reds, 1);
+    EXPECT_GE(blinks, reds) << "every red is warned";
+    EXPECT_EQ(plays[c->audioCountdown.get()] - songs, greens) << "the song plays with every green";
     EXPECT_EQ(Shots(), 0) << "never shot";
     const auto& r = *GameManager::lastResult();
     EXPECT_EQ(r.winner, Player::PLAYER_2);
@@ -224,6 +243,33 @@ TEST_F(RedGreenSceneTest, TheComputerStopsOnRedIsNeverShotAndFinishesEveryRound)
     EXPECT_FALSE(r.force4Player);
     EXPECT_EQ(plays[c->audioFinish.get()], 3);
     EXPECT_EQ(plays[c->shot.get()], 0);
+}
+
+TEST_F(RedGreenSceneTest, ABombKillsItsRunnerWithABangAndGivesThePointToTheOtherSide) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::TWO_PLAYER));
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return Green(); }, 6));
+    engine::GameObject* bomb = nullptr;
+    for (int i = 0; i < c->listMap[0]->transform()->childCount(); ++i)
+        if (c->listMap[0]->transform()->GetChild(i)->gameObject()->CompareTag("Bomb")) {
+            bomb = c->listMap[0]->transform()->GetChild(i)->gameObject();
+            break;
+        }
+    ASSERT_NE(bomb, nullptr);
+    const Vector2 at{bomb->transform()->position().x, bomb->transform()->position().y};
+    ASSERT_TRUE(driver.WaitUntilSeconds(
+        [&] {
+            if (!Runner(1)->gameObject()->activeSelf()) return true;
+            Push(1, at - Pos(1));
+            return false;
+        },
+        3));
+    Lift(1);
+    EXPECT_FALSE(bomb->activeSelf());
+    EXPECT_EQ(plays[c->audioExplosion.get()], 1);
+    EXPECT_NE(engine::GameObject::Find("Explosion(Clone)"), nullptr);
+    EXPECT_EQ(c->rounds.scoreBlue(), 1);
+    EXPECT_EQ(c->rounds.scoreRed(), 0);
+    EXPECT_EQ(Shots(), 0);
 }
 
 TEST_F(RedGreenSceneTest, BothSeatsRunOnTheirKeysAtOnceAndF1ShowsThem) {
@@ -243,6 +289,18 @@ TEST_F(RedGreenSceneTest, BothSeatsRunOnTheirKeysAtOnceAndF1ShowsThem) {
     EXPECT_EQ(Shots(), 0);
     driver.PressKey(engine::KeyCode::F1);
     EXPECT_TRUE(engine::SeatKeys::helpShown);
+    // one person with the mouse works either stick
+    for (int s = 0; s < 2; ++s) {
+        const Vector2 centre = StickCentre(s);
+        driver.MouseMove(centre);
+        driver.MouseButton(0, true);
+        driver.MouseMove(centre + Vector2{-RunnerControls::kJoystickSize / 2, 0});
+        driver.Step(2);
+        EXPECT_NEAR(Runner(s)->rigidbody2D->velocity().x, -HumanRedGreen::kSpeed, 0.05f) << s;
+        driver.MouseButton(0, false);
+        driver.Step(2);
+        EXPECT_LT(Runner(s)->rigidbody2D->velocity().magnitude(), 1e-4f) << s;
+    }
 }
 
 TEST_F(RedGreenSceneTest, ThePauseHoldsTheRunnersAndTheLightAndTheGamePlaysOn) {
