@@ -206,9 +206,9 @@ void BuildRedLightGreenLightScene(engine::Scene&) {
 
     // the doll and the light: the first round starts on red with the doll watching
     const auto doll = [](Color face, bool eyes, const std::string& look) {
-        engine::ShapeSpec spec = Kit::WorldSpec(ShapeKind::Circle, face, V::kDollSize, V::kOutline);
-        if (eyes) spec.label = "o o";
-        return engine::Sprites::Shape(spec, look);
+        engine::ShapeSpec shape = Kit::WorldSpec(ShapeKind::Circle, face, V::kDollSize, V::kOutline);
+        if (eyes) shape.label = "o o";
+        return engine::Sprites::Shape(shape, look);
     };
     engine::SpritePtr hide = doll(V::kDollBack, false, "RedLightGreenLight/DollBack");
     engine::SpritePtr show = doll(V::kDollFace, true, "RedLightGreenLight/DollFace");
