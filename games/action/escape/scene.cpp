@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "games/action/common/Block.h"
 #include "games/action/common/SeatStick.h"
 #include "games/action/escape/EscapeManager.h"
 #include "games/action/escape/SceneValues.h"
@@ -37,11 +38,7 @@ Vector2 RoomCentre(int room) {
 }
 
 engine::GameObject* Tile(const std::string& name, Vector2 at, Vector2 size, Color color, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition({at.x, at.y, 0});
-    go->transform()->SetLocalScale({size.x, size.y, 1});
-    Kit::AddShape(go, ShapeKind::Rectangle, Color::white(), 1, order, "Escape/Tile")->color = color;
-    return go;
+    return Arena::Block(name, nullptr, at, size, color, order, "Escape/Tile");
 }
 
 // a closed room: floor and four walls the persons' runners cannot cross

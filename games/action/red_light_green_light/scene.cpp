@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "games/action/common/Block.h"
 #include "games/action/common/SeatStick.h"
 #include "games/action/red_light_green_light/RedGreenLightController.h"
 #include "games/action/red_light_green_light/SceneValues.h"
@@ -34,14 +35,7 @@ using engine::Color;
 using engine::ShapeKind;
 using engine::Vector2;
 
-engine::GameObject* Block(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size, Color color, int order,
-                          const std::string& look) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetPosition({at.x, at.y, 0});
-    go->transform()->SetLocalScale({size.x, size.y, 1});
-    Kit::AddShape(go, ShapeKind::Rectangle, Color::white(), 1, order, look)->color = color;
-    return go;
-}
+using Arena::Block;
 
 // a trigger box across the course: the start line or the finish line
 engine::GameObject* Line(const std::string& name, const std::string& tag, float y, Color color) {

@@ -43,7 +43,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LoadScene(V::kSceneName, mode));
         m = EscapeManager::Instances.get();
         ASSERT_NE(m, nullptr);
-        held = {};
     }
     PlayerEscape* Person(int seat) const { return m->players[static_cast<size_t>(seat)]->gameObject()->GetComponent<PlayerEscape>(); }
     AIEscape* Bot(int seat) const { return m->bots[static_cast<size_t>(seat)]->gameObject()->GetComponent<AIEscape>(); }
@@ -90,39 +89,21 @@ protected:
         const Vector2 under{goal.x, goal.y - V::kTargetBelowDoor};
         return std::abs(at.x - goal.x) > 0.04f ? under - at : goal - at;
     }
-    Vector2 StickCentre(int seat) const {
-        auto p = testsupport::Driver::UIScreenCenter("Joystick" + std::to_string(seat));
-        return p ? *p : Vector2{};
-    }
-    void Push(int seat, Vector2 way) {
-        const Vector2 c = StickCentre(seat);
-        if (!held[static_cast<size_t>(seat)]) {
-            driver.TouchDown(seat, c);
-            held[static_cast<size_t>(seat)] = true;
-        }
-        driver.TouchMove(seat, c + way.normalized() * (RunnerControls::kJoystickSize / 2));
-    }
-    void Lift(int seat) {
-        if (!held[static_cast<size_t>(seat)]) return;
-        driver.TouchUp(seat, StickCentre(seat));
-        held[static_cast<size_t>(seat)] = false;
-    }
     // The seat's person walks the true doors until a result is declared.
     bool WalkToTheFinish(int seat, double seconds) {
         const bool done = driver.WaitUntilSeconds(
             [&] {
                 if (GameManager::lastResult()) return true;
-                if (Person(seat)->isStun || !Person(seat)->gameObject()->activeSelf()) Lift(seat);
-                else Push(seat, Way(seat));
+                if (Person(seat)->isStun || !Person(seat)->gameObject()->activeSelf()) LiftStick(seat);
+                else PushStick(seat, Way(seat));
                 return false;
             },
             seconds);
-        Lift(seat);
+        LiftStick(seat);
         return done;
     }
 
     EscapeManager* m = nullptr;
-    std::array<bool, 4> held{};
 };
 
 TEST_F(EscapeSceneTest, APersonWalkingTheTrueDoorsWinsInEveryModeWithPeople) {
@@ -208,11 +189,11 @@ TEST_F(EscapeSceneTest, TheClosedDoorThrowsBackAndADoorWithinASecondDoesNothing)
         [&] {
             if (PortalEscape::teleports > 0) return true;
             const Vector2 at = PersonAt(0);
-            Push(0, std::abs(at.x - door.x) > 0.04f ? Vector2{door.x, door.y - V::kTargetBelowDoor} - at : door - at);
+            PushStick(0, std::abs(at.x - door.x) > 0.04f ? Vector2{door.x, door.y - V::kTargetBelowDoor} - at : door - at);
             return false;
         },
         10));
-    Lift(0);
+    LiftStick(0);
     EXPECT_LT((PersonAt(0) - Vector2{door.x, door.y + closed->distanceMove}).magnitude(), 1e-3f) << "back on its own door's place";
     EXPECT_FALSE(Person(0)->gameObject()->activeSelf());
     EXPECT_EQ(plays[m->openDoor.get()], 1);

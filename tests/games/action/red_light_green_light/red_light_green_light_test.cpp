@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Tasks.h"
 #include "engine/core/Transform.h"
 #include "engine/input/SeatKeys.h"
 #include "engine/navmesh/NavMesh.h"
@@ -35,7 +36,13 @@ class RedGreenSceneTest : public actiontest::ActionSceneTest {
 protected:
     void SetUp() override {
         ActionSceneTest::SetUp();
+        // the computer's mesh is built where its build is asked for, so every run plays the same
+        engine::Tasks::SetInline(true);
         RedGreenScene::RegisterRedLightGreenLight();
+    }
+    void TearDown() override {
+        engine::Tasks::SetInline(false);
+        ActionSceneTest::TearDown();
     }
 
     void Load(LevelMode mode) {
@@ -53,24 +60,6 @@ protected:
     bool Green() const { return c->lightSprite->sprite == c->greenLight; }
     int Turn() const { return c->rounds.turnCount(); }
     int Shots() const { return c->soliderLeft->shots + c->soliderRight->shots; }
-    Vector2 StickCentre(int seat) const {
-        auto p = testsupport::Driver::UIScreenCenter("Joystick" + std::to_string(seat));
-        return p ? *p : Vector2{};
-    }
-    // The slot's person holds its stick (finger = slot) toward `way` for the coming frame.
-    void Push(int slot, Vector2 way) {
-        const Vector2 centre = StickCentre(slot);
-        if (!held[static_cast<size_t>(slot)]) {
-            driver.TouchDown(slot, centre);
-            held[static_cast<size_t>(slot)] = true;
-        }
-        driver.TouchMove(slot, centre + way.normalized() * (RunnerControls::kJoystickSize / 2));
-    }
-    void Lift(int slot) {
-        if (!held[static_cast<size_t>(slot)]) return;
-        driver.TouchUp(slot, StickCentre(slot));
-        held[static_cast<size_t>(slot)] = false;
-    }
     // The way from the runner toward `goal` round the map's traps and bombs.
     Vector2 WayTo(int slot, Vector2 goal) {
         if (!engine::NavMesh::hasData()) c->navMeshSurface->BuildNavMesh();
@@ -94,7 +83,6 @@ protected:
     }
 
     RedGreenLightController* c = nullptr;
-    std::array<bool, 2> held{};
 };
 
 TEST_F(RedGreenSceneTest, TwoPeopleOverThreeMapsAShotATrapAndAFinish) {
@@ -111,11 +99,11 @@ TEST_F(RedGreenSceneTest, TwoPeopleOverThreeMapsAShotATrapAndAFinish) {
     ASSERT_TRUE(driver.WaitUntilSeconds(
         [&] {
             if (Runner(0)->isPassStartLine) return true;
-            Push(0, {0, 1});
+            PushStick(0, {0, 1});
             return false;
         },
         3));
-    Lift(0);
+    LiftStick(0);
     driver.Step(2);
     ASSERT_FALSE(Green()) << "the first green comes 2 to 4 s after the count-down";
     EXPECT_LT(Runner(0)->rigidbody2D->velocity().magnitude(), 1e-4f);
@@ -140,11 +128,11 @@ TEST_F(RedGreenSceneTest, TwoPeopleOverThreeMapsAShotATrapAndAFinish) {
     ASSERT_TRUE(driver.WaitUntilSeconds(
         [&] {
             if (!Runner(1)->gameObject()->activeSelf()) return true;
-            Push(1, trap - Pos(1));
+            PushStick(1, trap - Pos(1));
             return false;
         },
         4));
-    Lift(1);
+    LiftStick(1);
     EXPECT_TRUE(Green()) << "the trap, not the soldiers";
     EXPECT_EQ(c->rounds.scoreBlue(), 1);
     EXPECT_FALSE(c->finishLine->GetComponent<engine::BoxCollider2D>()->enabled()) << "a death closes the finish";
@@ -159,12 +147,12 @@ TEST_F(RedGreenSceneTest, TwoPeopleOverThreeMapsAShotATrapAndAFinish) {
             if (GameManager::lastResult()) return true;
             const bool blinking = c->lightAnim && c->lightAnim->IsActive();
             blinked = blinked || (blinking && c->lightSprite->color.a < 0.99f);
-            if (Green() && !blinking) Push(0, WayTo(0, goal));
-            else Lift(0);
+            if (Green() && !blinking) PushStick(0, WayTo(0, goal));
+            else LiftStick(0);
             return false;
         },
         60));
-    Lift(0);
+    LiftStick(0);
     EXPECT_TRUE(blinked);
     EXPECT_EQ(Shots(), shotsBefore) << "standing on red is safe";
     EXPECT_GE(plays[c->audioFinish.get()], 1);
@@ -190,7 +178,7 @@ TEST_F(RedGreenSceneTest, TheComputerStopsOnRedIsNeverShotAndFinishesEveryRound)
     EXPECT_FALSE(Runner(0)->agent) << "a person's runner walks without an agent";
     int reds = 0, greens = 0, blinks = 0;
     bool wasGreen = false, sawBlink = false;
-    float greenSeconds = 0;
+    float greenSeconds = 0, redSeconds = 0;
     const int songs = plays[c->audioCountdown.get()];
     ASSERT_TRUE(driver.WaitUntilSeconds(
         [&] {
@@ -223,11 +211,16 @@ TEST_F(RedGreenSceneTest, TheComputerStopsOnRedIsNeverShotAndFinishesEveryRound)
                 ++reds;
                 EXPECT_FLOAT_EQ(red->agent->speed, 0) << "the computer stops as the light turns red";
             }
-            if (!green) greenSeconds = 0;
+            if (!green) {
+                greenSeconds = 0;
+                redSeconds += 1.f / 30;
+            } else {
+                redSeconds = 0;
+            }
             wasGreen = green;
             if (!green && red->AgentOn() && red->agent->velocity().magnitude() > 0.05f) {
                 // it brakes within a few frames of the red light
-                EXPECT_LT(greenSeconds, 0.2f);
+                EXPECT_LT(redSeconds, 0.2f);
             }
             return false;
         },
@@ -259,11 +252,11 @@ TEST_F(RedGreenSceneTest, ABombKillsItsRunnerWithABangAndGivesThePointToTheOther
     ASSERT_TRUE(driver.WaitUntilSeconds(
         [&] {
             if (!Runner(1)->gameObject()->activeSelf()) return true;
-            Push(1, at - Pos(1));
+            PushStick(1, at - Pos(1));
             return false;
         },
         3));
-    Lift(1);
+    LiftStick(1);
     EXPECT_FALSE(bomb->activeSelf());
     EXPECT_EQ(plays[c->audioExplosion.get()], 1);
     EXPECT_NE(engine::GameObject::Find("Explosion(Clone)"), nullptr);
@@ -310,14 +303,14 @@ TEST_F(RedGreenSceneTest, ThePauseHoldsTheRunnersAndTheLightAndTheGamePlaysOn) {
     ASSERT_NO_FATAL_FAILURE(actiontest::OpenPause(driver));
     const Vector2 at = Pos(1);
     const float green = c->greenTime;
-    Push(0, {0, 1});
+    PushStick(0, {0, 1});
     driver.StepSeconds(8);
     EXPECT_LT((Pos(1) - at).magnitude(), 1e-4f) << "the computer stands under the dialog";
     EXPECT_LT((Pos(0) - Vector2{V::kStart[0].x, V::kStart[0].y}).magnitude(), 1e-3f) << "and so does the person";
     EXPECT_TRUE(Green()) << "the light's clock stands too";
     EXPECT_FLOAT_EQ(c->greenTime, green);
     EXPECT_EQ(Turn(), 0);
-    Lift(0);
+    LiftStick(0);
     ASSERT_NO_FATAL_FAILURE(actiontest::ClosePause(driver));
     // the green goes on with the time it had left
     ASSERT_TRUE(driver.WaitUntilSeconds([&] { return !Green(); }, green));
