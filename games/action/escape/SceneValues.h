@@ -10,6 +10,9 @@ inline constexpr const char* kSceneName = "Escape";
 inline constexpr const char* kDoorSound = "Sounds/Escape/door";
 
 inline constexpr float kCameraOrthographicSize = 5;
+// the pause button and the next-game panel over the empty cell at the top right of the rooms
+inline constexpr float kPauseY = 600;
+inline constexpr float kNextGameY = 360;
 inline constexpr engine::Color kBackground{0.12f, 0.11f, 0.14f, 1};
 inline constexpr std::array<engine::Color, 4> kStageFloor{engine::Color{0.30f, 0.36f, 0.46f, 1}, engine::Color{0.34f, 0.44f, 0.36f, 1},
                                                           engine::Color{0.46f, 0.38f, 0.30f, 1}, engine::Color{0.42f, 0.32f, 0.44f, 1}};

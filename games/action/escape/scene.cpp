@@ -92,7 +92,7 @@ engine::GameObject* Runner(const std::string& name, int seat, bool eyeUp, const 
 
 void BuildEscapeScene(engine::Scene&) {
     Kit::MainCamera2D({.background = V::kBackground, .orthographicSize = V::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.pauseY = V::kPauseY, .nextGameY = V::kNextGameY});
     for (int room = 0; room < static_cast<int>(V::kRooms.size()); ++room) Room(room);
 
     engine::GameObject* mGo = engine::GameObject::Create("EscapeManager");

@@ -188,7 +188,8 @@ engine::GameObject* Burst(const std::string& name, Color color, float size, cons
 
 void BuildRedLightGreenLightScene(engine::Scene&) {
     Kit::MainCamera2D({.background = V::kBackground, .orthographicSize = V::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas =
+        Kit::GameCanvas({.pauseY = V::kPauseY, .nextGameY = V::kNextGameY, .nextGameScale = V::kNextGameScale});
     WidgetScene::AddScoreboard(canvas->transform(), RedGreenRules::kRunners);
     Course();
     engine::GameObject* start = Line("StartLine", "Scoring", V::kStartLineY, V::kStartLine);
