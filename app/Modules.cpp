@@ -16,6 +16,8 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/action/ghost_attack/scene.h"
 #include "games/action/traffic/scene.h"
+#include "games/action/red_light_green_light/scene.h"
+#include "games/action/escape/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
 #include "games/arcade/catch_chicken/scene.h"
@@ -118,6 +120,8 @@ void RegisterAllModules() {
     battleship::RegisterDiceSeaBattle();
     MultiplayerGames::GhostAttack::RegisterGhostAttack();
     MultiplayerGames::TrafficScene::RegisterTraffic();
+    MultiplayerGames::RedGreenScene::RegisterRedLightGreenLight();
+    MultiplayerGames::EscapeScene::RegisterEscape();
     BriskoGames::VarurErar::RegisterVarurErar();
     BriskoGames::Ridozir::RegisterRidozir();
     BriskoGames::RodarAroz::RegisterRodarAroz();
