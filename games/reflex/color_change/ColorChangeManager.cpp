@@ -36,27 +36,25 @@ void ColorChangeManager::Start() {
     StartCoroutine(TimeCount());
 }
 
-engine::Routine ColorChangeManager::InstantiatePlayers() {
-    const ColorChangeRules::Seating seating = ColorChangeRules::SeatsFor(playerNumber);
-    if (seating.humans.empty()) co_return;
-    for (int seat : seating.humans) {
-        engine::GameObject* go = players[static_cast<size_t>(seat)].get();
+// Wakes the runners of `seats` and has the game's end stop each of them.
+template <typename Runner>
+void ColorChangeManager::Activate(const std::array<engine::Ref<engine::GameObject>, kSeats>& runners, const std::vector<int>& seats) {
+    for (int seat : seats) {
+        engine::GameObject* go = runners[static_cast<size_t>(seat)].get();
         if (!go) continue;
         go->SetActive(true);
-        engine::Ref<PlayerColorChange> runner(go->GetComponent<PlayerColorChange>());
+        engine::Ref<Runner> runner(go->GetComponent<Runner>());
         endGameEvent.emplace_back([runner] {
             if (runner) runner->StopEndGame();
         });
     }
-    for (int seat : seating.bots) {
-        engine::GameObject* go = bots[static_cast<size_t>(seat)].get();
-        if (!go) continue;
-        go->SetActive(true);
-        engine::Ref<AIColorChange> bot(go->GetComponent<AIColorChange>());
-        endGameEvent.emplace_back([bot] {
-            if (bot) bot->StopEndGame();
-        });
-    }
+}
+
+engine::Routine ColorChangeManager::InstantiatePlayers() {
+    const ColorChangeRules::Seating seating = ColorChangeRules::SeatsFor(playerNumber);
+    if (seating.humans.empty()) co_return;
+    Activate<PlayerColorChange>(players, seating.humans);
+    Activate<AIColorChange>(bots, seating.bots);
     co_await engine::WaitForSeconds{startIn};
     shownJoysticks_ = seating.humans;
     if (hasEnded) co_return;

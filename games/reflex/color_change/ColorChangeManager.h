@@ -50,6 +50,8 @@ public:
     engine::Routine TimeCount();
 
 private:
+    template <typename Runner>
+    void Activate(const std::array<engine::Ref<engine::GameObject>, kSeats>& runners, const std::vector<int>& seats);
     bool inRound_ = false;
     std::vector<int> shownJoysticks_;
 };

@@ -37,6 +37,20 @@ void ShowStunEffect(engine::Component* runner, bool shown) {
 
 engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
+// Stunned at once and free 3 s (real time) later: a second hit starts its own timer, so the
+// runner is free 3 s after the first.
+template <typename R, typename MayEnd>
+void Stun(R* runner, MayEnd mayEnd) {
+    runner->isStun = true;
+    ShowStunEffect(runner, true);
+    engine::Ref<R> self(runner);
+    Orvex::Commons::SetTimeout(runner, [self, mayEnd] {
+        if (!self || !mayEnd(self.get())) return;
+        self->isStun = false;
+        ShowStunEffect(self.get(), false);
+    }, R::kStunTime);
+}
+
 }  // namespace
 
 void TileTracker::Enter(engine::Collider2D* other, bool isMoving) {
@@ -106,16 +120,7 @@ void PlayerColorChange::HandleChangeColor() {
     tiles.HandleChangeColor(rb2 ? rb2->position() : Flat(transform()->position()), gameObject()->name());
 }
 
-void PlayerColorChange::SetStun() {
-    isStun = true;
-    ShowStunEffect(this, true);
-    engine::Ref<PlayerColorChange> self(this);
-    Orvex::Commons::SetTimeout(this, [self] {
-        if (!self) return;
-        self->isStun = false;
-        ShowStunEffect(self.get(), false);
-    }, kStunTime);
-}
+void PlayerColorChange::SetStun() { Stun(this, [](PlayerColorChange*) { return true; }); }
 
 void PlayerColorChange::StopEndGame() {
     StopAnimations(anim);
@@ -205,16 +210,8 @@ void AIColorChange::SetRandomDirection() {
     if (rb) rb->SetVelocity(engine::Vector2{std::cos(heading), std::sin(heading)} * speed);
 }
 
-void AIColorChange::SetStun() {
-    isStun = true;
-    ShowStunEffect(this, true);
-    engine::Ref<AIColorChange> self(this);
-    Orvex::Commons::SetTimeout(this, [self] {
-        if (!self || self->stopped_) return;
-        self->isStun = false;
-        ShowStunEffect(self.get(), false);
-    }, kStunTime);
-}
+// a bot stopped by the game's end stays stopped when an earlier stun runs out
+void AIColorChange::SetStun() { Stun(this, [](AIColorChange* bot) { return !bot->stopped_; }); }
 
 void AIColorChange::StopEndGame() {
     StopAnimations(anim);

@@ -93,8 +93,7 @@ public:
     void SetStun();
     void StopEndGame();
 
-private:
-    bool stopped_ = false;
+    bool stopped_ = false;  // by StopEndGame, for good
 };
 
 }  // namespace MultiplayerGames::ColorChange
