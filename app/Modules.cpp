@@ -46,6 +46,7 @@
 #include "games/chess/tools/scene.h"
 #include "games/chess/chinese/scene.h"
 #include "games/chess/flat/scene.h"
+#include "games/reflex/chicken_race/scene.h"
 #include "games/reflex/color_change/scene.h"
 #include "games/reflex/happy_hippos/scene.h"
 #include "games/reflex/golden_hand/scene.h"
@@ -88,6 +89,7 @@ void RegisterAllModules() {
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::HappyHippos::RegisterHappyHippos();
     MultiplayerGames::ColorChange::RegisterColorChange();
+    MultiplayerGames::ChickenRace::RegisterChickenRace();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
