@@ -38,7 +38,8 @@ void ChickenScreamManager::ShowNoMicrophone() {
 void ChickenInChickenScream::Start() {
     Chicken::Start();
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
-    if (audioSource) {
+    // with no device there is nothing to start: the wait below runs out and says so
+    if (audioSource && !engine::Microphone::devices().empty()) {
         audioSource->SetClip(engine::Microphone::Start("", true, kRecordSeconds, kRecordRate));
         audioSource->loop = true;
     }
@@ -80,7 +81,7 @@ void ChickenInChickenScream::Update() {
     UpdateGrounded();
     const float level = GetAverageVolume();
     auto* race = dynamic_cast<ChickenScreamManager*>(Race());
-    if (IsBottom() && race && race->testText) race->testText->SetText(engine::fmt::Number(level));
+    if (IsBottom() && race && race->testText) race->testText->SetText(engine::fmt::Number(level, ChickenScreamManager::kLevelFormat));
     // a voice during the count-down is not heard: the hub takes no result before it ends
     const bool loud = race && race->isRaceOn() && level > thresholdVolume;
     if (loud && isGrounded) {

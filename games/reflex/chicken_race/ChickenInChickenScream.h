@@ -12,6 +12,8 @@ class ChickenScreamManager : public ChickenRaceManager {
 public:
     static inline engine::Ref<ChickenScreamManager> Instance;
     static constexpr const char* kNoMicrophoneText = "This race is played by voice: no microphone found";
+    // the level read-out: small, three decimals
+    static constexpr const char* kLevelFormat = "F3";
 
     engine::Ref<engine::Text> testText;
     // which device listens, and the message shown when none gives a sound

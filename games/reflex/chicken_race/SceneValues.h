@@ -87,8 +87,9 @@ inline constexpr engine::Vector2 kLevelPosition{-130, -60};
 inline constexpr engine::Vector2 kDeviceSize{700, 50};
 inline constexpr engine::Vector2 kDevicePosition{80, 60};
 inline constexpr int kSmallFontSize = 32;
-inline constexpr engine::Vector2 kMessageSize{900, 140};
-inline constexpr int kMessageFontSize = 40;
+inline constexpr engine::Vector2 kMessageSize{1000, 100};
+inline constexpr float kMessageY = 260;  // in each half's sky, clear of the clock at the split
+inline constexpr int kMessageFontSize = 38;
 inline constexpr float kVoiceThreshold = 0.1f;
 // A voice boosts after half a second: within the jump's 1.2 s of boost time.
 inline constexpr float kVoiceHoldTime = 0.5f;

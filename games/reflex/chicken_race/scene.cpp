@@ -259,9 +259,14 @@ void BuildVoiceRace(engine::Scene&) {
                                     SV::kSmallFontSize, {1, 1, 1, 1});
     m->deviceText = SceneKit::AddText(SceneKit::Rect("Device", canvas, SV::kDeviceSize, SV::kDevicePosition, {0.5f, 0.5f}), "",
                                       SV::kSmallFontSize, {1, 1, 1, 1});
-    engine::RectTransform* message = SceneKit::Rect("NoMicrophone", canvas, SV::kMessageSize, {0, 0});
-    SceneKit::AddImage(message, engine::Sprites::White(), {0, 0, 0, 0.8f});
-    SceneKit::AddText(SceneKit::Stretch("Text", message), ChickenScreamManager::kNoMicrophoneText, SV::kMessageFontSize, {1, 1, 1, 1});
+    // the message in each half, each the right way up for its seat
+    engine::RectTransform* message = SceneKit::Stretch("NoMicrophone", canvas);
+    for (float side : {-1.f, 1.f}) {
+        engine::RectTransform* panel = SceneKit::Rect(side < 0 ? "BlueMessage" : "RedMessage", message, SV::kMessageSize, {0, side * SV::kMessageY});
+        SceneKit::AddImage(panel, engine::Sprites::White(), {0, 0, 0, 0.8f});
+        SceneKit::AddText(SceneKit::Stretch("Text", panel), ChickenScreamManager::kNoMicrophoneText, SV::kMessageFontSize, {1, 1, 1, 1});
+        if (side > 0) SceneKit::FaceTop(panel);
+    }
     message->gameObject()->SetActive(false);
     m->noMicrophoneMessage = message->gameObject();
 }

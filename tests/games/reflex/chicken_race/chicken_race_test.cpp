@@ -393,7 +393,7 @@ TEST_F(ChickenRaceVoice, ALevelEqualToTheThresholdIsQuiet) {
     driver->Step(5);
     EXPECT_FALSE(VBlue()->isJumping);
     EXPECT_TRUE(VRed()->isJumping || !VRed()->isGrounded);
-    EXPECT_EQ(Voice()->testText->text, engine::fmt::Number(VBlue()->GetAverageVolume()));
+    EXPECT_EQ(Voice()->testText->text, engine::fmt::Number(VBlue()->GetAverageVolume(), ChickenScreamManager::kLevelFormat));
 }
 
 TEST_F(ChickenRaceVoice, NoSamplesWithinFiveSecondsLogsShowsTheMessageAndTheClockDecides) {
