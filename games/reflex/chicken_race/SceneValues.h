@@ -64,7 +64,10 @@ inline constexpr float kSawHeight = 0.55f;        // a saw's centre above the gr
 inline constexpr float kSawRadius = 0.12f;
 inline constexpr float kPlankScale = 0.25f;       // the plank's shake of 0.1 is 0.025 units
 inline constexpr float kPlankThickness = 0.06f;
-inline constexpr float kWaterDepth = 0.5f;
+// The water is a band under the plank with earth below it, so the course's ground is plain
+// where the pause button stands over it.
+inline constexpr float kWaterTop = 0.05f;
+inline constexpr float kWaterDepth = 0.25f;
 inline constexpr engine::Color kGrassColor{0.35f, 0.7f, 0.25f, 1};
 inline constexpr engine::Color kDirtColor{0.5f, 0.35f, 0.2f, 1};
 inline constexpr engine::Color kWaterColor{0.2f, 0.45f, 0.85f, 1};
@@ -75,6 +78,11 @@ inline constexpr engine::Color kFinishColor{1, 1, 1, 1};
 // The interface (pixels of the 1080 x 1920 layout): the clock at the left of the split, a wave
 // along the split, and in the voice race the level, the listening device and the message when
 // no microphone gives a sound.
+// The shell's pause button in the top course's ground, the next-game panel, smaller, in the
+// bottom one's above the banner.
+inline constexpr float kPauseY = 840;
+inline constexpr float kNextGameY = -700;
+inline constexpr float kNextGameScale = 0.6f;
 inline constexpr engine::Vector2 kClockSize{150, 90};
 inline constexpr engine::Vector2 kClockPosition{100, 0};
 inline constexpr int kClockFontSize = 60;
@@ -100,8 +108,10 @@ inline constexpr const char* kJumpTopSoundPath = "Sounds/ChickenRace/jumpTop";
 inline constexpr const char* kFallWaterSoundPath = "Sounds/ChickenRace/fallWater";
 inline constexpr const char* kJumpSoundPath = "Sounds/ChickenRace/jump";
 
-// Draw order: water, ground, plank and finish, saws, chicken parts.
-inline constexpr int kWaterOrder = 1;
+// Draw order: water, plank (a falling plank sinks behind the earth), ground, finish line, saws,
+// chicken parts.
+inline constexpr int kWaterOrder = 0;
+inline constexpr int kPlankOrder = 1;
 inline constexpr int kGroundOrder = 2;
 inline constexpr int kPieceOrder = 3;
 inline constexpr int kSawOrder = 4;

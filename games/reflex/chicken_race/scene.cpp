@@ -32,7 +32,14 @@ engine::GameObject* Block(const std::string& name, engine::Transform* parent, en
                           engine::ShapeKind kind, engine::Color color, int order) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(at);
-    auto* sr = SceneKit::AddShape(go, kind, color, 1, order, "ChickenRace/" + name);
+    // a rectangle is a plain tinted square, edge to edge, so that pieces of ground meet
+    engine::SpriteRenderer* sr = nullptr;
+    if (kind == engine::ShapeKind::Rectangle) {
+        sr = SceneKit::AddSprite(go, engine::Sprites::White(), order);
+        sr->color = color;
+    } else {
+        sr = SceneKit::AddShape(go, kind, color, 1, order, "ChickenRace/" + name);
+    }
     const engine::Vector3 s = sr->sprite->bounds().size();
     go->transform()->SetLocalScale({size.x / s.x, size.y / s.y, 1});
     return go;
@@ -45,11 +52,11 @@ void Ground(const std::string& name, engine::Transform* course, float dir, float
                                    engine::ShapeKind::Rectangle, SV::kDirtColor, SV::kGroundOrder);
     go->SetTag("Enviroment");
     go->AddComponent<engine::BoxCollider2D>()->SetSharedMaterial({SV::kFriction, 0});
+    // grass along its top, a tenth of its depth
     engine::GameObject* grass = engine::GameObject::Create("Grass", go->transform());
-    SceneKit::AddShape(grass, engine::ShapeKind::Rectangle, SV::kGrassColor, 1, SV::kGroundOrder + 1, "ChickenRace/Grass");
-    const engine::Vector3 s = grass->GetComponent<engine::SpriteRenderer>()->sprite->bounds().size();
-    // a strip a tenth of the ground's depth along its top
-    grass->transform()->SetLocalPosition({0, 0.45f * s.y, 0});
+    auto* sr = SceneKit::AddSprite(grass, engine::Sprites::White(), SV::kGroundOrder + 1);
+    sr->color = SV::kGrassColor;
+    grass->transform()->SetLocalPosition({0, 0.45f * sr->sprite->bounds().size().y, 0});
     grass->transform()->SetLocalScale({1, 0.1f, 1});
 }
 
@@ -57,17 +64,20 @@ void Course(engine::Transform* course, float dir, const SV::Course& c) {
     Ground("StartGround", course, dir, SV::kCourseStart, c.plankAt);
     // the water under the plank: falling in loses
     const float gap = c.afterGap - c.plankAt;
-    engine::GameObject* water = Block("Water", course, {dir * (c.plankAt + gap / 2), -SV::kWaterDepth / 2 - 0.1f, 0}, {gap, SV::kWaterDepth},
-                                      engine::ShapeKind::Rectangle, SV::kWaterColor, SV::kWaterOrder);
+    engine::GameObject* water = Block("Water", course, {dir * (c.plankAt + gap / 2), -SV::kWaterTop - SV::kWaterDepth / 2, 0},
+                                      {gap, SV::kWaterDepth}, engine::ShapeKind::Rectangle, SV::kWaterColor, SV::kWaterOrder);
     water->SetTag("Trap");
     water->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+    const float below = SV::kWaterTop + SV::kWaterDepth;
+    Block("PitEarth", course, {dir * (c.plankAt + gap / 2), -below - (SV::kGroundDepth - below) / 2, 0}, {gap, SV::kGroundDepth - below},
+          engine::ShapeKind::Rectangle, SV::kDirtColor, SV::kGroundOrder);
     // the plank over it, drawn by its child so that the shake leaves its collider in place
     engine::GameObject* plank = engine::GameObject::Create("Plank", course);
     plank->SetTag("Enviroment");
     plank->transform()->SetLocalPosition({dir * (c.plankAt + gap / 2), -SV::kPlankThickness / 2, 0});
     plank->transform()->SetLocalScale({SV::kPlankScale, SV::kPlankScale, 1});
     const engine::Vector2 plankSize{gap / SV::kPlankScale, SV::kPlankThickness / SV::kPlankScale};
-    Block("PlankBoard", plank->transform(), {}, plankSize, engine::ShapeKind::Rectangle, SV::kPlankColor, SV::kPieceOrder);
+    Block("PlankBoard", plank->transform(), {}, plankSize, engine::ShapeKind::Rectangle, SV::kPlankColor, SV::kPlankOrder);
     plank->AddComponent<engine::BoxCollider2D>()->SetSize(plankSize);
     auto* wood = plank->AddComponent<WoodChickenGame>();
     wood->posWood = {plank->transform()->localPosition().x, plank->transform()->localPosition().y};
@@ -198,7 +208,7 @@ Race BuildRace() {
     cam->rect = {0, 0, 1, 0.5f};
     Course(bottom->transform(), 1, SV::kBottomCourse);
     Course(top->transform(), -1, SV::kTopCourse);
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = SV::kPauseY, .nextGameY = SV::kNextGameY, .nextGameScale = SV::kNextGameScale});
     engine::RectTransform* wave = SceneKit::Rect("Wave", canvas->transform(), SV::kWaveSize);
     SceneKit::AddImage(wave, engine::Sprites::White(), SV::kWaveColor);
     auto* bob = wave->gameObject()->AddComponent<WaveChickenGame>();

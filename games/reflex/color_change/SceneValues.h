@@ -62,19 +62,26 @@ inline constexpr float kRotationTime = 0.5f;
 inline constexpr float kBotSpeed = 2.2f;
 inline constexpr engine::Color kStunColor{1, 1, 0.6f, 1};
 
-// Joysticks (pixels of the 1080 x 1920 layout) in the screen's corners: the bottom ones above
-// the banner, the top right one above the pause button.
+// Joysticks (pixels of the 1080 x 1920 layout) in the screen's corners, the bottom ones above
+// the banner; the top right one stands in from the edge, leaving the right edge above the arena
+// to the pause button and the next-game panel.
 inline constexpr float kJoystickSize = 220;
 inline constexpr std::array<engine::Vector2, 4> kJoystickAnchors{{{0, 0}, {1, 1}, {0, 1}, {1, 0}}};
-inline constexpr std::array<engine::Vector2, 4> kJoystickPositions{{{150, 270}, {-150, -150}, {150, -150}, {-150, 270}}};
+inline constexpr std::array<engine::Vector2, 4> kJoystickPositions{{{150, 270}, {-270, -150}, {150, -150}, {-150, 270}}};
 // Each seat's score beside its joystick, towards the middle.
 inline constexpr engine::Vector2 kScoreSize{130, 90};
 inline constexpr float kScoreOffsetX = 210;
 inline constexpr int kScoreFontSize = 64;
+// Where the shell's pause button and next-game panel stand: the right edge above the arena, the
+// panel below the top right joystick's height and the button beside it.
+inline constexpr float kPauseY = 820;
+inline constexpr float kNextGameY = 630;
+inline constexpr float kNextGameScale = 0.6f;
 
-// The clock at the top middle: the dial and the seconds left on it.
+// The clock at the bottom middle, between the bottom seats' scores: the dial and the seconds
+// left on it.
 inline constexpr engine::Vector2 kClockSize{190, 190};
-inline constexpr engine::Vector2 kClockPosition{0, -190};
+inline constexpr engine::Vector2 kClockPosition{0, 270};
 inline constexpr engine::Color kClockColor{0.3f, 0.8f, 0.45f, 1};
 inline constexpr engine::Color kClockRedColor{0.92f, 0.25f, 0.22f, 1};
 inline constexpr int kClockFontSize = 70;

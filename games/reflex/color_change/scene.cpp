@@ -169,7 +169,7 @@ int PeopleIn(LevelMode mode) {
 
 void BuildColorChangeScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kBackground, .orthographicSize = SV::kCameraOrthographicSize, .position = SV::kCameraPosition});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = SV::kPauseY, .nextGameY = SV::kNextGameY, .nextGameScale = SV::kNextGameScale});
 
     const float w = SV::kArenaHalfWidth, h = SV::kArenaHalfHeight, t = SV::kWallThickness;
     Wall("LeftWall", {-w - t / 2, 0, 0}, {t, 2 * h + 2 * t});
@@ -198,7 +198,7 @@ void BuildColorChangeScene(engine::Scene&) {
     engine::RectTransform* scoreUi = SceneKit::Stretch("ScoreUI", canvas->transform());
     scoreUi->gameObject()->AddComponent<ScoreUICollorChange>();
 
-    engine::RectTransform* clockRt = SceneKit::Rect("Clock", canvas->transform(), SV::kClockSize, SV::kClockPosition, {0.5f, 1});
+    engine::RectTransform* clockRt = SceneKit::Rect("Clock", canvas->transform(), SV::kClockSize, SV::kClockPosition, {0.5f, 0});
     SceneKit::AddImage(clockRt, SceneKit::Shape(engine::ShapeKind::Circle, {0, 0, 0, 0.45f}, engine::Color::clear(), SV::kClockSize, "ColorChange/ClockBack"));
     engine::Image* dial = SceneKit::AddImage(SceneKit::Stretch("Dial", clockRt),
                                              SceneKit::Shape(engine::ShapeKind::Circle, SV::kClockColor, engine::Color::clear(), SV::kClockSize, "ColorChange/Dial"));

@@ -205,7 +205,7 @@ TEST_F(ChickenRaceScene, AFinishWinsAtOnceStopsLaterAndLaterResultsAreIgnored) {
     EXPECT_TRUE(Blue()->isDeath);
     // red then falls in its water: nothing more reaches the hub
     const size_t attempts = GameManager::declarations().size();
-    PutAt(Red(), (SceneValues::kTopCourse.plankAt + SceneValues::kTopCourse.afterGap) / 2, -0.3f);
+    PutAt(Red(), (SceneValues::kTopCourse.plankAt + SceneValues::kTopCourse.afterGap) / 2, -0.2f);
     driver->Step(30);
     EXPECT_TRUE(Red()->isDeath);
     EXPECT_EQ(GameManager::declarations().size(), attempts);
@@ -226,7 +226,7 @@ TEST_F(ChickenRaceScene, ATrapGivesTheOtherSide) {
         Chicken* ch = c.top ? Red() : Blue();
         const SceneValues::Course& course = c.top ? SceneValues::kTopCourse : SceneValues::kBottomCourse;
         if (c.water)
-            PutAt(ch, (course.plankAt + course.afterGap) / 2, -0.3f);
+            PutAt(ch, (course.plankAt + course.afterGap) / 2, -0.2f);
         else
             PutAt(ch, course.saws[0], SceneValues::kSawHeight);
         ASSERT_TRUE(driver->WaitUntil(Declared, 30));
