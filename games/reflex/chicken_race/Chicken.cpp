@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
@@ -21,6 +22,9 @@ constexpr float kIdleLow = -0.1f;
 constexpr float kIdleLeg = 0.5f;
 constexpr float kAirDrag = 0.9f;
 constexpr float kGlide = 0.3f;
+constexpr int kLateHold = 20;
+constexpr float kCounterStep = 0.8f;
+constexpr float kLateFade = 1.1f;
 
 void Pose(const engine::Ref<engine::Transform>& part, float z) {
     if (part) engine::DOLocalRotate(part.get(), {0, 0, z}, Chicken::kPoseTime);
@@ -64,6 +68,21 @@ void Chicken::Start() {
 void Chicken::UpdateGrounded() {
     std::vector<engine::Collider2D*> contacts;
     isGrounded = collider && collider->GetContacts(contacts) > 0;
+}
+
+void Chicken::CountHoldStep(float ramp, float lateRamp, const char* lateLine) {
+    ++jumpHoldCount;
+    counter += kCounterStep;
+    if (jumpHoldCount < kLateHold) {
+        holdJumpForce = jumpForce + counter * additionalForce;
+        speed += ramp;
+    } else {
+        // said once a jump: every frame of a long hold would flood the log
+        if (jumpHoldCount == kLateHold) engine::Log::Info(lateLine);
+        holdJumpForce = jumpForce + additionalForce * (counter - kLateFade * static_cast<float>(counter2));
+        ++counter2;
+        speed += lateRamp;
+    }
 }
 
 void Chicken::FixedUpdate() {

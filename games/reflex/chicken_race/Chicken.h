@@ -69,7 +69,10 @@ public:
     virtual ChickenRaceManager* Race() const = 0;
 
 protected:
+    static constexpr float kRise = 0.2f;  // a jump's first upward speed, and its base
     void UpdateGrounded();
+    // One hold step's count and climb, with the speed ramp of the first 19 steps or the later one.
+    void CountHoldStep(float ramp, float lateRamp, const char* lateLine);
     virtual engine::AudioSource* JumpSound() const;
     // What landing on plain ground resets beyond the pose.
     virtual void OnEnviroment() {}

@@ -15,10 +15,6 @@
 namespace MultiplayerGames::ChickenRace {
 
 namespace {
-constexpr int kLateHold = 20;
-constexpr float kCounterStep = 0.8f;
-constexpr float kLateFade = 1.1f;
-constexpr float kRise = 0.2f;
 constexpr float kStartSpeed = 0.4f;
 constexpr float kHoldSpeedStep = 0.011f;
 constexpr float kLateHoldSpeedStep = 0.0055f;
@@ -99,17 +95,7 @@ void ChickenInChickenScream::Update() {
     if (loud && isJumping) {
         holdVoiceTime += engine::Time::deltaTime;
         if (holdVoiceTime > holdTime) {
-            ++jumpHoldCount;
-            counter += kCounterStep;
-            if (jumpHoldCount < kLateHold) {
-                holdJumpForce = jumpForce + counter * additionalForce;
-                speed += kHoldSpeedStep;
-            } else {
-                if (jumpHoldCount == kLateHold) engine::Log::Info("Held jump 10 times with voice!");
-                holdJumpForce = jumpForce + additionalForce * (counter - kLateFade * static_cast<float>(counter2));
-                ++counter2;
-                speed += kLateHoldSpeedStep;
-            }
+            CountHoldStep(kHoldSpeedStep, kLateHoldSpeedStep, "Held jump 10 times with voice!");
             if (rb) rb->SetVelocity({0, holdJumpForce});
         }
         if (jumpTimeCounter > 0)

@@ -1,6 +1,5 @@
 #include "games/reflex/chicken_race/ChickenManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -10,11 +9,8 @@
 namespace MultiplayerGames::ChickenRace {
 
 namespace {
-constexpr int kLateHold = 20;
-constexpr float kCounterStep = 0.8f;
-constexpr float kLateFade = 1.1f;
-constexpr float kRise = 0.2f;
 constexpr float kBotSpeed = 0.13f;
+constexpr float kBotCounterStep = 0.8f;
 }  // namespace
 
 ChickenRaceManager* ChickenManager::Race() const { return ChickenGameManager::Instance.get(); }
@@ -68,17 +64,7 @@ void ChickenManager::JumpStart() {
 }
 
 void ChickenManager::HoldStep() {
-    ++jumpHoldCount;
-    counter += kCounterStep;
-    if (jumpHoldCount < kLateHold) {
-        holdJumpForce = jumpForce + counter * additionalForce;
-        speed += HoldSpeedStep();
-    } else {
-        if (jumpHoldCount == kLateHold) engine::Log::Info("Held jump 10 times!");
-        holdJumpForce = jumpForce + additionalForce * (counter - kLateFade * static_cast<float>(counter2));
-        ++counter2;
-        speed += LateHoldSpeedStep();
-    }
+    CountHoldStep(HoldSpeedStep(), LateHoldSpeedStep(), "Held jump 10 times!");
     SetFlyingState(true);
     if (jumpTimeCounter > 0) {
         if (rb) rb->SetVelocity({0, holdJumpForce});
@@ -103,7 +89,7 @@ void ChickenManagerTop::BotControl() {
     botJumpTimer -= engine::Time::deltaTime;
     if (isBotJumping) {
         if (botJumpTimer > 0) {
-            counter += kCounterStep;
+            counter += kBotCounterStep;
             ++jumpHoldCount;
             holdJumpForce = jumpForce + counter * additionalForce;
             if (jumpTimeCounter > 0) {

@@ -310,7 +310,8 @@ TEST_F(ChickenRaceScene, TwoPeoplesKeysRaceBothChickensHomeAtALikePace) {
     for (int seat : {0, 1}) driver->KeyUp(engine::SeatKeys::KeyFor(seat, engine::SeatKey::Action));
     ASSERT_TRUE(blueAt.has_value()) << Along(Blue());
     ASSERT_TRUE(redAt.has_value()) << Along(Red());
-    std::printf("blue %.2f s, red %.2f s\n", *blueAt, *redAt);
+    RecordProperty("blue_seconds", std::to_string(*blueAt));
+    RecordProperty("red_seconds", std::to_string(*redAt));
     EXPECT_NEAR(*blueAt, 45, 8);
     EXPECT_LT(std::abs(*blueAt - *redAt), 0.1 * std::max(*blueAt, *redAt));
     // the first over its line has won
@@ -379,8 +380,14 @@ TEST_F(ChickenRaceVoice, ALoudVoiceJumpsBothChickensAndBoostsOnlyAfterTheHoldTim
     EXPECT_EQ(VBlue()->holdVoiceTime, 0);
 }
 
-TEST_F(ChickenRaceVoice, ALevelEqualToTheThresholdIsQuiet) {
+TEST_F(ChickenRaceVoice, TheCountDownAndALevelEqualToTheThresholdAreQuiet) {
     StartVoice([](double) { return 0.25f; });
+    // loud from the start, but the count-down does not listen
+    driver->Step(60);
+    ASSERT_FALSE(Race()->isRaceOn());
+    EXPECT_GT(VBlue()->GetAverageVolume(), 0.2f);
+    EXPECT_FALSE(VBlue()->isJumping);
+    EXPECT_FALSE(VRed()->isJumping);
     WaitForRace();
     driver->Step(10);
     ASSERT_TRUE(VBlue()->isGrounded || VBlue()->isJumping);
