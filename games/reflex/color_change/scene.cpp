@@ -50,9 +50,9 @@ engine::GameObject* BuildTile() {
 engine::GameObject* BuildPointBox() {
     engine::GameObject* go = engine::GameObject::Create("PointBox");
     go->SetTag("Scoring");
-    engine::ShapeSpec spec = SceneKit::WorldSpec(engine::ShapeKind::RoundedRectangle, SV::kPointBoxColor, SV::kPickUpSize, SV::kDarkEdge);
-    spec.label = "+";
-    SceneKit::AddSprite(go, engine::Sprites::Shape(spec, "ColorChange/PointBox"), SV::kPickUpOrder);
+    engine::ShapeSpec look = SceneKit::WorldSpec(engine::ShapeKind::RoundedRectangle, SV::kPointBoxColor, SV::kPickUpSize, SV::kDarkEdge);
+    look.label = "+";
+    SceneKit::AddSprite(go, engine::Sprites::Shape(look, "ColorChange/PointBox"), SV::kPickUpOrder);
     auto* box = go->AddComponent<engine::BoxCollider2D>();
     box->SetSize({SV::kPickUpSize, SV::kPickUpSize});
     box->SetIsTrigger(true);
