@@ -52,6 +52,8 @@
 #include "games/chess/tools/scene.h"
 #include "games/chess/chinese/scene.h"
 #include "games/chess/flat/scene.h"
+#include "games/reflex/chicken_race/scene.h"
+#include "games/reflex/color_change/scene.h"
 #include "games/reflex/happy_hippos/scene.h"
 #include "games/reflex/golden_hand/scene.h"
 #include "games/reflex/last_sashimi/scene.h"
@@ -92,6 +94,8 @@ void RegisterAllModules() {
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::HappyHippos::RegisterHappyHippos();
+    MultiplayerGames::ColorChange::RegisterColorChange();
+    MultiplayerGames::ChickenRace::RegisterChickenRace();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
