@@ -136,8 +136,7 @@ void PenaltyLM::BallReport(bool goal) {
     if (winner)
         GameManager::DeclareGamesWinner(*winner == Side::Blue ? Player::PLAYER_1 : Player::PLAYER_2, shootOut.p1Score,
                                         shootOut.p2Score, 0, 0, kResultDelay, false);
-    // a pause dialog open at this moment holds the game: the next kick still follows it
-    if (GameManager::levelState() != LevelState::OVER) Orvex::LWatcher::Schedule([] {
+    if (GameManager::IsPlaying()) Orvex::LWatcher::Schedule([] {
             if (PenaltyLM* lm = instance.get()) lm->NextRound();
         }, kNextKickDelay);
 }

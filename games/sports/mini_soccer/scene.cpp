@@ -1,0 +1,212 @@
+#include "games/sports/mini_soccer/scene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
+#include "games/sports/common/SportsScene.h"
+#include "games/sports/mini_soccer/BallController.h"
+#include "games/sports/mini_soccer/MiniSoccerLevelManager.h"
+#include "games/sports/mini_soccer/PlayerController.h"
+#include "games/sports/mini_soccer/SceneValues.h"
+#include "games/sports/mini_soccer/UIGoalText.h"
+#include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
+#include "hub/widgets/WidgetTemplates.h"
+#include "hub/widgets/Widgets.h"
+
+namespace MultiplayerGames::MiniSoccer {
+
+namespace {
+
+namespace SV = SceneValues;
+
+engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size,
+                          engine::Color color, int order) {
+    return Sports::Block(name, parent, at, size, color, order, "MiniSoccer/" + name);
+}
+
+void Wall(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size, float bounce,
+          engine::Color color) {
+    engine::GameObject* go = Block(name, parent, at, size, color, SV::kWallOrder);
+    auto* box = go->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetSharedMaterial({0, bounce});
+}
+
+// An end of the pitch: the wall either side of the goal's mouth, the net behind it and its
+// trigger, named with the seat whose goal it is.
+void GoalEnd(engine::Transform* pitch, bool top) {
+    const float s = top ? 1.f : -1.f;
+    const float w = SV::kPitchHalfWidth, h = SV::kPitchHalfHeight, t = SV::kWallThickness, g = SV::kGoalHalfWidth,
+                d = SV::kSlotDepth;
+    const std::string end = top ? "Top" : "Bottom";
+    const float side = w + t - g;
+    Wall(end + "WallLeft", pitch, {-(g + side / 2), s * (h + t / 2), 0}, {side, t}, SV::kWallBounce, SV::kWallColor);
+    Wall(end + "WallRight", pitch, {g + side / 2, s * (h + t / 2), 0}, {side, t}, SV::kWallBounce, SV::kWallColor);
+    Block(end + "Net", pitch, {0, s * (h + d / 2), 0}, {2 * g, d}, SV::kNetColor, SV::kLineOrder);
+    Wall(end + "NetLeft", pitch, {-(g + t / 2), s * (h + d / 2), 0}, {t, d}, 0, SV::kWallColor);
+    Wall(end + "NetRight", pitch, {g + t / 2, s * (h + d / 2), 0}, {t, d}, 0, SV::kWallColor);
+    Wall(end + "NetBack", pitch, {0, s * (h + d + t / 2), 0}, {2 * g + 2 * t, t}, 0, SV::kWallColor);
+    // the box in front of the goal
+    const engine::Vector2 b = SV::kBoxHalfSize;
+    const float l = SV::kLineWidth;
+    Block(end + "BoxLeft", pitch, {-b.x, s * (h - b.y), 0}, {l, 2 * b.y}, SV::kLineColor, SV::kLineOrder);
+    Block(end + "BoxRight", pitch, {b.x, s * (h - b.y), 0}, {l, 2 * b.y}, SV::kLineColor, SV::kLineOrder);
+    Block(end + "BoxFront", pitch, {0, s * (h - 2 * b.y), 0}, {2 * b.x + l, l}, SV::kLineColor, SV::kLineOrder);
+    engine::GameObject* goal = engine::GameObject::Create(top ? "Goal2" : "Goal1", pitch);
+    goal->SetTag("Goal");
+    goal->transform()->SetPosition({0, s * (h + d / 2), 0});
+    auto* trigger = goal->AddComponent<engine::BoxCollider2D>();
+    trigger->SetSize({2 * g, d});
+    trigger->SetIsTrigger(true);
+}
+
+void Pitch() {
+    const float w = SV::kPitchHalfWidth, h = SV::kPitchHalfHeight, t = SV::kWallThickness;
+    engine::GameObject* pitch = engine::GameObject::Create("Pitch");
+    Block("Grass", pitch->transform(), {}, {2 * w, 2 * h}, SV::kGrassColor, SV::kGrassOrder);
+    int stripe = 0;
+    for (float y = -h + SV::kStripeHeight / 2; y < h; y += 2 * SV::kStripeHeight)
+        Block("Stripe" + std::to_string(stripe++), pitch->transform(), {0, y, 0}, {2 * w, SV::kStripeHeight}, SV::kStripeColor,
+              SV::kGrassOrder);
+    Block("HalfwayLine", pitch->transform(), {}, {2 * w, SV::kLineWidth}, SV::kLineColor, SV::kLineOrder);
+    engine::GameObject* circle = engine::GameObject::Create("CentreCircle", pitch->transform());
+    SceneKit::AddShape(circle, engine::ShapeKind::Ring, SV::kLineColor, SV::kCentreCircle, SV::kLineOrder, "MiniSoccer/CentreCircle");
+    Wall("LeftWall", pitch->transform(), {-(w + t / 2), 0, 0}, {t, 2 * (h + t)}, SV::kWallBounce, SV::kWallColor);
+    Wall("RightWall", pitch->transform(), {w + t / 2, 0, 0}, {t, 2 * (h + t)}, SV::kWallBounce, SV::kWallColor);
+    GoalEnd(pitch->transform(), false);
+    GoalEnd(pitch->transform(), true);
+}
+
+// Running swings the feet ahead and behind in turn; standing puts them side by side.
+engine::AnimatorControllerPtr FigureAnimations() {
+    auto controller = std::make_shared<engine::AnimatorController>("MiniSoccerFigure");
+    auto stand = engine::AnimationClip::Create(PlayerController::kStand);
+    stand->wrapMode = engine::WrapMode::ClampForever;
+    auto run = engine::AnimationClip::Create(PlayerController::kRun);
+    run->wrapMode = engine::WrapMode::Loop;
+    const float x = SV::kShoulders.x / 4, s = SV::kStride, q = SV::kStrideTime / 2;
+    for (const float side : {-1.f, 1.f}) {
+        const std::string foot = side < 0 ? "FootLeft" : "FootRight";
+        stand->SetLocalPosition(foot, {{0, {side * x, 0, 0}}, {0.1f, {side * x, 0, 0}}});
+        run->SetLocalPosition(foot, {{0, {side * x, 0, 0}}, {q / 2, {side * x, side * s, 0}}, {q * 1.5f, {side * x, -side * s, 0}},
+                                     {q * 2, {side * x, 0, 0}}});
+    }
+    controller->AddState(PlayerController::kStand, stand);
+    controller->AddState(PlayerController::kRun, run);
+    return controller;
+}
+
+engine::Joystick* Joystick(const std::string& name, engine::Transform* canvas, engine::Vector2 anchor, engine::Vector2 at,
+                           engine::Color color) {
+    const engine::Vector2 size{SV::kJoystickSize, SV::kJoystickSize};
+    engine::RectTransform* stick = SceneKit::Rect(name, canvas, size, at, anchor);
+    SceneKit::AddImage(stick, SceneKit::Shape(engine::ShapeKind::Circle, engine::Color(1, 1, 1, 0.25f), engine::Color(1, 1, 1, 0.8f), size,
+                                              "MiniSoccer/Stick"),
+                       {color.r, color.g, color.b, SV::kJoystickAlpha}, true);
+    engine::RectTransform* knob = SceneKit::Rect("Knob", stick, size * 0.45f);
+    SceneKit::AddImage(knob, SceneKit::Shape(engine::ShapeKind::Circle, engine::Color::white(), engine::Color(0, 0, 0, 0.5f), size * 0.45f,
+                                             "MiniSoccer/Knob"),
+                       color);
+    auto* joystick = stick->gameObject()->AddComponent<engine::Joystick>();
+    joystick->handle = knob;
+    return joystick;
+}
+
+PlayerController* Figure(const std::string& name, bool red, engine::Joystick* joystick) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetTag(red ? "Player2" : "Player1");
+    go->transform()->SetPosition(red ? SV::kRedSpot : SV::kBlueSpot);
+    go->transform()->SetEulerAngles({0, 0, red ? SV::kRedTurn : SV::kBlueTurn});
+    const engine::Color kit = red ? SV::kRedColor : SV::kBlueColor;
+    for (const char* foot : {"FootLeft", "FootRight"}) {
+        engine::GameObject* f = engine::GameObject::Create(foot, go->transform());
+        SceneKit::AddShape(f, engine::ShapeKind::Circle, SV::kBootColor, SV::kFootSize, SV::kFeetOrder, "MiniSoccer/Boot");
+    }
+    engine::GameObject* body = engine::GameObject::Create("Shoulders", go->transform());
+    SceneKit::AddSprite(body, SceneKit::WorldShape(engine::ShapeKind::Capsule, kit, SV::kShoulders.y, "MiniSoccer/" + name, SV::kOutline,
+                                                   SV::kShoulders.x / SV::kShoulders.y),
+                        SV::kFigureOrder);
+    engine::GameObject* head = engine::GameObject::Create("Head", go->transform());
+    SceneKit::AddShape(head, engine::ShapeKind::Circle, SV::kHairColor, SV::kHeadSize, SV::kFigureOrder + 1, "MiniSoccer/Head");
+    auto* rb = go->AddComponent<engine::Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetMass(SV::kFigureMass);
+    rb->SetFreezeRotation(true);
+    auto* c = go->AddComponent<engine::CircleCollider2D>();
+    c->SetRadius(SV::kFigureRadius);
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->SetController(FigureAnimations());
+    auto* player = go->AddComponent<PlayerController>();
+    player->joystick = joystick;
+    return player;
+}
+
+engine::GameObject* Ball() {
+    engine::GameObject* go = engine::GameObject::Create("ball");
+    go->transform()->SetPosition({0, 0, SV::kBallZ});
+    SceneKit::AddSprite(go, SceneKit::WorldShape(engine::ShapeKind::Circle, SV::kBallColor, SV::kBallRadius * 2, "MiniSoccer/Ball",
+                                                 SV::kOutline),
+                        SV::kBallOrder);
+    engine::GameObject* patch = engine::GameObject::Create("Patch", go->transform());
+    SceneKit::AddShape(patch, engine::ShapeKind::Polygon, SV::kOutline, SV::kBallRadius * 0.8f, SV::kBallOrder + 1, "MiniSoccer/Patch");
+    auto* rb = go->AddComponent<engine::Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetDrag(SV::kBallDrag);
+    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+    auto* c = go->AddComponent<engine::CircleCollider2D>();
+    c->SetRadius(SV::kBallRadius);
+    c->SetSharedMaterial({0, SV::kWallBounce});
+    auto* ball = go->AddComponent<BallController>();
+    ball->kickAudio = engine::CreateAudioSource("KickSound", go->transform(), SV::kKickSoundPath);
+    ball->cheeringAudio = engine::CreateAudioSource("CheeringSound", go->transform(), SV::kCheeringSoundPath);
+    return go;
+}
+
+void BuildMiniSoccerScene(engine::Scene&) {
+    SceneKit::MainCamera2D({.background = SV::kBackgroundColor, .orthographicSize = SV::kCameraOrthographicSize,
+                            .position = SV::kCameraPosition});
+    engine::GameObject* canvas = SceneKit::GameCanvas();
+    WidgetScene::AddScoreboard(canvas->transform(), 2);
+
+    Pitch();
+    Ball();
+    engine::Joystick* blueStick = Joystick("BlueJoystick", canvas->transform(), {1, 0}, SV::kBlueJoystickPos, SV::kBlueColor);
+    engine::Joystick* redStick = Joystick("RedJoystick", canvas->transform(), {0, 1}, SV::kRedJoystickPos, SV::kRedColor);
+    Figure("BluePlayer", false, blueStick);
+    Figure("RedPlayer", true, redStick);
+
+    auto* lm = engine::GameObject::Create("MiniSoccerLevelManager")->AddComponent<MiniSoccerLevelManager>();
+    lm->whistleAudio = engine::CreateAudioSource("WhistleSound", lm->transform(), SV::kWhistleSoundPath);
+
+    // the goal banner over the pitch, drawn after the joysticks
+    engine::RectTransform* banner = SceneKit::Rect("GoalText", canvas->transform(), {2, 1});
+    SceneKit::AddImage(banner, SceneKit::Shape(engine::ShapeKind::RoundedRectangle, SV::kBannerFill, SV::kOutline, SV::kBannerPicture,
+                                               "MiniSoccer/GoalText", SV::kBannerText),
+                       engine::Color::clear());
+    banner->gameObject()->AddComponent<UIGoalText>();
+
+    // each seat's direction keys push its joystick; the computer's seat has no keys
+    SceneKit::SeatPad* pad = SceneKit::AddSeatPad(SceneKit::Rect("SeatPad", canvas->transform(), {0, 0})->gameObject());
+    pad->SetJoystick(0, dynamic_cast<engine::RectTransform*>(blueStick->transform()), SV::kJoystickSize / 2);
+    if (GameManager::levelMode != LevelMode::VS_COMPUTER)
+        pad->SetJoystick(1, dynamic_cast<engine::RectTransform*>(redStick->transform()), SV::kJoystickSize / 2);
+}
+
+}  // namespace
+
+void RegisterMiniSoccer() { engine::SceneRegistry::Register(SV::kSceneName, BuildMiniSoccerScene); }
+
+}  // namespace MultiplayerGames::MiniSoccer
