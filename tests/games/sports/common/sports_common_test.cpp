@@ -2,6 +2,7 @@
 // mouse only with no touch and only while its button is held) and the plain world rectangle.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -54,6 +55,18 @@ TEST(SportsCommonTest, ABlockIsARectangleOfItsSizeWhereItWasPut) {
     const engine::Vector3 size = sr->sprite->bounds().size();
     EXPECT_NEAR(size.x, 4, 0.05);
     EXPECT_NEAR(size.y, 0.5, 0.05);
+}
+
+TEST(SportsCommonTest, ALongThinLineKeepsItsWholeLength) {
+    testsupport::Driver driver;
+    const engine::Vector2 sizes[] = {{12, 0.06f}, {4.4f, 0.05f}, {0.05f, 6}};
+    for (const engine::Vector2 s : sizes) {
+        engine::GameObject* b = MultiplayerGames::Sports::Block("Line", nullptr, {}, s, engine::Color::white(), 1,
+                                                               "Sports/Line" + std::to_string(s.x) + "x" + std::to_string(s.y));
+        const engine::Vector3 size = b->GetComponent<engine::SpriteRenderer>()->sprite->bounds().size();
+        EXPECT_NEAR(size.x, s.x, s.x * 0.02f) << s.x << " x " << s.y;
+        EXPECT_NEAR(size.y, s.y, s.y * 0.1f) << s.x << " x " << s.y;
+    }
 }
 
 }  // namespace
