@@ -15,7 +15,7 @@ inline constexpr engine::Color kBackgroundColor{0.12f, 0.3f, 0.16f, 1};
 
 // The pitch: short of the strips above and below it, where the joysticks and the scores sit.
 inline constexpr float kPitchHalfWidth = 2.2f;
-inline constexpr float kPitchHalfHeight = 2.8f;
+inline constexpr float kPitchHalfHeight = 2.7f;
 inline constexpr float kWallThickness = 0.15f;
 inline constexpr float kWallBounce = 0.8f;
 inline constexpr engine::Color kGrassColor{0.24f, 0.58f, 0.27f, 1};
@@ -57,11 +57,11 @@ inline constexpr float kBallDrag = 0.8f;
 inline constexpr float kBallZ = -1;
 inline constexpr engine::Color kBallColor{1, 1, 1, 1};
 
-// The joysticks, in reference pixels from their corner: blue's bottom right and red's top left,
-// off the pitch and away from the scores.
+// The joysticks, in reference pixels from their corner: blue's bottom right above the banner ad
+// strip and red's top left, off the pitch and away from the scores.
 inline constexpr float kJoystickSize = 200;
-inline constexpr engine::Vector2 kBlueJoystickPos{-200, 170};
-inline constexpr engine::Vector2 kRedJoystickPos{200, -170};
+inline constexpr engine::Vector2 kBlueJoystickPos{-200, 245};
+inline constexpr engine::Vector2 kRedJoystickPos{200, -245};
 inline constexpr float kJoystickAlpha = 0.75f;
 
 // The goal banner: its picture's size in reference pixels (the banner stretches it).

@@ -83,7 +83,10 @@ void Pitch() {
               SV::kGrassOrder);
     Block("HalfwayLine", pitch->transform(), {}, {2 * w, SV::kLineWidth}, SV::kLineColor, SV::kLineOrder);
     engine::GameObject* circle = engine::GameObject::Create("CentreCircle", pitch->transform());
-    SceneKit::AddShape(circle, engine::ShapeKind::Ring, SV::kLineColor, SV::kCentreCircle, SV::kLineOrder, "MiniSoccer/CentreCircle");
+    // a thin chalk circle: the outline of a clear disc
+    SceneKit::AddSprite(circle, SceneKit::WorldShape(engine::ShapeKind::Circle, engine::Color::clear(), SV::kCentreCircle,
+                                                     "MiniSoccer/CentreCircle", SV::kLineColor),
+                        SV::kLineOrder);
     Wall("LeftWall", pitch->transform(), {-(w + t / 2), 0, 0}, {t, 2 * (h + t)}, SV::kWallBounce, SV::kWallColor);
     Wall("RightWall", pitch->transform(), {w + t / 2, 0, 0}, {t, 2 * (h + t)}, SV::kWallBounce, SV::kWallColor);
     GoalEnd(pitch->transform(), false);

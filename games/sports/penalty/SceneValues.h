@@ -26,20 +26,21 @@ inline constexpr float kPostBounce = 0.5f;
 inline constexpr engine::Color kPostColor{0.98f, 0.98f, 0.98f, 1};
 inline constexpr engine::Color kNetColor{0.85f, 0.88f, 0.9f, 0.45f};
 inline constexpr float kNetMesh = 0.2f;
-// The penalty box and the goal area, drawn from the goal line down.
-inline constexpr engine::Vector2 kBoxHalfSize{2.4f, 1.3f};
-inline constexpr engine::Vector2 kGoalAreaHalfSize{1.7f, 0.45f};
+// The penalty box and the goal area, drawn from the goal line down; the goal line spans the box,
+// short of the pause button.
+inline constexpr engine::Vector2 kBoxHalfSize{2.0f, 1.3f};
+inline constexpr engine::Vector2 kGoalAreaHalfSize{1.7f, 0.25f};
 
 // The hooks: the keeper's spot (the middle aim), the corners the side kicks aim at (inside the
 // posts, behind the line) and the penalty spot.
-inline constexpr engine::Vector3 kGoalHook{0, 2.7f, 0};
+inline constexpr engine::Vector3 kGoalHook{0, 2.85f, 0};
 inline constexpr engine::Vector3 kLeftCornerHook{-1.0f, 3.35f, 0};
 inline constexpr engine::Vector3 kRightCornerHook{1.0f, 3.35f, 0};
-inline constexpr engine::Vector3 kPenaltySpot{0, -1.8f, 0};
+inline constexpr engine::Vector3 kPenaltySpot{0, -1.5f, 0};
 inline constexpr float kSpotSize = 0.12f;
 
 // The keeper: arms spread across the line. A dive reaches a corner kick's line in kDiveTime,
-// before a kicked ball (about 0.38 s away) gets there; its collider takes the ball's speed.
+// before a kicked ball (about 0.36 s away) gets there; its collider takes the ball's speed.
 inline constexpr engine::Vector2 kKeeperSize{0.9f, 0.28f};
 inline constexpr float kHeadSize = 0.3f;
 inline constexpr float kDiveX = 0.95f;
@@ -59,10 +60,10 @@ inline constexpr engine::Color kBallColor{1, 1, 1, 1};
 inline constexpr float kTrailTime = 0.3f;
 inline constexpr engine::Color kTrailColor{1, 1, 1, 0.5f};
 
-// The hints, in reference pixels from the screen's centre: the kicker's near its end, the
-// keeper's between the box and the middle, both clear of the shoot-out counters.
-inline constexpr engine::Vector2 kKickerHintPos{0, -600};
-inline constexpr engine::Vector2 kKeeperHintPos{0, 250};
+// The hints, in reference pixels from the screen's centre, drawn upright for the bottom seat:
+// below the ball; turned half round for the top seat, they read between the goal area and the
+// box's edge.
+inline constexpr engine::Vector2 kHintPos{0, -400};
 inline constexpr engine::Vector2 kHintSize{900, 80};
 inline constexpr int kHintFont = 40;
 inline constexpr engine::Color kHintColor{1, 1, 1, 0.85f};

@@ -57,7 +57,7 @@ void Pitch() {
         Block("Stripe" + std::to_string(i + 6), pitch->transform(), {0, (static_cast<float>(i) + 0.5f) * SV::kStripeHeight, 0},
               {12, SV::kStripeHeight}, SV::kStripeColor, SV::kGrassOrder);
     const float g = SV::kGoalLineY;
-    Block("GoalLine", pitch->transform(), {0, g, 0}, {12, SV::kLineWidth}, SV::kLineColor, SV::kLineOrder);
+    Block("GoalLine", pitch->transform(), {0, g, 0}, {2 * SV::kBoxHalfSize.x, SV::kLineWidth}, SV::kLineColor, SV::kLineOrder);
     Outline("Box", pitch->transform(), {0, g}, SV::kBoxHalfSize, false);
     Outline("GoalArea", pitch->transform(), {0, g}, SV::kGoalAreaHalfSize, false);
     engine::GameObject* spot = engine::GameObject::Create("PenaltySpot", pitch->transform());
@@ -186,8 +186,8 @@ void BuildPenaltyScene(engine::Scene&) {
     engine::GameObject* canvas = SceneKit::GameCanvas();
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     WidgetScene::AddShootout(canvas->transform());
-    engine::RectTransform* kickerHint = Hint("KickerHint", canvas->transform(), SV::kKickerHintPos, SV::kKickerHintText);
-    engine::RectTransform* keeperHint = Hint("KeeperHint", canvas->transform(), SV::kKeeperHintPos, SV::kKeeperHintText);
+    engine::RectTransform* kickerHint = Hint("KickerHint", canvas->transform(), SV::kHintPos, SV::kKickerHintText);
+    engine::RectTransform* keeperHint = Hint("KeeperHint", canvas->transform(), SV::kHintPos, SV::kKeeperHintText);
 
     Pitch();
     engine::GameObject* lmGo = engine::GameObject::Create("PenaltyLM");
