@@ -1,5 +1,6 @@
 #include "games/sports/mini_soccer/PlayerController.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -27,7 +28,10 @@ void PlayerController::Start() {
     }
     orgPos = transform()->position();
     orgRot = transform()->rotation();
-    Orvex::Contemplator::Log(std::string("Original Rotation: ") + Orvex::Contemplator::ToText(orgRot.eulerAngles()));
+    const engine::Vector3 e = orgRot.eulerAngles();
+    const std::string angles = "(" + engine::fmt::Number(e.x, "F1") + ", " + engine::fmt::Number(e.y, "F1") + ", " +
+                               engine::fmt::Number(e.z, "F1") + ")";
+    Orvex::Contemplator::Log(engine::fmt::Format("Original Rotation: {0}", angles));
     Orvex::MessageQueue::Subscribe(MiniSoccerLevelManager::kChannel, this);
 }
 
