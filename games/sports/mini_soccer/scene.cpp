@@ -32,63 +32,42 @@ namespace {
 
 namespace SV = SceneValues;
 
-engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size,
-                          engine::Color color, int order) {
-    return Sports::Block(name, parent, at, size, color, order, "MiniSoccer/" + name);
-}
+const Sports::Pictures kArt{"MiniSoccer/"};
 
-void Wall(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size, float bounce,
-          engine::Color color) {
-    engine::GameObject* go = Block(name, parent, at, size, color, SV::kWallOrder);
-    auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize(size);
-    box->SetSharedMaterial({0, bounce});
-}
-
-// An end of the pitch: the wall either side of the goal's mouth, the net behind it and its
-// trigger, named with the seat whose goal it is.
+// An end of the pitch: the walled goal, its trigger named with the seat whose goal it is, and the
+// box in front of it.
 void GoalEnd(engine::Transform* pitch, bool top) {
-    const float s = top ? 1.f : -1.f;
-    const float w = SV::kPitchHalfWidth, h = SV::kPitchHalfHeight, t = SV::kWallThickness, g = SV::kGoalHalfWidth,
-                d = SV::kSlotDepth;
+    const float s = top ? 1.f : -1.f, h = SV::kPitchHalfHeight;
+    Sports::GoalEnd(pitch, top, top ? "Goal2" : "Goal1",
+                    {.halfWidth = SV::kPitchHalfWidth, .halfHeight = h, .wallThickness = SV::kWallThickness,
+                     .goalHalfWidth = SV::kGoalHalfWidth, .slotDepth = SV::kSlotDepth, .wallBounce = SV::kWallBounce,
+                     .wallColor = SV::kWallColor, .slotColor = SV::kNetColor, .wallOrder = SV::kWallOrder,
+                     .slotOrder = SV::kLineOrder, .picturePrefix = "MiniSoccer/"});
     const std::string end = top ? "Top" : "Bottom";
-    const float side = w + t - g;
-    Wall(end + "WallLeft", pitch, {-(g + side / 2), s * (h + t / 2), 0}, {side, t}, SV::kWallBounce, SV::kWallColor);
-    Wall(end + "WallRight", pitch, {g + side / 2, s * (h + t / 2), 0}, {side, t}, SV::kWallBounce, SV::kWallColor);
-    Block(end + "Net", pitch, {0, s * (h + d / 2), 0}, {2 * g, d}, SV::kNetColor, SV::kLineOrder);
-    Wall(end + "NetLeft", pitch, {-(g + t / 2), s * (h + d / 2), 0}, {t, d}, 0, SV::kWallColor);
-    Wall(end + "NetRight", pitch, {g + t / 2, s * (h + d / 2), 0}, {t, d}, 0, SV::kWallColor);
-    Wall(end + "NetBack", pitch, {0, s * (h + d + t / 2), 0}, {2 * g + 2 * t, t}, 0, SV::kWallColor);
-    // the box in front of the goal
     const engine::Vector2 b = SV::kBoxHalfSize;
     const float l = SV::kLineWidth;
-    Block(end + "BoxLeft", pitch, {-b.x, s * (h - b.y), 0}, {l, 2 * b.y}, SV::kLineColor, SV::kLineOrder);
-    Block(end + "BoxRight", pitch, {b.x, s * (h - b.y), 0}, {l, 2 * b.y}, SV::kLineColor, SV::kLineOrder);
-    Block(end + "BoxFront", pitch, {0, s * (h - 2 * b.y), 0}, {2 * b.x + l, l}, SV::kLineColor, SV::kLineOrder);
-    engine::GameObject* goal = engine::GameObject::Create(top ? "Goal2" : "Goal1", pitch);
-    goal->SetTag("Goal");
-    goal->transform()->SetPosition({0, s * (h + d / 2), 0});
-    auto* trigger = goal->AddComponent<engine::BoxCollider2D>();
-    trigger->SetSize({2 * g, d});
-    trigger->SetIsTrigger(true);
+    kArt.Block(end + "BoxLeft", pitch, {-b.x, s * (h - b.y), 0}, {l, 2 * b.y}, SV::kLineColor, SV::kLineOrder);
+    kArt.Block(end + "BoxRight", pitch, {b.x, s * (h - b.y), 0}, {l, 2 * b.y}, SV::kLineColor, SV::kLineOrder);
+    kArt.Block(end + "BoxFront", pitch, {0, s * (h - 2 * b.y), 0}, {2 * b.x + l, l}, SV::kLineColor, SV::kLineOrder);
 }
 
 void Pitch() {
     const float w = SV::kPitchHalfWidth, h = SV::kPitchHalfHeight, t = SV::kWallThickness;
     engine::GameObject* pitch = engine::GameObject::Create("Pitch");
-    Block("Grass", pitch->transform(), {}, {2 * w, 2 * h}, SV::kGrassColor, SV::kGrassOrder);
+    kArt.Block("Grass", pitch->transform(), {}, {2 * w, 2 * h}, SV::kGrassColor, SV::kGrassOrder);
     int stripe = 0;
     for (float y = -h + SV::kStripeHeight / 2; y < h; y += 2 * SV::kStripeHeight)
-        Block("Stripe" + std::to_string(stripe++), pitch->transform(), {0, y, 0}, {2 * w, SV::kStripeHeight}, SV::kStripeColor,
+        kArt.Block("Stripe" + std::to_string(stripe++), pitch->transform(), {0, y, 0}, {2 * w, SV::kStripeHeight}, SV::kStripeColor,
               SV::kGrassOrder);
-    Block("HalfwayLine", pitch->transform(), {}, {2 * w, SV::kLineWidth}, SV::kLineColor, SV::kLineOrder);
+    kArt.Block("HalfwayLine", pitch->transform(), {}, {2 * w, SV::kLineWidth}, SV::kLineColor, SV::kLineOrder);
     engine::GameObject* circle = engine::GameObject::Create("CentreCircle", pitch->transform());
     // a thin chalk circle: the outline of a clear disc
     SceneKit::AddSprite(circle, SceneKit::WorldShape(engine::ShapeKind::Circle, engine::Color::clear(), SV::kCentreCircle,
                                                      "MiniSoccer/CentreCircle", SV::kLineColor),
                         SV::kLineOrder);
-    Wall("LeftWall", pitch->transform(), {-(w + t / 2), 0, 0}, {t, 2 * (h + t)}, SV::kWallBounce, SV::kWallColor);
-    Wall("RightWall", pitch->transform(), {w + t / 2, 0, 0}, {t, 2 * (h + t)}, SV::kWallBounce, SV::kWallColor);
+    for (const float side : {-1.f, 1.f})
+        kArt.Wall(side < 0 ? "LeftWall" : "RightWall", pitch->transform(), {side * (w + t / 2), 0, 0}, {t, 2 * (h + t)},
+                  SV::kWallBounce, SV::kWallColor, SV::kWallOrder);
     GoalEnd(pitch->transform(), false);
     GoalEnd(pitch->transform(), true);
 }
@@ -165,13 +144,7 @@ engine::GameObject* Ball() {
                         SV::kBallOrder);
     engine::GameObject* patch = engine::GameObject::Create("Patch", go->transform());
     SceneKit::AddShape(patch, engine::ShapeKind::Polygon, SV::kOutline, SV::kBallRadius * 0.8f, SV::kBallOrder + 1, "MiniSoccer/Patch");
-    auto* rb = go->AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetDrag(SV::kBallDrag);
-    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    auto* c = go->AddComponent<engine::CircleCollider2D>();
-    c->SetRadius(SV::kBallRadius);
-    c->SetSharedMaterial({0, SV::kWallBounce});
+    Sports::BallBody(go, SV::kBallRadius, SV::kBallDrag, SV::kWallBounce);
     auto* ball = go->AddComponent<BallController>();
     ball->kickAudio = engine::CreateAudioSource("KickSound", go->transform(), SV::kKickSoundPath);
     ball->cheeringAudio = engine::CreateAudioSource("CheeringSound", go->transform(), SV::kCheeringSoundPath);

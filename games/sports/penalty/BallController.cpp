@@ -56,9 +56,7 @@ void BallController::StartRound() {
 
 void BallController::Update() {
     if (allowingMoving && !isMachineControlled()) {
-        bool any = false;
-        Sports::ForEachPointer([&](engine::Vector2 p) {
-            any = true;
+        const bool any = Sports::ForEachPointer([this](engine::Vector2 p) {
             if (allowingMoving) HandleTouch(p);
         });
         if (!any) swipe.touching = false;

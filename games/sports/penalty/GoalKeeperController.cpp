@@ -20,9 +20,7 @@ bool GoalKeeperController::IsMachineControlled() const { return isPlayer2 && Gam
 
 void GoalKeeperController::Update() {
     if (!allowingMoving || IsMachineControlled()) return;
-    bool any = false;
-    Sports::ForEachPointer([&](engine::Vector2 p) {
-        any = true;
+    const bool any = Sports::ForEachPointer([this](engine::Vector2 p) {
         if (allowingMoving) HandleTouch(p);
     });
     if (!any) swipe.touching = false;

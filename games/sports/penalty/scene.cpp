@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -30,34 +31,24 @@ namespace {
 
 namespace SV = SceneValues;
 
-engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size,
-                          engine::Color color, int order) {
-    return Sports::Block(name, parent, at, size, color, order, "Penalty/" + name);
-}
-
-void Post(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size) {
-    engine::GameObject* go = Block(name, parent, at, size, SV::kPostColor, SV::kPostOrder);
-    auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize(size);
-    box->SetSharedMaterial({0, SV::kPostBounce});
-}
+const Sports::Pictures kArt{"Penalty/"};
 
 // A rectangle's outline of lines, `top` its upper edge's centre.
 void Outline(const std::string& name, engine::Transform* parent, engine::Vector2 top, engine::Vector2 half, bool withTop) {
     const float l = SV::kLineWidth;
-    Block(name + "Left", parent, {top.x - half.x, top.y - half.y, 0}, {l, 2 * half.y}, SV::kLineColor, SV::kLineOrder);
-    Block(name + "Right", parent, {top.x + half.x, top.y - half.y, 0}, {l, 2 * half.y}, SV::kLineColor, SV::kLineOrder);
-    Block(name + "Bottom", parent, {top.x, top.y - 2 * half.y, 0}, {2 * half.x + l, l}, SV::kLineColor, SV::kLineOrder);
-    if (withTop) Block(name + "Top", parent, {top.x, top.y, 0}, {2 * half.x + l, l}, SV::kLineColor, SV::kLineOrder);
+    kArt.Block(name + "Left", parent, {top.x - half.x, top.y - half.y, 0}, {l, 2 * half.y}, SV::kLineColor, SV::kLineOrder);
+    kArt.Block(name + "Right", parent, {top.x + half.x, top.y - half.y, 0}, {l, 2 * half.y}, SV::kLineColor, SV::kLineOrder);
+    kArt.Block(name + "Bottom", parent, {top.x, top.y - 2 * half.y, 0}, {2 * half.x + l, l}, SV::kLineColor, SV::kLineOrder);
+    if (withTop) kArt.Block(name + "Top", parent, {top.x, top.y, 0}, {2 * half.x + l, l}, SV::kLineColor, SV::kLineOrder);
 }
 
 void Pitch() {
     engine::GameObject* pitch = engine::GameObject::Create("Pitch");
     for (int i = -6; i < 6; i += 2)
-        Block("Stripe" + std::to_string(i + 6), pitch->transform(), {0, (static_cast<float>(i) + 0.5f) * SV::kStripeHeight, 0},
+        kArt.Block("Stripe" + std::to_string(i + 6), pitch->transform(), {0, (static_cast<float>(i) + 0.5f) * SV::kStripeHeight, 0},
               {12, SV::kStripeHeight}, SV::kStripeColor, SV::kGrassOrder);
     const float g = SV::kGoalLineY;
-    Block("GoalLine", pitch->transform(), {0, g, 0}, {2 * SV::kBoxHalfSize.x, SV::kLineWidth}, SV::kLineColor, SV::kLineOrder);
+    kArt.Block("GoalLine", pitch->transform(), {0, g, 0}, {2 * SV::kBoxHalfSize.x, SV::kLineWidth}, SV::kLineColor, SV::kLineOrder);
     Outline("Box", pitch->transform(), {0, g}, SV::kBoxHalfSize, false);
     Outline("GoalArea", pitch->transform(), {0, g}, SV::kGoalAreaHalfSize, false);
     engine::GameObject* spot = engine::GameObject::Create("PenaltySpot", pitch->transform());
@@ -67,14 +58,15 @@ void Pitch() {
     // the goal: the net behind the line between the posts, its sides and back stop the ball
     const float w = SV::kGoalHalfWidth, d = SV::kGoalDepth, t = SV::kPostThickness;
     engine::GameObject* goal = engine::GameObject::Create("GoalFrame", pitch->transform());
-    Block("Net", goal->transform(), {0, g + d / 2, 0}, {2 * w, d}, SV::kNetColor, SV::kNetOrder);
+    kArt.Block("Net", goal->transform(), {0, g + d / 2, 0}, {2 * w, d}, SV::kNetColor, SV::kNetOrder);
     for (float x = -w + SV::kNetMesh; x < w; x += SV::kNetMesh)
-        Block("NetCord", goal->transform(), {x, g + d / 2, 0}, {0.02f, d}, SV::kNetColor, SV::kNetOrder);
+        kArt.Block("NetCord", goal->transform(), {x, g + d / 2, 0}, {0.02f, d}, SV::kNetColor, SV::kNetOrder);
     for (float y = g + SV::kNetMesh; y < g + d; y += SV::kNetMesh)
-        Block("NetCord", goal->transform(), {0, y, 0}, {2 * w, 0.02f}, SV::kNetColor, SV::kNetOrder);
-    Post("LeftPost", goal->transform(), {-(w + t / 2), g + d / 2, 0}, {t, d + t});
-    Post("RightPost", goal->transform(), {w + t / 2, g + d / 2, 0}, {t, d + t});
-    Post("Crossbar", goal->transform(), {0, g + d + t / 2, 0}, {2 * (w + t), t});
+        kArt.Block("NetCord", goal->transform(), {0, y, 0}, {2 * w, 0.02f}, SV::kNetColor, SV::kNetOrder);
+    for (const auto& [name, at, size] : {std::tuple{"LeftPost", engine::Vector3{-(w + t / 2), g + d / 2, 0}, engine::Vector2{t, d + t}},
+                                         std::tuple{"RightPost", engine::Vector3{w + t / 2, g + d / 2, 0}, engine::Vector2{t, d + t}},
+                                         std::tuple{"Crossbar", engine::Vector3{0, g + d + t / 2, 0}, engine::Vector2{2 * (w + t), t}}})
+        kArt.Wall(name, goal->transform(), at, size, SV::kPostBounce, SV::kPostColor, SV::kPostOrder);
     engine::GameObject* trigger = engine::GameObject::Create("Goal", goal->transform());
     trigger->SetTag("Goal");
     trigger->transform()->SetPosition({0, g + d / 2 + SV::kBallRadius, 0});
@@ -146,13 +138,7 @@ BallController* Ball(const std::string& name, engine::Transform* parent, bool re
     engine::GameObject* patch = engine::GameObject::Create("Patch", go->transform());
     SceneKit::AddShape(patch, engine::ShapeKind::Polygon, red ? SV::kRedColor : SV::kBlueColor, SV::kBallRadius * 0.9f,
                        SV::kBallOrder + 1, name + "Patch");
-    auto* rb = go->AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetDrag(SV::kBallDrag);
-    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    auto* c = go->AddComponent<engine::CircleCollider2D>();
-    c->SetRadius(SV::kBallRadius);
-    c->SetSharedMaterial({0, 0});
+    Sports::BallBody(go, SV::kBallRadius, SV::kBallDrag, 0);
     auto* trail = go->AddComponent<engine::TrailRenderer>();
     trail->time = SV::kTrailTime;
     trail->startWidth = SV::kBallRadius * 1.5f;
