@@ -42,14 +42,14 @@ engine::GameObject* Wall(const std::string& name, engine::Transform* parent, eng
     return go;
 }
 
-engine::Rigidbody2D* BallBody(engine::GameObject* go, float radius, float drag, float bounce) {
+engine::Rigidbody2D* BallBody(engine::GameObject* go, float radius, float drag, engine::PhysicsMaterial2D material) {
     auto* rb = go->AddComponent<engine::Rigidbody2D>();
     rb->SetGravityScale(0);
     rb->SetDrag(drag);
     rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
     auto* c = go->AddComponent<engine::CircleCollider2D>();
     c->SetRadius(radius);
-    c->SetSharedMaterial({0, bounce});
+    c->SetSharedMaterial(material);
     return rb;
 }
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/physics2d/Physics2D.h"
 
 namespace engine {
 class GameObject;
-class Rigidbody2D;
 class Transform;
 }  // namespace engine
 
@@ -25,8 +25,8 @@ engine::GameObject* Wall(const std::string& name, engine::Transform* parent, eng
                          float bounce, engine::Color color, int order, const std::string& picture);
 
 // A ball's body on `go`: no gravity, continuous collisions so that a fast ball passes through
-// nothing, slowed by `drag`, with a circle collider of `radius` that bounces by `bounce`.
-engine::Rigidbody2D* BallBody(engine::GameObject* go, float radius, float drag, float bounce);
+// nothing, slowed by `drag`, with a circle collider of `radius` of `material`.
+engine::Rigidbody2D* BallBody(engine::GameObject* go, float radius, float drag, engine::PhysicsMaterial2D material);
 
 // Blocks and walls of one game, their pictures named `prefix` + their names.
 struct Pictures {

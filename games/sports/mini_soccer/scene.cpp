@@ -144,7 +144,7 @@ engine::GameObject* Ball() {
                         SV::kBallOrder);
     engine::GameObject* patch = engine::GameObject::Create("Patch", go->transform());
     SceneKit::AddShape(patch, engine::ShapeKind::Polygon, SV::kOutline, SV::kBallRadius * 0.8f, SV::kBallOrder + 1, "MiniSoccer/Patch");
-    Sports::BallBody(go, SV::kBallRadius, SV::kBallDrag, SV::kWallBounce);
+    Sports::BallBody(go, SV::kBallRadius, SV::kBallDrag, {0, SV::kWallBounce});
     auto* ball = go->AddComponent<BallController>();
     ball->kickAudio = engine::CreateAudioSource("KickSound", go->transform(), SV::kKickSoundPath);
     ball->cheeringAudio = engine::CreateAudioSource("CheeringSound", go->transform(), SV::kCheeringSoundPath);

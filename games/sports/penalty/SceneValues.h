@@ -48,6 +48,9 @@ inline constexpr float kDiveStretch = 1.2f;
 inline constexpr float kDiveTime = 0.22f;
 inline constexpr engine::Vector3 kCrouchScale{1.15f, 1.1f, 1};
 inline constexpr float kCrouchTime = 0.15f;
+// The keeper's gloves hold the ball: with the ball's own grip the friction of a save takes its
+// sliding speed too, so a saved ball stops at once.
+inline constexpr float kKeeperGrip = 1;
 inline constexpr engine::Color kBlueColor{0.2f, 0.45f, 0.95f, 1};
 inline constexpr engine::Color kRedColor{0.92f, 0.22f, 0.22f, 1};
 inline constexpr engine::Color kSkinColor{0.93f, 0.78f, 0.62f, 1};
@@ -56,6 +59,7 @@ inline constexpr engine::Color kOutline{0.05f, 0.05f, 0.08f, 1};
 // The balls: a light body that keeps its speed in the air, with a short trail.
 inline constexpr float kBallRadius = 0.15f;
 inline constexpr float kBallDrag = 0.1f;
+inline constexpr float kBallGrip = 0.6f;
 inline constexpr engine::Color kBallColor{1, 1, 1, 1};
 inline constexpr float kTrailTime = 0.3f;
 inline constexpr engine::Color kTrailColor{1, 1, 1, 0.5f};

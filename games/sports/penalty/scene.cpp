@@ -121,7 +121,7 @@ GoalKeeperController* Keeper(const std::string& name, engine::Transform* parent,
     engine::Physics2D::AddKinematicBody(body);
     auto* box = body->AddComponent<engine::BoxCollider2D>();
     box->SetSize({SV::kKeeperSize.x + SV::kKeeperSize.y, SV::kKeeperSize.y});
-    box->SetSharedMaterial({0, 0});
+    box->SetSharedMaterial({SV::kKeeperGrip, 0});
     auto* animator = body->AddComponent<engine::Animator>();
     animator->SetController(KeeperAnimations());
     auto* keeper = go->AddComponent<GoalKeeperController>();
@@ -138,7 +138,8 @@ BallController* Ball(const std::string& name, engine::Transform* parent, bool re
     engine::GameObject* patch = engine::GameObject::Create("Patch", go->transform());
     SceneKit::AddShape(patch, engine::ShapeKind::Polygon, red ? SV::kRedColor : SV::kBlueColor, SV::kBallRadius * 0.9f,
                        SV::kBallOrder + 1, name + "Patch");
-    Sports::BallBody(go, SV::kBallRadius, SV::kBallDrag, 0);
+    // it slides rather than rolls, so a save's friction stops it instead of spinning it
+    Sports::BallBody(go, SV::kBallRadius, SV::kBallDrag, {SV::kBallGrip, 0})->SetFreezeRotation(true);
     auto* trail = go->AddComponent<engine::TrailRenderer>();
     trail->time = SV::kTrailTime;
     trail->startWidth = SV::kBallRadius * 1.5f;

@@ -83,6 +83,9 @@ protected:
         const int round = LM()->shootOut.roundCount;
         Swipes(kick, dive);
         EXPECT_FALSE(KickingBall()->allowingMoving) << "the swipe kicked";
+        // a goal or a save is known within a second: a stopped ball is a miss at once, not after 5 s
+        BallController* ball = KickingBall();
+        EXPECT_TRUE(driver->WaitUntilSeconds([ball] { return ball->reported; }, 1.0));
         // the result comes within the kick's 5 s; the next kick's set-up follows it
         EXPECT_TRUE(driver->WaitUntil([&] { return Over() || LM()->shootOut.roundCount > round; }, 30 * 7));
         return LM()->shootOut.p1Score + LM()->shootOut.p2Score > before;
