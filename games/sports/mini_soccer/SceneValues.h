@@ -57,17 +57,22 @@ inline constexpr float kBallDrag = 0.8f;
 inline constexpr float kBallZ = -1;
 inline constexpr engine::Color kBallColor{1, 1, 1, 1};
 
-// The joysticks, in reference pixels from their corner: blue's bottom right above the banner ad
-// strip and red's top left, off the pitch and away from the scores.
-inline constexpr float kJoystickSize = 200;
-inline constexpr engine::Vector2 kBlueJoystickPos{-200, 245};
-inline constexpr engine::Vector2 kRedJoystickPos{200, -245};
+// The joysticks, in reference pixels from the middle of their screen edge: blue's below the pitch
+// right of its goal, above the banner ad strip; red's above the pitch left of its goal. Both
+// leave the right edge to the pause button and the next-game panel.
+inline constexpr float kJoystickSize = 180;
+inline constexpr engine::Vector2 kBlueJoystickPos{190, 225};
+inline constexpr engine::Vector2 kRedJoystickPos{-190, -225};
 inline constexpr float kJoystickAlpha = 0.75f;
 
 // The goal banner: its picture's size in reference pixels (the banner stretches it).
 inline constexpr engine::Vector2 kBannerPicture{540, 500};
 inline constexpr engine::Color kBannerFill{1, 0.85f, 0.2f, 1};
 inline constexpr const char* kBannerText = "GOAL!";
+
+// The next-game panel on the right edge below the pitch, smaller to fit beside blue's joystick.
+inline constexpr float kNextGameY = -680;
+inline constexpr float kNextGameScale = 0.75f;
 
 // Draw order: grass, lines, walls and nets, figures' feet, figures, ball.
 inline constexpr int kGrassOrder = 0;

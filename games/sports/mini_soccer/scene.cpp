@@ -154,13 +154,13 @@ engine::GameObject* Ball() {
 void BuildMiniSoccerScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kBackgroundColor, .orthographicSize = SV::kCameraOrthographicSize,
                             .position = SV::kCameraPosition});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = SV::kNextGameY, .nextGameScale = SV::kNextGameScale});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
 
     Pitch();
     Ball();
-    engine::Joystick* blueStick = Joystick("BlueJoystick", canvas->transform(), {1, 0}, SV::kBlueJoystickPos, SV::kBlueColor);
-    engine::Joystick* redStick = Joystick("RedJoystick", canvas->transform(), {0, 1}, SV::kRedJoystickPos, SV::kRedColor);
+    engine::Joystick* blueStick = Joystick("BlueJoystick", canvas->transform(), {0.5f, 0}, SV::kBlueJoystickPos, SV::kBlueColor);
+    engine::Joystick* redStick = Joystick("RedJoystick", canvas->transform(), {0.5f, 1}, SV::kRedJoystickPos, SV::kRedColor);
     Figure("BluePlayer", false, blueStick);
     Figure("RedPlayer", true, redStick);
 

@@ -79,6 +79,9 @@ inline constexpr engine::Vector2 kBlueKeyPoint{0.5f, 0.22f};
 inline constexpr engine::Vector2 kRedKeyPoint{0.5f, 0.78f};
 inline constexpr float kKeyDragSpeed = 900;
 
+// The next-game panel on the right edge, between the box and the ball in either block.
+inline constexpr float kNextGameY = -100;
+
 // Draw order: grass, lines, net, posts, trail, ball, keeper.
 inline constexpr int kGrassOrder = 0;
 inline constexpr int kLineOrder = 1;

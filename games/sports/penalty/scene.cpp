@@ -170,7 +170,7 @@ engine::Transform* Hook(const char* name, engine::Transform* parent, engine::Vec
 void BuildPenaltyScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kGrassColor, .orthographicSize = SV::kCameraOrthographicSize,
                             .position = SV::kCameraPosition});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = SV::kNextGameY});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     WidgetScene::AddShootout(canvas->transform());
     engine::RectTransform* kickerHint = Hint("KickerHint", canvas->transform(), SV::kHintPos, SV::kKickerHintText);
