@@ -44,6 +44,8 @@
 #include "games/chess/chess3d/scene.h"
 #include "games/online/ludo/scene.h"
 #include "games/sports/air_hockey/scene.h"
+#include "games/sports/mini_soccer/scene.h"
+#include "games/sports/penalty/scene.h"
 #include "games/sports/ping_pong/scene.h"
 #include "games/sports/pool/scene.h"
 #include "games/online/sea_battle/scene.h"
@@ -114,6 +116,8 @@ void RegisterAllModules() {
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::PingPong::RegisterPingPong();
+    MultiplayerGames::Penalty::RegisterPenalty();
+    MultiplayerGames::MiniSoccer::RegisterMiniSoccer();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
     MultiplayerGames::SeaBattle::RegisterBattleShip();
