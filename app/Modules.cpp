@@ -38,6 +38,7 @@
 #include "games/chess/chess3d/scene.h"
 #include "games/online/ludo/scene.h"
 #include "games/sports/air_hockey/scene.h"
+#include "games/sports/archery/scene.h"
 #include "games/sports/ping_pong/scene.h"
 #include "games/sports/pool/scene.h"
 #include "games/online/sea_battle/scene.h"
@@ -103,6 +104,7 @@ void RegisterAllModules() {
     MultiplayerGames::Snake::RegisterSnake();
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
+    MultiplayerGames::Archery::RegisterArchery();
     MultiplayerGames::PingPong::RegisterPingPong();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
