@@ -39,6 +39,7 @@
 #include "games/online/ludo/scene.h"
 #include "games/sports/air_hockey/scene.h"
 #include "games/sports/archery/scene.h"
+#include "games/sports/racing_cars/scene.h"
 #include "games/sports/ping_pong/scene.h"
 #include "games/sports/pool/scene.h"
 #include "games/online/sea_battle/scene.h"
@@ -105,6 +106,7 @@ void RegisterAllModules() {
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::Archery::RegisterArchery();
+    MultiplayerGames::RacingCars::RegisterRacingCars();
     MultiplayerGames::PingPong::RegisterPingPong();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
