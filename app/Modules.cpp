@@ -39,6 +39,7 @@
 #include "games/online/ludo/scene.h"
 #include "games/sports/air_hockey/scene.h"
 #include "games/sports/archery/scene.h"
+#include "games/sports/camel_race/scene.h"
 #include "games/sports/racing_cars/scene.h"
 #include "games/sports/ping_pong/scene.h"
 #include "games/sports/pool/scene.h"
@@ -107,6 +108,7 @@ void RegisterAllModules() {
     MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::Archery::RegisterArchery();
     MultiplayerGames::RacingCars::RegisterRacingCars();
+    MultiplayerGames::CamelRace::RegisterCamelRace();
     MultiplayerGames::PingPong::RegisterPingPong();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
