@@ -41,6 +41,7 @@
 #include "games/sports/archery/scene.h"
 #include "games/sports/camel_race/scene.h"
 #include "games/sports/racing_cars/scene.h"
+#include "games/sports/tortoise_race/scene.h"
 #include "games/sports/ping_pong/scene.h"
 #include "games/sports/pool/scene.h"
 #include "games/online/sea_battle/scene.h"
@@ -109,6 +110,7 @@ void RegisterAllModules() {
     MultiplayerGames::Archery::RegisterArchery();
     MultiplayerGames::RacingCars::RegisterRacingCars();
     MultiplayerGames::CamelRace::RegisterCamelRace();
+    MultiplayerGames::TortoiseRace::RegisterTortoiseRace();
     MultiplayerGames::PingPong::RegisterPingPong();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
