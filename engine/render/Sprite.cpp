@@ -94,8 +94,6 @@ std::vector<Vector2> ShapePolygon(const ShapeSpec& s, float hw, float hh) {
 
 TexturePtr Sprites::Rasterize(const ShapeSpec& s) {
     int h = std::clamp(s.pixels, 4, 1024);
-    // a long bar keeps its length: fewer pixels high rather than a width cut at the limit
-    if (s.aspect > 0 && h * s.aspect > 2048) h = std::max(4, static_cast<int>(2048 / s.aspect));
     int w = std::clamp(static_cast<int>(std::lround(h * s.aspect)), 4, 2048);
     auto tex = std::make_shared<Texture2D>(w, h);
     float margin = 1.5f;

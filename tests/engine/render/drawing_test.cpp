@@ -288,18 +288,3 @@ TEST(Drawing, QuadsFarLargerThanTheScreenAreCutToItOnTheSamePixels) {
     const auto none = DrawOne(tex.get(), 100, 100, 3000, 3000, false);
     for (const Color32& p : none) ASSERT_EQ(p.r + p.g + p.b, 0);
 }
-
-// A wall forty times as long as it is thick is drawn as long as asked, not cut at the picture's
-// widest.
-TEST(Sprite, ALongBarKeepsItsLengthInTheWorld) {
-    for (float aspect : {2.f, 16.f, 40.f, 200.f}) {
-        ShapeSpec s;
-        s.kind = ShapeKind::Rectangle;
-        s.aspect = aspect;
-        s.unitsHigh = 0.1f;
-        auto sp = Sprites::Shape(s, "bar");
-        const Bounds b = sp->bounds();
-        EXPECT_NEAR(b.size().x, 0.1f * aspect, 0.1f * aspect * 0.02f) << aspect;
-        EXPECT_NEAR(b.size().y, 0.1f, 0.005f) << aspect;
-    }
-}
