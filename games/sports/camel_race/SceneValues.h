@@ -26,11 +26,12 @@ inline constexpr engine::Color kBandColor{0.93f, 0.82f, 0.58f, 1};
 inline constexpr engine::Color kCamelColor{0.72f, 0.5f, 0.28f, 1};
 
 // Blue's board (red's is its mirror through the centre): walls round it, left of the pause button
-// and above blue's score and the banner ad.
-inline constexpr float kBoardHalfWidth = 1.95f;
+// and the next-game panel, and above blue's score and the banner ad.
+inline constexpr float kBoardHalfWidth = 1.55f;
 inline constexpr float kBoardInner = 0.9f;  // its edge by the band
 inline constexpr float kBoardOuter = 3.9f;  // its far edge
 inline constexpr float kWallThickness = 0.1f;
+inline constexpr float kMostPieceLength = 12;  // a wall's picture pieces, in thicknesses
 inline constexpr engine::Color kBoardColor{0.35f, 0.55f, 0.35f, 1};
 inline constexpr engine::Color kWallColor{0.4f, 0.26f, 0.14f, 1};
 
@@ -42,17 +43,17 @@ struct Hole {
     bool red;
 };
 inline constexpr std::array<Hole, 5> kHoles{{
-    {{-1.3f, -1.5f}, 0.15f, false},
-    {{1.3f, -2.3f}, 0.1f, false},
+    {{-1.1f, -1.5f}, 0.15f, false},
+    {{1.1f, -2.3f}, 0.1f, false},
     {{0, -1.35f}, 0.25f, false},
-    {{-1.2f, -2.9f}, 0.12f, true},
-    {{1.25f, -1.3f}, 0.12f, true},
+    {{-1.05f, -2.95f}, 0.12f, true},
+    {{1.05f, -1.25f}, 0.12f, true},
 }};
 inline constexpr float kHoleRadius = 0.3f;
 inline constexpr engine::Color kHoleColor{0.12f, 0.1f, 0.08f, 1};
 
 // Bumpers in blue's board.
-inline constexpr std::array<engine::Vector2, 5> kBumpers{{{-0.6f, -2.2f}, {0.6f, -2.0f}, {0, -2.85f}, {-1.45f, -3.45f}, {1.5f, -3.35f}}};
+inline constexpr std::array<engine::Vector2, 5> kBumpers{{{-0.6f, -2.2f}, {0.6f, -2.0f}, {0, -2.85f}, {-1.2f, -3.45f}, {1.2f, -3.35f}}};
 inline constexpr float kBumperRadius = 0.2f;
 inline constexpr engine::Color kBumperColor{0.95f, 0.75f, 0.2f, 1};
 
@@ -63,6 +64,11 @@ inline constexpr float kBallRadius = 0.1f;
 inline constexpr engine::Color kBlueColor{0.2f, 0.45f, 0.95f, 1};
 inline constexpr engine::Color kRedColor{0.92f, 0.22f, 0.22f, 1};
 inline constexpr engine::Color kOutline{0.08f, 0.08f, 0.1f, 1};
+
+// The shell's next-game panel on the sand right of blue's board (a canvas height on the right
+// edge), small enough to fit there.
+inline constexpr float kNextGameY = -400;
+inline constexpr float kNextGameScale = 0.6f;
 
 inline constexpr int kBoardOrder = 1;
 inline constexpr int kHoleOrder = 2;

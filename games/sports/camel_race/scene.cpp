@@ -1,5 +1,6 @@
 #include "games/sports/camel_race/scene.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -68,9 +69,20 @@ void Board(engine::Transform* parent, float s) {
                  {"Inner", {0, -s * (inner - t / 2), 0}, {2 * w, t}},
                  {"Outer", {0, -s * (outer + t / 2), 0}, {2 * w, t}}};
     for (const auto& wall : walls) {
-        engine::GameObject* go = Block(side + wall.name + "Wall", parent, wall.at, wall.size, SV::kWallColor, SV::kWallOrder);
+        // drawn in short pieces, as a picture can be only so many times longer than it is thick
+        engine::GameObject* go = engine::GameObject::Create(side + wall.name + "Wall", parent);
+        go->transform()->SetPosition(wall.at);
         go->SetTag("Collider");
         go->AddComponent<engine::BoxCollider2D>()->SetSize(wall.size);
+        const bool across = wall.size.x > wall.size.y;
+        const float length = across ? wall.size.x : wall.size.y, thick = across ? wall.size.y : wall.size.x;
+        const int pieces = static_cast<int>(std::ceil(length / (thick * SV::kMostPieceLength)));
+        const float piece = length / static_cast<float>(pieces);
+        for (int i = 0; i < pieces; ++i) {
+            const float along = -length / 2 + piece * (static_cast<float>(i) + 0.5f);
+            Block("WallPiece", go->transform(), wall.at + (across ? engine::Vector3{along, 0, 0} : engine::Vector3{0, along, 0}),
+                  across ? engine::Vector2{piece, thick} : engine::Vector2{thick, piece}, SV::kWallColor, SV::kWallOrder);
+        }
     }
     int n = 0;
     for (const SV::Hole& h : SV::kHoles) {
@@ -127,7 +139,8 @@ engine::GameObject* Camel(const std::string& name, engine::Transform* parent, fl
 void BuildCamelRaceScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kBackgroundColor, .orthographicSize = SV::kCameraOrthographicSize,
                             .position = SV::kCameraPosition});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    // the next-game panel, made small, stands on the sand right of a board
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = SV::kNextGameY, .nextGameScale = SV::kNextGameScale});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
 
     engine::GameObject* board = engine::GameObject::Create("Board");

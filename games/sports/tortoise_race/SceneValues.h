@@ -36,6 +36,11 @@ inline constexpr engine::Color kBarColor{0.15f, 0.15f, 0.18f, 0.85f};
 inline constexpr engine::Color kCentreColor{0.3f, 0.85f, 0.35f, 1};
 inline constexpr engine::Color kMarkerColor{1, 1, 1, 1};
 
+// The shell's pause button above red's lane, the next-game panel between the lanes (canvas
+// heights on the right edge).
+inline constexpr float kPauseY = 700;
+inline constexpr float kNextGameY = -100;
+
 inline constexpr int kLaneOrder = 1;
 inline constexpr int kPostOrder = 2;
 inline constexpr int kTortoiseOrder = 4;

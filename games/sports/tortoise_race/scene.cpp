@@ -102,7 +102,8 @@ PowerBarUI* Bar(const std::string& name, engine::Transform* canvas, bool top) {
 
 void BuildTortoiseRaceScene(engine::Scene&) {
     engine::Camera* cam = SceneKit::MainCamera2D({.background = SV::kSkyColor, .orthographicSize = SV::kCameraOrthographicSize});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    // the shell's pause button and next-game panel stand on the plain ground between the lanes
+    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = SV::kPauseY, .nextGameY = SV::kNextGameY});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     engine::GameObject::Create("Effects")->AddComponent<CommonEffectRandomizer>();
 

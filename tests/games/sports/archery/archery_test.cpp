@@ -76,9 +76,10 @@ protected:
         driver->TouchUp(finger, ZonePoint(red, x));
         driver->Step(3);
     }
-    // One round of both people aiming at standing targets (or, with `miss`, out to the side),
-    // each arrow after the last; returns when the next round is laid out or the game is over.
-    void PlayRound(bool miss) {
+    // One round of both people aiming at standing targets (or, with `blueMiss` / `redMiss`, out
+    // to the side), each arrow after the last; returns when the next round is laid out or the
+    // game is over.
+    void PlayRound(bool blueMiss, bool redMiss) {
         const int before = roundsSeen;
         while (!Over() && !HasFatalFailure() && roundsSeen == before) {
             HoldTargets();
@@ -86,7 +87,7 @@ protected:
             for (bool red : {false, true}) {
                 if (!Bow(red)->arrow || !Bow(red)->allowRotating) continue;
                 const auto targets = Standing();
-                const float x = miss || targets.empty() ? 0 : AimX(red, targets.front());
+                const float x = (red ? redMiss : blueMiss) || targets.empty() ? 0 : AimX(red, targets.front());
                 driver->StepSeconds(0.35);
                 Shoot(red, x, red ? 1 : 0);
                 shot = true;
@@ -133,19 +134,7 @@ TEST_F(ArcheryScene, TwoPeopleShootRoundsUntilOneHasThePassScoreAndWins) {
     int rounds = 0;
     // blue aims, red shoots wide: blue gathers the points round after round
     while (!Over() && !HasFatalFailure() && rounds < 12) {
-        const int before = roundsSeen;
-        while (!Over() && !HasFatalFailure() && roundsSeen == before) {
-            HoldTargets();
-            for (bool red : {false, true}) {
-                if (!Bow(red)->arrow || !Bow(red)->allowRotating) continue;
-                const auto targets = Standing();
-                const float x = red || targets.empty() ? 0 : AimX(false, targets.front());
-                driver->StepSeconds(0.35);
-                Shoot(red, x, red ? 1 : 0);
-            }
-            driver->Step(1);
-            TrackRounds();
-        }
+        PlayRound(false, true);
         ++rounds;
     }
     ASSERT_TRUE(Over());
@@ -158,14 +147,14 @@ TEST_F(ArcheryScene, TwoPeopleShootRoundsUntilOneHasThePassScoreAndWins) {
 TEST_F(ArcheryScene, EqualScoresAtThePassScoreAfterARoundDraw) {
     Start(LevelMode::TWO_PLAYER);
     ASSERT_TRUE(driver->WaitUntilSeconds([] { return GameManager::IsPlaying(); }, 6));
-    PlayRound(false);
+    PlayRound(false, false);
     ASSERT_FALSE(Over());
     EXPECT_GT(LM()->blueScore + LM()->redScore, 0) << "aimed arrows hit";
     // the round under way ends with both at 22 and every arrow wide (once any aimed one has landed)
     driver->StepSeconds(1);
     LM()->blueScore = 22;
     LM()->redScore = 22;
-    PlayRound(true);
+    PlayRound(true, true);
     ExpectResult(std::nullopt);
     EXPECT_EQ(LM()->blueScore, 22);
 }

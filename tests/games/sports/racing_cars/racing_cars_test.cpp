@@ -203,11 +203,11 @@ TEST_F(RacingCarsScene, ACrashStunsTheCarWhichCoastsOnInItsLastDirection) {
     Start(LevelMode::TWO_PLAYER);
     WaitPlaying();
     // blue drives straight left into the infield
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < 60 && Car(false)->crash.lastHit < 0; ++i) {
         Push(false, {-1, 0});
         driver->Step(1);
     }
-    ASSERT_TRUE(driver->WaitUntilSeconds([] { return Car(false)->crash.Stunned(); }, 2)) << "it met the infield";
+    ASSERT_TRUE(Car(false)->crash.Stunned()) << "it met the infield";
     const float hit = Car(false)->crash.lastHit;
     // pushed the other way while stunned, it does not turn
     const float heading = Car(false)->zR;
