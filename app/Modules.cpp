@@ -16,11 +16,17 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/action/ghost_attack/scene.h"
 #include "games/action/traffic/scene.h"
+#include "games/action/red_light_green_light/scene.h"
+#include "games/action/escape/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
+#include "games/arcade/catch_chicken/scene.h"
+#include "games/arcade/disc_war/scene.h"
+#include "games/arcade/hand_slap/scene.h"
 #include "games/arcade/ridozir/scene.h"
 #include "games/arcade/rodar_aroz/scene.h"
 #include "games/arcade/varur_erar/scene.h"
+#include "games/arcade/zarozer_urad/scene.h"
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
 #include "services/ads/AdsValtor.h"
@@ -42,6 +48,8 @@
 #include "games/sports/camel_race/scene.h"
 #include "games/sports/racing_cars/scene.h"
 #include "games/sports/tortoise_race/scene.h"
+#include "games/sports/mini_soccer/scene.h"
+#include "games/sports/penalty/scene.h"
 #include "games/sports/ping_pong/scene.h"
 #include "games/sports/pool/scene.h"
 #include "games/online/sea_battle/scene.h"
@@ -50,6 +58,8 @@
 #include "games/chess/tools/scene.h"
 #include "games/chess/chinese/scene.h"
 #include "games/chess/flat/scene.h"
+#include "games/reflex/chicken_race/scene.h"
+#include "games/reflex/color_change/scene.h"
 #include "games/reflex/happy_hippos/scene.h"
 #include "games/reflex/golden_hand/scene.h"
 #include "games/reflex/last_sashimi/scene.h"
@@ -90,6 +100,8 @@ void RegisterAllModules() {
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::HappyHippos::RegisterHappyHippos();
+    MultiplayerGames::ColorChange::RegisterColorChange();
+    MultiplayerGames::ChickenRace::RegisterChickenRace();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
@@ -112,6 +124,8 @@ void RegisterAllModules() {
     MultiplayerGames::CamelRace::RegisterCamelRace();
     MultiplayerGames::TortoiseRace::RegisterTortoiseRace();
     MultiplayerGames::PingPong::RegisterPingPong();
+    MultiplayerGames::Penalty::RegisterPenalty();
+    MultiplayerGames::MiniSoccer::RegisterMiniSoccer();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
     MultiplayerGames::SeaBattle::RegisterBattleShip();
@@ -122,9 +136,15 @@ void RegisterAllModules() {
     battleship::RegisterDiceSeaBattle();
     MultiplayerGames::GhostAttack::RegisterGhostAttack();
     MultiplayerGames::TrafficScene::RegisterTraffic();
+    MultiplayerGames::RedGreenScene::RegisterRedLightGreenLight();
+    MultiplayerGames::EscapeScene::RegisterEscape();
     BriskoGames::VarurErar::RegisterVarurErar();
     BriskoGames::Ridozir::RegisterRidozir();
     BriskoGames::RodarAroz::RegisterRodarAroz();
+    BriskoGames::HandSlap::RegisterHandSlap();
+    BriskoGames::DiscWar::RegisterDiscWar();
+    BriskoGames::CatchChicken::RegisterCatchChicken();
+    BriskoGames::ZarozerUrad::RegisterZarozerUrad();
 #ifdef GH_DEVELOPMENT_BUILD
     // developer scenes: only in a development build, after every scene a player meets
     engine::RegisterGallery();
