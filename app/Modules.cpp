@@ -44,6 +44,10 @@
 #include "games/chess/chess3d/scene.h"
 #include "games/online/ludo/scene.h"
 #include "games/sports/air_hockey/scene.h"
+#include "games/sports/archery/scene.h"
+#include "games/sports/camel_race/scene.h"
+#include "games/sports/racing_cars/scene.h"
+#include "games/sports/tortoise_race/scene.h"
 #include "games/sports/mini_soccer/scene.h"
 #include "games/sports/penalty/scene.h"
 #include "games/sports/ping_pong/scene.h"
@@ -115,6 +119,10 @@ void RegisterAllModules() {
     MultiplayerGames::Snake::RegisterSnake();
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
+    MultiplayerGames::Archery::RegisterArchery();
+    MultiplayerGames::RacingCars::RegisterRacingCars();
+    MultiplayerGames::CamelRace::RegisterCamelRace();
+    MultiplayerGames::TortoiseRace::RegisterTortoiseRace();
     MultiplayerGames::PingPong::RegisterPingPong();
     MultiplayerGames::Penalty::RegisterPenalty();
     MultiplayerGames::MiniSoccer::RegisterMiniSoccer();
