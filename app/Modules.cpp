@@ -18,6 +18,7 @@
 #include "games/action/traffic/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
+#include "games/arcade/battle_sea/scene.h"
 #include "games/arcade/ridozir/scene.h"
 #include "games/arcade/rodar_aroz/scene.h"
 #include "games/arcade/varur_erar/scene.h"
@@ -117,6 +118,7 @@ void RegisterAllModules() {
     BriskoGames::VarurErar::RegisterVarurErar();
     BriskoGames::Ridozir::RegisterRidozir();
     BriskoGames::RodarAroz::RegisterRodarAroz();
+    BriskoGames::BattleSea::RegisterBattleSea();
 #ifdef GH_DEVELOPMENT_BUILD
     // developer scenes: only in a development build, after every scene a player meets
     engine::RegisterGallery();
