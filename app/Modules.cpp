@@ -19,6 +19,7 @@
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
 #include "games/arcade/battle_sea/scene.h"
+#include "games/arcade/battle_sea2/scene.h"
 #include "games/arcade/ridozir/scene.h"
 #include "games/arcade/rodar_aroz/scene.h"
 #include "games/arcade/varur_erar/scene.h"
@@ -119,6 +120,7 @@ void RegisterAllModules() {
     BriskoGames::Ridozir::RegisterRidozir();
     BriskoGames::RodarAroz::RegisterRodarAroz();
     BriskoGames::BattleSea::RegisterBattleSea();
+    BriskoGames::BattleSea2::RegisterBattleSea2();
 #ifdef GH_DEVELOPMENT_BUILD
     // developer scenes: only in a development build, after every scene a player meets
     engine::RegisterGallery();
