@@ -20,6 +20,7 @@
 #include "games/action/snake/scene.h"
 #include "games/arcade/battle_sea/scene.h"
 #include "games/arcade/battle_sea2/scene.h"
+#include "games/arcade/basketball/scene.h"
 #include "games/arcade/ridozir/scene.h"
 #include "games/arcade/rodar_aroz/scene.h"
 #include "games/arcade/varur_erar/scene.h"
@@ -121,6 +122,7 @@ void RegisterAllModules() {
     BriskoGames::RodarAroz::RegisterRodarAroz();
     BriskoGames::BattleSea::RegisterBattleSea();
     BriskoGames::BattleSea2::RegisterBattleSea2();
+    BriskoGames::BasketBall::RegisterBasketBall();
 #ifdef GH_DEVELOPMENT_BUILD
     // developer scenes: only in a development build, after every scene a player meets
     engine::RegisterGallery();
