@@ -31,10 +31,10 @@ inline constexpr float kBallDrag = 1.2f;
 inline constexpr float kBallBounce = 0.7f;
 inline constexpr std::array<engine::Vector2, 2> kBallPos{engine::Vector2{-2.6f, 0}, engine::Vector2{2.6f, 0}};
 
-// Players start near the corners, seat 0 bottom-left, 1 top-right, 2 bottom-right, 3 top-left,
-// facing the basket.
-inline constexpr std::array<engine::Vector2, 4> kPlayerPos{engine::Vector2{-2.8f, -5}, engine::Vector2{2.8f, 5},
-                                                           engine::Vector2{2.8f, -5}, engine::Vector2{-2.8f, 5}};
+// Players start towards the corners, seat 0 bottom-left, 1 top-right, 2 bottom-right, 3 top-left,
+// facing the basket, inside their joysticks so that none starts under one.
+inline constexpr std::array<engine::Vector2, 4> kPlayerPos{engine::Vector2{-2.8f, -4.2f}, engine::Vector2{2.8f, 4.2f},
+                                                           engine::Vector2{2.8f, -4.2f}, engine::Vector2{-2.8f, 4.2f}};
 inline constexpr float kPlayerRadius = 0.45f;
 inline constexpr float kHandAhead = 0.7f;  // the hand point in front of the player
 inline constexpr float kPersonSpeed = 5;
@@ -67,10 +67,9 @@ inline constexpr engine::Vector2 kTimePos{0, 790};
 inline constexpr engine::Vector2 kTimeSize{200, 90};
 inline constexpr int kTimeFontSize = 64;
 
-// Draw order: floor, areas, lines, hoop, players, balls.
+// Draw order: floor, areas with their lines, hoop, players, balls.
 inline constexpr int kFloorOrder = 0;
 inline constexpr int kAreaOrder = 1;
-inline constexpr int kLineOrder = 2;
 inline constexpr int kHoopOrder = 3;
 inline constexpr int kPlayerOrder = 4;
 inline constexpr int kBallOrder = 5;

@@ -48,12 +48,15 @@ BasketBasketBall* Court() {
         SceneValues::kFloor;
     for (auto [name, radius, color] : {std::tuple{"Ring", SceneValues::kRingRadius, SceneValues::kRing},
                                        std::tuple{"Inner", SceneValues::kInnerRadius, SceneValues::kInner}}) {
-        engine::GameObject* area = Disc(name, radius, color, SceneValues::kAreaOrder);
+        // the area's edge is the court's line
+        engine::GameObject* area = engine::GameObject::Create(name);
+        Kit::AddSprite(area, Kit::WorldShape(ShapeKind::Circle, color, 2 * radius, std::string("BasketBall/") + name,
+                                             SceneValues::kLine),
+                       SceneValues::kAreaOrder);
         area->SetLayer(SceneValues::kScoreAreaLayer);
         auto* c = area->AddComponent<engine::CircleCollider2D>();
         c->SetRadius(radius);
         c->SetIsTrigger(true);
-        Disc(std::string(name) + "Line", radius, SceneValues::kLine, SceneValues::kLineOrder, ShapeKind::Ring);
     }
     engine::GameObject* hoop = Disc("Basket", SceneValues::kBasketRadius, SceneValues::kHoop, SceneValues::kHoopOrder,
                                     ShapeKind::Ring);

@@ -191,6 +191,7 @@ TEST_F(BasketBallSceneTest, AShotThatArrivesAfterHalfASecondScoresNothingAndAFli
 TEST_F(BasketBallSceneTest, AHeldBallFollowsItsHolderEveryStepAndTheLoserStealsStraightBack) {
     ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
     driver.StepSeconds(3.1);
+    balls[1]->gameObject()->SetActive(false);  // one ball in play
     ASSERT_TRUE(GiveBall(0));
     BallBasketBall* ball = balls[0];
     EXPECT_TRUE(ball->col->isTrigger());
