@@ -162,10 +162,19 @@ TEST_F(BattleSeaSceneTest, EachShotFliesItsFullLifeAndAMissSplashesAtItsEnd) {
     const double first = engine::Time::time;
     ASSERT_TRUE(Bullet(0)->activeSelf());
     EXPECT_GT(Bullet(0)->GetComponent<engine::Rigidbody2D>()->velocity().y, 10) << "opposite the pull";
-    driver.WaitUntil([&] { return engine::Time::time - first >= 1.1; });
+    // the second pull starts while reloading and lets go 1.1 s after the first shot
+    driver.WaitUntil([&] { return engine::Time::time - first >= 0.6; });
+    const engine::Vector2 centre = StickCentre(0);
+    driver.TouchDown(0, centre);
+    driver.TouchMove(0, centre - engine::Vector2{0.3f, 1}.normalized() * 80.f);
+    driver.WaitUntil([&] { return engine::Time::time - first >= 1.1 - 1e-6; });
     ASSERT_TRUE(Person(0)->fireReady) << "reloaded after a second";
-    Pull(0, {0.3f, 1});
+    ASSERT_TRUE(Person(0)->dragTowerInLastFrame) << "drawn once reloaded";
+    driver.TouchUp(0, centre);
+    driver.Step(1);
+    ASSERT_FALSE(Person(0)->fireReady) << "fired";
     const double second = engine::Time::time;
+    ASSERT_LT(second - first, 1.2);
     driver.WaitUntil([&] { return engine::Time::time - second >= 1.15; });
     EXPECT_TRUE(Bullet(0)->activeSelf()) << "the first shot's timer ended the second";
     EXPECT_EQ(engine::GameObject::Find("Splash(Clone)"), nullptr);
