@@ -166,6 +166,23 @@ TEST_F(ArcadeCommonTest, TheSeaBattlesSoundPlayerIsOnePerSceneAndHoldsToTheSound
     AudioManagerBattleSea::PlayShared(&AudioManagerBattleSea::pullString);  // no clip: nothing
 }
 
+TEST(ArcadeSeats, PeopleTakeTheirSeatsAndTheComputerTheRest) {
+    struct Case { int people; std::array<bool, 4> person, computer; };
+    const Case cases[] = {
+        {1, {true, false, false, false}, {false, true, true, true}},
+        {2, {true, true, false, false}, {false, false, true, true}},
+        {3, {true, true, false, true}, {false, false, true, false}},  // the computer plays seat 2
+        {4, {true, true, true, true}, {false, false, false, false}},
+        {0, {}, {}},
+        {5, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const SeatLayout l = PeopleAndComputers(c.people);
+        EXPECT_EQ(l.person, c.person) << c.people;
+        EXPECT_EQ(l.computer, c.computer) << c.people;
+    }
+}
+
 TEST_F(ArcadeCommonTest, SingletonRegistersAnewOnReplay) {
     engine::GameObject* a = engine::GameObject::Create("Sounds");
     a->AddComponent<Ridozir::AudioManager>();
