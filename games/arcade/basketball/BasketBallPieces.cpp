@@ -69,25 +69,28 @@ void BallBasketBall::Held() {
     transform()->SetLocalScale({1, 1, 1});
 }
 
-void BallBasketBall::GetByPlayer(PlayerBasketBall* taker) {
-    if (playerHoldScript) {
-        playerHoldScript->LostBall();
-    } else if (aiHoldScript) {
-        aiHoldScript->LostBall();
-        aiHoldScript.reset();
+namespace {
+// A taker of one kind takes the ball from whoever holds it: a holder of its own kind only loses
+// it (the link is retaken), one of the other kind also lets go of its link.
+template <class Taker, class Other>
+void TakeOver(engine::Ref<Taker>& mine, engine::Ref<Other>& theirs, Taker* taker) {
+    if (mine) {
+        mine->LostBall();
+    } else if (theirs) {
+        theirs->LostBall();
+        theirs.reset();
     }
-    playerHoldScript = taker;
+    mine = taker;
+}
+}  // namespace
+
+void BallBasketBall::GetByPlayer(PlayerBasketBall* taker) {
+    TakeOver(playerHoldScript, aiHoldScript, taker);
     Held();
 }
 
 void BallBasketBall::GetByBot(AIBasketBall* taker) {
-    if (aiHoldScript) {
-        aiHoldScript->LostBall();
-    } else if (playerHoldScript) {
-        playerHoldScript->LostBall();
-        playerHoldScript.reset();
-    }
-    aiHoldScript = taker;
+    TakeOver(aiHoldScript, playerHoldScript, taker);
     Held();
 }
 
@@ -195,7 +198,7 @@ void BasketBallManager::Start() {
 }
 
 engine::Routine BasketBallManager::InstantiatePlayers() {
-    const PlayerLayout layout = PlayersFor(playerNumber);
+    const SeatLayout layout = PeopleAndComputers(playerNumber);
     for (int seat = 0; seat < kSeats; ++seat)
         if (layout.person[seat] && players[seat]) {
             players[seat]->SetActive(true);

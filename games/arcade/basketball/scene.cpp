@@ -17,6 +17,7 @@
 #include "games/arcade/basketball/BasketBallPieces.h"
 #include "games/arcade/basketball/SceneValues.h"
 #include "games/arcade/common/AudioManager.h"
+#include "games/arcade/common/ScenePieces.h"
 #include "games/arcade/common/Seats.h"
 #include "hub/game/GameManager.h"
 #include "hub/theme/Theme.h"
@@ -31,7 +32,6 @@ using engine::Color;
 using engine::ShapeKind;
 using engine::Vector2;
 
-Color SeatColor(int seat) { return MultiplayerGames::Theme::GetColor(static_cast<MultiplayerGames::Player>(seat)); }
 bool IsTop(int seat) { return seat == 1 || seat == 3; }
 
 engine::GameObject* Disc(const std::string& name, float radius, Color color, int order, ShapeKind kind = ShapeKind::Circle) {
@@ -134,21 +134,6 @@ Player* BuildPlayer(const std::string& name, int seat, bool person) {
     return player;
 }
 
-engine::Joystick* BuildJoystick(int seat, engine::Transform* canvas) {
-    const Vector2 size{SceneValues::kJoystickSize, SceneValues::kJoystickSize};
-    engine::RectTransform* stick = Kit::Rect("Joystick" + std::to_string(seat), canvas, size,
-                                             SceneValues::kJoystickPos[static_cast<size_t>(seat)]);
-    Kit::AddImage(stick, Kit::Shape(ShapeKind::Ring, Color(1, 1, 1, 0.6f), Color::clear(), size, "BasketBall/Stick"),
-                  SeatColor(seat), true);
-    engine::RectTransform* knob = Kit::Rect("Knob", stick, size * 0.45f);
-    Kit::AddImage(knob, Kit::Shape(ShapeKind::Circle, Color::white(), Color(0, 0, 0, 0.5f), size * 0.45f, "BasketBall/Knob"),
-                  SeatColor(seat));
-    auto* joystick = stick->gameObject()->AddComponent<engine::Joystick>();
-    joystick->handle = knob;
-    stick->gameObject()->SetActive(false);
-    return joystick;
-}
-
 void BuildBasketBallScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SceneValues::kFloor, .orthographicSize = SceneValues::kCameraOrthographicSize});
     engine::GameObject* canvas = Kit::GameCanvas();
@@ -172,7 +157,7 @@ void BuildBasketBallScene(engine::Scene&) {
                                             Color::white());
 
     Kit::SeatPad* pad = Kit::AddSeatPad(canvas);
-    const PlayerLayout layout = PlayersFor(HumanSeats(MultiplayerGames::GameManager::levelMode, 1));
+    const SeatLayout layout = PeopleAndComputers(HumanSeats(MultiplayerGames::GameManager::levelMode, 1));
     int person = 0;
     for (int seat = 0; seat < kSeats; ++seat) {
         const std::string n = std::to_string(seat);
@@ -181,7 +166,8 @@ void BuildBasketBallScene(engine::Scene&) {
         mine->speed = SceneValues::kPersonSpeed;
         mine->rotationTime = SceneValues::kPersonTurn;
         mine->getBallCountDown = SceneValues::kPersonPickUpDelay;
-        mine->joystick = BuildJoystick(seat, canvas->transform());
+        mine->joystick = AddSeatJoystick("Joystick" + n, canvas->transform(), SceneValues::kJoystickSize,
+                                            SceneValues::kJoystickPos[static_cast<size_t>(seat)], SeatColor(seat), "BasketBall");
         manager->players[seat] = mine->gameObject();
         manager->joysticks[seat] = mine->joystick;
         if (layout.person[seat]) pad->SetJoystick(person++, dynamic_cast<engine::RectTransform*>(mine->joystick->transform()));
@@ -196,13 +182,9 @@ void BuildBasketBallScene(engine::Scene&) {
             theirs->totalRealBall.push_back(balls[seat % 2 == 0 ? b : balls.size() - 1 - b]);
         manager->bots[seat] = theirs->gameObject();
 
-        engine::RectTransform* label = Kit::Rect("Score" + n, canvas->transform(), SceneValues::kScoreSize,
-                                                 SceneValues::kScorePos[static_cast<size_t>(seat)]);
-        if (IsTop(seat)) Kit::FaceTop(label);
-        Kit::AddImage(label, Kit::Shape(ShapeKind::RoundedRectangle, Color(1, 1, 1, 0.85f), SceneValues::kDark,
-                                        SceneValues::kScoreSize, "BasketBall/ScorePlate"),
-                      SeatColor(seat));
-        manager->scoreText[seat] = Kit::AddText(label, "0", SceneValues::kScoreFontSize, SceneValues::kText);
+        manager->scoreText[seat] = AddSeatScore("Score" + n, canvas->transform(), SceneValues::kScoreSize,
+                                                SceneValues::kScorePos[static_cast<size_t>(seat)], seat, IsTop(seat),
+                                                SceneValues::kScoreFontSize, SceneValues::kText);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "games/arcade/common/AudioManagerBattleSea.h"
 #include "games/arcade/common/SceneSingleton.h"
+#include "games/arcade/common/ScenePieces.h"
 #include "games/arcade/common/Seats.h"
 #include "games/arcade/common/TweenStore.h"
 #include "hub/game/GameManager.h"
@@ -25,17 +26,6 @@ using MultiplayerGames::GameManager;
 namespace {
 engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 engine::Vector2 FlatRight(const engine::Transform* t) { return Flat(t->right()); }
-
-// Effects are short-lived: each removes itself.
-void MakeEffect(const engine::Prefab& effect, engine::Vector3 at) {
-    if (!effect) return;
-    if (engine::GameObject* go = engine::Instantiate(effect, {at.x, at.y, 0}, engine::Quaternion::identity()))
-        engine::Destroy(go, 0.6f);
-}
-
-void ShakeCamera() {
-    if (engine::Camera* cam = engine::Camera::main()) TweenStore::DShakePosition(cam->transform(), 0.2f, 1, 30, 40);
-}
 
 // The scene clock has reached `at`: a chain of one-second steps waits on it, so as not to drift
 // by a frame each.
@@ -57,7 +47,7 @@ void ScoreManagerBattleSea::Start() {
 }
 
 void ScoreManagerBattleSea::ActiveTower() {
-    const TowerLayout layout = TowersFor(playerNumber);
+    const SeatLayout layout = PeopleAndComputers(playerNumber);
     for (int seat = 0; seat < kSeats; ++seat) {
         if (layout.person[seat] && players[seat]) players[seat]->SetActive(true);
         if (layout.computer[seat] && bots[seat]) bots[seat]->SetActive(true);
@@ -133,7 +123,7 @@ engine::Routine TowerBase::DisableBullet() {
     if (DrawsAfterFlight()) ShowDrawn(true);
     if (bullet && bullet->gameObject()->activeSelf()) {
         AudioManagerBattleSea::PlayShared(&AudioManagerBattleSea::hitWater);
-        MakeEffect(bulletDestroyEffect, bullet->transform()->position());
+        SpawnEffect(bulletDestroyEffect, bullet->transform()->position());
         bullet->gameObject()->SetActive(false);
     }
 }
@@ -244,7 +234,7 @@ void ShipBattleSea::OnTriggerEnter2D(engine::Collider2D* other) {
     // a bullet already spent on a ship beside this one sinks nothing more
     if (!isMove || !other || !other->gameObject()->activeSelf() || !other->GetComponent<BulletBattleShip>()) return;
     other->gameObject()->SetActive(false);
-    MakeEffect(destroyEffect, transform()->position());
+    SpawnEffect(destroyEffect, transform()->position());
     ShipWreck(other->gameObject());
 }
 
@@ -273,7 +263,7 @@ void ShipBattleSea::ShipWreck(engine::GameObject* bullet) {
     // a ship sunk after play changes no score and shows no label
     if (ScoreManagerBattleSea::instance && ScoreManagerBattleSea::instance->AddScoreByWreckBoat(bullet, seat, myIndex))
         ScoreManagerBattleSea::instance->EffectAt(seat, myIndex);
-    ShakeCamera();
+    ShakeMainCamera();
 }
 
 // ---- lanes ----

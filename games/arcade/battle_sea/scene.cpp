@@ -17,6 +17,7 @@
 #include "games/arcade/battle_sea/BattleSeaPieces.h"
 #include "games/arcade/battle_sea/SceneValues.h"
 #include "games/arcade/common/AudioManagerBattleSea.h"
+#include "games/arcade/common/ScenePieces.h"
 #include "games/arcade/common/Seats.h"
 #include "hub/game/GameManager.h"
 #include "hub/theme/Theme.h"
@@ -32,17 +33,7 @@ using engine::ShapeKind;
 using engine::Vector2;
 using engine::Vector3;
 
-Color SeatColor(int seat) { return MultiplayerGames::Theme::GetColor(static_cast<MultiplayerGames::Player>(seat)); }
 bool IsTop(int seat) { return seat == 1 || seat == 3; }
-
-engine::GameObject* Block(const std::string& name, Vector2 at, Vector2 size, Color color, int order,
-                          engine::Transform* parent = nullptr) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition({at.x, at.y, 0});
-    go->transform()->SetLocalScale({size.x, size.y, 1});
-    Kit::AddShape(go, ShapeKind::Rectangle, Color::white(), 1, order, "BattleSea/Block")->color = color;
-    return go;
-}
 
 engine::GameObject* BuildShip(int colour) {
     engine::GameObject* go = engine::GameObject::Create("Ship" + std::to_string(colour));
@@ -54,7 +45,7 @@ engine::GameObject* BuildShip(int colour) {
     engine::Physics2D::AddKinematicBody(go);
     auto* collider = go->AddComponent<engine::BoxCollider2D>();
     collider->SetSize(size);
-    engine::GameObject* cabin = Block("Cabin", {SceneValues::kCabinX, 0}, SceneValues::kCabinSize, SceneValues::kCabin,
+    engine::GameObject* cabin = AddBlock("Cabin", {SceneValues::kCabinX, 0}, SceneValues::kCabinSize, SceneValues::kCabin,
                                       SceneValues::kCabinOrder, go->transform());
     auto* ship = go->AddComponent<ShipBattleSea>();
     ship->myIndex = colour;
@@ -67,19 +58,13 @@ engine::GameObject* BuildShip(int colour) {
     return go;
 }
 
-engine::GameObject* BuildEffect(const char* name, ShapeKind kind, Color color, float size) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    Kit::AddSprite(go, Kit::WorldShape(kind, color, size, std::string("BattleSea/") + name), SceneValues::kEffectOrder);
-    return go;
-}
-
 void Sea() {
     for (const Vector2 lane : SceneValues::kLanePos)
-        Block("LaneBand", {0, lane.y}, {2 * std::abs(lane.x), SceneValues::kLaneBandHeight}, SceneValues::kLaneBand,
+        AddBlock("LaneBand", {0, lane.y}, {2 * std::abs(lane.x), SceneValues::kLaneBandHeight}, SceneValues::kLaneBand,
               SceneValues::kBandOrder);
     const float y = SceneValues::kShoreEdge + SceneValues::kShoreDepth / 2;
     for (float side : {-1.f, 1.f})
-        Block("Shore", {0, side * y}, {2 * std::abs(SceneValues::kLanePos[0].x), SceneValues::kShoreDepth},
+        AddBlock("Shore", {0, side * y}, {2 * std::abs(SceneValues::kLanePos[0].x), SceneValues::kShoreDepth},
               SceneValues::kShore, SceneValues::kBandOrder);
 }
 
@@ -106,7 +91,7 @@ TowerParts BuildTowerLook(const std::string& name, int seat) {
         post->transform()->SetLocalPosition({SceneValues::kForkX, side * SceneValues::kForkHalfWidth, 0});
         Kit::AddShape(post, ShapeKind::Circle, SceneValues::kDark, 0.28f, SceneValues::kPartOrder, "BattleSea/Post");
     }
-    t.string = Block("String", {SceneValues::kForkX, 0}, {0.08f, 2 * SceneValues::kForkHalfWidth}, SceneValues::kDark,
+    t.string = AddBlock("String", {SceneValues::kForkX, 0}, {0.08f, 2 * SceneValues::kForkHalfWidth}, SceneValues::kDark,
                      SceneValues::kPartOrder, axis->transform())->transform();
     engine::GameObject* spawn = engine::GameObject::Create("BulletSpawn", axis->transform());
     spawn->transform()->SetLocalPosition({SceneValues::kBulletSpawnX, 0, 0});
@@ -142,20 +127,6 @@ engine::Rigidbody2D* BuildBullet(int seat) {
     return body;
 }
 
-engine::Joystick* BuildJoystick(int seat, engine::Transform* canvas) {
-    const Vector2 size{SceneValues::kJoystickSize, SceneValues::kJoystickSize};
-    engine::RectTransform* stick = Kit::Rect("Joystick" + std::to_string(seat), canvas, size);
-    Kit::AddImage(stick, Kit::Shape(ShapeKind::Ring, Color(1, 1, 1, 0.6f), Color::clear(), size, "BattleSea/Stick"),
-                  SeatColor(seat), true);
-    engine::RectTransform* knob = Kit::Rect("Knob", stick, size * 0.45f);
-    Kit::AddImage(knob, Kit::Shape(ShapeKind::Circle, Color::white(), Color(0, 0, 0, 0.5f), size * 0.45f, "BattleSea/Knob"),
-                  SeatColor(seat));
-    auto* joystick = stick->gameObject()->AddComponent<engine::Joystick>();
-    joystick->handle = knob;
-    stick->gameObject()->SetActive(false);
-    return joystick;
-}
-
 void BuildBattleSeaScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SceneValues::kSea, .orthographicSize = SceneValues::kCameraOrthographicSize});
     engine::GameObject* canvas = Kit::GameCanvas();
@@ -187,7 +158,7 @@ void BuildBattleSeaScene(engine::Scene&) {
                                      Color::white());
 
     Kit::SeatPad* pad = Kit::AddSeatPad(canvas);
-    const TowerLayout layout = TowersFor(HumanSeats(MultiplayerGames::GameManager::levelMode, 1));
+    const SeatLayout layout = PeopleAndComputers(HumanSeats(MultiplayerGames::GameManager::levelMode, 1));
     int person = 0;
     for (int seat = 0; seat < kSeats; ++seat) {
         const std::string n = std::to_string(seat);
@@ -198,7 +169,8 @@ void BuildBattleSeaScene(engine::Scene&) {
         auto* tower = mine.root->AddComponent<TowerControl>();
         Wire(tower, mine, bullet);
         tower->rotationTime = SceneValues::kPersonTurn;
-        tower->joystick = BuildJoystick(seat, canvas->transform());
+        tower->joystick = AddSeatJoystick("Joystick" + n, canvas->transform(), SceneValues::kJoystickSize,
+                                            {}, SeatColor(seat), "BattleSea");
         manager->players[seat] = mine.root;
         if (layout.person[seat]) pad->SetJoystick(person++, dynamic_cast<engine::RectTransform*>(tower->joystick->transform()));
 
@@ -212,14 +184,11 @@ void BuildBattleSeaScene(engine::Scene&) {
             bot->spawnLaneCanReach.push_back(lanes[static_cast<size_t>(lane)]);
         manager->bots[seat] = theirs.root;
 
-        engine::RectTransform* label = Kit::Rect("Score" + n, canvas->transform(), SceneValues::kScoreSize,
-                                                 SceneValues::kScorePos[static_cast<size_t>(seat)]);
-        if (IsTop(seat)) Kit::FaceTop(label);
-        Kit::AddImage(label, Kit::Shape(ShapeKind::RoundedRectangle, Color(1, 1, 1, 0.85f), SceneValues::kDark,
-                                        SceneValues::kScoreSize, "BattleSea/ScorePlate"),
-                      SeatColor(seat));
-        manager->scoreText[seat] = Kit::AddText(label, "0", SceneValues::kScoreFontSize, SceneValues::kText);
-        engine::RectTransform* popUp = Kit::Rect("PopUp", label, SceneValues::kScoreSize, {0, SceneValues::kEffectRise});
+        manager->scoreText[seat] = AddSeatScore("Score" + n, canvas->transform(), SceneValues::kScoreSize,
+                                                SceneValues::kScorePos[static_cast<size_t>(seat)], seat, IsTop(seat),
+                                                SceneValues::kScoreFontSize, SceneValues::kText);
+        engine::RectTransform* popUp = Kit::Rect("PopUp", manager->scoreText[seat]->transform(), SceneValues::kScoreSize,
+                                                 {0, SceneValues::kEffectRise});
         manager->effectScoreText[seat] = Kit::AddText(popUp, "", SceneValues::kScoreFontSize - 8, Color::white());
         manager->effectScoreText[seat]->color.a = 0;
     }
@@ -231,9 +200,9 @@ void RegisterBattleSea() {
     for (int c = 0; c < kSeats; ++c)
         engine::Templates::Register(SceneValues::kShipTemplate + std::to_string(c), [c] { return BuildShip(c); });
     engine::Templates::Register(SceneValues::kSplashTemplate,
-                                [] { return BuildEffect("Splash", ShapeKind::Ring, SceneValues::kSplash, 0.8f); });
+                                [] { return EffectPicture("Splash", ShapeKind::Ring, SceneValues::kSplash, 0.8f, SceneValues::kEffectOrder); });
     engine::Templates::Register(SceneValues::kWreckTemplate,
-                                [] { return BuildEffect("Wreck", ShapeKind::Star, SceneValues::kWreck, 1.1f); });
+                                [] { return EffectPicture("Wreck", ShapeKind::Star, SceneValues::kWreck, 1.1f, SceneValues::kEffectOrder); });
     engine::SceneRegistry::Register(SceneValues::kSceneName, BuildBattleSeaScene);
 }
 

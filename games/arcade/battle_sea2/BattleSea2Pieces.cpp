@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "games/arcade/common/AudioManagerBattleSea.h"
 #include "games/arcade/common/SceneSingleton.h"
+#include "games/arcade/common/ScenePieces.h"
 #include "games/arcade/common/SmallComponents.h"
 #include "games/arcade/common/Seats.h"
 #include "games/arcade/common/TweenStore.h"
@@ -26,16 +27,6 @@ using MultiplayerGames::GameManager;
 
 namespace {
 engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
-
-void MakeEffect(const engine::Prefab& effect, engine::Vector3 at) {
-    if (!effect) return;
-    if (engine::GameObject* go = engine::Instantiate(effect, {at.x, at.y, 0}, engine::Quaternion::identity()))
-        engine::Destroy(go, 0.6f);
-}
-
-void ShakeCamera() {
-    if (engine::Camera* cam = engine::Camera::main()) TweenStore::DShakePosition(cam->transform(), 0.2f, 1, 30, 40);
-}
 
 engine::Transform* FirstChild(engine::Transform* t) { return t && t->childCount() > 0 ? t->GetChild(0) : nullptr; }
 }  // namespace
@@ -58,8 +49,8 @@ void GameManagerBattleSea2::Start() {
 }
 
 void GameManagerBattleSea2::SetUpPlayer() {
-    const BoatLayout layout = BoatsFor(playerNumber);
-    if (layout.twoPersonPlaces && players[1] && players[3] && bots[3]) {
+    const SeatLayout layout = PeopleAndComputers(playerNumber);
+    if (SitsAcross(playerNumber) && players[1] && players[3] && bots[3]) {
         const engine::Vector3 seat1 = players[1]->transform()->position();
         players[1]->transform()->SetPosition(players[3]->transform()->position());
         players[1]->transform()->SetRotation(players[3]->transform()->rotation());
@@ -111,15 +102,15 @@ void BoatBase::Thrust(engine::Vector2 direction) {
 void BoatBase::OnTriggerEnter2D(engine::Collider2D* other) {
     if (isDead || !other || !other->gameObject()->activeSelf() || !other->GetComponent<BombBattleSea>()) return;
     other->gameObject()->SetActive(false);
-    MakeEffect(deadEffect, other->transform()->position());
+    SpawnEffect(deadEffect, other->transform()->position());
     ShipWreck();
 }
 
 void BoatBase::ShipWreck() {
     AudioManagerBattleSea::PlayShared(&AudioManagerBattleSea::hitShip);
     if (GameManagerBattleSea2::instance) GameManagerBattleSea2::instance->ShipWreck(myIndex);
-    ShakeCamera();
-    MakeEffect(deadEffect, transform()->position());
+    ShakeMainCamera();
+    SpawnEffect(deadEffect, transform()->position());
     if (cl2) cl2->SetEnabled(false);
     if (roof) roof->SetActive(false);
     if (rb2) rb2->SetVelocity({0, 0});
@@ -268,7 +259,7 @@ bool CannonBattleSea::Fire(engine::Transform* target) {
 void CannonBattleSea::Landed(engine::Ref<engine::Rigidbody2D> bomb, size_t i) {
     if (!bomb->gameObject()->activeSelf()) return;
     AudioManagerBattleSea::PlayShared(&AudioManagerBattleSea::hitWater);
-    MakeEffect(explodeEffect, bomb->transform()->position());
+    SpawnEffect(explodeEffect, bomb->transform()->position());
     if (engine::Transform* ball = FirstChild(bomb->transform())) ball->gameObject()->SetActive(false);
     if (afloat_.size() <= i) afloat_.resize(bombStore.size());
     afloat_[i] = StartCoroutine(DisableDelay(bomb, kBombAfloat));
@@ -279,8 +270,8 @@ engine::Routine CannonBattleSea::DisableDelay(engine::Ref<engine::Rigidbody2D> b
     if (!bomb || !bomb->gameObject()->activeSelf()) co_return;
     AudioManagerBattleSea::PlayShared(&AudioManagerBattleSea::hitWater);
     bomb->gameObject()->SetActive(false);
-    MakeEffect(explodeEffect, bomb->transform()->position());
-    ShakeCamera();
+    SpawnEffect(explodeEffect, bomb->transform()->position());
+    ShakeMainCamera();
 }
 
 }  // namespace BriskoGames::BattleSea2

@@ -16,6 +16,7 @@
 #include "games/arcade/battle_sea2/BattleSea2Pieces.h"
 #include "games/arcade/battle_sea2/SceneValues.h"
 #include "games/arcade/common/AudioManagerBattleSea.h"
+#include "games/arcade/common/ScenePieces.h"
 #include "games/arcade/common/Seats.h"
 #include "games/arcade/common/SmallComponents.h"
 #include "hub/game/GameManager.h"
@@ -32,28 +33,12 @@ using engine::ShapeKind;
 using engine::Vector2;
 using engine::Vector3;
 
-Color SeatColor(int seat) { return MultiplayerGames::Theme::GetColor(static_cast<MultiplayerGames::Player>(seat)); }
 bool IsTop(int seat) { return seat >= 2; }
-
-engine::GameObject* Block(const std::string& name, Vector2 at, Vector2 size, Color color, int order,
-                          engine::Transform* parent = nullptr) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition({at.x, at.y, 0});
-    go->transform()->SetLocalScale({size.x, size.y, 1});
-    Kit::AddShape(go, ShapeKind::Rectangle, Color::white(), 1, order, "BattleSea2/Block")->color = color;
-    return go;
-}
 
 engine::GameObject* Wall(const std::string& name, Vector2 at, Vector2 size) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetPosition({at.x, at.y, 0});
     go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-    return go;
-}
-
-engine::GameObject* BuildEffect(const char* name, ShapeKind kind, Color color, float size) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    Kit::AddSprite(go, Kit::WorldShape(kind, color, size, std::string("BattleSea2/") + name), SceneValues::kEffectOrder);
     return go;
 }
 
@@ -76,7 +61,7 @@ Boat* BuildBoat(const std::string& name, int seat, bool person) {
     body->SetDrag(SceneValues::kBoatDrag);
     go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
     const float astern = person ? SceneValues::kCabinAstern : -SceneValues::kCabinAstern;
-    engine::GameObject* cabin = Block("Cabin", {astern, 0}, SceneValues::kCabinSize, SceneValues::kCabin,
+    engine::GameObject* cabin = AddBlock("Cabin", {astern, 0}, SceneValues::kCabinSize, SceneValues::kCabin,
                                       SceneValues::kCabinOrder, go->transform());
     auto* boat = go->AddComponent<Boat>();
     boat->myIndex = seat;
@@ -85,21 +70,6 @@ Boat* BuildBoat(const std::string& name, int seat, bool person) {
     boat->deadEffect = engine::Templates::Get(SceneValues::kBlastTemplate);
     go->SetActive(false);
     return boat;
-}
-
-engine::Joystick* BuildJoystick(int seat, engine::Transform* canvas) {
-    const Vector2 size{SceneValues::kJoystickSize, SceneValues::kJoystickSize};
-    engine::RectTransform* stick = Kit::Rect("Joystick" + std::to_string(seat), canvas, size,
-                                             SceneValues::kJoystickPos[static_cast<size_t>(seat)]);
-    Kit::AddImage(stick, Kit::Shape(ShapeKind::Ring, Color(1, 1, 1, 0.6f), Color::clear(), size, "BattleSea2/Stick"),
-                  SeatColor(seat), true);
-    engine::RectTransform* knob = Kit::Rect("Knob", stick, size * 0.45f);
-    Kit::AddImage(knob, Kit::Shape(ShapeKind::Circle, Color::white(), Color(0, 0, 0, 0.5f), size * 0.45f, "BattleSea2/Knob"),
-                  SeatColor(seat));
-    auto* joystick = stick->gameObject()->AddComponent<engine::Joystick>();
-    joystick->handle = knob;
-    stick->gameObject()->SetActive(false);
-    return joystick;
 }
 
 engine::Rigidbody2D* BuildBomb(const std::string& name) {
@@ -131,7 +101,7 @@ CannonBattleSea* BuildCannon(int index) {
     Kit::AddShape(go, ShapeKind::Circle, SceneValues::kCannon, 0.9f, SceneValues::kCannonOrder, "BattleSea2/CannonBase");
     engine::GameObject* axis = engine::GameObject::Create("CannonAxis", go->transform());
     axis->transform()->SetRotation(engine::Quaternion::Euler(0, 0, at.y > 0 ? -90.f : 90.f));
-    Block("Barrel", {SceneValues::kBarrelLength / 2, 0}, {SceneValues::kBarrelLength, 0.32f}, SceneValues::kDark,
+    AddBlock("Barrel", {SceneValues::kBarrelLength / 2, 0}, {SceneValues::kBarrelLength, 0.32f}, SceneValues::kDark,
           SceneValues::kCannonOrder, axis->transform());
     engine::GameObject* spawn = engine::GameObject::Create("BombSpawn", axis->transform());
     spawn->transform()->SetLocalPosition({SceneValues::kBarrelLength, 0, 0});
@@ -162,9 +132,9 @@ void BuildBattleSea2Scene(engine::Scene&) {
     const float length = SceneValues::kWallLength;
     for (float side : {-1.f, 1.f}) {
         Wall("Shore", {0, side * edge}, {length, SceneValues::kWallThickness});
-        Block("Sand", {0, side * (SceneValues::kShoreLine + length / 4)}, {length, length / 2}, SceneValues::kShore,
+        AddBlock("Sand", {0, side * (SceneValues::kShoreLine + length / 4)}, {length, length / 2}, SceneValues::kShore,
               SceneValues::kShoreOrder);
-        Block("Beach", {0, side * (SceneValues::kShoreLine + 0.1f)}, {length, 0.2f}, SceneValues::kWall,
+        AddBlock("Beach", {0, side * (SceneValues::kShoreLine + 0.1f)}, {length, 0.2f}, SceneValues::kWall,
               SceneValues::kShoreOrder);
     }
     manager->leftWall = Wall("LeftWall", {-7, 0}, {SceneValues::kWallThickness, length})->transform();
@@ -173,7 +143,7 @@ void BuildBattleSea2Scene(engine::Scene&) {
     for (int i = 0; i < static_cast<int>(SceneValues::kCannonPos.size()); ++i) manager->cannonBattleSeas.push_back(BuildCannon(i));
 
     Kit::SeatPad* pad = Kit::AddSeatPad(canvas);
-    const BoatLayout layout = BoatsFor(HumanSeats(MultiplayerGames::GameManager::levelMode, 1));
+    const SeatLayout layout = PeopleAndComputers(HumanSeats(MultiplayerGames::GameManager::levelMode, 1));
     int person = 0;
     for (int seat = 0; seat < kSeats; ++seat) {
         const std::string n = std::to_string(seat);
@@ -181,7 +151,8 @@ void BuildBattleSea2Scene(engine::Scene&) {
         mine->speed = SceneValues::kPersonThrust;
         mine->maxSpeed = SceneValues::kPersonMaxSpeed;
         mine->rotationTime = SceneValues::kPersonTurn;
-        mine->joystick = BuildJoystick(seat, canvas->transform());
+        mine->joystick = AddSeatJoystick("Joystick" + n, canvas->transform(), SceneValues::kJoystickSize,
+                                            SceneValues::kJoystickPos[static_cast<size_t>(seat)], SeatColor(seat), "BattleSea2");
         manager->players[seat] = mine->gameObject();
         if (seat == 1) manager->redJoystick = mine->joystick;
         manager->redJoystickCorner = SceneValues::kTopRightJoystick;
@@ -199,9 +170,9 @@ void BuildBattleSea2Scene(engine::Scene&) {
 
 void RegisterBattleSea2() {
     engine::Templates::Register(SceneValues::kSplashTemplate,
-                                [] { return BuildEffect("Splash", ShapeKind::Ring, SceneValues::kSplash, 0.9f); });
+                                [] { return EffectPicture("Splash", ShapeKind::Ring, SceneValues::kSplash, 0.9f, SceneValues::kEffectOrder); });
     engine::Templates::Register(SceneValues::kBlastTemplate,
-                                [] { return BuildEffect("Blast", ShapeKind::Star, SceneValues::kBlast, 1.3f); });
+                                [] { return EffectPicture("Blast", ShapeKind::Star, SceneValues::kBlast, 1.3f, SceneValues::kEffectOrder); });
     engine::SceneRegistry::Register(SceneValues::kSceneName, BuildBattleSea2Scene);
 }
 

@@ -30,16 +30,6 @@ bool AimToBasket(engine::Vector2 facing, engine::Vector2 toBasket) {
     return std::acos(c) * engine::Mathf::Rad2Deg < kAimDegrees;
 }
 
-PlayerLayout PlayersFor(int playerNumber) {
-    switch (playerNumber) {
-        case 1: return {{true, false, false, false}, {false, true, true, true}};
-        case 2: return {{true, true, false, false}, {false, false, true, true}};
-        case 3: return {{true, true, false, true}, {false, false, true, false}};
-        case 4: return {{true, true, true, true}, {false, false, false, false}};
-        default: return {};
-    }
-}
-
 bool PushTurns(float h, float v) {
     const float a = std::atan2(v, h) * engine::Mathf::Rad2Deg;
     return a > 0.1f || a < -0.1f;

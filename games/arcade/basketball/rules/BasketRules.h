@@ -1,6 +1,6 @@
 #pragma once
-// The basketball game's rules as plain code: a shot's value, the winner, the computer's aim test,
-// the seat layout and when a push turns a player.
+// The basketball game's rules as plain code: a shot's value, the winner, the computer's aim test
+// and when a push turns a player.
 #include <array>
 
 #include "engine/core/Math.h"
@@ -23,14 +23,6 @@ int Winner(const std::array<int, kSeats>& score);
 // The computer throws when its facing is within 10 degrees of the way to the basket, whatever the
 // distance; also when either direction has no length.
 bool AimToBasket(engine::Vector2 facing, engine::Vector2 toBasket);
-
-struct PlayerLayout {
-    std::array<bool, kSeats> person{};
-    std::array<bool, kSeats> computer{};
-};
-// People take 0 / 0, 1 / 0, 1, 3 / all, and have joysticks at those seats; any other number
-// shows nothing.
-PlayerLayout PlayersFor(int playerNumber);
 
 // A person's player turns towards its push only when the push's angle is beyond 0.1 degrees
 // either side of straight right (a joystick at rest reads 0).

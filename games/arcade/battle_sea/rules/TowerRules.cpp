@@ -4,16 +4,6 @@
 
 namespace BriskoGames::BattleSea {
 
-TowerLayout TowersFor(int playerNumber) {
-    switch (playerNumber) {
-        case 1: return {{true, false, false, false}, {false, true, true, true}};
-        case 2: return {{true, true, false, false}, {false, false, true, true}};
-        case 3: return {{true, true, false, true}, {false, false, true, false}};
-        case 4: return {{true, true, true, true}, {false, false, false, false}};
-        default: return {};
-    }
-}
-
 int ScoreChange(int seat, int shipColour) { return seat == shipColour ? -1 : 1; }
 
 int Leader(const std::array<int, kSeats>& score, int current) {

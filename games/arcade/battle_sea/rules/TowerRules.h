@@ -1,5 +1,5 @@
 #pragma once
-// The tower sea battle's rules as plain code: the seat layout, a sinking's points, the leader,
+// The tower sea battle's rules as plain code: a sinking's points, the leader,
 // where a lane launches and when a ship has sailed off, and the computer's aim.
 #include <array>
 
@@ -15,14 +15,6 @@ inline constexpr float kLeadUnits = 5;
 inline constexpr float kAimSeconds = 4;
 // Play starts this long after the scene; the computers start aiming after the same wait.
 inline constexpr float kStartDelay = 3;
-
-struct TowerLayout {
-    std::array<bool, kSeats> person{};
-    std::array<bool, kSeats> computer{};
-};
-// Which seats show a person's tower and which a computer's: people take 0 / 0, 1 / 0, 1, 3 /
-// all. Any other number shows nothing.
-TowerLayout TowersFor(int playerNumber);
 
 // Points for the firing seat when it sinks a ship of colour `shipColour`: -1 for its own
 // colour, else +1.

@@ -2,15 +2,7 @@
 
 namespace BriskoGames::BattleSea2 {
 
-BoatLayout BoatsFor(int playerNumber) {
-    switch (playerNumber) {
-        case 1: return {{true, false, false, false}, {false, true, true, true}, false};
-        case 2: return {{true, true, false, false}, {false, false, true, true}, true};
-        case 3: return {{true, true, false, true}, {false, false, true, false}, false};
-        case 4: return {{true, true, true, true}, {false, false, false, false}, false};
-        default: return {};
-    }
-}
+bool SitsAcross(int playerNumber) { return playerNumber == 2; }
 
 int LastAfloat(const std::array<bool, kSeats>& dead) {
     int sunk = 0, afloat = -1;

@@ -1,5 +1,5 @@
 #pragma once
-// The cannon sea battle's rules as plain code: the seat layout, the cannons' shuffle, the
+// The cannon sea battle's rules as plain code: who sits across, the cannons' shuffle, the
 // sinking count and its result, the computer boat's turn spacing and a cannon's free bomb.
 #include <array>
 #include <functional>
@@ -16,14 +16,8 @@ inline constexpr float kBombAfloat = 8;
 inline constexpr float kAimSeconds = 4;
 inline constexpr float kStartDelay = 3;
 
-struct BoatLayout {
-    std::array<bool, kSeats> person{};
-    std::array<bool, kSeats> computer{};
-    // seat 1's person boat takes seat 3's place, and seat 3's computer boat seat 1's
-    bool twoPersonPlaces = false;
-};
-// People take 0 / 0, 1 / 0, 1, 3 / all, the computer the rest; any other number shows nothing.
-BoatLayout BoatsFor(int playerNumber);
+// With two people seat 1's person boat takes seat 3's place, and seat 3's computer boat seat 1's.
+bool SitsAcross(int playerNumber);
 
 // Ten times: swap the entry at a drawn index (`draw(count)` gives 0..count-1) with the first.
 template <class T>

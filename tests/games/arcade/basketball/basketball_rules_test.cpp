@@ -1,5 +1,5 @@
-// The basketball game's rules without a scene: a shot's value, the winner, the computer's aim,
-// the seat layout and the push that turns.
+// The basketball game's rules without a scene: a shot's value, the winner, the computer's aim
+// and the push that turns.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,21 +31,6 @@ TEST(BasketRules, TheComputerThrowsWithinTenDegreesAndWithoutALength) {
     EXPECT_FALSE(AimToBasket({1, 0}, at(180)));
     EXPECT_TRUE(AimToBasket({0, 0}, {3, 4})) << "no facing: at the basket already";
     EXPECT_TRUE(AimToBasket({1, 0}, {0, 0}));
-}
-
-TEST(BasketRules, PeopleTakeTheirSeatsAndTheComputerTheRest) {
-    struct Case { int people; std::array<bool, 4> person, computer; };
-    const Case cases[] = {
-        {1, {true, false, false, false}, {false, true, true, true}},
-        {2, {true, true, false, false}, {false, false, true, true}},
-        {3, {true, true, false, true}, {false, false, true, false}},
-        {4, {true, true, true, true}, {false, false, false, false}},
-        {0, {}, {}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(PlayersFor(c.people).person, c.person) << c.people;
-        EXPECT_EQ(PlayersFor(c.people).computer, c.computer) << c.people;
-    }
 }
 
 TEST(BasketRules, APushWithinATenthOfADegreeOfRightMovesWithoutTurning) {

@@ -44,10 +44,6 @@ protected:
     PlayerBasketBall* Person(int seat) { return manager->players[seat]->GetComponent<PlayerBasketBall>(); }
     AIBasketBall* Computer(int seat) { return manager->bots[seat]->GetComponent<AIBasketBall>(); }
     engine::Vector2 Pos(int seat) { return Flat(Person(seat)->transform()->position()); }
-    engine::Vector2 StickCentre(int seat) {
-        auto p = testsupport::Driver::UIScreenCenter("Joystick" + std::to_string(seat));
-        return p ? *p : engine::Vector2{};
-    }
     // Finger `finger` on seat's joystick, pushed along `d` (length up to 1).
     void Push(int seat, engine::Vector2 d, int finger = 0) {
         if (!down_[finger]) driver.TouchDown(finger, StickCentre(seat));
@@ -99,17 +95,14 @@ protected:
 };
 
 TEST_F(BasketBallSceneTest, EveryModePlaysToTheHighestScoreAtSixtyFourSeconds) {
-    struct Case { LevelMode mode; std::vector<int> people; };
-    const Case cases[] = {{LevelMode::VS_COMPUTER, {0}}, {LevelMode::TWO_PLAYER, {0, 1}},
-                          {LevelMode::THREE_PLAYER, {0, 1, 3}}, {LevelMode::FOUR_PLAYER, {0, 1, 2, 3}}};
     int computerPoints = 0;
-    for (const Case& k : cases) {
+    for (const arcadetest::SeatMode& k : arcadetest::FourSeatModes()) {
         SCOPED_TRACE(static_cast<int>(k.mode));
         GameManager::Reset();
         ASSERT_NO_FATAL_FAILURE(Load(k.mode));
         driver.Step(1);
         for (int seat = 0; seat < kSeats; ++seat) {
-            const bool person = std::find(k.people.begin(), k.people.end(), seat) != k.people.end();
+            const bool person = k.Person(seat);
             EXPECT_EQ(manager->players[seat]->activeSelf(), person) << seat;
             EXPECT_EQ(manager->bots[seat]->activeSelf(), !person) << seat;
             EXPECT_FALSE(manager->joysticks[seat]->gameObject()->activeSelf()) << "no joystick before play";
@@ -118,7 +111,7 @@ TEST_F(BasketBallSceneTest, EveryModePlaysToTheHighestScoreAtSixtyFourSeconds) {
         driver.StepSeconds(3.1);
         EXPECT_EQ(engine::SeatKeys::HelpLines().size(), k.people.size() + 1) << "a title and the people's keys";
         for (int seat = 0; seat < kSeats; ++seat) {
-            const bool person = std::find(k.people.begin(), k.people.end(), seat) != k.people.end();
+            const bool person = k.Person(seat);
             EXPECT_EQ(manager->joysticks[seat]->gameObject()->activeSelf(), person) << seat;
         }
         // seat 0 scores from the inner area (a computer may take the ball on the way: again)

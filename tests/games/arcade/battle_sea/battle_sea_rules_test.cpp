@@ -1,5 +1,4 @@
-// The tower sea battle's rules without a scene: points, the leader, the seat layout, lanes and
-// the computer's aim.
+// The tower sea battle's rules without a scene: points, the leader, lanes and the computer's aim.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,23 +26,6 @@ TEST(TowerRules, TheLeaderKeepsADrawAndADroppedLeaderGivesWayToTheLowestTiedSeat
         {{-2, -1, -1, -3}, 0, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(Leader(c.score, c.current), c.leader) << c.current;
-}
-
-TEST(TowerRules, PeopleTakeTheirSeatsAndTheComputerTheRest) {
-    struct Case { int people; std::array<bool, 4> person, computer; };
-    const Case cases[] = {
-        {1, {true, false, false, false}, {false, true, true, true}},
-        {2, {true, true, false, false}, {false, false, true, true}},
-        {3, {true, true, false, true}, {false, false, true, false}},  // the computer plays seat 2
-        {4, {true, true, true, true}, {false, false, false, false}},
-        {0, {}, {}},
-        {5, {}, {}},
-    };
-    for (const Case& c : cases) {
-        const TowerLayout l = TowersFor(c.people);
-        EXPECT_EQ(l.person, c.person) << c.people;
-        EXPECT_EQ(l.computer, c.computer) << c.people;
-    }
 }
 
 TEST(TowerRules, LanesLaunchTowardsTheMiddleAndShipsSailOffAUnitBeyondTheirLane) {

@@ -47,10 +47,6 @@ protected:
     TowerControl* Person(int seat) { return manager->players[seat]->GetComponent<TowerControl>(); }
     BotBattleShip* Computer(int seat) { return manager->bots[seat]->GetComponent<BotBattleShip>(); }
     engine::GameObject* Bullet(int seat) { return manager->bullets[seat].get(); }
-    engine::Vector2 StickCentre(int seat) {
-        auto p = testsupport::Driver::UIScreenCenter("Joystick" + std::to_string(seat));
-        return p ? *p : engine::Vector2{};
-    }
     // Every ship off the sea and out of the pools: nothing for a bullet to hit.
     void EmptySea() {
         for (SpawnLaneBattleSea* lane : lanes) {
@@ -122,16 +118,13 @@ protected:
 };
 
 TEST_F(BattleSeaSceneTest, EveryModePlaysToTheLeadersWinAtThreeSecondsPlusTheLength) {
-    struct Case { LevelMode mode; std::vector<int> people; };
-    const Case cases[] = {{LevelMode::VS_COMPUTER, {0}}, {LevelMode::TWO_PLAYER, {0, 1}},
-                          {LevelMode::THREE_PLAYER, {0, 1, 3}}, {LevelMode::FOUR_PLAYER, {0, 1, 2, 3}}};
-    for (const Case& k : cases) {
+    for (const arcadetest::SeatMode& k : arcadetest::FourSeatModes()) {
         SCOPED_TRACE(static_cast<int>(k.mode));
         GameManager::Reset();
         ASSERT_NO_FATAL_FAILURE(Load(k.mode));
         driver.Step(1);
         for (int seat = 0; seat < kSeats; ++seat) {
-            const bool person = std::find(k.people.begin(), k.people.end(), seat) != k.people.end();
+            const bool person = k.Person(seat);
             EXPECT_EQ(manager->players[seat]->activeSelf(), person) << seat;
             EXPECT_EQ(manager->bots[seat]->activeSelf(), !person) << seat;
             EXPECT_EQ(Person(seat)->joystick->gameObject()->activeSelf(), person) << seat;

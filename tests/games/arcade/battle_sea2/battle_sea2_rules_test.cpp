@@ -1,4 +1,4 @@
-// The cannon sea battle's rules without a scene: the seat layout, the shuffle, the sinking count,
+// The cannon sea battle's rules without a scene: who sits across, the shuffle, the sinking count,
 // the turn spacing and the free bomb.
 #include <gtest/gtest.h>
 
@@ -8,21 +8,9 @@
 
 using namespace BriskoGames::BattleSea2;
 
-TEST(CannonRules, PeopleTakeTheirSeatsAndTwoPeopleSitAcross) {
-    struct Case { int people; std::array<bool, 4> person, computer; bool across; };
-    const Case cases[] = {
-        {1, {true, false, false, false}, {false, true, true, true}, false},
-        {2, {true, true, false, false}, {false, false, true, true}, true},
-        {3, {true, true, false, true}, {false, false, true, false}, false},
-        {4, {true, true, true, true}, {false, false, false, false}, false},
-        {7, {}, {}, false},
-    };
-    for (const Case& c : cases) {
-        const BoatLayout l = BoatsFor(c.people);
-        EXPECT_EQ(l.person, c.person) << c.people;
-        EXPECT_EQ(l.computer, c.computer) << c.people;
-        EXPECT_EQ(l.twoPersonPlaces, c.across) << c.people;
-    }
+TEST(CannonRules, OnlyTwoPeopleSitAcross) {
+    for (int people : {0, 1, 3, 4, 7}) EXPECT_FALSE(SitsAcross(people)) << people;
+    EXPECT_TRUE(SitsAcross(2));
 }
 
 TEST(CannonRules, TheShuffleSwapsADrawnEntryWithTheFirstTenTimes) {

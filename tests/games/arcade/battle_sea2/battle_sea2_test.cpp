@@ -42,10 +42,6 @@ protected:
     }
     BoatMoveBattleShip* Person(int seat) { return manager->players[seat]->GetComponent<BoatMoveBattleShip>(); }
     BotBattleSea2* Computer(int seat) { return manager->bots[seat]->GetComponent<BotBattleSea2>(); }
-    engine::Vector2 StickCentre(int seat) {
-        auto p = testsupport::Driver::UIScreenCenter("Joystick" + std::to_string(seat));
-        return p ? *p : engine::Vector2{};
-    }
     void StopCannons() {
         for (auto& c : manager->cannonBattleSeas) c->StopAllCoroutines();
     }
@@ -53,16 +49,13 @@ protected:
 };
 
 TEST_F(BattleSea2SceneTest, EveryModePlaysUntilOneBoatIsLeftWithPeopleSteering) {
-    struct Case { LevelMode mode; std::vector<int> people; };
-    const Case cases[] = {{LevelMode::VS_COMPUTER, {0}}, {LevelMode::TWO_PLAYER, {0, 1}},
-                          {LevelMode::THREE_PLAYER, {0, 1, 3}}, {LevelMode::FOUR_PLAYER, {0, 1, 2, 3}}};
-    for (const Case& k : cases) {
+    for (const arcadetest::SeatMode& k : arcadetest::FourSeatModes()) {
         SCOPED_TRACE(static_cast<int>(k.mode));
         GameManager::Reset();
         ASSERT_NO_FATAL_FAILURE(Load(k.mode));
         driver.Step(1);
         for (int seat = 0; seat < kSeats; ++seat) {
-            const bool person = std::find(k.people.begin(), k.people.end(), seat) != k.people.end();
+            const bool person = k.Person(seat);
             EXPECT_EQ(manager->players[seat]->activeSelf(), person) << seat;
             EXPECT_EQ(manager->bots[seat]->activeSelf(), !person) << seat;
         }
