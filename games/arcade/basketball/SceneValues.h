@@ -33,8 +33,8 @@ inline constexpr std::array<engine::Vector2, 2> kBallPos{engine::Vector2{-2.6f, 
 
 // Players start towards the corners, seat 0 bottom-left, 1 top-right, 2 bottom-right, 3 top-left,
 // facing the basket, inside their joysticks so that none starts under one.
-inline constexpr std::array<engine::Vector2, 4> kPlayerPos{engine::Vector2{-2.8f, -4.2f}, engine::Vector2{2.8f, 4.2f},
-                                                           engine::Vector2{2.8f, -4.2f}, engine::Vector2{-2.8f, 4.2f}};
+inline constexpr std::array<engine::Vector2, 4> kPlayerPos{engine::Vector2{-2.8f, -3}, engine::Vector2{2.8f, 3},
+                                                           engine::Vector2{2.8f, -3}, engine::Vector2{-2.8f, 3}};
 inline constexpr float kPlayerRadius = 0.45f;
 inline constexpr float kHandAhead = 0.7f;  // the hand point in front of the player
 inline constexpr float kPersonSpeed = 5;
@@ -54,13 +54,16 @@ inline constexpr engine::Color kBallEdge{0.2f, 0.1f, 0.05f, 1};
 inline constexpr engine::Color kDark{0.10f, 0.10f, 0.12f, 1};
 inline constexpr engine::Color kText{0.10f, 0.10f, 0.12f, 1};
 
-// Interface: each person's joystick by its corner, each seat's score beside it (the top seats'
-// higher, clear of the pause button), the clock at the top middle.
+// Interface: each person's joystick by its corner (the top ones lower, under the next-game
+// panel's spot at the top right and left of the pause button), each seat's score beside it (the
+// top seats' beside the clock at the top middle).
 inline constexpr float kJoystickSize = 190;
-inline constexpr std::array<engine::Vector2, 4> kJoystickPos{engine::Vector2{-270, -580}, engine::Vector2{270, 560},
-                                                             engine::Vector2{270, -580}, engine::Vector2{-270, 560}};
-inline constexpr std::array<engine::Vector2, 4> kScorePos{engine::Vector2{-460, -580}, engine::Vector2{420, 800},
-                                                          engine::Vector2{460, -580}, engine::Vector2{-420, 800}};
+inline constexpr std::array<engine::Vector2, 4> kJoystickPos{engine::Vector2{-270, -580}, engine::Vector2{270, 430},
+                                                             engine::Vector2{270, -580}, engine::Vector2{-270, 430}};
+inline constexpr std::array<engine::Vector2, 4> kScorePos{engine::Vector2{-460, -580}, engine::Vector2{190, 800},
+                                                          engine::Vector2{460, -580}, engine::Vector2{-190, 800}};
+inline constexpr float kPauseY = 420;
+inline constexpr float kNextGameY = 700;
 inline constexpr engine::Vector2 kScoreSize{150, 80};
 inline constexpr int kScoreFontSize = 60;
 inline constexpr engine::Vector2 kTimePos{0, 790};

@@ -136,7 +136,7 @@ Player* BuildPlayer(const std::string& name, int seat, bool person) {
 
 void BuildBasketBallScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SceneValues::kFloor, .orthographicSize = SceneValues::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.pauseY = SceneValues::kPauseY, .nextGameY = SceneValues::kNextGameY});
 
     auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<Ridozir::AudioManager>();
     sounds->Source = engine::CreateAudioSource("Source", sounds->transform(), SceneValues::kGetBallSound);

@@ -65,9 +65,11 @@ inline constexpr engine::Color kText{0.10f, 0.10f, 0.12f, 1};
 // Interface: a joystick on each tower, each seat's score beside its tower, the clock at the top
 // middle between the top towers.
 inline constexpr float kJoystickSize = 190;
-// (the top seats' higher up, clear of the pause button)
-inline constexpr std::array<engine::Vector2, 4> kScorePos{engine::Vector2{-460, -600}, engine::Vector2{420, 800},
-                                                          engine::Vector2{460, -600}, engine::Vector2{-420, 800}};
+// (the top seats' higher up beside the clock, leaving the top right to the next-game panel)
+inline constexpr std::array<engine::Vector2, 4> kScorePos{engine::Vector2{-460, -600}, engine::Vector2{190, 800},
+                                                          engine::Vector2{460, -600}, engine::Vector2{-190, 800}};
+// The next-game panel on the top shore's right, above the pause button and the top-right tower.
+inline constexpr float kNextGameY = 820;
 inline constexpr engine::Vector2 kScoreSize{150, 80};
 inline constexpr int kScoreFontSize = 60;
 inline constexpr float kEffectRise = 85;  // the "+1" above its seat's score

@@ -129,7 +129,7 @@ engine::Rigidbody2D* BuildBullet(int seat) {
 
 void BuildBattleSeaScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SceneValues::kSea, .orthographicSize = SceneValues::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.nextGameY = SceneValues::kNextGameY});
     Sea();
 
     auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<AudioManagerBattleSea>();

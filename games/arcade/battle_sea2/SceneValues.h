@@ -68,6 +68,10 @@ inline constexpr float kJoystickSize = 190;
 inline constexpr std::array<engine::Vector2, 4> kJoystickPos{engine::Vector2{-348, -560}, engine::Vector2{348, -560},
                                                              engine::Vector2{-348, 470}, engine::Vector2{348, 470}};
 inline constexpr engine::Vector2 kTopRightJoystick{-192, -490};  // from the top-right corner
+// The pause button and a smaller next-game panel on the top shore's right, above the beach line.
+inline constexpr float kPauseY = 900;
+inline constexpr float kNextGameY = 752;
+inline constexpr float kNextGameScale = 0.7f;
 
 // Draw order: sea, shores and walls, shadows, mines, boats, cabins, cannons, balls, effects.
 inline constexpr int kSeaOrder = 0;

@@ -119,7 +119,8 @@ CannonBattleSea* BuildCannon(int index) {
 
 void BuildBattleSea2Scene(engine::Scene&) {
     Kit::MainCamera2D({.background = SceneValues::kSea, .orthographicSize = SceneValues::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas(
+        {.pauseY = SceneValues::kPauseY, .nextGameY = SceneValues::kNextGameY, .nextGameScale = SceneValues::kNextGameScale});
 
     auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<BattleSea::AudioManagerBattleSea>();
     sounds->Source = engine::CreateAudioSource("Source", sounds->transform(), SceneValues::kShootSound);

@@ -58,8 +58,8 @@ protected:
     bool GiveBall(int seat, int b = 0, int finger = 0) {
         BallBasketBall* ball = balls[b];
         const engine::Vector2 ahead = Flat(Person(seat)->transform()->right());
-        if (ball->aiHoldScript || ball->playerHoldScript) return false;
-        ball->gameObject()->SetActive(true);
+        // held, or flying as its twin: not free
+        if (ball->aiHoldScript || ball->playerHoldScript || !ball->gameObject()->activeSelf()) return false;
         ball->transform()->SetPosition({Pos(seat).x + ahead.x, Pos(seat).y + ahead.y, 0});
         ball->rb2->SetVelocity({0, 0});
         for (int i = 0; i < 40 && !Person(seat)->isHoldBall; ++i) {
@@ -114,12 +114,13 @@ TEST_F(BasketBallSceneTest, EveryModePlaysToTheHighestScoreAtSixtyFourSeconds) {
             const bool person = k.Person(seat);
             EXPECT_EQ(manager->joysticks[seat]->gameObject()->activeSelf(), person) << seat;
         }
-        // seat 0 scores from the inner area (a computer may take the ball on the way: again)
+        // seat 0 scores from where it stands, before the computers close in (if one takes the ball
+        // first: again, with a free ball)
         bool scored = false;
-        for (int attempt = 0; attempt < 8 && !scored; ++attempt) {
+        for (int attempt = 0; attempt < 30 && !scored; ++attempt) {
             const int before = manager->score[0];
             for (int b = 0; b < 2 && !Person(0)->isHoldBall; ++b) GiveBall(0, b);
-            if (Person(0)->isHoldBall && RunTo(0, {0, -1.9f})) Shoot(0);
+            if (Person(0)->isHoldBall) Shoot(0);
             else Release(0);
             driver.StepSeconds(0.6);
             scored = manager->score[0] > before;
