@@ -45,6 +45,16 @@ void HolderBasketBall::LostBall() {
     lastTimeHoldBall = Now();
 }
 
+engine::Ref<BallBasketBall> HolderBasketBall::LetGo() {
+    if (!isHoldBall || !ballBasketBall) return {};
+    Play(&Sounds::throwBall);
+    isHoldBall = false;
+    lastTimeHoldBall = Now();
+    engine::Ref<BallBasketBall> ball = ballBasketBall;
+    ballBasketBall.reset();
+    return ball;
+}
+
 void HolderBasketBall::Hold(BallBasketBall* ball) {
     engine::Transform* hand = holderBallPosition ? holderBallPosition.get() : transform();
     ball->transform()->SetParent(transform());
@@ -287,13 +297,7 @@ void PlayerBasketBall::MoveByJoystick() {
 }
 
 void PlayerBasketBall::ThrowBall() {
-    if (!isHoldBall || !ballBasketBall) return;
-    Play(&Sounds::throwBall);
-    isHoldBall = false;
-    lastTimeHoldBall = Now();
-    engine::Ref<BallBasketBall> ball = ballBasketBall;
-    ballBasketBall.reset();
-    ball->ThrowByPlayer(Flat(transform()->right()), playerIndex);
+    if (engine::Ref<BallBasketBall> ball = LetGo()) ball->ThrowByPlayer(Flat(transform()->right()), playerIndex);
 }
 
 void PlayerBasketBall::StopEndGame() {
@@ -362,14 +366,8 @@ bool AIBasketBall::AimToBasket() const {
 }
 
 void AIBasketBall::ThrowBall() {
-    if (!isHoldBall || !ballBasketBall) return;
-    Play(&Sounds::throwBall);
-    isHoldBall = false;
-    lastTimeHoldBall = Now();
-    engine::Ref<BallBasketBall> ball = ballBasketBall;
-    ballBasketBall.reset();
     const engine::Vector3 r = transform()->right();
-    ball->ThrowByBot({-r.x, -r.y}, myIndex);
+    if (engine::Ref<BallBasketBall> ball = LetGo()) ball->ThrowByBot({-r.x, -r.y}, myIndex);
 }
 
 void AIBasketBall::StopInEnd() {

@@ -43,6 +43,8 @@ public:
 protected:
     // Puts the taken ball in the hand, as the holder's child.
     void Hold(BallBasketBall* ball);
+    // The holder's side of a throw: the ball it let go of, or none when it held nothing.
+    engine::Ref<BallBasketBall> LetGo();
 };
 
 class BallBasketBall : public engine::Component {
