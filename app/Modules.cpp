@@ -16,14 +16,20 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/action/ghost_attack/scene.h"
 #include "games/action/traffic/scene.h"
+#include "games/action/red_light_green_light/scene.h"
+#include "games/action/escape/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
 #include "games/arcade/battle_sea/scene.h"
 #include "games/arcade/battle_sea2/scene.h"
 #include "games/arcade/basketball/scene.h"
+#include "games/arcade/catch_chicken/scene.h"
+#include "games/arcade/disc_war/scene.h"
+#include "games/arcade/hand_slap/scene.h"
 #include "games/arcade/ridozir/scene.h"
 #include "games/arcade/rodar_aroz/scene.h"
 #include "games/arcade/varur_erar/scene.h"
+#include "games/arcade/zarozer_urad/scene.h"
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
 #include "services/ads/AdsValtor.h"
@@ -41,6 +47,8 @@
 #include "games/chess/chess3d/scene.h"
 #include "games/online/ludo/scene.h"
 #include "games/sports/air_hockey/scene.h"
+#include "games/sports/mini_soccer/scene.h"
+#include "games/sports/penalty/scene.h"
 #include "games/sports/ping_pong/scene.h"
 #include "games/sports/pool/scene.h"
 #include "games/online/sea_battle/scene.h"
@@ -49,6 +57,8 @@
 #include "games/chess/tools/scene.h"
 #include "games/chess/chinese/scene.h"
 #include "games/chess/flat/scene.h"
+#include "games/reflex/chicken_race/scene.h"
+#include "games/reflex/color_change/scene.h"
 #include "games/reflex/happy_hippos/scene.h"
 #include "games/reflex/golden_hand/scene.h"
 #include "games/reflex/last_sashimi/scene.h"
@@ -89,6 +99,8 @@ void RegisterAllModules() {
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::HappyHippos::RegisterHappyHippos();
+    MultiplayerGames::ColorChange::RegisterColorChange();
+    MultiplayerGames::ChickenRace::RegisterChickenRace();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
@@ -107,6 +119,8 @@ void RegisterAllModules() {
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::PingPong::RegisterPingPong();
+    MultiplayerGames::Penalty::RegisterPenalty();
+    MultiplayerGames::MiniSoccer::RegisterMiniSoccer();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
     MultiplayerGames::SeaBattle::RegisterBattleShip();
@@ -117,12 +131,18 @@ void RegisterAllModules() {
     battleship::RegisterDiceSeaBattle();
     MultiplayerGames::GhostAttack::RegisterGhostAttack();
     MultiplayerGames::TrafficScene::RegisterTraffic();
+    MultiplayerGames::RedGreenScene::RegisterRedLightGreenLight();
+    MultiplayerGames::EscapeScene::RegisterEscape();
     BriskoGames::VarurErar::RegisterVarurErar();
     BriskoGames::Ridozir::RegisterRidozir();
     BriskoGames::RodarAroz::RegisterRodarAroz();
     BriskoGames::BattleSea::RegisterBattleSea();
     BriskoGames::BattleSea2::RegisterBattleSea2();
     BriskoGames::BasketBall::RegisterBasketBall();
+    BriskoGames::HandSlap::RegisterHandSlap();
+    BriskoGames::DiscWar::RegisterDiscWar();
+    BriskoGames::CatchChicken::RegisterCatchChicken();
+    BriskoGames::ZarozerUrad::RegisterZarozerUrad();
 #ifdef GH_DEVELOPMENT_BUILD
     // developer scenes: only in a development build, after every scene a player meets
     engine::RegisterGallery();

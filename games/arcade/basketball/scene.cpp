@@ -18,6 +18,7 @@
 #include "games/arcade/basketball/SceneValues.h"
 #include "games/arcade/common/AudioManager.h"
 #include "games/arcade/common/ScenePieces.h"
+#include "games/arcade/common/SeatJoystick.h"
 #include "games/arcade/common/Seats.h"
 #include "hub/game/GameManager.h"
 #include "hub/theme/Theme.h"
@@ -166,8 +167,10 @@ void BuildBasketBallScene(engine::Scene&) {
         mine->speed = SceneValues::kPersonSpeed;
         mine->rotationTime = SceneValues::kPersonTurn;
         mine->getBallCountDown = SceneValues::kPersonPickUpDelay;
-        mine->joystick = AddSeatJoystick("Joystick" + n, canvas->transform(), SceneValues::kJoystickSize,
-                                            SceneValues::kJoystickPos[static_cast<size_t>(seat)], SeatColor(seat), "BasketBall");
+        mine->joystick = AddSeatJoystick(canvas->transform(), "Joystick" + n, SceneValues::kJoystickPos[static_cast<size_t>(seat)], {0.5f, 0.5f},
+                                            {.size = SceneValues::kJoystickSize, .tint = SeatColor(seat), .ringAlpha = 0.6f,
+                                             .picture = "BasketBall/Stick"});
+        mine->joystick->gameObject()->SetActive(false);
         manager->players[seat] = mine->gameObject();
         manager->joysticks[seat] = mine->joystick;
         if (layout.person[seat]) pad->SetJoystick(person++, dynamic_cast<engine::RectTransform*>(mine->joystick->transform()));

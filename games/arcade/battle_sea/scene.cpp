@@ -18,6 +18,7 @@
 #include "games/arcade/battle_sea/SceneValues.h"
 #include "games/arcade/common/AudioManagerBattleSea.h"
 #include "games/arcade/common/ScenePieces.h"
+#include "games/arcade/common/SeatJoystick.h"
 #include "games/arcade/common/Seats.h"
 #include "hub/game/GameManager.h"
 #include "hub/theme/Theme.h"
@@ -169,8 +170,10 @@ void BuildBattleSeaScene(engine::Scene&) {
         auto* tower = mine.root->AddComponent<TowerControl>();
         Wire(tower, mine, bullet);
         tower->rotationTime = SceneValues::kPersonTurn;
-        tower->joystick = AddSeatJoystick("Joystick" + n, canvas->transform(), SceneValues::kJoystickSize,
-                                            {}, SeatColor(seat), "BattleSea");
+        tower->joystick = AddSeatJoystick(canvas->transform(), "Joystick" + n, engine::Vector2{}, {0.5f, 0.5f},
+                                            {.size = SceneValues::kJoystickSize, .tint = SeatColor(seat), .ringAlpha = 0.6f,
+                                             .picture = "BattleSea/Stick"});
+        tower->joystick->gameObject()->SetActive(false);
         manager->players[seat] = mine.root;
         if (layout.person[seat]) pad->SetJoystick(person++, dynamic_cast<engine::RectTransform*>(tower->joystick->transform()));
 

@@ -17,6 +17,7 @@
 #include "games/arcade/battle_sea2/SceneValues.h"
 #include "games/arcade/common/AudioManagerBattleSea.h"
 #include "games/arcade/common/ScenePieces.h"
+#include "games/arcade/common/SeatJoystick.h"
 #include "games/arcade/common/Seats.h"
 #include "games/arcade/common/SmallComponents.h"
 #include "hub/game/GameManager.h"
@@ -152,8 +153,10 @@ void BuildBattleSea2Scene(engine::Scene&) {
         mine->speed = SceneValues::kPersonThrust;
         mine->maxSpeed = SceneValues::kPersonMaxSpeed;
         mine->rotationTime = SceneValues::kPersonTurn;
-        mine->joystick = AddSeatJoystick("Joystick" + n, canvas->transform(), SceneValues::kJoystickSize,
-                                            SceneValues::kJoystickPos[static_cast<size_t>(seat)], SeatColor(seat), "BattleSea2");
+        mine->joystick = AddSeatJoystick(canvas->transform(), "Joystick" + n, SceneValues::kJoystickPos[static_cast<size_t>(seat)], {0.5f, 0.5f},
+                                            {.size = SceneValues::kJoystickSize, .tint = SeatColor(seat), .ringAlpha = 0.6f,
+                                             .picture = "BattleSea2/Stick"});
+        mine->joystick->gameObject()->SetActive(false);
         manager->players[seat] = mine->gameObject();
         if (seat == 1) manager->redJoystick = mine->joystick;
         manager->redJoystickCorner = SceneValues::kTopRightJoystick;

@@ -6,8 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Widgets.h"
-#include "games/arcade/common/TweenStore.h"
+#include "hub/effects/TweenStore.h"
 #include "hub/theme/Theme.h"
 #include "hub/widgets/SceneKit.h"
 
@@ -17,23 +16,6 @@ namespace Kit = MultiplayerGames::SceneKit;
 
 engine::Color SeatColor(int seat) {
     return MultiplayerGames::Theme::GetColor(static_cast<MultiplayerGames::Player>(seat));
-}
-
-engine::Joystick* AddSeatJoystick(const std::string& name, engine::Transform* canvas, float size, engine::Vector2 pos,
-                                  engine::Color color, const std::string& look) {
-    const engine::Vector2 box{size, size};
-    engine::RectTransform* stick = Kit::Rect(name, canvas, box, pos);
-    Kit::AddImage(stick, Kit::Shape(engine::ShapeKind::Ring, engine::Color(1, 1, 1, 0.6f), engine::Color::clear(), box,
-                                    look + "/Stick"),
-                  color, true);
-    engine::RectTransform* knob = Kit::Rect("Knob", stick, box * 0.45f);
-    Kit::AddImage(knob, Kit::Shape(engine::ShapeKind::Circle, engine::Color::white(), engine::Color(0, 0, 0, 0.5f),
-                                   box * 0.45f, look + "/Knob"),
-                  color);
-    auto* joystick = stick->gameObject()->AddComponent<engine::Joystick>();
-    joystick->handle = knob;
-    stick->gameObject()->SetActive(false);
-    return joystick;
 }
 
 engine::GameObject* AddBlock(const std::string& name, engine::Vector2 at, engine::Vector2 size, engine::Color color,

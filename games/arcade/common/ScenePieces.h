@@ -1,6 +1,6 @@
 #pragma once
-// Scene pieces the four-seat arcade games build alike: a seat's on-screen joystick, a plain
-// coloured block, a short-lived effect and the camera's hit shake.
+// Scene pieces the four-seat arcade games build alike: a seat's score plate, a plain coloured
+// block, a short-lived effect and the camera's hit shake.
 #include <string>
 
 #include "engine/core/Instantiate.h"
@@ -9,7 +9,6 @@
 
 namespace engine {
 class GameObject;
-class Joystick;
 class Text;
 class Transform;
 }  // namespace engine
@@ -18,11 +17,6 @@ namespace BriskoGames {
 
 // The hub's colour of seat `seat` (0 to 3).
 engine::Color SeatColor(int seat);
-
-// A hidden joystick "<name>" of `size` pixels at `pos` from the canvas's centre: a ring in the
-// seat's colour that takes the pointer, and its knob. `look` names its pictures.
-engine::Joystick* AddSeatJoystick(const std::string& name, engine::Transform* canvas, float size, engine::Vector2 pos,
-                                  engine::Color color, const std::string& look);
 
 // A rectangle `size` units at `at` (local to `parent`) in `color`, at sorting order `order`.
 engine::GameObject* AddBlock(const std::string& name, engine::Vector2 at, engine::Vector2 size, engine::Color color,

@@ -1,24 +1,69 @@
 #pragma once
-// The set-up every action scene test shares: the runtime with the event system and 2D physics,
-// the hub's widgets and a fresh game contract, and a counter of the sounds the games play.
-#include <gtest/gtest.h>
-
+// For the action duels' scene tests: the runtime booted headless as the program boots it for a
+// 2D game scene (tweens, the event system, the seats' keys, 2D physics, the hub's widgets) on a
+// phone-shaped screen, the pause dialog opened and closed through its buttons, and the set-up
+// most of them share: a fresh game contract, a counter of the sounds the games play and the
+// people's fingers on the seats' joysticks.
+#include <array>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/input/SeatKeys.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweening.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Widgets.h"
 #include "framework/settings/AudioAgent.h"
+#include "games/action/common/SeatStick.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/CountDown.h"
+#include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
-#include "tests/games/action/ActionScene.h"
 #include "tests/support/Driver.h"
 
 namespace actiontest {
+
+// What every action scene test installs: the event system, 2D physics, the hub's widgets and a
+// fresh game contract, with taps at world points through the main camera.
+inline void InstallSceneRuntime() {
+    testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
+    engine::EventSystem::Install();
+    engine::Physics2D::Install();
+    MultiplayerGames::GameManager::Reset();
+    MultiplayerGames::UICountDown::ResetCache();
+    MultiplayerGames::RegisterWidgetTemplates();
+}
+
+inline void Boot(std::optional<testsupport::Driver>& driver, unsigned seed) {
+    driver.reset();
+    driver.emplace(seed);
+    engine::tween::Install();
+    engine::tween::Reset();
+    engine::SeatKeys::Install();
+    InstallSceneRuntime();
+    driver->SetScreen(540, 960);
+    engine::Vibration::ResetRecord();
+}
+
+inline void OpenPause(testsupport::Driver& driver) {
+    engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>()->Press();
+    driver.Step(1);
+    ASSERT_TRUE(MultiplayerGames::PauseDialog::IsOpen());
+}
+
+inline void ClosePause(testsupport::Driver& driver) {
+    engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
+    driver.Step(1);
+    EXPECT_TRUE(MultiplayerGames::GameManager::IsPlaying());
+}
 
 class ActionSceneTest : public ::testing::Test {
 protected:
@@ -40,9 +85,31 @@ protected:
 
     void LoadScene(const std::string& scene, MultiplayerGames::LevelMode mode) {
         plays.clear();
+        held_ = {};
         MultiplayerGames::GameManager::levelMode = mode;
         MultiplayerGames::GameManager::levelName = scene;
         ASSERT_TRUE(driver.LoadScene(scene));
+    }
+
+    // The centre of seat `seat`'s joystick "Joystick<seat>" on the screen.
+    engine::Vector2 StickCentre(int seat) const {
+        auto p = testsupport::Driver::UIScreenCenter("Joystick" + std::to_string(seat));
+        return p ? *p : engine::Vector2{};
+    }
+    // The seat's person (finger = seat) holds its stick pushed the whole way toward `way` for the
+    // coming frame, putting the finger down first.
+    void PushStick(int seat, engine::Vector2 way) {
+        const engine::Vector2 centre = StickCentre(seat);
+        if (!held_[static_cast<size_t>(seat)]) {
+            driver.TouchDown(seat, centre);
+            held_[static_cast<size_t>(seat)] = true;
+        }
+        driver.TouchMove(seat, centre + way.normalized() * (MultiplayerGames::RunnerControls::kJoystickSize / 2));
+    }
+    void LiftStick(int seat) {
+        if (!held_[static_cast<size_t>(seat)]) return;
+        driver.TouchUp(seat, StickCentre(seat));
+        held_[static_cast<size_t>(seat)] = false;
     }
 
     testsupport::Driver driver;
@@ -50,6 +117,7 @@ protected:
 
 private:
     std::function<void(engine::Component*)> play_;
+    std::array<bool, 4> held_{};
 };
 
 }  // namespace actiontest
