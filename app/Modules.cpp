@@ -20,6 +20,9 @@
 #include "games/action/escape/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
+#include "games/arcade/battle_sea/scene.h"
+#include "games/arcade/battle_sea2/scene.h"
+#include "games/arcade/basketball/scene.h"
 #include "games/arcade/catch_chicken/scene.h"
 #include "games/arcade/disc_war/scene.h"
 #include "games/arcade/hand_slap/scene.h"
@@ -141,6 +144,9 @@ void RegisterAllModules() {
     BriskoGames::VarurErar::RegisterVarurErar();
     BriskoGames::Ridozir::RegisterRidozir();
     BriskoGames::RodarAroz::RegisterRodarAroz();
+    BriskoGames::BattleSea::RegisterBattleSea();
+    BriskoGames::BattleSea2::RegisterBattleSea2();
+    BriskoGames::BasketBall::RegisterBasketBall();
     BriskoGames::HandSlap::RegisterHandSlap();
     BriskoGames::DiscWar::RegisterDiscWar();
     BriskoGames::CatchChicken::RegisterCatchChicken();
