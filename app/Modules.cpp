@@ -16,6 +16,7 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/action/ghost_attack/scene.h"
 #include "games/action/traffic/scene.h"
+#include "games/action/asteroids/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
 #include "games/arcade/ridozir/scene.h"
@@ -101,6 +102,7 @@ void RegisterAllModules() {
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
     MultiplayerGames::KnifeThrower::RegisterKnifeThrower();
     MultiplayerGames::Snake::RegisterSnake();
+    MultiplayerGames::Asteroids::RegisterAsteroids();
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::PingPong::RegisterPingPong();
