@@ -17,6 +17,7 @@
 #include "games/action/ghost_attack/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/asteroids/scene.h"
+#include "games/action/jetpack/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/snake/scene.h"
 #include "games/arcade/ridozir/scene.h"
@@ -103,6 +104,7 @@ void RegisterAllModules() {
     MultiplayerGames::KnifeThrower::RegisterKnifeThrower();
     MultiplayerGames::Snake::RegisterSnake();
     MultiplayerGames::Asteroids::RegisterAsteroids();
+    MultiplayerGames::Jetpack::RegisterJetpack();
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::PingPong::RegisterPingPong();
