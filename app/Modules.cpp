@@ -19,6 +19,7 @@
 #include "games/action/asteroids/scene.h"
 #include "games/action/jetpack/scene.h"
 #include "games/action/knife_thrower/scene.h"
+#include "games/action/ninja_run/scene.h"
 #include "games/action/snake/scene.h"
 #include "games/arcade/ridozir/scene.h"
 #include "games/arcade/rodar_aroz/scene.h"
@@ -105,6 +106,7 @@ void RegisterAllModules() {
     MultiplayerGames::Snake::RegisterSnake();
     MultiplayerGames::Asteroids::RegisterAsteroids();
     MultiplayerGames::Jetpack::RegisterJetpack();
+    MultiplayerGames::NinjaRun::RegisterNinjaRun();
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::PingPong::RegisterPingPong();
