@@ -31,6 +31,15 @@ using namespace MultiplayerGames::Asteroids;
 
 namespace {
 
+// The hub's effects showing now (their pools live in the scene's pooler).
+int ShownEffects() {
+    engine::GameObject* pooler = engine::GameObject::Find("The Pooler");
+    int n = 0;
+    if (pooler)
+        for (engine::Transform* t : pooler->transform()->children()) n += t->gameObject()->activeSelf() ? 1 : 0;
+    return n;
+}
+
 TEST(AsteroidsRules, TheShieldGrowsCappedShrinksWithAResidueAndTheWinnerIsCheckedBlueFirst) {
     const float dt = 1.f / 30;
     struct Case {
@@ -116,10 +125,11 @@ TEST_F(AsteroidsScene, TwoPeopleBlueHoldsItsShieldWithItsKeyAndWins) {
     driver->Step(10);
     EXPECT_GT(blue->shieldScale, 0.8f);
     EXPECT_EQ(red->shieldScale, 0);
-    bool redKnocked = false;
+    bool redKnocked = false, burst = false;
     for (int guard = 0; guard < 30 * 90 && !GameManager::lastResult(); ++guard) {
         driver->Step(1);
         redKnocked = redKnocked || red->hitTween != nullptr;
+        burst = burst || ShownEffects() > 0;
         ASSERT_EQ(m->health1 > 0.9f || blue->shieldScale > 0.8f, true);
     }
     driver->KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
@@ -134,6 +144,7 @@ TEST_F(AsteroidsScene, TwoPeopleBlueHoldsItsShieldWithItsKeyAndWins) {
     // the drain alone: 0.02 a second for the whole game, no asteroid got through the shield
     EXPECT_NEAR(m->health1, 1 - 0.02f * static_cast<float>(engine::Time::time), 0.02f);
     EXPECT_TRUE(redKnocked) << "a struck ship is knocked back";
+    EXPECT_TRUE(burst) << "an exploding asteroid shows an effect";
     EXPECT_GE(sounds, 2 * 10 - 1) << "ten hits sink red; every asteroid explodes with a sound, on a ship or on a shield";
     EXPECT_FLOAT_EQ(m->healthUI2->fillAmount(), 0);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -15,6 +16,7 @@
 #include "engine/input/SeatKeys.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/settings/AudioAgent.h"
 #include "games/action/jetpack/CharacterController.h"
 #include "games/action/jetpack/JetpackLM.h"
@@ -30,6 +32,15 @@ using namespace MultiplayerGames;
 using namespace MultiplayerGames::Jetpack;
 
 namespace {
+
+// The hub's effects showing now (their pools live in the scene's pooler).
+int ShownEffects() {
+    engine::GameObject* pooler = engine::GameObject::Find("The Pooler");
+    int n = 0;
+    if (pooler)
+        for (engine::Transform* t : pooler->transform()->children()) n += t->gameObject()->activeSelf() ? 1 : 0;
+    return n;
+}
 
 TEST(JetpackRules, ScoresClampAtZeroFiftyWinsAndTheMiddleLineIsBlues) {
     struct Score {
@@ -190,6 +201,7 @@ TEST_F(JetpackScene, ObstaclesAndRocketsCostPointsNeverBelowZero) {
     ASSERT_TRUE(driver->WaitUntil([&] { return !obstacle->activeSelf(); }, 30 * 2));
     EXPECT_EQ(m->score1, 2);
     EXPECT_EQ(sounds, before + 1);
+    EXPECT_GT(ShownEffects(), 0) << "the crash shows an effect";
     engine::GameObject* rocket = place("BlueRocketLine");
     ASSERT_TRUE(driver->WaitUntil([&] { return !rocket->activeSelf(); }, 30 * 2));
     EXPECT_EQ(m->score1, 0) << "2 - 3 stops at 0";
@@ -198,6 +210,36 @@ TEST_F(JetpackScene, ObstaclesAndRocketsCostPointsNeverBelowZero) {
     EXPECT_EQ(m->score1, 0);
     EXPECT_EQ(sounds, before + 3);
     EXPECT_NEAR(blue->transform()->position().x, at.x, 1e-4f) << "a character keeps its place in the race";
+}
+
+// An obstacle on an announced line shows a warning sign at its height for a second; in the top
+// lane the sign is turned for red's seat.
+TEST_F(JetpackScene, AnnouncedObstaclesShowASignAtTheirHeightForASecond) {
+    Start(LevelMode::TWO_PLAYER);
+    engine::Transform* alerts = engine::GameObject::Find("AlertSystem")->transform();
+    auto shown = [&] {
+        std::vector<engine::Transform*> on;
+        for (engine::Transform* t : alerts->children())
+            if (t->gameObject()->activeSelf()) on.push_back(t);
+        return on;
+    };
+    driver->Step(1);
+    for (engine::Transform* t : shown()) t->gameObject()->SetActive(false);
+    for (const char* line : {"BlueObstacleLine", "RedObstacleLine"}) {
+        SCOPED_TRACE(line);
+        engine::GameObject* o = engine::GameObject::Find(line)->GetComponent<ObstacleSlider>()->PlaceAnObstacle();
+        ASSERT_NE(o, nullptr);
+        const auto on = shown();
+        ASSERT_EQ(on.size(), 1u);
+        const float y = o->transform()->position().y;
+        auto* sign = static_cast<engine::RectTransform*>(on[0]->GetChild(0));
+        EXPECT_FLOAT_EQ(sign->anchoredPosition().y, AlertY(y, 2 * kCameraOrthographicSize));
+        EXPECT_NEAR(std::fabs(on[0]->localEulerAngles().z), y > 0 ? 180.f : 0.f, 0.01f);
+        driver->StepSeconds(0.9);
+        EXPECT_EQ(shown().size(), 1u);
+        driver->StepSeconds(0.2);
+        EXPECT_TRUE(shown().empty()) << "gone after a second";
+    }
 }
 
 // A touch on the middle line fires blue; two fingers, one on each half, fire both; firing shows

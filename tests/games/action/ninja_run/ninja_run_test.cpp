@@ -32,6 +32,15 @@ using namespace MultiplayerGames::NinjaRun;
 
 namespace {
 
+// The hub's effects showing now (their pools live in the scene's pooler).
+int ShownEffects() {
+    engine::GameObject* pooler = engine::GameObject::Find("The Pooler");
+    int n = 0;
+    if (pooler)
+        for (engine::Transform* t : pooler->transform()->children()) n += t->gameObject()->activeSelf() ? 1 : 0;
+    return n;
+}
+
 TEST(NinjaRunRules, TheComputerTakesTheSeatsNobodyPlays) {
     using Seats = std::array<bool, kSeats>;
     EXPECT_EQ(MachineSeats(LevelMode::VS_COMPUTER), (Seats{false, true, true, true}));
@@ -204,6 +213,7 @@ TEST_F(NinjaRunScene, WhenEveryRunnerIsDestroyedTheRaceIsADraw) {
         P(seat)->transform()->SetPosition(shuriken->transform()->position());
         driver->Step(2);
         EXPECT_TRUE(P(seat) == nullptr || P(seat)->destroyed);
+        EXPECT_GT(ShownEffects(), 0) << "a destroyed runner bursts";
         if (seat < 3) {
             EXPECT_FALSE(GameManager::lastResult()) << "runners are left";
         }
