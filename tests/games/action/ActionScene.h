@@ -1,12 +1,19 @@
 #pragma once
 // For the action duels' scene tests: the runtime booted headless as the program boots it for a
 // 2D game scene (tweens, the event system, the seats' keys, 2D physics, the hub's widgets) on a
-// phone-shaped screen, and the pause dialog opened and closed through its buttons.
+// phone-shaped screen, the pause dialog opened and closed through its buttons, and two fixtures:
+// ActionSceneTest (the runtime with a counter of each sound source's plays) and DuelScene (a
+// fresh driver per test, the sounds counted, a scene loaded in a mode).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/input/SeatKeys.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Platform.h"
@@ -14,10 +21,12 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Widgets.h"
+#include "framework/settings/AudioAgent.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "hub/widgets/Widgets.h"
 #include "tests/support/Driver.h"
 
 namespace actiontest {
@@ -55,5 +64,76 @@ inline void ClosePause(testsupport::Driver& driver) {
     driver.Step(1);
     EXPECT_TRUE(MultiplayerGames::GameManager::IsPlaying());
 }
+
+class ActionSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallSceneRuntime();
+        driver.SetAdsFill(false);
+        // count each sound the game asks for, then play it as before
+        auto& ops = Orvex::AudioAgent::Ops();
+        play_ = ops.play;
+        ops.play = [this](engine::Component* c) {
+            ++plays[c];
+            if (play_) play_(c);
+        };
+    }
+    void TearDown() override {
+        Orvex::AudioAgent::Ops().play = play_;
+        MultiplayerGames::GameManager::Reset();
+    }
+
+    void LoadScene(const std::string& scene, MultiplayerGames::LevelMode mode) {
+        plays.clear();
+        MultiplayerGames::GameManager::levelMode = mode;
+        MultiplayerGames::GameManager::levelName = scene;
+        ASSERT_TRUE(driver.LoadScene(scene));
+    }
+
+    testsupport::Driver driver;
+    std::map<const engine::Component*, int> plays;
+
+private:
+    std::function<void(engine::Component*)> play_;
+};
+
+// The hub's effects showing now (their pools live in the scene's pooler).
+inline int ShownEffects() {
+    engine::GameObject* pooler = engine::GameObject::Find("The Pooler");
+    int n = 0;
+    if (pooler)
+        for (engine::Transform* t : pooler->transform()->children()) n += t->gameObject()->activeSelf() ? 1 : 0;
+    return n;
+}
+
+// A duel's scene test: a driver booted with `seed` before each test, every sound counted in
+// `sounds`, Load() opening the scene in a mode under its catalogue name.
+class DuelScene : public ::testing::Test {
+protected:
+    explicit DuelScene(unsigned seed) : seed_(seed) {}
+    void SetUp() override {
+        Boot(driver, seed_);
+        Orvex::AudioAgent::Ops().play = [this](engine::Component*) { ++sounds; };
+    }
+    void TearDown() override {
+        Orvex::AudioAgent::Ops() = {};
+        MultiplayerGames::GameManager::Reset();
+    }
+    void Load(const std::string& scene, MultiplayerGames::LevelMode mode) {
+        MultiplayerGames::GameManager::ChangeLevelMode(mode);
+        MultiplayerGames::GameManager::levelName = scene;
+        ASSERT_TRUE(driver->LoadScene(scene));
+    }
+    // A point in the middle of the lower or the upper half of the screen.
+    static engine::Vector2 Half(bool upper) {
+        return {static_cast<float>(engine::Screen::width) / 2, static_cast<float>(engine::Screen::height) * (upper ? 0.75f : 0.25f)};
+    }
+
+    std::optional<testsupport::Driver> driver;
+    int sounds = 0;
+
+private:
+    unsigned seed_;
+};
 
 }  // namespace actiontest

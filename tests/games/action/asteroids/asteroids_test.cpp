@@ -31,15 +31,6 @@ using namespace MultiplayerGames::Asteroids;
 
 namespace {
 
-// The hub's effects showing now (their pools live in the scene's pooler).
-int ShownEffects() {
-    engine::GameObject* pooler = engine::GameObject::Find("The Pooler");
-    int n = 0;
-    if (pooler)
-        for (engine::Transform* t : pooler->transform()->children()) n += t->gameObject()->activeSelf() ? 1 : 0;
-    return n;
-}
-
 TEST(AsteroidsRules, TheShieldGrowsCappedShrinksWithAResidueAndTheWinnerIsCheckedBlueFirst) {
     const float dt = 1.f / 30;
     struct Case {
@@ -81,21 +72,15 @@ TEST(AsteroidsRules, TheShieldGrowsCappedShrinksWithAResidueAndTheWinnerIsChecke
     EXPECT_EQ(ScoreOf(1), 50);
 }
 
-class AsteroidsScene : public ::testing::Test {
+class AsteroidsScene : public actiontest::DuelScene {
 protected:
+    AsteroidsScene() : DuelScene(11) {}
     void SetUp() override {
-        actiontest::Boot(driver, 11);
+        DuelScene::SetUp();
         RegisterAsteroids();
-        Orvex::AudioAgent::Ops().play = [this](engine::Component*) { ++sounds; };
-    }
-    void TearDown() override {
-        Orvex::AudioAgent::Ops() = {};
-        GameManager::Reset();
     }
     void Start(LevelMode mode) {
-        GameManager::ChangeLevelMode(mode);
-        GameManager::levelName = kSceneName;
-        ASSERT_TRUE(driver->LoadScene(kSceneName));
+        Load(kSceneName, mode);
         m = AsteroidsLM::instance.get();
         ASSERT_NE(m, nullptr);
         blue = engine::GameObject::Find("BlueShip")->GetComponent<SpaceShipController>();
@@ -103,16 +88,11 @@ protected:
         generator = engine::GameObject::Find("AsteroidsGenerator")->GetComponent<AsteroidsGenerator>();
         EXPECT_TRUE(GameManager::IsPlaying()) << "no count-down";
     }
-    static engine::Vector2 Half(bool upper) {
-        return {static_cast<float>(engine::Screen::width) / 2, static_cast<float>(engine::Screen::height) * (upper ? 0.75f : 0.25f)};
-    }
     bool WaitForResult(int seconds) { return driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 30 * seconds); }
 
-    std::optional<testsupport::Driver> driver;
     AsteroidsLM* m = nullptr;
     SpaceShipController *blue = nullptr, *red = nullptr;
     AsteroidsGenerator* generator = nullptr;
-    int sounds = 0;
 };
 
 // Blue holds its key the whole game: its shield stays up, stops every asteroid and drains 0.02
@@ -129,7 +109,7 @@ TEST_F(AsteroidsScene, TwoPeopleBlueHoldsItsShieldWithItsKeyAndWins) {
     for (int guard = 0; guard < 30 * 90 && !GameManager::lastResult(); ++guard) {
         driver->Step(1);
         redKnocked = redKnocked || red->hitTween != nullptr;
-        burst = burst || ShownEffects() > 0;
+        burst = burst || actiontest::ShownEffects() > 0;
         ASSERT_EQ(m->health1 > 0.9f || blue->shieldScale > 0.8f, true);
     }
     driver->KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));

@@ -33,15 +33,6 @@ using namespace MultiplayerGames::Jetpack;
 
 namespace {
 
-// The hub's effects showing now (their pools live in the scene's pooler).
-int ShownEffects() {
-    engine::GameObject* pooler = engine::GameObject::Find("The Pooler");
-    int n = 0;
-    if (pooler)
-        for (engine::Transform* t : pooler->transform()->children()) n += t->gameObject()->activeSelf() ? 1 : 0;
-    return n;
-}
-
 TEST(JetpackRules, ScoresClampAtZeroFiftyWinsAndTheMiddleLineIsBlues) {
     struct Score {
         int score, increase, after;
@@ -80,29 +71,20 @@ TEST(JetpackRules, ScoresClampAtZeroFiftyWinsAndTheMiddleLineIsBlues) {
     EXPECT_FLOAT_EQ(AlertY(4, 16), -480) << "the top half's sign is turned, not moved";
 }
 
-class JetpackScene : public ::testing::Test {
+class JetpackScene : public actiontest::DuelScene {
 protected:
+    JetpackScene() : DuelScene(5) {}
     void SetUp() override {
-        actiontest::Boot(driver, 5);
+        DuelScene::SetUp();
         RegisterJetpack();
-        Orvex::AudioAgent::Ops().play = [this](engine::Component*) { ++sounds; };
-    }
-    void TearDown() override {
-        Orvex::AudioAgent::Ops() = {};
-        GameManager::Reset();
     }
     void Start(LevelMode mode) {
-        GameManager::ChangeLevelMode(mode);
-        GameManager::levelName = kSceneName;
-        ASSERT_TRUE(driver->LoadScene(kSceneName));
+        Load(kSceneName, mode);
         m = JetpackLM::instance.get();
         ASSERT_NE(m, nullptr);
         blue = engine::GameObject::Find("BlueCharacter")->GetComponent<CharacterController>();
         red = engine::GameObject::Find("RedCharacter")->GetComponent<CharacterController>();
         ASSERT_TRUE(driver->WaitUntil([] { return GameManager::IsPlaying(); }, 30 * 6));
-    }
-    static engine::Vector2 Half(bool upper) {
-        return {static_cast<float>(engine::Screen::width) / 2, static_cast<float>(engine::Screen::height) * (upper ? 0.75f : 0.25f)};
     }
     // Whether a seat's player wants thrust: toward the next coin of its lane ahead of it.
     static bool WantsThrust(const CharacterController* c) {
@@ -125,7 +107,6 @@ protected:
         const engine::KeyCode key = engine::SeatKeys::KeyFor(0, engine::SeatKey::Action);
         bool blueHeld = false, redHeld = false;
         for (int guard = 0; guard < 30 * maxSeconds && !GameManager::lastResult(); ++guard) {
-            const int s1 = m->score1, s2 = m->score2;
             if (WantsThrust(blue) != blueHeld) {
                 blueHeld = !blueHeld;
                 blueHeld ? driver->KeyDown(key) : driver->KeyUp(key);
@@ -135,17 +116,14 @@ protected:
                 redHeld ? driver->TouchDown(1, Half(true)) : driver->TouchUp(1, Half(true));
             }
             driver->Step(1);
-            if (m->score1 < s1 || m->score2 < s2) ++losses;
         }
         if (blueHeld) driver->KeyUp(key);
         if (redHeld) driver->TouchUp(1, Half(true));
         driver->Step(1);
     }
 
-    std::optional<testsupport::Driver> driver;
     JetpackLM* m = nullptr;
     CharacterController *blue = nullptr, *red = nullptr;
-    int sounds = 0, losses = 0;
 };
 
 TEST_F(JetpackScene, TwoPeopleRaceToFiftyOneOnItsKeyTheOtherOnAFinger) {
@@ -201,7 +179,7 @@ TEST_F(JetpackScene, ObstaclesAndRocketsCostPointsNeverBelowZero) {
     ASSERT_TRUE(driver->WaitUntil([&] { return !obstacle->activeSelf(); }, 30 * 2));
     EXPECT_EQ(m->score1, 2);
     EXPECT_EQ(sounds, before + 1);
-    EXPECT_GT(ShownEffects(), 0) << "the crash shows an effect";
+    EXPECT_GT(actiontest::ShownEffects(), 0) << "the crash shows an effect";
     engine::GameObject* rocket = place("BlueRocketLine");
     ASSERT_TRUE(driver->WaitUntil([&] { return !rocket->activeSelf(); }, 30 * 2));
     EXPECT_EQ(m->score1, 0) << "2 - 3 stops at 0";

@@ -32,15 +32,6 @@ using namespace MultiplayerGames::NinjaRun;
 
 namespace {
 
-// The hub's effects showing now (their pools live in the scene's pooler).
-int ShownEffects() {
-    engine::GameObject* pooler = engine::GameObject::Find("The Pooler");
-    int n = 0;
-    if (pooler)
-        for (engine::Transform* t : pooler->transform()->children()) n += t->gameObject()->activeSelf() ? 1 : 0;
-    return n;
-}
-
 TEST(NinjaRunRules, TheComputerTakesTheSeatsNobodyPlays) {
     using Seats = std::array<bool, kSeats>;
     EXPECT_EQ(MachineSeats(LevelMode::VS_COMPUTER), (Seats{false, true, true, true}));
@@ -73,21 +64,15 @@ TEST(NinjaRunRules, AComputerRunnerStandingStillFlipsAfterThreeQuartersOfASecond
     EXPECT_EQ(CameraX(9, {}), 9);
 }
 
-class NinjaRunScene : public ::testing::Test {
+class NinjaRunScene : public actiontest::DuelScene {
 protected:
+    NinjaRunScene() : DuelScene(3) {}
     void SetUp() override {
-        actiontest::Boot(driver, 3);
+        DuelScene::SetUp();
         RegisterNinjaRun();
-        Orvex::AudioAgent::Ops().play = [](engine::Component*) {};
-    }
-    void TearDown() override {
-        Orvex::AudioAgent::Ops() = {};
-        GameManager::Reset();
     }
     void Start(LevelMode mode, bool waitForPlay = true) {
-        GameManager::ChangeLevelMode(mode);
-        GameManager::levelName = kSceneName;
-        ASSERT_TRUE(driver->LoadScene(kSceneName));
+        Load(kSceneName, mode);
         m = NinjaRunLM::instance.get();
         ASSERT_NE(m, nullptr);
         ASSERT_EQ(m->players.size(), 4u);
@@ -136,7 +121,6 @@ protected:
         }
     }
 
-    std::optional<testsupport::Driver> driver;
     NinjaRunLM* m = nullptr;
 };
 
@@ -213,7 +197,7 @@ TEST_F(NinjaRunScene, WhenEveryRunnerIsDestroyedTheRaceIsADraw) {
         P(seat)->transform()->SetPosition(shuriken->transform()->position());
         driver->Step(2);
         EXPECT_TRUE(P(seat) == nullptr || P(seat)->destroyed);
-        EXPECT_GT(ShownEffects(), 0) << "a destroyed runner bursts";
+        EXPECT_GT(actiontest::ShownEffects(), 0) << "a destroyed runner bursts";
         if (seat < 3) {
             EXPECT_FALSE(GameManager::lastResult()) << "runners are left";
         }
