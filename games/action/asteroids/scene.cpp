@@ -83,9 +83,9 @@ SpaceShipController* Ship(bool red, engine::Transform* canvas) {
     engine::GameObject* go = engine::GameObject::Create(red ? "RedShip" : "BlueShip");
     go->SetTag(red ? kRedTag : kBlueTag);
     go->transform()->SetPosition({kTarget.x, red ? kTarget.y : -kTarget.y, 0});
-    // the nose toward the oncoming asteroids
+    // the triangle's nose points right, toward the oncoming asteroids
     engine::GameObject* hull = engine::GameObject::Create("Hull", go->transform());
-    hull->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, 90));
+    hull->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, -90));
     SceneKit::AddShape(hull, ShapeKind::Triangle, seat, kShipSize, kShipOrder, red ? "Asteroids/RedShip" : "Asteroids/BlueShip");
     engine::Physics2D::AddKinematicBody(go);
     go->AddComponent<engine::CircleCollider2D>()->SetRadius(kShipSize / 2);

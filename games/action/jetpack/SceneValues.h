@@ -34,7 +34,7 @@ inline constexpr float kObstacleMin = 4, kObstacleMax = 7;
 // the view: each half a lane with its floor at the screen's edge and its ceiling at the middle;
 // red's lane is blue's turned upside down
 inline constexpr float kCameraOrthographicSize = 8;
-inline constexpr float kFloorY = 5.6f;        // the scoreboard and the banner ad strip lie beyond the floors
+inline constexpr float kFloorY = 4.4f;        // the scoreboard, the pause button and the banner ad strip lie beyond the floors
 inline constexpr float kCeilingY = 0.5f;
 inline constexpr float kWallThickness = 0.4f;
 inline constexpr float kLaneWidth = 14;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,10 @@ void PlayerController::Start() {
     if (rigidbody2D) gravityScale = rigidbody2D->gravityScale();
     curPos = transform()->position().x;
     watch_.curPos = curPos;
+    engine::Ref<engine::Animator> animator(GetComponent<engine::Animator>());
+    Orvex::LWatcher::Schedule([animator] {
+        if (animator) animator->Play(kWalkState);
+    }, engine::Random::Range(0.f, kWalkDelayMax));
     if (machineControlled) {
         if (tapButton) tapButton->gameObject()->SetActive(false);
         FlipGravity();  // the computer starts on the ceiling

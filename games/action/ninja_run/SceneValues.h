@@ -14,6 +14,9 @@ inline constexpr float kResultDelay = 1;
 inline constexpr float kFlipMin = 2, kFlipMax = 3;  // the computer flips every 2 to 3 s
 inline constexpr float kShurikenTurn = 180, kShurikenTurnMin = 0.7f, kShurikenTurnMax = 1.2f;
 inline constexpr int kRunnerLayer = 8;  // runners pass through one another
+inline constexpr const char* kWalkState = "Walk";
+inline constexpr float kWalkDelayMax = 0.5f;  // the runners' strides start apart
+inline constexpr float kStrideTilt = 8, kStrideTime = 0.3f;
 
 // the track: a floor and a ceiling, walls standing on one or the other, shurikens beside them,
 // the goal far enough on that the count-down's run cannot reach it

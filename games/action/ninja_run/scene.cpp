@@ -1,7 +1,10 @@
 #include "games/action/ninja_run/scene.h"
 
+#include <memory>
 #include <string>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -79,6 +82,19 @@ void Track() {
     c->SetIsTrigger(true);
 }
 
+// "Idle" until the runner's start step plays "Walk": the body rocks from foot to foot.
+std::shared_ptr<engine::AnimatorController> RunnerController() {
+    auto clip = engine::AnimationClip::Create("NinjaRun/Walk");
+    clip->wrapMode = engine::WrapMode::Loop;
+    clip->SetCurve("Look/Body", engine::AnimatedProperty::LocalEulerZ,
+                   engine::AnimationCurve::Linear({{0, -kStrideTilt}, {kStrideTime / 2, kStrideTilt}, {kStrideTime, -kStrideTilt}}));
+    auto c = std::make_shared<engine::AnimatorController>("NinjaRun/Runner");
+    c->AddState("Idle");
+    c->AddState(kWalkState, clip);
+    c->SetDefaultState("Idle");
+    return c;
+}
+
 // The seat's tap button at its edge of the screen, in its colour; the top seats' face them.
 TapButton* SeatButton(int seat, engine::Transform* canvas) {
     const Color color = Theme::GetColor(static_cast<Player>(seat));
@@ -103,19 +119,22 @@ void BuildNinjaRunScene(engine::Scene&) {
     // the runners are created under the level manager, in seat order, before it seats them
     engine::GameObject* managerGo = engine::GameObject::Create(kManagerName);
     SceneKit::SeatPad* pad = SceneKit::AddSeatPad(SceneKit::Rect("SeatPad", canvas->transform(), {0, 0})->gameObject());
+    const auto walk = RunnerController();
     for (int seat = 0; seat < 4; ++seat) {
         engine::GameObject* go = engine::GameObject::Create(std::string(kSeatNames[seat]) + "Runner", managerGo->transform());
         go->SetLayer(kRunnerLayer);
         go->transform()->SetPosition({-kRunnerGap * static_cast<float>(seat), -kTrackHalf + kRunnerSize.y / 2, 0});
         engine::GameObject* look = engine::GameObject::Create("Look", go->transform());
-        SceneKit::AddSprite(look, SceneKit::WorldShape(ShapeKind::RoundedRectangle, Theme::GetColor(static_cast<Player>(seat)), kRunnerSize.y,
-                                                       "NinjaRun/" + std::string(kSeatNames[seat]), Color::black(), kRunnerSize.x / kRunnerSize.y),
+        engine::GameObject* figure = engine::GameObject::Create("Body", look->transform());
+        SceneKit::AddSprite(figure, SceneKit::WorldShape(ShapeKind::RoundedRectangle, Theme::GetColor(static_cast<Player>(seat)), kRunnerSize.y,
+                                                         "NinjaRun/" + std::string(kSeatNames[seat]), Color::black(), kRunnerSize.x / kRunnerSize.y),
                             kRunnerOrder);
         // a headband marks which way is up
-        engine::GameObject* band = engine::GameObject::Create("Band", look->transform());
+        engine::GameObject* band = engine::GameObject::Create("Band", figure->transform());
         band->transform()->SetLocalPosition({0, kRunnerSize.y * 0.25f, 0});
         SceneKit::AddShape(band, ShapeKind::Rectangle, Color::black(), kRunnerSize.y * 0.12f, kRunnerOrder + 1, "NinjaRun/Band");
         band->transform()->SetLocalScale({kRunnerSize.x / (kRunnerSize.y * 0.12f), 1, 1});
+        go->AddComponent<engine::Animator>()->SetController(walk);
         auto* body = go->AddComponent<engine::Rigidbody2D>();
         body->SetGravityScale(kRunnerGravity);
         body->SetFreezeRotation(true);
