@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -107,16 +108,24 @@ inline int ShownEffects() {
 }
 
 // A duel's scene test: a driver booted with `seed` before each test, every sound counted in
-// `sounds`, Load() opening the scene in a mode under its catalogue name.
+// `sounds` and by source in `plays`, sources muted as the program mutes them, Load() opening the
+// scene in a mode under its catalogue name.
 class DuelScene : public ::testing::Test {
 protected:
     explicit DuelScene(unsigned seed) : seed_(seed) {}
     void SetUp() override {
         Boot(driver, seed_);
-        Orvex::AudioAgent::Ops().play = [this](engine::Component*) { ++sounds; };
+        // count each sound the game asks for, then play it as before
+        ops_ = Orvex::AudioAgent::Ops();
+        Orvex::AudioAgent::Ops().play = [this](engine::Component* c) {
+            ++sounds;
+            ++plays[c];
+            if (ops_.play) ops_.play(c);
+        };
+        if (!ops_.setMute) Orvex::AudioAgent::Ops().setMute = engine::AudioSource::SetMuteFromAgent;
     }
     void TearDown() override {
-        Orvex::AudioAgent::Ops() = {};
+        Orvex::AudioAgent::Ops() = ops_;
         MultiplayerGames::GameManager::Reset();
     }
     void Load(const std::string& scene, MultiplayerGames::LevelMode mode) {
@@ -131,9 +140,11 @@ protected:
 
     std::optional<testsupport::Driver> driver;
     int sounds = 0;
+    std::map<const engine::Component*, int> plays;
 
 private:
     unsigned seed_;
+    Orvex::AudioAgent::SourceOps ops_;
 };
 
 }  // namespace actiontest

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -198,6 +199,8 @@ TEST_F(AsteroidsScene, BothSeatsKeysAtOnceRaiseBothShields) {
     EXPECT_GT(blue->shieldScale, 0.8f);
     EXPECT_GT(red->shieldScale, 0.8f);
     EXPECT_GT(blue->blurA, 0.2f);
+    EXPECT_NEAR(blue->shieldSound->volume(), 0.3f * blue->shieldScale, 1e-5f) << "the shield hums as loud as it is big";
+    EXPECT_NEAR(blue->shield->localScale().x, blue->shieldScale, 1e-5f);
     driver->KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Action));
     driver->KeyUp(engine::SeatKeys::KeyFor(1, engine::SeatKey::Action));
     driver->Step(2);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -175,10 +176,9 @@ TEST_F(JetpackScene, ObstaclesAndRocketsCostPointsNeverBelowZero) {
         return o;
     };
     engine::GameObject* obstacle = place("BlueObstacleLine");
-    const int before = sounds;
     ASSERT_TRUE(driver->WaitUntil([&] { return !obstacle->activeSelf(); }, 30 * 2));
     EXPECT_EQ(m->score1, 2);
-    EXPECT_EQ(sounds, before + 1);
+    EXPECT_EQ(plays[blue->obstacleCollidingSound.get()], 1);
     EXPECT_GT(actiontest::ShownEffects(), 0) << "the crash shows an effect";
     engine::GameObject* rocket = place("BlueRocketLine");
     ASSERT_TRUE(driver->WaitUntil([&] { return !rocket->activeSelf(); }, 30 * 2));
@@ -186,7 +186,8 @@ TEST_F(JetpackScene, ObstaclesAndRocketsCostPointsNeverBelowZero) {
     obstacle = place("BlueObstacleLine");
     ASSERT_TRUE(driver->WaitUntil([&] { return !obstacle->activeSelf(); }, 30 * 2));
     EXPECT_EQ(m->score1, 0);
-    EXPECT_EQ(sounds, before + 3);
+    EXPECT_EQ(plays[blue->obstacleCollidingSound.get()], 2);
+    EXPECT_EQ(plays[blue->rocketExplosionSound.get()], 1);
     EXPECT_NEAR(blue->transform()->position().x, at.x, 1e-4f) << "a character keeps its place in the race";
 }
 
@@ -221,7 +222,7 @@ TEST_F(JetpackScene, AnnouncedObstaclesShowASignAtTheirHeightForASecond) {
 }
 
 // A touch on the middle line fires blue; two fingers, one on each half, fire both; firing shows
-// the smoke and letting go hides it.
+// the smoke and sounds the jetpack, letting go hides and silences them.
 TEST_F(JetpackScene, TheMiddleLineFiresBlueAndTwoFingersFireBoth) {
     Start(LevelMode::TWO_PLAYER);
     const float middle = static_cast<float>(engine::Screen::height) / 2;
@@ -230,6 +231,8 @@ TEST_F(JetpackScene, TheMiddleLineFiresBlueAndTwoFingersFireBoth) {
     EXPECT_TRUE(blue->Firing());
     EXPECT_FALSE(red->Firing());
     EXPECT_TRUE(blue->emission->emission.enabled);
+    EXPECT_FALSE(blue->jetpackSound->mute) << "the jetpack is heard while it fires";
+    EXPECT_TRUE(red->jetpackSound->mute);
     driver->TouchDown(1, Half(true));
     driver->Step(1);
     EXPECT_TRUE(blue->Firing());
@@ -242,6 +245,7 @@ TEST_F(JetpackScene, TheMiddleLineFiresBlueAndTwoFingersFireBoth) {
     driver->TouchUp(1, Half(true));
     driver->Step(2);
     EXPECT_FALSE(blue->emission->emission.enabled);
+    EXPECT_TRUE(blue->jetpackSound->mute);
 }
 
 // Paused mid-race: nothing scrolls, nobody rises or scores; resumed, the race plays on to 50.
