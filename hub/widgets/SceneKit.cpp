@@ -12,6 +12,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "hub/widgets/PlayingCanvas.h"
+#include "hub/widgets/SelectRandomGame.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 
@@ -68,9 +70,23 @@ engine::Camera* MainCamera3D(const View3D& view) {
     return cam;
 }
 
-engine::GameObject* GameCanvas() {
+engine::GameObject* GameCanvas(const ShellSpots& spots) {
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
     WidgetScene::KeepReferenceWidth(canvas);
+    if (spots.pauseY) {
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(canvas->transform()->Find("ShellLayer/PauseButton")))
+            rt->SetAnchoredPosition({rt->anchoredPosition().x, *spots.pauseY});
+    }
+    if (spots.nextGameY) {
+        auto* playing = canvas->GetComponent<PlayingCanvas>();
+        auto* panel = playing && playing->selectRandomGame ? playing->selectRandomGame->GetComponent<SelectRandomGame>() : nullptr;
+        if (panel) {
+            panel->playY = *spots.nextGameY;
+            auto* rt = panel->rectTransform.get();
+            if (rt) rt->SetAnchoredPosition({rt->anchoredPosition().x, *spots.nextGameY});
+            if (rt) rt->SetLocalScale({spots.nextGameScale, spots.nextGameScale, 1});
+        }
+    }
     return canvas;
 }
 

@@ -68,9 +68,16 @@ engine::Camera* MainCamera3D(const View3D& view = {});
 
 // ---- the canvas ----
 
+// Heights on the right edge, in canvas units from the canvas's middle, where the shell's pause
+// button and the in-play next-game panel stand; a game moves them to plain ground off its board.
+struct ShellSpots {
+    std::optional<float> pauseY;
+    std::optional<float> nextGameY;
+    float nextGameScale = 1;  // smaller where the free ground is narrower than the panel
+};
 // The hub's playing canvas (pause button, next-game panel, ads), keeping the whole reference
 // width so that buttons anchored to the sides stay inside.
-engine::GameObject* GameCanvas();
+engine::GameObject* GameCanvas(const ShellSpots& spots = {});
 
 // ---- rects ----
 

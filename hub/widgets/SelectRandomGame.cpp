@@ -71,18 +71,18 @@ void SelectRandomGame::HandleWhenInGame() {
         this,
         [self] {
             if (!self || self->isShowEndGame) return;
-            self->Place(kPlayOutX, kPlayY);
+            self->Place(kPlayOutX, self->playY);
             self->HandleRandomGame();
             self->Slide(kPlayInX, [self] {
                 if (!self || self->isShowEndGame) return;
-                self->Place(kPlayInX, kPlayY);
+                self->Place(kPlayInX, self->playY);
                 Orvex::Commons::SetTimeout(
                     self.get(),
                     [self] {
                         if (!self || self->isShowEndGame) return;
                         self->Slide(kPlayOutX, [self] {
                             if (!self || self->isShowEndGame) return;
-                            self->Place(kPlayOutX, kPlayY);
+                            self->Place(kPlayOutX, self->playY);
                             self->StartRepeats();
                         });
                     },
@@ -100,7 +100,7 @@ void SelectRandomGame::StartRepeats() {
             if (!self || self->isShowEndGame) return;
             self->Slide(kPlayInX, [self] {
                 if (!self || self->isShowEndGame) return;
-                self->Place(kPlayInX, kPlayY);
+                self->Place(kPlayInX, self->playY);
                 Orvex::Commons::SetTimeout(
                     self.get(),
                     [self] {
@@ -108,7 +108,7 @@ void SelectRandomGame::StartRepeats() {
                         self->Slide(kPlayOutX, [self] {
                             if (!self) return;
                             self->HandleRandomGame();
-                            if (!self->isShowEndGame) self->Place(kPlayOutX, kPlayY);
+                            if (!self->isShowEndGame) self->Place(kPlayOutX, self->playY);
                         });
                     },
                     kStayTime);

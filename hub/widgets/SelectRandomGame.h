@@ -37,6 +37,8 @@ public:
     bool isShowEndGame = false;
     bool showInterstitalAd = false;
     bool previousIsShowResult = false;
+    // where it rests in play, from the canvas's middle: each scene keeps it off its board
+    float playY = kPlayY;
 
     void Start() override;
     void Update() override;

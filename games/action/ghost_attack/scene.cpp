@@ -94,7 +94,7 @@ engine::GameObject* Corpse() {
 
 void BuildGhostAttackScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SceneValues::kBackground, .orthographicSize = SceneValues::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.nextGameY = 160, .nextGameScale = 0.6f});
     Arena();
     engine::Physics2D::IgnoreLayerCollision(GhostAttackLM::kGhostLayer, GhostAttackLM::kGhostLayer);
 

@@ -81,7 +81,7 @@ engine::Transform* Zone(const std::string& name, float y) {
 
 void BuildKnifeThrowerScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = Hex(kBackgroundHex), .orthographicSize = kCameraOrthographicSize});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 400});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     WidgetScene::AddPlayersTurn(canvas->transform());
 

@@ -69,7 +69,7 @@ engine::Joystick* BuildJoystick(const std::string& name, engine::Transform* canv
 
 void BuildSnakeScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = Hex(kTileHexes[0]), .orthographicSize = kCameraOrthographicSize});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -260});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
 
     engine::GameObject* world = engine::GameObject::Create("WorldGenerator");

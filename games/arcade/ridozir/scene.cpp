@@ -168,7 +168,7 @@ RidozirHole* BuildHole(int c) {
 
 void BuildRidozirScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SceneValues::kBackground, .orthographicSize = SceneValues::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.nextGameY = 820});
     Field();
 
     auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<AudioManager>();

@@ -120,7 +120,7 @@ void BuildRodarArozScene(engine::Scene&) {
                        .fitReferenceWidth = false});
     for (int seat = 0; seat < kSeats; ++seat) Quadrant(seat);
 
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.nextGameY = 820});
     engine::GameObject* game = engine::GameObject::Create("RodarArozManager");
     auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<AudioManagerRodarAroz>();
     sounds->audioSource = engine::CreateAudioSource("Knock", sounds->transform(), SceneValues::kClickSound);

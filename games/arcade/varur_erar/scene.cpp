@@ -191,7 +191,7 @@ void BuildVarurErarScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SceneValues::kBackground,
                        .orthographicSize = SceneValues::kCameraOrthographicSize,
                        .fitReferenceWidth = false});
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.nextGameY = -600});
 
     auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<AudioManagerVarurErar>();
     sounds->audioSource = engine::CreateAudioSource("Source", sounds->transform(), SceneValues::kContactSound);

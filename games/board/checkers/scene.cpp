@@ -262,7 +262,7 @@ BoardParts BuildBoard() {
                                                   .fieldOfView = SceneValues::kFieldOfView, .parent = pivot->transform()});
     parts.camera = cam;
 
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -660});
     parts.canvas = canvas->transform();
     UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
     // each counter says what it counts: the other side's pawns this side has taken, beside the

@@ -47,7 +47,7 @@ engine::GameObject* BuildDie(engine::Transform* root, bool top, const std::vecto
 void BuildScene(engine::Scene&) {
     engine::Camera* cam = SceneKit::MainCamera2D({.background = ColorPawnManager::HexToColor(ColorPawnManager::kBlueColorHex)});
 
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -460, .nextGameScale = 0.75f});
     engine::Transform* root = canvas->transform();
     engine::GameObject* managerGo = engine::GameObject::Create("ColorPawnManager", root);
     auto* manager = managerGo->AddComponent<ColorPawnManager>();

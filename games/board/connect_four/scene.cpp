@@ -85,7 +85,7 @@ void BuildScene(engine::Scene&) {
     board->camera = cam;
 
     // the shared widgets: seat scores in opposite corners, the turn banners
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -700, .nextGameScale = 0.75f});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     WidgetScene::AddPlayersTurn(canvas->transform());
 }

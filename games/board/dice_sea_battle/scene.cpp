@@ -392,7 +392,7 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     audio->DiceContact = engine::AudioClip::Load("DiceSeaBattle/DiceContact");
 
     // ---- the screen ----
-    GameObject* canvas = SceneKit::GameCanvas();
+    GameObject* canvas = SceneKit::GameCanvas({.pauseY = 780, .nextGameY = 620, .nextGameScale = 0.6f});
     engine::RectTransform* root = UiBuild::Stretch("DiceSeaBattle", canvas->transform());
     auto* ui = root->gameObject()->AddComponent<UIManager>();
 

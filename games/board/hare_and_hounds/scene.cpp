@@ -54,7 +54,7 @@ engine::Text* TurnLabel(engine::Transform* canvas, const std::string& name, bool
 void BuildScene(engine::Scene&) {
     engine::Camera* cam = SceneKit::MainCamera2D({.background = Color(0x6D / 255.f, 0xB6 / 255.f, 0xF0 / 255.f, 1)});
 
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -520});
     engine::Transform* root = canvas->transform();
 
     // the board first, so the turn banners and the panel draw above it

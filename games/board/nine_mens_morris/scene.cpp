@@ -155,7 +155,7 @@ void BuildNineMensMorrisScene(engine::Scene&) {
                                                   .fieldOfView = SV::kCameraFieldOfView});
 
     // the hub's turn banners: player 1's at the bottom, player 2's at the top
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 900, .nextGameScale = 0.45f});
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     // the table is a flat top (the plane primitive is 10 x 10) over a box collider of its depth

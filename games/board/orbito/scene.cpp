@@ -43,7 +43,7 @@ engine::GameObject* BuildBall(bool blue) {
 
 void BuildScene(engine::Scene&) {
     engine::Camera* cam = SceneKit::MainCamera2D({.background = OrbitoController::HexToColor(OrbitoController::kPlayerOneColorHex)});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 420});
     engine::Transform* root = canvas->transform();
 
     engine::GameObject* controllerGo = engine::GameObject::Create("OrbitoController", root);

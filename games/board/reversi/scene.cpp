@@ -58,7 +58,7 @@ void BuildReversiScene(engine::Scene&) {
                                                   .position = SceneValues::kCameraPosition});
 
     // the hub's widgets: black's score and banner at the bottom, white's at the top
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -660});
     UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
     SeatDisc(scoreboard, "player1Score", BlackDisc());
     SeatDisc(scoreboard, "player2Score", WhiteDisc());

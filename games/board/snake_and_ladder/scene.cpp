@@ -281,7 +281,7 @@ void BuildSnakeAndLadderScene(engine::Scene&) {
     manager->hand = handHolder;
 
     // the turn text, between the board and the bottom seats
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 900, .nextGameScale = 0.45f});
     engine::RectTransform* turnRt =
         MultiplayerGames::UiBuild::Child("Turn", canvas->transform(), {0.5f, 0.5f}, {700, 90});
     turnRt->gameObject()->AddComponent<AtWorldHeight>()->worldY = SV::kTurnTextWorldY;

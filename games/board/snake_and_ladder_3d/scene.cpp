@@ -334,7 +334,7 @@ void BuildSnakeAndLadderWorldScene(engine::Scene&) {
     dice->minDragToRoll = SV::kMinDragToRoll;
     dice->restHeight = SV::kDieSize / 2 + 0.01f;
 
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -440});
     BuildScreens(canvas->transform(), dice);
 }
 

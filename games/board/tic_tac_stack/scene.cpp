@@ -75,7 +75,7 @@ void PieceRow(engine::Transform* canvas, TicTacStackManager* manager, bool posit
 void BuildScene(engine::Scene&) {
     engine::Camera* cam = SceneKit::MainCamera2D({.background = TicTacStackManager::HexToColor(TicTacStackManager::kNegativeColorHex)});
 
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -460});
     engine::Transform* root = canvas->transform();
     engine::GameObject* managerGo = engine::GameObject::Create("TicTacStackManager", root);
     auto* manager = managerGo->AddComponent<TicTacStackManager>();

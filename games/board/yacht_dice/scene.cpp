@@ -85,7 +85,7 @@ ColumnYachtDice* AddColumn(engine::Transform* board, Condition c, bool blue, flo
 void BuildYachtDiceScene(engine::Scene&) {
     engine::Camera* cam = SceneKit::MainCamera2D({.background = YachtDiceController::HexToColor(YachtDiceController::kBlueTurnHex)});
 
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -300, .nextGameScale = 0.75f});
     engine::RectTransform* root = UiBuild::Stretch("YachtDice", canvas->transform());
     // the board is the controller's first child: the part that turns to face the side on turn
     engine::RectTransform* board = UiBuild::Child("Board", root, {0.5f, 0.5f}, SV::kBoardSize);

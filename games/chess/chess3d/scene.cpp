@@ -141,7 +141,7 @@ void BuildChess3DScene(engine::Scene&) {
             Cube("Square", nullptr, {(static_cast<float>(x) - 3.5f) * kCell, (static_cast<float>(y) - 3.5f) * kCell, 0.1f},
                  {kCell, kCell, 0.2f}, (x + y) % 2 == 0 ? SV::kDarkSquare : SV::kLightSquare, 0);
 
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 820});
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     engine::GameObject* fxGo = engine::GameObject::Create("Effects");

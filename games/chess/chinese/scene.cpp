@@ -131,7 +131,7 @@ void BuildChineseChessScene(engine::Scene&) {
                             .position = SceneValues::kCameraPosition,
                             .farClipPlane = SceneValues::kCameraFarClip});
 
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 820});
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     engine::GameObject* table = engine::GameObject::Create("Background");

@@ -152,7 +152,7 @@ void BuildChessScene(engine::Scene&) {
         if (game) game->BackMenu();
     });
 
-    engine::GameObject* hud = SceneKit::GameCanvas();
+    engine::GameObject* hud = SceneKit::GameCanvas({.nextGameY = 820});
     WidgetScene::AddPlayersTurn(hud->transform());
 }
 

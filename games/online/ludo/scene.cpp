@@ -336,7 +336,7 @@ void BuildLudoScene(bool online) {
         }
     }
 
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 860, .nextGameScale = 0.75f});
     if (!online) {
         auto* scene = managerGo->AddComponent<LudoScene>();
         if (engine::Transform* pause = canvas->transform()->Find("ShellLayer/PauseButton"))

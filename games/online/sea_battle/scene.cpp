@@ -429,7 +429,7 @@ void BuildBattleShipScene(engine::Scene&) {
     GridBattleship* m = BuildSeaBattle<GridBattleship>(kOfflineLayout);
     // the labels stand at world places and the view keeps its width: so does the interface, and
     // the pause button stays in the corner the trays are laid out around
-    engine::GameObject* canvasGo = SceneKit::GameCanvas();
+    engine::GameObject* canvasGo = SceneKit::GameCanvas({.nextGameY = 820});
     engine::Transform* canvas = canvasGo->transform();
     m->blueTurn = Label(canvas, "BlueTurn", Px({2.45f, -1.05f, 0}), "BLUE", SV::kBlueSeat);
     m->redTurn = Label(canvas, "RedTurn", Px({-2.45f, 0.85f, 0}), "RED", SV::kRedSeat);

@@ -123,7 +123,7 @@ namespace {
 
 void BuildTicTacToeScene(engine::Scene&) {
     const BoardParts parts = BuildBoard();
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 820});
     WidgetScene::AddPlayersTurn(canvas->transform());
 
     AddBoardManager<TTTLevelManager>("TTTLevelManager", parts, 0.18f);

@@ -24,7 +24,7 @@ namespace SV = SceneValues;
 
 void BuildTicTacToeOnlineScene(engine::Scene&) {
     const BoardParts parts = BuildBoard();
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 820});
     // the hub's pause dialog pauses the game and its next-game panel leaves it: neither fits a match
     if (engine::Transform* shell = canvas->transform()->Find("ShellLayer")) shell->gameObject()->SetActive(false);
     WidgetScene::AddPlayersTurn(canvas->transform());

@@ -67,7 +67,7 @@ void SwapScoreChips(engine::Transform* scoreboard) {
 
 void BuildGoldenHandScene(engine::Scene&) {
     engine::Camera* cam = SceneKit::MainCamera2D({.orthographicSize = kCameraOrthographicSize, .position = kCameraPosition});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 260});
     UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
     SwapScoreChips(scoreboard->transform());
 

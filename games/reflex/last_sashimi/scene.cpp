@@ -46,7 +46,7 @@ engine::Transform* Chopstick(const std::string& name, engine::Transform* holder,
 
 void BuildLastSashimiScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = kBackgroundColor, .orthographicSize = kCameraOrthographicSize, .position = kCameraPosition});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 300});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
 
     // taps on either half meet this collider; its hit point's y picks the side

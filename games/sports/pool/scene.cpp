@@ -129,7 +129,7 @@ void BuildPoolScene(engine::Scene&) {
     engine::LayerMask::SetLayerName(SV::kHintLayer, SV::kHintLayerName);
     SceneKit::MainCamera2D({.background = SV::kBackgroundColor, .orthographicSize = SV::kCameraOrthographicSize,
                             .position = SV::kCameraPosition});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -680});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     WidgetScene::AddPlayersTurn(canvas->transform());
     engine::GameObject::Create("Effects")->AddComponent<CommonEffectRandomizer>();

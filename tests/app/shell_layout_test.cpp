@@ -1,0 +1,179 @@
+// The shell's own pieces on a game's screen (the pause button and the next-game panel that
+// slides in during play) lie on plain ground: drawn without them, the screen under each is one
+// colour, so neither hides a cell, a piece, a control or a label. Every catalogue game, every
+// offline mode it offers, a few frames into play, at the driver's 1080 x 1920.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/Modules.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "hub/catalogue/CatalogueCheck.h"
+#include "hub/catalogue/GameInfo.h"
+#include "hub/game/GameManager.h"
+#include "hub/widgets/Buttons.h"
+#include "hub/widgets/CountDown.h"
+#include "hub/widgets/PlayingCanvas.h"
+#include "hub/widgets/SelectRandomGame.h"
+#include "tests/support/BannerStrip.h"
+#include "tests/support/Driver.h"
+#include "tests/support/ScreenPicture.h"
+
+using namespace MultiplayerGames;
+
+namespace {
+
+void RegisterOnce() {
+    static const bool registered = [] {
+        gamehub::RegisterAllModules();
+        return true;
+    }();
+    (void)registered;
+}
+
+// The colour most of `r` shows (channels rounded to 8 levels) and the share of the rest.
+double ShareOffTheCommonColour(const testsupport::ScreenPicture& p, testsupport::ScreenRect r) {
+    std::map<std::tuple<int, int, int>, int> counts;
+    std::map<std::tuple<int, int, int>, engine::Color32> sample;
+    for (int y = r.minY; y <= r.maxY; ++y)
+        for (int x = r.minX; x <= r.maxX; ++x) {
+            const engine::Color32 c = p.At(x, y);
+            const auto key = std::make_tuple(c.r / 32, c.g / 32, c.b / 32);
+            ++counts[key];
+            sample.emplace(key, c);
+        }
+    if (counts.empty()) return 0;
+    const auto common = std::max_element(counts.begin(), counts.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return p.ShareUnlike(sample[common->first], r, 40);
+}
+
+// Whole on the screen and out of the bottom banner's strip.
+bool Placeable(engine::RectTransform* rt) {
+    const engine::Rect box = testsupport::ScreenBoxOf(rt);
+    const engine::Rect strip = Orvex::AdCardLayer::BannerRect();
+    return box.xMin() >= 0 && box.yMin() >= 0 && box.xMax() <= static_cast<float>(engine::Screen::width) &&
+           box.yMax() <= static_cast<float>(engine::Screen::height) && !box.Overlaps(strip);
+}
+
+testsupport::ScreenRect RectOf(engine::RectTransform* rt) {
+    engine::Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    testsupport::ScreenRect r = testsupport::ScreenPicture::RectOfCorners(corners, 2);
+    r.minX = std::max(r.minX, 0);
+    r.minY = std::max(r.minY, 0);
+    r.maxX = std::min(r.maxX, engine::Screen::width - 1);
+    r.maxY = std::min(r.maxY, engine::Screen::height - 1);
+    return r;
+}
+
+std::string ModeName(LevelMode m) {
+    switch (m) {
+        case LevelMode::VS_COMPUTER: return "computer";
+        case LevelMode::TWO_PLAYER: return "two";
+        case LevelMode::THREE_PLAYER: return "three";
+        case LevelMode::FOUR_PLAYER: return "four";
+        default: return std::to_string(static_cast<int>(m));
+    }
+}
+
+// Development aid (GH_SCAN_SPOTS=1, GH_SCAN_SCALE=k for a smaller panel): prints the heights on
+// the right edge where each piece would lie on plain ground.
+template <class Plain>
+void ScanSpots(const std::string& scene, const std::string& mode, SelectRandomGame* panel, engine::RectTransform* pause,
+               const Plain& plainUnder, double most) {
+    if (const char* sc = std::getenv("GH_SCAN_SCALE")) {
+        const float k = std::strtof(sc, nullptr);
+        panel->transform()->SetLocalScale({k, k, 1});
+    }
+    std::string freePause, freePanel;
+    const engine::Vector2 keepPause = pause->anchoredPosition(), keepPanel = panel->rectTransform->anchoredPosition();
+    for (int y = -1000; y <= 1000; y += 20) {
+        const float fy = static_cast<float>(y);
+        panel->rectTransform->SetAnchoredPosition({SelectRandomGame::kPlayInX, fy});
+        if (Placeable(panel->rectTransform.get()) && plainUnder(panel->rectTransform.get()) <= most) freePanel += " " + std::to_string(y);
+        pause->SetAnchoredPosition({keepPause.x, fy});
+        if (Placeable(pause) && plainUnder(pause) <= most) freePause += " " + std::to_string(y);
+    }
+    pause->SetAnchoredPosition(keepPause);
+    panel->rectTransform->SetAnchoredPosition(keepPanel);
+    panel->transform()->SetLocalScale({1, 1, 1});
+    std::printf("SPOTS %s %s\n  panel:%s\n  pause:%s\n", scene.c_str(), mode.c_str(), freePanel.c_str(), freePause.c_str());
+}
+
+}  // namespace
+
+TEST(ShellLayout, ThePauseButtonAndTheNextGamePanelLieOnPlainGround) {
+    RegisterOnce();
+    // share of a piece's rectangle that may differ from its ground (antialiased edges)
+    constexpr double kMostOff = 0.03;
+    constexpr int kMoments = 4;
+    // arenas drawn edge to edge, with no plain ground on the right edge: known, still to be laid out
+    const std::string kEdgeToEdge[] = {"Traffic", "HappyHippos", "GhostAttack"};
+    constexpr float kBetweenMoments = 1.5f;
+    const LevelMode modes[] = {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER, LevelMode::THREE_PLAYER, LevelMode::FOUR_PLAYER};
+    int checked = 0;
+    for (int i = 0; i < GameInfo::GetGameCount(); ++i) {
+        const std::string game = GameInfo::GetGameName(i);
+        for (LevelMode mode : modes) {
+            if (!MaskHasMode(GameInfo::GetModeMask(game), mode)) continue;
+            const std::string scene = hub::SceneOfEntry(game, mode);
+            SCOPED_TRACE(scene + " / " + ModeName(mode));
+            testsupport::Driver driver(7);
+            engine::EventSystem::Install();
+            UICountDown::ResetCache();
+            GameManager::Reset();
+            GameManager::ChangeLevelMode(mode);
+            ASSERT_TRUE(driver.LoadScene(scene));
+            for (int step = 0; step < 450 && !GameManager::IsPlaying(); ++step) driver.Step(2);
+            driver.Step(4);
+
+            auto* canvas = engine::FindObjectOfType<PlayingCanvas>();
+            ASSERT_NE(canvas, nullptr);
+            auto* panel = canvas->selectRandomGame ? canvas->selectRandomGame->GetComponent<SelectRandomGame>() : nullptr;
+            auto* pause = engine::FindObjectOfType<UIPauseButton>();
+            ASSERT_NE(panel, nullptr);
+            ASSERT_NE(pause, nullptr);
+            // the panel where it rests while shown
+            panel->rectTransform->SetAnchoredPosition({SelectRandomGame::kPlayInX, panel->playY});
+
+            engine::GameObject* shell = panel->transform()->parent()->gameObject();
+            auto* pauseRt = pause->gameObject()->GetComponent<engine::RectTransform>();
+            // the ground at a few moments of play, so that what moves is seen in more than one place
+            std::vector<testsupport::ScreenPicture> grounds;
+            for (int moment = 0; moment < kMoments; ++moment) {
+                if (moment > 0) driver.StepSeconds(kBetweenMoments);
+                shell->SetActive(false);
+                grounds.push_back(testsupport::ScreenPicture::Take());
+                shell->SetActive(true);
+            }
+            const auto plainUnder = [&](engine::RectTransform* rt) {
+                double worst = 0;
+                for (const auto& g : grounds) worst = std::max(worst, ShareOffTheCommonColour(g, RectOf(rt)));
+                return worst;
+            };
+            if (std::getenv("GH_SCAN_SPOTS")) ScanSpots(scene, ModeName(mode), panel, pauseRt, plainUnder, kMostOff);
+            const bool edgeToEdge = std::find(std::begin(kEdgeToEdge), std::end(kEdgeToEdge), scene) != std::end(kEdgeToEdge);
+            if (!edgeToEdge) {
+                EXPECT_LE(plainUnder(panel->rectTransform.get()), kMostOff) << "under the next-game panel";
+                EXPECT_LE(plainUnder(pauseRt), kMostOff) << "under the pause button";
+            }
+            EXPECT_TRUE(Placeable(panel->rectTransform.get())) << "the next-game panel leaves the screen or meets the banner";
+            EXPECT_TRUE(Placeable(pauseRt)) << "the pause button leaves the screen or meets the banner";
+            EXPECT_FALSE(testsupport::ScreenBoxOf(panel->rectTransform.get()).Overlaps(testsupport::ScreenBoxOf(pauseRt)))
+                << "the next-game panel meets the pause button";
+            ++checked;
+            engine::World::Get().DestroyAll();
+        }
+    }
+    EXPECT_GE(checked, 40);
+}
