@@ -45,7 +45,10 @@ inline constexpr float kBandInset = 0.6f;     // spawns keep clear of the floor 
 inline constexpr float kLaneSpeed = 3;        // coins and obstacles scroll past at this speed
 inline constexpr float kRocketSpeed = 6;      // rockets come twice as fast
 inline constexpr float kStarSpeed = 0.8f;     // the stars drift behind
-inline constexpr engine::Vector2 kStarFrom{-5, -8.2f}, kStarTo{5, 8.2f};
+// the stars drift between the floors; beyond them the sky is plain, for the scores and the shell
+inline constexpr engine::Vector2 kStarFrom{-5, -kFloorY - kWallThickness}, kStarTo{5, kFloorY + kWallThickness};
+// the shell's pause button above red's floor, its next-game panel below blue's, clear of the scores
+inline constexpr float kPauseY = 660, kNextGameY = -700;
 inline constexpr float kCoinSize = 0.4f;
 inline constexpr engine::Vector2 kLaserSize{0.3f, 1.8f}, kBlockSize{0.9f, 0.9f}, kRocketSize{1, 0.35f};
 inline constexpr float kStarSize = 0.06f;

@@ -177,7 +177,7 @@ void Starfield() {
 
 void BuildJetpackScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = Hex(kSkyHex), .orthographicSize = kCameraOrthographicSize});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = kPauseY, .nextGameY = kNextGameY});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     engine::GameObject::Create("Effects")->AddComponent<CommonEffectRandomizer>();
     auto* alerts = SceneKit::Stretch("AlertSystem", canvas->transform())->gameObject()->AddComponent<AlertSystem>();

@@ -42,9 +42,12 @@ inline constexpr int kTrackOrder = 2, kObstacleOrder = 3, kRunnerOrder = 5;
 
 // the seats' tap buttons, in the reference screen's pixels from its centre: blue and yellow at
 // the bottom above the banner strip, red and green at the top (turned to face them)
-inline constexpr std::array<engine::Vector2, 4> kButtonPos{engine::Vector2{-330, -600}, engine::Vector2{330, 760},
-                                                           engine::Vector2{330, -600}, engine::Vector2{-330, 760}};
+inline constexpr std::array<engine::Vector2, 4> kButtonPos{engine::Vector2{-330, -600}, engine::Vector2{330, 640},
+                                                           engine::Vector2{330, -600}, engine::Vector2{-330, 640}};
 inline constexpr float kButtonSize = 200;
 inline constexpr float kButtonFace = 120;  // the face springs to 140 when pressed
+// the shell's pause button and next-game panel on the plain sky above the track, right of red's
+// button
+inline constexpr float kPauseY = 820, kNextGameY = 480;
 
 }  // namespace MultiplayerGames::NinjaRun
