@@ -17,13 +17,19 @@
 #include "games/action/ghost_attack/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/asteroids/scene.h"
+#include "games/action/escape/scene.h"
 #include "games/action/jetpack/scene.h"
+#include "games/action/red_light_green_light/scene.h"
 #include "games/action/knife_thrower/scene.h"
 #include "games/action/ninja_run/scene.h"
 #include "games/action/snake/scene.h"
+#include "games/arcade/catch_chicken/scene.h"
+#include "games/arcade/disc_war/scene.h"
+#include "games/arcade/hand_slap/scene.h"
 #include "games/arcade/ridozir/scene.h"
 #include "games/arcade/rodar_aroz/scene.h"
 #include "games/arcade/varur_erar/scene.h"
+#include "games/arcade/zarozer_urad/scene.h"
 #include "games/board/checkers/scene.h"
 #include "games/board/color_pawn/scene.h"
 #include "services/ads/AdsValtor.h"
@@ -120,9 +126,15 @@ void RegisterAllModules() {
     battleship::RegisterDiceSeaBattle();
     MultiplayerGames::GhostAttack::RegisterGhostAttack();
     MultiplayerGames::TrafficScene::RegisterTraffic();
+    MultiplayerGames::RedGreenScene::RegisterRedLightGreenLight();
+    MultiplayerGames::EscapeScene::RegisterEscape();
     BriskoGames::VarurErar::RegisterVarurErar();
     BriskoGames::Ridozir::RegisterRidozir();
     BriskoGames::RodarAroz::RegisterRodarAroz();
+    BriskoGames::HandSlap::RegisterHandSlap();
+    BriskoGames::DiscWar::RegisterDiscWar();
+    BriskoGames::CatchChicken::RegisterCatchChicken();
+    BriskoGames::ZarozerUrad::RegisterZarozerUrad();
 #ifdef GH_DEVELOPMENT_BUILD
     // developer scenes: only in a development build, after every scene a player meets
     engine::RegisterGallery();

@@ -120,7 +120,8 @@ void Joystick::Move(Vector2 screen) {
     float radius = r.width * 0.5f * std::fabs(s.x);
     if (radius <= 0) return;
     Vector2 v = (screen - Vector2(centreWorld)) / radius;
-    input_ = v.magnitude() > 1 ? v.normalized() : v;  // no dead zone
+    input_ = v.magnitude() > 1 ? v.normalized() : v;
+    if (input_.magnitude() < deadZone) input_ = {};
     if (handle) handle->SetAnchoredPosition(input_ * (r.width * 0.5f * handleRange));
 }
 

@@ -127,6 +127,9 @@ public:
     static constexpr int kReleased = -9;
     Ref<RectTransform> handle;
     float handleRange = 1;  // handle travel in base radii
+    // A pull shorter than this (in base radii) reads zero, so a touch that only rests on the
+    // stick does nothing; 0 keeps every pull.
+    float deadZone = 0;
     float Horizontal() const { return input_.x; }
     float Vertical() const { return input_.y; }
     Vector2 Direction() const { return input_; }

@@ -73,18 +73,18 @@ engine::Camera* MainCamera3D(const View3D& view) {
 engine::GameObject* GameCanvas(const ShellSpots& spots) {
     engine::GameObject* canvas = WidgetScene::CreatePlayingCanvas();
     WidgetScene::KeepReferenceWidth(canvas);
-    if (spots.pauseY) {
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(canvas->transform()->Find("ShellLayer/PauseButton")))
-            rt->SetAnchoredPosition({rt->anchoredPosition().x, *spots.pauseY});
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(canvas->transform()->Find("ShellLayer/PauseButton"))) {
+        const engine::Vector2 at = rt->anchoredPosition();
+        rt->SetAnchoredPosition({spots.pauseX ? -*spots.pauseX : at.x, spots.pauseY.value_or(at.y)});
     }
-    if (spots.nextGameY) {
-        auto* playing = canvas->GetComponent<PlayingCanvas>();
-        auto* panel = playing && playing->selectRandomGame ? playing->selectRandomGame->GetComponent<SelectRandomGame>() : nullptr;
-        if (panel) {
-            panel->playY = *spots.nextGameY;
-            auto* rt = panel->rectTransform.get();
-            if (rt) rt->SetAnchoredPosition({rt->anchoredPosition().x, *spots.nextGameY});
-            if (rt) rt->SetLocalScale({spots.nextGameScale, spots.nextGameScale, 1});
+    auto* playing = canvas->GetComponent<PlayingCanvas>();
+    auto* panel = playing && playing->selectRandomGame ? playing->selectRandomGame->GetComponent<SelectRandomGame>() : nullptr;
+    if (panel) {
+        if (spots.nextGameY) panel->playY = *spots.nextGameY;
+        if (spots.nextGameX) panel->playInX = -*spots.nextGameX;
+        if (auto* rt = panel->rectTransform.get()) {
+            rt->SetAnchoredPosition({rt->anchoredPosition().x, panel->playY});
+            rt->SetLocalScale({spots.nextGameScale, spots.nextGameScale, 1});
         }
     }
     return canvas;

@@ -74,6 +74,9 @@ struct ShellSpots {
     std::optional<float> pauseY;
     std::optional<float> nextGameY;
     float nextGameScale = 1;  // smaller where the free ground is narrower than the panel
+    // from the right edge to the centre, where an arena leaves only a strip or a band free
+    std::optional<float> pauseX;
+    std::optional<float> nextGameX;
 };
 // The hub's playing canvas (pause button, next-game panel, ads), keeping the whole reference
 // width so that buttons anchored to the sides stay inside.

@@ -73,9 +73,9 @@ void SelectRandomGame::HandleWhenInGame() {
             if (!self || self->isShowEndGame) return;
             self->Place(kPlayOutX, self->playY);
             self->HandleRandomGame();
-            self->Slide(kPlayInX, [self] {
+            self->Slide(self->playInX, [self] {
                 if (!self || self->isShowEndGame) return;
-                self->Place(kPlayInX, self->playY);
+                self->Place(self->playInX, self->playY);
                 Orvex::Commons::SetTimeout(
                     self.get(),
                     [self] {
@@ -98,9 +98,9 @@ void SelectRandomGame::StartRepeats() {
         this,
         [self] {
             if (!self || self->isShowEndGame) return;
-            self->Slide(kPlayInX, [self] {
+            self->Slide(self->playInX, [self] {
                 if (!self || self->isShowEndGame) return;
-                self->Place(kPlayInX, self->playY);
+                self->Place(self->playInX, self->playY);
                 Orvex::Commons::SetTimeout(
                     self.get(),
                     [self] {

@@ -39,6 +39,7 @@ public:
     bool previousIsShowResult = false;
     // where it rests in play, from the canvas's middle: each scene keeps it off its board
     float playY = kPlayY;
+    float playInX = kPlayInX;
 
     void Start() override;
     void Update() override;

@@ -86,8 +86,8 @@ std::string ModeName(LevelMode m) {
     }
 }
 
-// Development aid (GH_SCAN_SPOTS=1, GH_SCAN_SCALE=k for a smaller panel): prints the heights on
-// the right edge where each piece would lie on plain ground.
+// Development aid (GH_SCAN_SPOTS=1; GH_SCAN_SCALE=k for a smaller panel, GH_SCAN_X=x for both
+// centred x in from the right edge): prints the heights where each piece would lie on plain ground.
 template <class Plain>
 void ScanSpots(const std::string& scene, const std::string& mode, SelectRandomGame* panel, engine::RectTransform* pause,
                const Plain& plainUnder, double most) {
@@ -97,14 +97,21 @@ void ScanSpots(const std::string& scene, const std::string& mode, SelectRandomGa
     }
     std::string freePause, freePanel;
     const engine::Vector2 keepPause = pause->anchoredPosition(), keepPanel = panel->rectTransform->anchoredPosition();
+    const float keepInX = panel->playInX;
+    float pauseX = keepPause.x;
+    if (const char* sx = std::getenv("GH_SCAN_X")) {
+        panel->playInX = -std::strtof(sx, nullptr);
+        pauseX = panel->playInX;
+    }
     for (int y = -1000; y <= 1000; y += 20) {
         const float fy = static_cast<float>(y);
-        panel->rectTransform->SetAnchoredPosition({SelectRandomGame::kPlayInX, fy});
+        panel->rectTransform->SetAnchoredPosition({panel->playInX, fy});
         if (Placeable(panel->rectTransform.get()) && plainUnder(panel->rectTransform.get()) <= most) freePanel += " " + std::to_string(y);
-        pause->SetAnchoredPosition({keepPause.x, fy});
+        pause->SetAnchoredPosition({pauseX, fy});
         if (Placeable(pause) && plainUnder(pause) <= most) freePause += " " + std::to_string(y);
     }
     pause->SetAnchoredPosition(keepPause);
+    panel->playInX = keepInX;
     panel->rectTransform->SetAnchoredPosition(keepPanel);
     panel->transform()->SetLocalScale({1, 1, 1});
     std::printf("SPOTS %s %s\n  panel:%s\n  pause:%s\n", scene.c_str(), mode.c_str(), freePanel.c_str(), freePause.c_str());
@@ -117,8 +124,8 @@ TEST(ShellLayout, ThePauseButtonAndTheNextGamePanelLieOnPlainGround) {
     // share of a piece's rectangle that may differ from its ground (antialiased edges)
     constexpr double kMostOff = 0.03;
     constexpr int kMoments = 4;
-    // arenas drawn edge to edge, with no plain ground on the right edge: known, still to be laid out
-    const std::string kEdgeToEdge[] = {"Traffic", "HappyHippos", "GhostAttack"};
+    // an arena drawn edge to edge, with no plain ground for either: known, still to be laid out
+    const std::string kEdgeToEdge[] = {"HappyHippos"};
     constexpr float kBetweenMoments = 1.5f;
     const LevelMode modes[] = {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER, LevelMode::THREE_PLAYER, LevelMode::FOUR_PLAYER};
     int checked = 0;
@@ -144,7 +151,7 @@ TEST(ShellLayout, ThePauseButtonAndTheNextGamePanelLieOnPlainGround) {
             ASSERT_NE(panel, nullptr);
             ASSERT_NE(pause, nullptr);
             // the panel where it rests while shown
-            panel->rectTransform->SetAnchoredPosition({SelectRandomGame::kPlayInX, panel->playY});
+            panel->rectTransform->SetAnchoredPosition({panel->playInX, panel->playY});
 
             engine::GameObject* shell = panel->transform()->parent()->gameObject();
             auto* pauseRt = pause->gameObject()->GetComponent<engine::RectTransform>();

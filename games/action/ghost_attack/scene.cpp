@@ -94,7 +94,7 @@ engine::GameObject* Corpse() {
 
 void BuildGhostAttackScene(engine::Scene&) {
     Kit::MainCamera2D({.background = SceneValues::kBackground, .orthographicSize = SceneValues::kCameraOrthographicSize});
-    engine::GameObject* canvas = Kit::GameCanvas({.nextGameY = 160, .nextGameScale = 0.6f});
+    engine::GameObject* canvas = Kit::GameCanvas({.nextGameY = 760, .nextGameScale = 0.6f, .nextGameX = 450});
     Arena();
     engine::Physics2D::IgnoreLayerCollision(GhostAttackLM::kGhostLayer, GhostAttackLM::kGhostLayer);
 

@@ -134,7 +134,7 @@ void BuildTrafficScene(engine::Scene&) {
     auto* sizing = cam->gameObject()->AddComponent<CameraResolutionCommon>();
     sizing->ratio = SceneValues::kCameraRatio;
     sizing->isTrafficGame = true;
-    engine::GameObject* canvas = Kit::GameCanvas();
+    engine::GameObject* canvas = Kit::GameCanvas({.nextGameY = -750, .nextGameScale = 0.45f, .nextGameX = 70});
     Crossing();
 
     engine::GameObject* managerGo = engine::GameObject::Create("TrafficManager");

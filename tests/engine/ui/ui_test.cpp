@@ -311,6 +311,26 @@ TEST(Joystick, ClampsToUnitCircleAndReportsFinger) {
     EXPECT_EQ(base2->anchorMin(), Vector2(1, 1));
 }
 
+TEST(Joystick, APullInsideTheDeadZoneReadsZero) {
+    testsupport::Driver d;
+    EventSystem::Install();
+    RectTransform* c = Canvas0();
+    RectTransform* base = Rt(c, {0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 300}, {200, 200});
+    base->gameObject()->AddComponent<Image>();
+    auto* j = base->gameObject()->AddComponent<Joystick>();
+    j->deadZone = 0.2f;
+    struct Case { float x; float want; };
+    for (const Case& k : {Case{300, 0}, Case{315, 0}, Case{325, 0.25f}, Case{350, 0.5f}, Case{319, 0}}) {
+        SCOPED_TRACE(k.x);
+        if (j->pointerId() == Joystick::kReleased) d.TouchDown(2, {k.x, 300});
+        else d.TouchMove(2, {k.x, 300});
+        d.Step();
+        EXPECT_NEAR(j->Horizontal(), k.want, 1e-4f);
+    }
+    d.TouchUp(2, {319, 300});
+    d.Step();
+}
+
 TEST(Slider, WholeNumbersClampAndNotify) {
     testsupport::Driver d;
     RectTransform* c = Canvas0();

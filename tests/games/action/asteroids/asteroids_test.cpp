@@ -24,7 +24,7 @@
 #include "games/action/asteroids/rules/ShieldDuel.h"
 #include "games/action/asteroids/scene.h"
 #include "hub/game/GameManager.h"
-#include "tests/games/action/ActionScene.h"
+#include "tests/games/action/ActionSceneTest.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;

@@ -26,7 +26,7 @@
 #include "games/action/jetpack/rules/JetpackRules.h"
 #include "games/action/jetpack/scene.h"
 #include "hub/game/GameManager.h"
-#include "tests/games/action/ActionScene.h"
+#include "tests/games/action/ActionSceneTest.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;

@@ -37,7 +37,7 @@
 #include "hub/widgets/WidgetTemplates.h"
 #include "services/profile/GameHManager.h"
 #include "services/profile/ProfileHolder.h"
-#include "tests/games/action/ActionScene.h"
+#include "tests/games/action/ActionSceneTest.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;

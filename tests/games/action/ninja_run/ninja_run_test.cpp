@@ -24,7 +24,7 @@
 #include "hub/effects/Effects.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/Buttons.h"
-#include "tests/games/action/ActionScene.h"
+#include "tests/games/action/ActionSceneTest.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;

@@ -124,7 +124,7 @@ TEST(SnakeRules, NeighbouringHexagonsNeverShareATile) {
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/ShellButtons.h"
 #include "hub/widgets/WidgetTemplates.h"
-#include "tests/games/action/ActionScene.h"
+#include "tests/games/action/ActionSceneTest.h"
 #include "tests/support/Driver.h"
 
 namespace {

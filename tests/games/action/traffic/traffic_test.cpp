@@ -24,7 +24,7 @@
 #include "games/action/traffic/scene.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/ShellButtons.h"
-#include "tests/games/action/ActionScene.h"
+#include "tests/games/action/ActionSceneTest.h"
 #include "tests/hub/widgets/GameOverCheck.h"
 #include "tests/support/Driver.h"
 

@@ -4,6 +4,8 @@
 
 #include "framework/encoder/ByteEncoder.h"
 #include "tests/games/online/ludo/LudoOnlineSupport.h"
+#include "tests/games/online/room/HostilePeer.h"
+#include "tests/online-service/OnlineService.h"
 #include "tests/support/BannerStrip.h"
 
 using namespace ludotest;
@@ -213,6 +215,81 @@ TEST_F(LudoOnlineTest, AnOwnIdInNeitherHalfIsAConnectionFailure) {
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(driver.WaitUntil([&] { return m->room.isShowedResult; }, 400));
     EXPECT_EQ(ResultTitle(), "CAN'T CONNECT TO SEVER");
+}
+
+}  // namespace
+
+namespace {
+
+// A hostile peer through the service in its own turn: everything the room layer must refuse,
+// carrying a roll, then malformed rolls and moves of this game; nothing lands, both ends stay
+// up, and the match then plays out to the result both agree on (the peer's token finishes).
+TEST_F(LudoOnlineTest, AHostilePeerChangesNothingAndTheMatchStillEndsInAgreement) {
+    gh::test::OnlineService service;
+    GH_START_ONLINE_SERVICE(service);
+    // the peer logs in first: the smaller id, Green, moves first
+    roomtest::Peer peer(service, "ludo-hostile-peer");
+    ASSERT_TRUE(peer.Connected());
+    driver.SetWallClockPacing(true);
+    ASSERT_TRUE(LogInAsTheBootSceneWould(service.BaseUrl(), "ludo-hostile-app", gh::test::OnlineService::kTestLoginKey));
+    const int own = std::stoi(*ApiConnector::Instance()->userId);
+    const std::string room = service.Match({*ApiConnector::Instance()->accessTokenApi, own}, peer.login);
+    ASSERT_FALSE(room.empty());
+    ASSERT_NO_FATAL_FAILURE(LoadRoom(own, peer.login.userId, false));
+    ASSERT_EQ(ApiConnector::Instance()->roomId, room);
+    ASSERT_EQ(peer.Join(room)[0]["status"], "ok");
+    peer.Play(room, {{"isReady", true}});
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->room.isReadyPlay; }, 5));
+    ASSERT_NO_FATAL_FAILURE(WaitPlaying());
+    ASSERT_EQ(m->color, kGreen);
+    // Green three tokens home and one 9 cells before it; Blue all in base
+    Place(kGreen, 0, kLastIndex - 9);
+    for (int i = 1; i < 4; ++i) Place(kGreen, i, kLastIndex);
+
+    roomtest::Hostile hostile{service, peer, room, own};
+    hostile.SendAll({{"base64NumberOfDice", "2"}});
+    const auto piece = [](int id, int step) { return nlohmann::json{{"base64DataPiece", LudoGameManagerOnline::EncodePiece(id, step)}}; };
+    for (const nlohmann::json& bad : {nlohmann::json{{"base64NumberOfDice", "7"}}, nlohmann::json{{"base64NumberOfDice", 3}},
+                                      nlohmann::json{{"base64NumberOfDice", "-1"}}, nlohmann::json{{"base64NumberOfDice", "2"}, {"base64DataPiece", "AAAA"}},
+                                      piece(0, 3), nlohmann::json{{"base64DataPiece", "not base64!"}}, nlohmann::json{{"base64DataPiece", 12}},
+                                      nlohmann::json::array({1, 2}), nlohmann::json("2")})
+        peer.Play(room, bad);
+    driver.StepSeconds(1.5);
+    EXPECT_EQ(m->rollsSeen, 0);
+    EXPECT_FALSE(Die(kGreen)->IsRolling());
+    EXPECT_EQ(Token(kGreen, 0)->pos, kLastIndex - 9);
+    EXPECT_EQ(m->color, kGreen);
+    EXPECT_TRUE(ResultTitle().empty());
+    hostile.ExpectUp();
+    roomtest::Hostile::ExpectRefusalsLogged(log);
+    EXPECT_TRUE(log.Contains("is no face: dropped"));
+    EXPECT_TRUE(log.Contains("both a roll and a move"));
+
+    // the honest match: Green 3 (to 6 before home), Blue a 3 with all in base (passes), Green a six home
+    peer.Play(room, {{"base64NumberOfDice", "2"}});
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->rollsSeen == 1 && !Die(kGreen)->IsRolling(); }, 5));
+    peer.Play(room, piece(0, 3));
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->color == kBlue; }, 10));
+    EXPECT_EQ(Token(kGreen, 0)->pos, kLastIndex - 6);
+    PlayerDice::nextFaces = {2};
+    // the die takes a tap once the turn has come over
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] {
+        if (!Die(kBlue)->IsRolling() && m->rollsSeen == 2) return true;
+        if (!Die(kBlue)->IsRolling()) driver.TapWorld(Die(kBlue)->transform()->position());
+        return Die(kBlue)->IsRolling();
+    }, 10)) << "Blue's die took no tap";
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->color == kGreen; }, 10)) << "Blue's roll did not pass: " << ResultTitle();
+    peer.Play(room, {{"base64NumberOfDice", "5"}});
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->rollsSeen == 2 && !Die(kGreen)->IsRolling(); }, 5));
+    peer.Play(room, piece(0, 6));
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return !ResultTitle().empty(); }, 15));
+    EXPECT_EQ(ResultTitle(), "YOU LOSE");
+    // the peer saw Blue's one roll, the face both devices show
+    std::vector<std::string> rolls;
+    for (const nlohmann::json& d : peer.Plays())
+        if (d.contains("base64NumberOfDice")) rolls.push_back(d["base64NumberOfDice"].get<std::string>());
+    EXPECT_EQ(rolls, std::vector<std::string>{"2"});
+    hostile.ExpectUp();
 }
 
 }  // namespace

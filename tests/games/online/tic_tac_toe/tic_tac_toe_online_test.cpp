@@ -10,6 +10,7 @@
 #include "framework/sceneflow/SceneManager.h"
 #include "framework/utils/TransformUtility.h"
 #include "hub/widgets/WidgetTemplates.h"
+#include "tests/games/online/room/HostilePeer.h"
 #include "tests/games/online/room/RoomTestSupport.h"
 #include "tests/support/BannerStrip.h"
 
@@ -514,6 +515,51 @@ TEST_F(TTTPeerTest, TheAutomaticMoveIsSent) {
     peer->Play(room, Move(k == 0 ? 8 : 0));
     driver.StepSeconds(0.5);
     EXPECT_EQ(Marks(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A hostile peer through the service, in its own turn: everything the room layer must refuse,
+// then malformed moves of this game; nothing lands, both ends stay up, and the match then plays
+// out to a result both sides agree on.
+TEST_F(TTTPeerTest, AHostilePeerChangesNothingAndTheMatchStillEndsInAgreement) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(Matched());
+    ASSERT_FALSE(m->isPlayer1sTurn);
+    roomtest::Hostile hostile{service, *peer, room, OwnId()};
+    hostile.SendAll(Move(4));
+    for (const json& bad : {json{{"posX", "1"}, {"posY", 2}}, json{{"posX", 3}, {"posY", 0}}, json{{"posX", -1}, {"posY", 9}},
+                            json{{"posX", 1.5}, {"posY", 1}}, json{{"posX", 1}}, json{{"posY", 1}}, json{{"posX", json::array()}, {"posY", 0}},
+                            json::array({1, 2}), json("4"), json(nullptr)})
+        peer->Play(room, bad);
+    driver.StepSeconds(1.5);
+    EXPECT_EQ(Board(), ".........");
+    EXPECT_TRUE(m->room.isReadyPlay);
+    EXPECT_FALSE(m->isPlayer1sTurn);
+    EXPECT_FALSE(PanelShown());
+    hostile.ExpectUp();
+    roomtest::Hostile::ExpectRefusalsLogged(log);
+
+    // the honest match: O takes the top row while X answers in the middle
+    for (int k : {0, 1}) {
+        peer->Play(room, Move(k));
+        ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->isPlayer1sTurn; }, 3)) << Board();
+        TapCell(4 + k);
+        ASSERT_TRUE(driver.WaitUntilSeconds([&] { return !m->isPlayer1sTurn; }, 3));
+    }
+    peer->Play(room, Move(2));
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return PanelShown(); }, 3));
+    driver.StepSeconds(1.5);
+    EXPECT_EQ(Board(), "OOO.XX...");
+    EXPECT_EQ(Title(), "YOU LOSE");
+    // the peer saw exactly the app's two moves (besides its readiness, which names no cell)
+    std::vector<int> seen;
+    for (const json& d : peer->Plays())
+        if (d.contains("posX") && !d.contains("isReady")) seen.push_back(d["posX"].get<int>() * 3 + d["posY"].get<int>());
+    EXPECT_EQ(seen, (std::vector<int>{4, 5}));
+    hostile.ExpectUp();
 }
 
 }  // namespace

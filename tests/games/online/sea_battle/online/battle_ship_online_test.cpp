@@ -20,6 +20,7 @@
 #include "games/online/sea_battle/scene.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "hub/widgets/Widgets.h"
+#include "tests/games/online/room/HostilePeer.h"
 #include "tests/games/online/room/RoomTestSupport.h"
 #include "tests/games/online/sea_battle/SeaBattleTestSupport.h"
 #include "tests/games/online/sea_battle/online/SeaBattleOnlineSupport.h"
@@ -569,3 +570,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlacementTimeOutTest,
                          ::testing::Values(TimeOutCase{"SaveJustAfterZero", true, true}, TimeOutCase{"NoSave", true, false},
                                            TimeOutCase{"NothingPlaced", false, false}),
                          [](const ::testing::TestParamInfo<TimeOutCase>& i) { return std::string(i.param.name); });
+
+// A hostile peer through the service in its own turn of the attack: everything the room layer
+// must refuse, carrying a shot at a blue ship, then malformed shots and fleets of this game;
+// nothing lands, both ends stay up, and the match then plays out to the result both agree on.
+TEST_F(BattleShipOnlineTest, AHostilePeerChangesNothingAndTheMatchStillEndsInAgreement) {
+    GH_START_ONLINE_SERVICE(service);
+    ASSERT_NO_FATAL_FAILURE(LoadMatched(true));  // the peer has the smaller id: it fires first
+    ASSERT_NO_FATAL_FAILURE(ReachAttack());
+    ASSERT_FALSE(m->isPlayer1sTurn);
+    const Cell blueShip = FleetCells(true)[0];
+    roomtest::Hostile hostile{service, *peer, room, OwnId()};
+    hostile.SendAll({{"base64DataCell", CellName(blueShip)}});
+    for (const json& bad : {json{{"base64DataCell", ""}}, json{{"base64DataCell", 7}}, json{{"base64DataCell", "cell10 0"}},
+                            json{{"base64DataCell", "cell-1 3"}}, json{{"base64DataCell", "cell3"}}, json{{"base64DataCell", "cellx y"}},
+                            json{{"base64DataCell", CellName(blueShip)}, {"base64Data", Payload(PeerFleet())}},
+                            json{{"base64Data", "not a fleet"}}, json{{"base64Data", Payload(PeerFleet())}}, json::array({1, 2}), json("cell0 0")})
+        peer->Play(room, bad);
+    PumpFor(1.5);
+    int shotAt = 0;
+    for (Cell c : FleetCells(true)) shotAt += CellOf(true, c)->isClicked ? 1 : 0;
+    EXPECT_EQ(shotAt, 0);
+    EXPECT_FALSE(m->isPlayer1sTurn);
+    EXPECT_FALSE(m->room.isShowedResult);
+    EXPECT_EQ(FleetCells(false)[0], (Cell{0, 0}));  // the honest fleet stands
+    hostile.ExpectUp();
+    roomtest::Hostile::ExpectRefusalsLogged(log);
+    EXPECT_TRUE(log.Contains("no such cell: dropped"));
+    EXPECT_TRUE(log.Contains("a second fleet from the opponent: dropped"));
+
+    // the honest match: the peer misses, the app sinks the red fleet
+    const Cell miss = Water(true)[0];
+    peer->Play(room, {{"base64DataCell", CellName(miss)}});
+    ASSERT_TRUE(Pump([&] { return CellOf(true, miss)->isClicked; }));
+    const std::vector<Cell> targets = FleetCells(false);
+    size_t next = 0;
+    ASSERT_TRUE(Pump([&] {
+        if (m->room.isShowedResult) return true;
+        if (LocalMayFire() && next < targets.size()) Fire(targets[next++]);
+        return false;
+    }, 120));
+    PumpFor(1);
+    EXPECT_EQ(Title(), "YOU WIN");
+    std::vector<std::string> sent;
+    for (const json& d : PeerPlaysWith("base64DataCell")) sent.push_back(d["base64DataCell"]);
+    ASSERT_EQ(sent.size(), targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) EXPECT_EQ(sent[i], CellName(targets[i]));
+    hostile.ExpectUp();
+}

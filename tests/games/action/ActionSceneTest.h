@@ -1,18 +1,20 @@
 #pragma once
 // For the action duels' scene tests: the runtime booted headless as the program boots it for a
 // 2D game scene (tweens, the event system, the seats' keys, 2D physics, the hub's widgets) on a
-// phone-shaped screen, the pause dialog opened and closed through its buttons, and two fixtures:
-// ActionSceneTest (the runtime with a counter of each sound source's plays) and DuelScene (a
-// fresh driver per test, the sounds counted, a scene loaded in a mode).
-#include <gtest/gtest.h>
-
+// phone-shaped screen, the pause dialog opened and closed through its buttons, and the set-up
+// most of them share: a fresh game contract, a counter of the sounds the games play and the
+// people's fingers on the seats' joysticks (ActionSceneTest), or a driver booted per test with
+// the sounds counted (DuelScene).
+#include <array>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/SeatKeys.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Widgets.h"
 #include "framework/settings/AudioAgent.h"
+#include "games/action/common/SeatStick.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/ShellButtons.h"
@@ -86,9 +89,31 @@ protected:
 
     void LoadScene(const std::string& scene, MultiplayerGames::LevelMode mode) {
         plays.clear();
+        held_ = {};
         MultiplayerGames::GameManager::levelMode = mode;
         MultiplayerGames::GameManager::levelName = scene;
         ASSERT_TRUE(driver.LoadScene(scene));
+    }
+
+    // The centre of seat `seat`'s joystick "Joystick<seat>" on the screen.
+    engine::Vector2 StickCentre(int seat) const {
+        auto p = testsupport::Driver::UIScreenCenter("Joystick" + std::to_string(seat));
+        return p ? *p : engine::Vector2{};
+    }
+    // The seat's person (finger = seat) holds its stick pushed the whole way toward `way` for the
+    // coming frame, putting the finger down first.
+    void PushStick(int seat, engine::Vector2 way) {
+        const engine::Vector2 centre = StickCentre(seat);
+        if (!held_[static_cast<size_t>(seat)]) {
+            driver.TouchDown(seat, centre);
+            held_[static_cast<size_t>(seat)] = true;
+        }
+        driver.TouchMove(seat, centre + way.normalized() * (MultiplayerGames::RunnerControls::kJoystickSize / 2));
+    }
+    void LiftStick(int seat) {
+        if (!held_[static_cast<size_t>(seat)]) return;
+        driver.TouchUp(seat, StickCentre(seat));
+        held_[static_cast<size_t>(seat)] = false;
     }
 
     testsupport::Driver driver;
@@ -96,6 +121,7 @@ protected:
 
 private:
     std::function<void(engine::Component*)> play_;
+    std::array<bool, 4> held_{};
 };
 
 // The hub's effects showing now (their pools live in the scene's pooler).

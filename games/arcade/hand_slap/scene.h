@@ -1,0 +1,8 @@
+#pragma once
+
+namespace BriskoGames::HandSlap {
+
+// Registers the "HandSlap" scene.
+void RegisterHandSlap();
+
+}  // namespace BriskoGames::HandSlap

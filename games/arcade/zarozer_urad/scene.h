@@ -1,0 +1,8 @@
+#pragma once
+
+namespace BriskoGames::ZarozerUrad {
+
+// Registers the "ZarozerUrad" scene.
+void RegisterZarozerUrad();
+
+}  // namespace BriskoGames::ZarozerUrad
