@@ -11,6 +11,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
+#include "games/action/common/Block.h"
 #include "games/action/jetpack/CharacterController.h"
 #include "games/action/jetpack/JetpackLM.h"
 #include "games/action/jetpack/SceneValues.h"
@@ -75,11 +76,8 @@ engine::GameObject* BuildAlert() {
     return root->gameObject();
 }
 
-void Wall(const char* name, float y) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition({0, y, 0});
-    go->transform()->SetLocalScale({kLaneWidth, kWallThickness, 1});
-    SceneKit::AddShape(go, ShapeKind::Rectangle, Hex(kWallHex), 1, kWallOrder, "Jetpack/Wall");
+void Wall(const std::string& name, float y) {
+    engine::GameObject* go = Arena::Block(name, nullptr, {0, y}, {kLaneWidth, kWallThickness}, Hex(kWallHex), kWallOrder, "Jetpack/Wall");
     go->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
 }
 
@@ -142,8 +140,8 @@ engine::GameObject* Line(const std::string& name, float y0, float y1) {
 void Lane(bool red) {
     const float s = red ? 1.f : -1.f;
     const std::string side = red ? "Red" : "Blue";
-    Wall((side + "Floor").c_str(), s * (kFloorY + kWallThickness / 2));
-    Wall((side + "Ceiling").c_str(), s * (kCeilingY - kWallThickness / 2));
+    Wall(side + "Floor", s * (kFloorY + kWallThickness / 2));
+    Wall(side + "Ceiling", s * (kCeilingY - kWallThickness / 2));
     engine::Transform* lane = Container(side + "Lane", kLaneSpeed);
     engine::Transform* rockets = Container(side + "Rockets", kRocketSpeed);
     const float low = s * (kCeilingY + kBandInset), high = s * (kFloorY - kBandInset);

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "games/action/common/Block.h"
 #include "games/action/ninja_run/NinjaRunLM.h"
 #include "games/action/ninja_run/PlayerController.h"
 #include "games/action/ninja_run/SceneValues.h"
@@ -38,11 +39,9 @@ constexpr const char* kSeatNames[] = {"Blue", "Red", "Yellow", "Green"};
 
 Color Hex(const char* hex) { return SceneKit::HexColor(hex, Color::white(), kSceneName); }
 
+// A solid block of the track in one of its colours.
 engine::GameObject* Box(const std::string& name, engine::Transform* parent, Vector3 at, Vector2 size, const char* hex, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetPosition(at);
-    go->transform()->SetLocalScale({size.x, size.y, 1});
-    SceneKit::AddShape(go, ShapeKind::Rectangle, Hex(hex), 1, order, "NinjaRun/" + name);
+    engine::GameObject* go = Arena::Block(name, parent, {at.x, at.y}, size, Hex(hex), order, "NinjaRun/Block");
     go->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
     return go;
 }
