@@ -47,6 +47,8 @@
 #include "games/chess/chess3d/scene.h"
 #include "games/online/ludo/scene.h"
 #include "games/sports/air_hockey/scene.h"
+#include "games/sports/mini_soccer/scene.h"
+#include "games/sports/penalty/scene.h"
 #include "games/sports/ping_pong/scene.h"
 #include "games/sports/pool/scene.h"
 #include "games/online/sea_battle/scene.h"
@@ -55,6 +57,8 @@
 #include "games/chess/tools/scene.h"
 #include "games/chess/chinese/scene.h"
 #include "games/chess/flat/scene.h"
+#include "games/reflex/chicken_race/scene.h"
+#include "games/reflex/color_change/scene.h"
 #include "games/reflex/happy_hippos/scene.h"
 #include "games/reflex/golden_hand/scene.h"
 #include "games/reflex/last_sashimi/scene.h"
@@ -95,6 +99,8 @@ void RegisterAllModules() {
     MultiplayerGames::ConnectFour::RegisterConnectFour();
     MultiplayerGames::Reversi::RegisterReversi();
     MultiplayerGames::HappyHippos::RegisterHappyHippos();
+    MultiplayerGames::ColorChange::RegisterColorChange();
+    MultiplayerGames::ChickenRace::RegisterChickenRace();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
@@ -116,6 +122,8 @@ void RegisterAllModules() {
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::PingPong::RegisterPingPong();
+    MultiplayerGames::Penalty::RegisterPenalty();
+    MultiplayerGames::MiniSoccer::RegisterMiniSoccer();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
     MultiplayerGames::SeaBattle::RegisterBattleShip();

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/platform/Resources.h"
@@ -92,37 +91,15 @@ std::vector<Vector2> ShapePolygon(const ShapeSpec& s, float hw, float hh) {
 }
 }  // namespace
 
-TexturePtr Sprites::Rasterize(const ShapeSpec& s) {
-    int h = std::clamp(s.pixels, 4, 1024);
-    int w = std::clamp(static_cast<int>(std::lround(h * s.aspect)), 4, 2048);
-    auto tex = std::make_shared<Texture2D>(w, h);
-    float margin = 1.5f;
-    float hw = w / 2.f - margin, hh = h / 2.f - margin;
-    std::vector<Vector2> poly = ShapePolygon(s, hw, hh);
-    float radius = std::min(hw, hh);
-    std::function<float(Vector2)> sdf;
-    auto box = [](Vector2 p, float bx, float by, float r) {
-        Vector2 q{std::fabs(p.x) - bx + r, std::fabs(p.y) - by + r};
-        Vector2 m{std::max(q.x, 0.f), std::max(q.y, 0.f)};
-        return m.magnitude() + std::min(std::max(q.x, q.y), 0.f) - r;
-    };
-    switch (s.kind) {
-        case ShapeKind::Circle: sdf = [&](Vector2 p) { return Vector2(p.x / hw * radius, p.y / hh * radius).magnitude() - radius; }; break;
-        case ShapeKind::Ring: sdf = [&](Vector2 p) { return std::fabs(p.magnitude() - radius * 0.8f) - radius * 0.2f; }; break;
-        case ShapeKind::Rectangle: sdf = [&](Vector2 p) { return box(p, hw, hh, 0); }; break;
-        case ShapeKind::RoundedRectangle: sdf = [&](Vector2 p) { return box(p, hw, hh, std::min(hw, hh) * 0.25f); }; break;
-        case ShapeKind::Capsule:
-            sdf = [&](Vector2 p) {
-                float r = std::min(hw, hh);
-                Vector2 a = hw > hh ? Vector2(-hw + r, 0) : Vector2(0, -hh + r), b = -a;
-                return SegDist(p, a, b) - r;
-            };
-            break;
-        default: sdf = [&](Vector2 p) { return PolyDist(p, poly); }; break;
-    }
-    Color32 fill(s.color), line(s.outline);
-    float outlineW = s.outline.a > 0 ? std::max(2.f, h * 0.04f) : 0;
-    auto& px = tex->pixels();
+namespace {
+
+// Fills each pixel from the shape's signed distance; the distance function is the caller's own
+// type, so the per-pixel call inlines. Only the thin band between fill and outline mixes colours
+// per pixel; the two plain colours are made once, the same way.
+template <class Sdf>
+void FillShape(std::vector<Color32>& px, int w, int h, const ShapeSpec& s, float outlineW, const Sdf& sdf) {
+    const Color32 fill(s.color);
+    const Color32 inner(Color::Lerp(s.color, s.outline, 0.f)), edge(Color::Lerp(s.color, s.outline, 1.f));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             Vector2 p{x + 0.5f - w / 2.f, y + 0.5f - h / 2.f};
@@ -132,11 +109,51 @@ TexturePtr Sprites::Rasterize(const ShapeSpec& s) {
             Color32 c = fill;
             if (outlineW > 0) {
                 float t = std::clamp(d + outlineW + 0.5f, 0.f, 1.f);  // 1 near the edge
-                c = Color32(Color::Lerp(s.color, s.outline, t));
+                c = t <= 0 ? inner : t >= 1 ? edge : Color32(Color::Lerp(s.color, s.outline, t));
             }
             c.a = static_cast<uint8_t>(c.a * cover);
             px[static_cast<size_t>(y) * w + x] = c;
         }
+}
+
+}  // namespace
+
+TexturePtr Sprites::Rasterize(const ShapeSpec& s) {
+    int h = std::clamp(s.pixels, 4, 1024);
+    int w = std::clamp(static_cast<int>(std::lround(h * s.aspect)), 4, 2048);
+    auto tex = std::make_shared<Texture2D>(w, h);
+    float margin = 1.5f;
+    float hw = w / 2.f - margin, hh = h / 2.f - margin;
+    std::vector<Vector2> poly = ShapePolygon(s, hw, hh);
+    float radius = std::min(hw, hh);
+    auto box = [](Vector2 p, float bx, float by, float r) {
+        Vector2 q{std::fabs(p.x) - bx + r, std::fabs(p.y) - by + r};
+        Vector2 m{std::max(q.x, 0.f), std::max(q.y, 0.f)};
+        return m.magnitude() + std::min(std::max(q.x, q.y), 0.f) - r;
+    };
+    float outlineW = s.outline.a > 0 ? std::max(2.f, h * 0.04f) : 0;
+    auto& px = tex->pixels();
+    switch (s.kind) {
+        case ShapeKind::Circle:
+            FillShape(px, w, h, s, outlineW, [&](Vector2 p) { return Vector2(p.x / hw * radius, p.y / hh * radius).magnitude() - radius; });
+            break;
+        case ShapeKind::Ring:
+            FillShape(px, w, h, s, outlineW, [&](Vector2 p) { return std::fabs(p.magnitude() - radius * 0.8f) - radius * 0.2f; });
+            break;
+        case ShapeKind::Rectangle: FillShape(px, w, h, s, outlineW, [&](Vector2 p) { return box(p, hw, hh, 0); }); break;
+        case ShapeKind::RoundedRectangle: {
+            const float r = std::min(hw, hh) * 0.25f;
+            FillShape(px, w, h, s, outlineW, [&](Vector2 p) { return box(p, hw, hh, r); });
+            break;
+        }
+        case ShapeKind::Capsule: {
+            const float r = std::min(hw, hh);
+            const Vector2 a = hw > hh ? Vector2(-hw + r, 0) : Vector2(0, -hh + r), b = -a;
+            FillShape(px, w, h, s, outlineW, [&](Vector2 p) { return SegDist(p, a, b) - r; });
+            break;
+        }
+        default: FillShape(px, w, h, s, outlineW, [&](Vector2 p) { return PolyDist(p, poly); }); break;
+    }
     if (!s.label.empty()) {
         float lum = 0.299f * s.color.r + 0.587f * s.color.g + 0.114f * s.color.b;
         Color ink = lum > 0.55f ? Color(0.1f, 0.1f, 0.1f, 1) : Color::white();

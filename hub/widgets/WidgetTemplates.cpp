@@ -78,6 +78,8 @@ constexpr float kTimeInset = 110;
 constexpr int kTimeFont = 64;
 constexpr Vector2 kShootoutSize{460, 100};
 constexpr float kShootoutInset = 120;
+// blue's counter sits above the banner ad strip, level with the bottom score chip
+constexpr float kBottomShootoutInset = kBottomScoreInset;
 constexpr int kShootoutFont = 56;
 constexpr Vector2 kPauseSize{120, 120};
 constexpr float kPauseInset = 90;
@@ -258,7 +260,7 @@ UIShootout* AddShootout(engine::Transform* canvas) {
     for (int side = 0; side < 2; ++side) {
         const bool top = side == 1;
         engine::RectTransform* plate = UiChild(top ? "ShootoutRed" : "ShootoutBlue", root, {0.5f, top ? 1.f : 0.f}, kShootoutSize,
-                                               {0, top ? -kShootoutInset : kShootoutInset});
+                                               {0, top ? -kShootoutInset : kBottomShootoutInset});
         if (top) FaceTopSeat(plate);
         AddImage(plate, Plate(kPanel, kShootoutSize, "", Color::clear()));
         auto* label = AddText(Stretch(top ? "shootoutTxtRed" : "shootoutTxtBlue", plate),

@@ -124,8 +124,6 @@ TEST(ShellLayout, ThePauseButtonAndTheNextGamePanelLieOnPlainGround) {
     // share of a piece's rectangle that may differ from its ground (antialiased edges)
     constexpr double kMostOff = 0.03;
     constexpr int kMoments = 4;
-    // an arena drawn edge to edge, with no plain ground for either: known, still to be laid out
-    const std::string kEdgeToEdge[] = {"HappyHippos"};
     constexpr float kBetweenMoments = 1.5f;
     const LevelMode modes[] = {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER, LevelMode::THREE_PLAYER, LevelMode::FOUR_PLAYER};
     int checked = 0;
@@ -169,11 +167,8 @@ TEST(ShellLayout, ThePauseButtonAndTheNextGamePanelLieOnPlainGround) {
                 return worst;
             };
             if (std::getenv("GH_SCAN_SPOTS")) ScanSpots(scene, ModeName(mode), panel, pauseRt, plainUnder, kMostOff);
-            const bool edgeToEdge = std::find(std::begin(kEdgeToEdge), std::end(kEdgeToEdge), scene) != std::end(kEdgeToEdge);
-            if (!edgeToEdge) {
-                EXPECT_LE(plainUnder(panel->rectTransform.get()), kMostOff) << "under the next-game panel";
-                EXPECT_LE(plainUnder(pauseRt), kMostOff) << "under the pause button";
-            }
+            EXPECT_LE(plainUnder(panel->rectTransform.get()), kMostOff) << "under the next-game panel";
+            EXPECT_LE(plainUnder(pauseRt), kMostOff) << "under the pause button";
             EXPECT_TRUE(Placeable(panel->rectTransform.get())) << "the next-game panel leaves the screen or meets the banner";
             EXPECT_TRUE(Placeable(pauseRt)) << "the pause button leaves the screen or meets the banner";
             EXPECT_FALSE(testsupport::ScreenBoxOf(panel->rectTransform.get()).Overlaps(testsupport::ScreenBoxOf(pauseRt)))

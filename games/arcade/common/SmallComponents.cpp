@@ -1,6 +1,6 @@
 #include "games/arcade/common/SmallComponents.h"
 
-#include "games/arcade/common/TweenStore.h"
+#include "hub/effects/TweenStore.h"
 
 namespace BriskoGames {
 

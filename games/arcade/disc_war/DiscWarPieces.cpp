@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/settings/AudioSetting.h"
 #include "games/arcade/common/SceneSingleton.h"
-#include "games/arcade/common/TweenStore.h"
+#include "hub/effects/TweenStore.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/Labels.h"

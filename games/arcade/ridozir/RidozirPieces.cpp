@@ -14,7 +14,7 @@
 #include "games/arcade/common/AudioManager.h"
 #include "games/arcade/common/SceneSingleton.h"
 #include "games/arcade/common/Seats.h"
-#include "games/arcade/common/TweenStore.h"
+#include "hub/effects/TweenStore.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/CountDown.h"
 #include "hub/widgets/Labels.h"

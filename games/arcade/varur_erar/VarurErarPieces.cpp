@@ -10,7 +10,7 @@
 #include "engine/tween/DOTween.h"
 #include "framework/settings/AudioSetting.h"
 #include "games/arcade/common/SceneSingleton.h"
-#include "games/arcade/common/TweenStore.h"
+#include "hub/effects/TweenStore.h"
 #include "games/arcade/varur_erar/VarurErarManager.h"
 #include "hub/widgets/Buttons.h"
 

@@ -20,10 +20,11 @@ inline constexpr engine::Vector3 kCameraPosition{0, 0, -10};
 // Pond water.
 inline constexpr engine::Color kWaterColor{0.16f, 0.45f, 0.55f, 1};
 
-// The pond's walls keep the balls in: a band inside the view, clear of the score labels.
-inline constexpr float kPondHalfWidth = 4.3f;
+// The pond's walls keep the balls in: a band inside the view, clear of the score labels; the
+// right wall is wide enough for the pause button and the next-game panel to stand on.
+inline constexpr float kPondHalfWidth = 3.4f;
 inline constexpr float kPondHalfHeight = 6.9f;
-inline constexpr float kWallThickness = 1;
+inline constexpr float kWallThickness = 1.2f;  // past the view's edge, so no water shows beyond a wall
 inline constexpr engine::Color kWallColor{0.35f, 0.6f, 0.3f, 1};
 
 // Each hippo sits near its edge, so a lunge of 1.7 along its up axis reaches into the pond.
@@ -33,7 +34,7 @@ inline constexpr engine::Color kBlueHippoColor{0.25f, 0.45f, 0.9f, 1};
 inline constexpr engine::Color kRedHippoColor{0.88f, 0.3f, 0.28f, 1};
 
 // Launchers at mid height on both sides, just inside the walls.
-inline constexpr float kGunX = 3.8f;
+inline constexpr float kGunX = 2.9f;
 inline constexpr engine::Color kGunColor{0.95f, 0.8f, 0.3f, 1};
 inline constexpr engine::Color kGunOutline{0.4f, 0.3f, 0.1f, 1};
 

@@ -112,7 +112,7 @@ HippoController* Hippo(const std::string& name, bool top, engine::Color color) {
 void BuildHappyHipposScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kWaterColor, .orthographicSize = SV::kCameraOrthographicSize,
                             .position = SV::kCameraPosition});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 300, .nextGameScale = 0.45f, .pauseX = 62, .nextGameX = 62});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
 
     const float w = SV::kPondHalfWidth, h = SV::kPondHalfHeight, t = SV::kWallThickness;

@@ -35,30 +35,16 @@ engine::GameObject* Block(const std::string& name, engine::Transform* parent, en
 
 void Wall(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size, float bounce,
           engine::Color color) {
-    engine::GameObject* go = Block(name, parent, at, size, color, SV::kWallOrder);
-    auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize(size);
-    box->SetSharedMaterial({0, bounce});
+    Sports::Wall(name, parent, at, size, bounce, color, SV::kWallOrder, "AirHockey/" + name);
 }
 
 // An end of the rink: the wall either side of the goal's mouth, the slot behind it and its trigger.
 void GoalEnd(engine::Transform* rink, bool top) {
-    const float s = top ? 1.f : -1.f;
-    const float w = SV::kRinkHalfWidth, h = SV::kRinkHalfHeight, t = SV::kWallThickness, g = SV::kGoalHalfWidth, d = SV::kSlotDepth;
-    const std::string end = top ? "Top" : "Bottom";
-    const float side = w + t - g;  // each piece of end wall, from the corner to the mouth
-    Wall(end + "WallLeft", rink, {-(g + side / 2), s * (h + t / 2), 0}, {side, t}, SV::kWallBounce, SV::kWallColor);
-    Wall(end + "WallRight", rink, {g + side / 2, s * (h + t / 2), 0}, {side, t}, SV::kWallBounce, SV::kWallColor);
-    Block(end + "Slot", rink, {0, s * (h + d / 2), 0}, {2 * g, d}, SV::kSlotColor, SV::kLineOrder);
-    Wall(end + "SlotLeft", rink, {-(g + t / 2), s * (h + d / 2), 0}, {t, d}, 0, SV::kWallColor);
-    Wall(end + "SlotRight", rink, {g + t / 2, s * (h + d / 2), 0}, {t, d}, 0, SV::kWallColor);
-    Wall(end + "SlotBack", rink, {0, s * (h + d + t / 2), 0}, {2 * g + 2 * t, t}, 0, SV::kWallColor);
-    engine::GameObject* goal = engine::GameObject::Create(top ? "Player2Goal" : "Player1Goal", rink);
-    goal->SetTag("Goal");
-    goal->transform()->SetPosition({0, s * (h + d / 2), 0});
-    auto* trigger = goal->AddComponent<engine::BoxCollider2D>();
-    trigger->SetSize({2 * g, d});
-    trigger->SetIsTrigger(true);
+    Sports::GoalEnd(rink, top, top ? "Player2Goal" : "Player1Goal",
+                    {.halfWidth = SV::kRinkHalfWidth, .halfHeight = SV::kRinkHalfHeight, .wallThickness = SV::kWallThickness,
+                     .goalHalfWidth = SV::kGoalHalfWidth, .slotDepth = SV::kSlotDepth, .wallBounce = SV::kWallBounce,
+                     .wallColor = SV::kWallColor, .slotColor = SV::kSlotColor, .wallOrder = SV::kWallOrder,
+                     .slotOrder = SV::kLineOrder, .picturePrefix = "AirHockey/"});
 }
 
 MalletController* Mallet(const std::string& name, bool top, engine::Color color, engine::Transform* puck) {

@@ -57,7 +57,7 @@ BatController* Bat(const std::string& name, engine::Transform* parent, bool top,
 void BuildPingPongScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kBackgroundColor, .orthographicSize = SV::kCameraOrthographicSize,
                             .position = SV::kCameraPosition});
-    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -720, .nextGameScale = 0.6f});
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = -740, .nextGameScale = 0.6f});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     engine::GameObject::Create("Effects")->AddComponent<CommonEffectRandomizer>();
 

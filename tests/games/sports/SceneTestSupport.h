@@ -10,6 +10,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweening.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Widgets.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/ShellButtons.h"
@@ -26,6 +27,8 @@ inline void Boot(std::optional<testsupport::Driver>& driver, void (*registerGame
     engine::tween::Reset();
     engine::Physics2D::Install();
     engine::Physics2D::ResetSettings();
+    // on-screen joysticks take their fingers through the event system
+    engine::EventSystem::Install();
     testsupport::Driver::worldToScreen = engine::Camera::MainWorldToScreen;
     MultiplayerGames::RegisterWidgetTemplates();
     registerGame();

@@ -16,7 +16,7 @@
 #include "games/arcade/common/AudioManager.h"
 #include "games/arcade/common/Seats.h"
 #include "games/arcade/common/SmallComponents.h"
-#include "games/arcade/common/TweenStore.h"
+#include "hub/effects/TweenStore.h"
 #include "tests/support/Driver.h"
 
 using namespace BriskoGames;

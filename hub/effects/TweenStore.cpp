@@ -1,4 +1,4 @@
-#include "games/arcade/common/TweenStore.h"
+#include "hub/effects/TweenStore.h"
 
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
