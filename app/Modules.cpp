@@ -16,9 +16,12 @@
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/action/ghost_attack/scene.h"
 #include "games/action/traffic/scene.h"
-#include "games/action/red_light_green_light/scene.h"
+#include "games/action/asteroids/scene.h"
 #include "games/action/escape/scene.h"
+#include "games/action/jetpack/scene.h"
+#include "games/action/red_light_green_light/scene.h"
 #include "games/action/knife_thrower/scene.h"
+#include "games/action/ninja_run/scene.h"
 #include "games/action/snake/scene.h"
 #include "games/arcade/battle_sea/scene.h"
 #include "games/arcade/battle_sea2/scene.h"
@@ -120,6 +123,9 @@ void RegisterAllModules() {
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
     MultiplayerGames::KnifeThrower::RegisterKnifeThrower();
     MultiplayerGames::Snake::RegisterSnake();
+    MultiplayerGames::Asteroids::RegisterAsteroids();
+    MultiplayerGames::Jetpack::RegisterJetpack();
+    MultiplayerGames::NinjaRun::RegisterNinjaRun();
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::Archery::RegisterArchery();
