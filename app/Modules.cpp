@@ -21,10 +21,16 @@
 #include "games/reflex/pull_the_rope/scene.h"
 #include "games/reflex/spin_war/scene.h"
 #include "games/action/traffic/scene.h"
-#include "games/action/red_light_green_light/scene.h"
+#include "games/action/asteroids/scene.h"
 #include "games/action/escape/scene.h"
+#include "games/action/jetpack/scene.h"
+#include "games/action/red_light_green_light/scene.h"
 #include "games/action/knife_thrower/scene.h"
+#include "games/action/ninja_run/scene.h"
 #include "games/action/snake/scene.h"
+#include "games/arcade/battle_sea/scene.h"
+#include "games/arcade/battle_sea2/scene.h"
+#include "games/arcade/basketball/scene.h"
 #include "games/arcade/catch_chicken/scene.h"
 #include "games/arcade/disc_war/scene.h"
 #include "games/arcade/hand_slap/scene.h"
@@ -49,6 +55,10 @@
 #include "games/chess/chess3d/scene.h"
 #include "games/online/ludo/scene.h"
 #include "games/sports/air_hockey/scene.h"
+#include "games/sports/archery/scene.h"
+#include "games/sports/camel_race/scene.h"
+#include "games/sports/racing_cars/scene.h"
+#include "games/sports/tortoise_race/scene.h"
 #include "games/sports/mini_soccer/scene.h"
 #include "games/sports/penalty/scene.h"
 #include "games/sports/ping_pong/scene.h"
@@ -123,8 +133,15 @@ void RegisterAllModules() {
     MultiplayerGames::TicTacToe::RegisterTicTacToe();
     MultiplayerGames::KnifeThrower::RegisterKnifeThrower();
     MultiplayerGames::Snake::RegisterSnake();
+    MultiplayerGames::Asteroids::RegisterAsteroids();
+    MultiplayerGames::Jetpack::RegisterJetpack();
+    MultiplayerGames::NinjaRun::RegisterNinjaRun();
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
+    MultiplayerGames::Archery::RegisterArchery();
+    MultiplayerGames::RacingCars::RegisterRacingCars();
+    MultiplayerGames::CamelRace::RegisterCamelRace();
+    MultiplayerGames::TortoiseRace::RegisterTortoiseRace();
     MultiplayerGames::PingPong::RegisterPingPong();
     MultiplayerGames::Penalty::RegisterPenalty();
     MultiplayerGames::MiniSoccer::RegisterMiniSoccer();
@@ -143,6 +160,9 @@ void RegisterAllModules() {
     BriskoGames::VarurErar::RegisterVarurErar();
     BriskoGames::Ridozir::RegisterRidozir();
     BriskoGames::RodarAroz::RegisterRodarAroz();
+    BriskoGames::BattleSea::RegisterBattleSea();
+    BriskoGames::BattleSea2::RegisterBattleSea2();
+    BriskoGames::BasketBall::RegisterBasketBall();
     BriskoGames::HandSlap::RegisterHandSlap();
     BriskoGames::DiscWar::RegisterDiscWar();
     BriskoGames::CatchChicken::RegisterCatchChicken();

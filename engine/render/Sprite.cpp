@@ -22,6 +22,17 @@ SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vector2 pivot, float ppu
     return s;
 }
 
+SpritePtr Sprite::CreateDeferred(std::function<TexturePtr()> draw, Rect rect, Vector2 pivot, float ppu, Vector4 border) {
+    auto s = std::make_shared<Sprite>();
+    s->deferred_ = std::make_shared<Deferred>();
+    s->deferred_->draw = std::move(draw);
+    s->rect_ = rect;
+    s->pivot_ = pivot;
+    s->ppu_ = ppu > 0 ? ppu : 100;
+    s->border_ = border;
+    return s;
+}
+
 Bounds Sprite::bounds() const {
     Vector2 size{rect_.width / ppu_, rect_.height / ppu_};
     Vector2 c{(0.5f - pivot_.x) * size.x, (0.5f - pivot_.y) * size.y};
@@ -194,15 +205,23 @@ SpritePtr Sprites::Shape(const ShapeSpec& spec, const std::string& name) {
            spec.label + ":" + name;
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto tex = Rasterize(spec);
+    // the picture's size as Rasterize makes it; its pixels only when it is first shown
+    const int h = std::clamp(spec.pixels, 4, 1024);
+    const int w = std::clamp(static_cast<int>(std::lround(h * spec.aspect)), 4, 2048);
     Vector4 border;
     if (spec.kind == ShapeKind::RoundedRectangle) {
-        float b = std::min(tex->width(), tex->height()) * 0.3f;
+        float b = std::min(w, h) * 0.3f;
         border = {b, b, b, b};
     }
-    auto sp = Sprite::Create(tex, {}, {0.5f, 0.5f}, tex->height() / std::max(0.01f, spec.unitsHigh), border);
-    sp->name = name.empty() ? (spec.label.empty() ? "shape" : spec.label) : name;
-    tex->name = sp->name;
+    const std::string spriteName = name.empty() ? (spec.label.empty() ? "shape" : spec.label) : name;
+    auto sp = Sprite::CreateDeferred(
+        [spec, spriteName] {
+            TexturePtr tex = Rasterize(spec);
+            tex->name = spriteName;
+            return tex;
+        },
+        Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, h / std::max(0.01f, spec.unitsHigh), border);
+    sp->name = spriteName;
     cache[key] = sp;
     return sp;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A picture region with a pivot and a pixels-per-unit scale, and the library of procedural
 // placeholder pictures used when a picture file is absent.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,8 +23,15 @@ public:
     // `pivot` is normalised (0..1 over the rect); `border` is left, bottom, right, top in pixels.
     static std::shared_ptr<Sprite> Create(TexturePtr texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100, Vector4 border = {});
+    // A sprite of a `rect`-sized picture that `draw` makes the first time anyone asks for its
+    // texture (copies of the sprite share it): a picture never shown is never drawn.
+    static std::shared_ptr<Sprite> CreateDeferred(std::function<TexturePtr()> draw, Rect rect, Vector2 pivot,
+                                                  float pixelsPerUnit, Vector4 border = {});
     std::string name;
-    const TexturePtr& texture() const { return texture_; }
+    const TexturePtr& texture() const {
+        if (!texture_ && deferred_) texture_ = deferred_->Get();
+        return texture_;
+    }
     Rect rect() const { return rect_; }
     Rect textureRect() const { return rect_; }
     // Pivot in pixels from the rect's bottom-left; normalizedPivot() is the same as a fraction.
@@ -37,7 +45,19 @@ public:
     std::shared_ptr<Sprite> back;
 
 private:
-    TexturePtr texture_;
+    struct Deferred {
+        std::function<TexturePtr()> draw;
+        TexturePtr texture;
+        const TexturePtr& Get() {
+            if (draw) {
+                texture = draw();
+                draw = nullptr;
+            }
+            return texture;
+        }
+    };
+    mutable TexturePtr texture_;
+    std::shared_ptr<Deferred> deferred_;
     Rect rect_;
     Vector2 pivot_{0.5f, 0.5f};
     float ppu_ = 100;

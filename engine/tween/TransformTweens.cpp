@@ -329,57 +329,25 @@ private:
 class PathTween : public AccessorTween {
 public:
     PathTween(V3Get g, V3Set s, std::vector<Vector3> waypoints, float duration, PathType type, int resolution)
-        : AccessorTween(std::move(g), std::move(s)), waypoints_(std::move(waypoints)), type_(type),
-          resolution_(std::clamp(resolution, 1, 1000)) {
+        : AccessorTween(std::move(g), std::move(s)), waypoints_(std::move(waypoints)), type_(type), resolution_(resolution) {
         SetDuration(duration);
     }
 
 protected:
     bool Capture() override {
-        Vector3 start = get_();
-        std::vector<Vector3> p{start};
-        for (Vector3 w : waypoints_) p.push_back(relative_ ? start + w : w);
-        samples_.clear();
-        samples_.push_back(p[0]);
-        const int last = static_cast<int>(p.size()) - 1;
-        for (int i = 0; i < last; ++i) {
-            if (type_ == PathType::Linear) {
-                samples_.push_back(p[i + 1]);
-                continue;
-            }
-            Vector3 p0 = p[std::max(i - 1, 0)], p1 = p[i], p2 = p[i + 1], p3 = p[std::min(i + 2, last)];
-            for (int k = 1; k <= resolution_; ++k) {
-                float t = static_cast<float>(k) / static_cast<float>(resolution_);
-                float t2 = t * t, t3 = t2 * t;
-                samples_.push_back((p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +
-                                    (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5f);
-            }
-        }
-        lengths_.assign(1, 0);
-        for (size_t i = 1; i < samples_.size(); ++i)
-            lengths_.push_back(lengths_.back() + Vector3::Distance(samples_[i - 1], samples_[i]));
+        const Vector3 start = get_();
+        std::vector<Vector3> points;
+        for (Vector3 w : waypoints_) points.push_back(relative_ ? start + w : w);
+        curve_ = PathCurve(start, points, type_, resolution_);
         return true;
     }
-    void Apply(float eased, int) override {
-        if (samples_.size() < 2 || lengths_.back() <= 0) {
-            set_(samples_.empty() ? get_() : samples_.back());
-            return;
-        }
-        float d = std::clamp(eased, 0.f, 1.f) * lengths_.back();
-        size_t i = static_cast<size_t>(std::upper_bound(lengths_.begin(), lengths_.end(), d) - lengths_.begin());
-        if (i >= lengths_.size()) i = lengths_.size() - 1;
-        if (i == 0) i = 1;
-        float seg = lengths_[i] - lengths_[i - 1];
-        float f = seg > 0 ? (d - lengths_[i - 1]) / seg : 1.f;
-        set_(Vector3::LerpUnclamped(samples_[i - 1], samples_[i], f));
-    }
+    void Apply(float eased, int) override { set_(curve_.Empty() ? get_() : curve_.At(eased)); }
 
 private:
     std::vector<Vector3> waypoints_;
     PathType type_;
     int resolution_;
-    std::vector<Vector3> samples_;
-    std::vector<float> lengths_;
+    PathCurve curve_;
 };
 
 }  // namespace

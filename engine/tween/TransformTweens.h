@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/tween/PathCurve.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -18,10 +19,6 @@ enum class RotateMode {
     LocalAxisAdd,   // adds the angles about the transform's own axes
 };
 
-enum class PathType { Linear, CatmullRom };
-// Accepted for the callers that name one; it would only steer an orientation along the path,
-// which is not offered, so every mode moves the same way.
-enum class PathMode { Ignore, Full3D, TopDown2D, Sidescroller2D };
 // The one axis a look-at may turn about (None: any).
 enum class AxisConstraint { None, X, Y, Z };
 

@@ -76,6 +76,7 @@ void GameManager::Declare(bool isDraw, Player winner, const std::array<int, 4>& 
     isShowResult = true;
     DeclarationAttempt attempt{isDraw, winner, scores, delay, force4Player, levelState_, levelState_ == LevelState::PLAYING};
     declarations_.push_back(attempt);
+    if (declarations_.size() > kDeclarationRecord) declarations_.erase(declarations_.begin());
     if (!attempt.accepted) return;
 
     levelState_ = LevelState::OVER;

@@ -19,10 +19,12 @@
 // (inTournamentMode / showTournamentBanner). A positive delay runs the dialog hook that many
 // seconds of scaled game time later on the scene scheduler, so a scene change drops it.
 //
-// Tests observe: lastResult() (the accepted declaration), declarations() (every attempt, accepted
-// or not, in order), presentedCount() (how many results reached the dialog or banner step).
+// Tests observe: lastResult() (the accepted declaration), declarations() (the latest
+// kDeclarationRecord attempts, accepted or not, in order: a game that goes on declaring behind its
+// result keeps a bounded record), presentedCount() (how many results reached the dialog or banner step).
 // Main thread only.
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -123,6 +125,7 @@ public:
 
     // Observation (tests, the headless driver).
     static const std::optional<GameResult>& lastResult() { return lastResult_; }
+    static constexpr std::size_t kDeclarationRecord = 256;
     static const std::vector<DeclarationAttempt>& declarations() { return declarations_; }
     static int presentedCount() { return presentedCount_; }
     // Back to the initial values with empty records; hooks are kept (modules set them once).

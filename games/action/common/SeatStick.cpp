@@ -9,10 +9,14 @@
 namespace MultiplayerGames::RunnerControls {
 
 engine::Joystick* SeatStick(int seat, engine::Transform* canvas, const std::string& game) {
+    return SeatStick(seat, canvas, game, kJoystickPos[static_cast<size_t>(seat)]);
+}
+
+engine::Joystick* SeatStick(int seat, engine::Transform* canvas, const std::string& game, engine::Vector2 at) {
     namespace Kit = SceneKit;
     const engine::Color color = Theme::GetColor(static_cast<Player>(seat));
     const engine::Vector2 size{kJoystickSize, kJoystickSize};
-    engine::RectTransform* rt = Kit::Rect("Joystick" + std::to_string(seat), canvas, size, kJoystickPos[static_cast<size_t>(seat)]);
+    engine::RectTransform* rt = Kit::Rect("Joystick" + std::to_string(seat), canvas, size, at);
     Kit::AddImage(rt, Kit::Shape(engine::ShapeKind::Ring, engine::Color(1, 1, 1, 0.6f), engine::Color::clear(), size, game + "/Stick"),
                   color, true);
     engine::RectTransform* knob = Kit::Rect("Knob", rt, size * 0.45f);

@@ -21,5 +21,8 @@ inline constexpr float kJoystickSize = 190;
 
 // "Joystick<seat>" on `canvas`, pictures cached under `game`.
 engine::Joystick* SeatStick(int seat, engine::Transform* canvas, const std::string& game);
+// The same at `at` (reference pixels from the screen's centre), for a game whose board leaves
+// other places free.
+engine::Joystick* SeatStick(int seat, engine::Transform* canvas, const std::string& game, engine::Vector2 at);
 
 }  // namespace MultiplayerGames::RunnerControls

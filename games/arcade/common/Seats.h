@@ -1,6 +1,7 @@
 #pragma once
 // What every four-seat arcade game reads from the hub's mode, and the turning rule its movers
 // share.
+#include <array>
 #include <cmath>
 
 #include "engine/core/Math.h"
@@ -17,6 +18,22 @@ inline int HumanSeats(MultiplayerGames::LevelMode mode, int otherwise) {
         case MultiplayerGames::LevelMode::THREE_PLAYER: return 3;
         case MultiplayerGames::LevelMode::FOUR_PLAYER: return 4;
         default: return otherwise;
+    }
+}
+
+// Which seats a person plays and which the computer: people take 0 / 0, 1 / 0, 1, 3 / all four
+// for 1 to 4 people; any other number shows nobody.
+struct SeatLayout {
+    std::array<bool, 4> person{};
+    std::array<bool, 4> computer{};
+};
+inline SeatLayout PeopleAndComputers(int playerNumber) {
+    switch (playerNumber) {
+        case 1: return {{true, false, false, false}, {false, true, true, true}};
+        case 2: return {{true, true, false, false}, {false, false, true, true}};
+        case 3: return {{true, true, false, true}, {false, false, true, false}};
+        case 4: return {{true, true, true, true}, {false, false, false, false}};
+        default: return {};
     }
 }
 

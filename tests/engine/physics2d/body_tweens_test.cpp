@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BodyTweens2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -76,4 +79,32 @@ TEST_F(BodyTweens2D, BodyTweensArriveAndTurn) {
     driver.StepSeconds(0.5);
     EXPECT_NEAR(rb->position().x, 0, 1e-3f);
     EXPECT_NEAR(rb->position().y, -2, 1e-3f);
+}
+
+// The computer's car: a body on the transform path tween's Catmull-Rom curve, round a closed loop
+// again and again without a jump at the restart, and striking what stands on the curve.
+TEST_F(BodyTweens2D, APathTweenedBodyWalksTheTransformsCurveRoundAndRoundAndStrikes) {
+    const std::vector<Vector3> loop{{2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}};
+    Rigidbody2D* car = Disc("car", {0, 0}, 0.2f, RigidbodyType2D::Kinematic);
+    auto* ghost = GameObject::Create("ghost");
+    TweenPtr body = DOPath(car, loop, 2, PathType::CatmullRom, PathMode::TopDown2D, 10)->SetEase(Ease::Linear)->SetLoops(-1);
+    TweenPtr shape = DOPath(ghost->transform(), loop, 2, PathType::CatmullRom, PathMode::TopDown2D, 10)->SetEase(Ease::Linear)->SetLoops(-1);
+    float largestStep = 0;
+    Vector2 last = car->position();
+    for (int frame = 0; frame < 30 * 5; ++frame) {
+        driver.Step(1);
+        const Vector3 g = ghost->transform()->position();
+        ASSERT_LT(Vector2::Distance(car->position(), {g.x, g.y}), 0.25f) << "frame " << frame;
+        largestStep = std::max(largestStep, Vector2::Distance(car->position(), last));
+        last = car->position();
+    }
+    EXPECT_TRUE(body->IsActive());
+    EXPECT_GE(body->CompletedLoops(), 2);
+    EXPECT_LT(largestStep, 0.5f) << "no jump when a loop starts again";
+    // a still disc on the curve is knocked away
+    Rigidbody2D* cone = Disc("cone", {2, 1}, 0.2f, RigidbodyType2D::Dynamic);
+    driver.StepSeconds(2);
+    EXPECT_GT(Vector2::Distance(cone->position(), {2, 1}), 0.3f);
+    body->Kill();
+    shape->Kill();
 }

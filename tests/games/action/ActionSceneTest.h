@@ -3,7 +3,8 @@
 // 2D game scene (tweens, the event system, the seats' keys, 2D physics, the hub's widgets) on a
 // phone-shaped screen, the pause dialog opened and closed through its buttons, and the set-up
 // most of them share: a fresh game contract, a counter of the sounds the games play and the
-// people's fingers on the seats' joysticks.
+// people's fingers on the seats' joysticks (ActionSceneTest), or a driver booted per test with
+// the sounds counted (DuelScene).
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
@@ -11,8 +12,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/input/SeatKeys.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Platform.h"
@@ -118,6 +122,55 @@ protected:
 private:
     std::function<void(engine::Component*)> play_;
     std::array<bool, 4> held_{};
+};
+
+// The hub's effects showing now (their pools live in the scene's pooler).
+inline int ShownEffects() {
+    engine::GameObject* pooler = engine::GameObject::Find("The Pooler");
+    int n = 0;
+    if (pooler)
+        for (engine::Transform* t : pooler->transform()->children()) n += t->gameObject()->activeSelf() ? 1 : 0;
+    return n;
+}
+
+// A duel's scene test: a driver booted with `seed` before each test, every sound counted in
+// `sounds` and by source in `plays`, sources muted as the program mutes them, Load() opening the
+// scene in a mode under its catalogue name.
+class DuelScene : public ::testing::Test {
+protected:
+    explicit DuelScene(unsigned seed) : seed_(seed) {}
+    void SetUp() override {
+        Boot(driver, seed_);
+        // count each sound the game asks for, then play it as before
+        ops_ = Orvex::AudioAgent::Ops();
+        Orvex::AudioAgent::Ops().play = [this](engine::Component* c) {
+            ++sounds;
+            ++plays[c];
+            if (ops_.play) ops_.play(c);
+        };
+        if (!ops_.setMute) Orvex::AudioAgent::Ops().setMute = engine::AudioSource::SetMuteFromAgent;
+    }
+    void TearDown() override {
+        Orvex::AudioAgent::Ops() = ops_;
+        MultiplayerGames::GameManager::Reset();
+    }
+    void Load(const std::string& scene, MultiplayerGames::LevelMode mode) {
+        MultiplayerGames::GameManager::ChangeLevelMode(mode);
+        MultiplayerGames::GameManager::levelName = scene;
+        ASSERT_TRUE(driver->LoadScene(scene));
+    }
+    // A point in the middle of the lower or the upper half of the screen.
+    static engine::Vector2 Half(bool upper) {
+        return {static_cast<float>(engine::Screen::width) / 2, static_cast<float>(engine::Screen::height) * (upper ? 0.75f : 0.25f)};
+    }
+
+    std::optional<testsupport::Driver> driver;
+    int sounds = 0;
+    std::map<const engine::Component*, int> plays;
+
+private:
+    unsigned seed_;
+    Orvex::AudioAgent::SourceOps ops_;
 };
 
 }  // namespace actiontest

@@ -3,9 +3,11 @@
 // hub's widgets and a fresh game contract; Load plays the scene in a mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -17,6 +19,21 @@
 #include "tests/support/Driver.h"
 
 namespace arcadetest {
+
+// The four modes of a four-seat game and the seats people take in each: the computer takes the
+// rest (seat 2 with three people).
+struct SeatMode {
+    MultiplayerGames::LevelMode mode;
+    std::vector<int> people;
+    bool Person(int seat) const { return std::find(people.begin(), people.end(), seat) != people.end(); }
+};
+inline const std::vector<SeatMode>& FourSeatModes() {
+    static const std::vector<SeatMode> modes{{MultiplayerGames::LevelMode::VS_COMPUTER, {0}},
+                                             {MultiplayerGames::LevelMode::TWO_PLAYER, {0, 1}},
+                                             {MultiplayerGames::LevelMode::THREE_PLAYER, {0, 1, 3}},
+                                             {MultiplayerGames::LevelMode::FOUR_PLAYER, {0, 1, 2, 3}}};
+    return modes;
+}
 
 class ArcadeSceneTest : public ::testing::Test {
 protected:
@@ -51,6 +68,12 @@ protected:
             }
             testsupport::ExpectButtonsInsideScreen();
         }
+    }
+
+    // The centre of seat's joystick "Joystick<seat>" on the screen.
+    static engine::Vector2 StickCentre(int seat) {
+        auto p = testsupport::Driver::UIScreenCenter("Joystick" + std::to_string(seat));
+        return p ? *p : engine::Vector2{};
     }
 
     testsupport::Driver driver;

@@ -183,6 +183,19 @@ TEST_F(GameManagerTest, DeclarationOutsidePlayingOnlyMarksTheResult) {
     }
 }
 
+// A game may go on declaring every frame behind its result (a check that runs whatever the
+// state): the record of attempts stays bounded, the newest kept, the result unchanged.
+TEST_F(GameManagerTest, DeclaringEveryFrameBehindTheResultKeepsABoundedRecord) {
+    GameManager::StartGame();
+    GameManager::DeclareGamesWinner(Player::PLAYER_2, 0, 36, 0, 0, 1);
+    for (int frame = 0; frame < 30 * 600; ++frame) GameManager::DeclareGamesWinner(Player::PLAYER_2, 0, frame, 0, 0, 1);
+    ASSERT_EQ(GameManager::declarations().size(), GameManager::kDeclarationRecord);
+    EXPECT_EQ(GameManager::declarations().back().scores[1], 30 * 600 - 1);
+    EXPECT_FALSE(GameManager::declarations().front().accepted);
+    ASSERT_TRUE(GameManager::lastResult());
+    EXPECT_EQ(GameManager::lastResult()->scores[1], 36);
+}
+
 TEST_F(GameManagerTest, ResumeAfterOverLetsALaterDeclarationCount) {
     GameManager::StartGame();
     GameManager::DeclareGamesWinner(Player::PLAYER_2, 0, 1, 0, 0);

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/settings/AudioSetting.h"
 #include "games/arcade/common/AudioManager.h"
+#include "games/arcade/common/AudioManagerBattleSea.h"
 #include "games/arcade/common/Seats.h"
 #include "games/arcade/common/SmallComponents.h"
 #include "hub/effects/TweenStore.h"
@@ -140,6 +141,46 @@ TEST_F(ArcadeCommonTest, SecondSoundPlayerRemovesItselfAndTheFirstHoldsToTheSoun
     ASSERT_FALSE(Orvex::AudioSetting::IsSoundOn());
     first->Play(first->pick);
     EXPECT_FALSE(first->Source->isPlaying()) << "sound off means silence, for the shared player too";
+}
+
+TEST_F(ArcadeCommonTest, TheSeaBattlesSoundPlayerIsOnePerSceneAndHoldsToTheSoundSetting) {
+    using BriskoGames::BattleSea::AudioManagerBattleSea;
+    auto make = [](const char* name) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        auto* player = go->AddComponent<AudioManagerBattleSea>();
+        player->Source = go->AddComponent<engine::AudioSource>();
+        player->hitShip = engine::AudioClip::Generate("hitShip");
+        return player;
+    };
+    AudioManagerBattleSea* first = make("Sounds");
+    engine::Ref<AudioManagerBattleSea> second = make("Sounds again");
+    driver.Step(1);
+    EXPECT_FALSE(second);
+    ASSERT_EQ(AudioManagerBattleSea::instance.get(), first);
+    AudioManagerBattleSea::PlayShared(&AudioManagerBattleSea::hitShip);
+    EXPECT_TRUE(first->Source->isPlaying());
+    first->Source->Stop();
+    Orvex::AudioSetting::ToggleSound();
+    AudioManagerBattleSea::PlayShared(&AudioManagerBattleSea::hitShip);
+    EXPECT_FALSE(first->Source->isPlaying());
+    AudioManagerBattleSea::PlayShared(&AudioManagerBattleSea::pullString);  // no clip: nothing
+}
+
+TEST(ArcadeSeats, PeopleTakeTheirSeatsAndTheComputerTheRest) {
+    struct Case { int people; std::array<bool, 4> person, computer; };
+    const Case cases[] = {
+        {1, {true, false, false, false}, {false, true, true, true}},
+        {2, {true, true, false, false}, {false, false, true, true}},
+        {3, {true, true, false, true}, {false, false, true, false}},  // the computer plays seat 2
+        {4, {true, true, true, true}, {false, false, false, false}},
+        {0, {}, {}},
+        {5, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const SeatLayout l = PeopleAndComputers(c.people);
+        EXPECT_EQ(l.person, c.person) << c.people;
+        EXPECT_EQ(l.computer, c.computer) << c.people;
+    }
 }
 
 TEST_F(ArcadeCommonTest, SingletonRegistersAnewOnReplay) {
