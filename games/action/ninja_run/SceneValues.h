@@ -46,8 +46,9 @@ inline constexpr std::array<engine::Vector2, 4> kButtonPos{engine::Vector2{-330,
                                                            engine::Vector2{330, -600}, engine::Vector2{-330, 640}};
 inline constexpr float kButtonSize = 200;
 inline constexpr float kButtonFace = 120;  // the face springs to 140 when pressed
-// the shell's pause button and next-game panel on the plain sky above the track, right of red's
-// button
-inline constexpr float kPauseY = 820, kNextGameY = 480;
+// the shell's pause button on the plain sky above the track, right of red's button; the next-game
+// panel below the track, midway between the bottom seats' buttons (above the track it lay over
+// red's button)
+inline constexpr float kPauseY = 820, kNextGameY = -600, kNextGameX = 540;
 
 }  // namespace MultiplayerGames::NinjaRun

@@ -110,7 +110,7 @@ TapButton* SeatButton(int seat, engine::Transform* canvas) {
 
 void BuildNinjaRunScene(engine::Scene&) {
     engine::Camera* cam = SceneKit::MainCamera2D({.background = Hex(kSkyHex), .orthographicSize = kCameraOrthographicSize});
-    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = kPauseY, .nextGameY = kNextGameY});
+    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = kPauseY, .nextGameY = kNextGameY, .nextGameX = kNextGameX});
     engine::GameObject::Create("Effects")->AddComponent<CommonEffectRandomizer>();
     Track();
     engine::Physics2D::IgnoreLayerCollision(kRunnerLayer, kRunnerLayer);

@@ -144,7 +144,7 @@ StationaryController* ArrowSet(const std::string& name, engine::Transform* paren
 void BuildArcheryScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kBackgroundColor, .orthographicSize = SV::kCameraOrthographicSize,
                             .position = SV::kCameraPosition});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 450, .nextGameScale = 0.6f});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     engine::GameObject::Create("Effects")->AddComponent<CommonEffectRandomizer>();
 

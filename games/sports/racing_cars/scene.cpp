@@ -108,7 +108,7 @@ CarController* Car(const std::string& name, bool red, engine::Joystick* stick, e
 void BuildRacingCarsScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kLooks[0].ground, .orthographicSize = SV::kCameraOrthographicSize,
                             .position = SV::kCameraPosition});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 857, .nextGameScale = 0.6f, .nextGameX = 700});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     engine::GameObject::Create("Effects")->AddComponent<CommonEffectRandomizer>();
 
