@@ -46,7 +46,7 @@ struct Target {
         surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         ren = SDL_CreateSoftwareRenderer(surf);
         Screen::Set(w, h);
-        Graphics::SetTarget(ren, w, h);
+        Graphics::SetTarget(ren, w, h, surf);
         RenderPipeline::Install();
     }
     ~Target() {

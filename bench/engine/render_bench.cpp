@@ -23,7 +23,7 @@ static void BM_Frame2000Sprites200Ui(benchmark::State& state) {
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surf);
     Screen::Set(W, H);
-    Graphics::SetTarget(ren, W, H);
+    Graphics::SetTarget(ren, W, H, surf);
     RenderPipeline::Install();
     UISystem::Install();
     GameObject* cg = GameObject::Create("Cam");

@@ -47,7 +47,7 @@ void BM_FramesWhileEngineSearches(benchmark::State& state) {
     for (auto _ : state) {
         engine::Runtime::Reset(1);
         engine::Screen::Set(width, height);
-        engine::Graphics::SetTarget(renderer, width, height);
+        engine::Graphics::SetTarget(renderer, width, height, surface);
         engine::SceneManager::LoadNow("ChessAI");
         engine::Runtime::Frame(1.0 / 60);
         auto* manager = engine::FindObjectOfType<Chess::Game::GameManager>();

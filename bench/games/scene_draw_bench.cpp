@@ -31,26 +31,7 @@
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
-
-struct Target {
-    SDL_Surface* surf = nullptr;
-    SDL_Renderer* ren = nullptr;
-    Target() {
-        surf = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-        ren = SDL_CreateSoftwareRenderer(surf);
-        engine::Screen::Set(kW, kH);
-        engine::Graphics::SetTarget(ren, kW, kH);
-        engine::RenderPipeline::Install();
-    }
-    ~Target() {
-        engine::Graphics::SetTarget(nullptr, 0, 0);
-        SDL_DestroyRenderer(ren);
-        SDL_FreeSurface(surf);
-    }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
-};
+using Target = benchsupport::SoftwareTarget;
 
 // The scene loaded and played on past its count-down, with a turn banner up.
 bool LoadScene(const std::string& name) {

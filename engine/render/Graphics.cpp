@@ -1,6 +1,9 @@
 #include "engine/render/Graphics.h"
 
 #include <SDL.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +16,8 @@ namespace engine {
 namespace {
 struct GState {
     SDL_Renderer* r = nullptr;
+    SDL_Surface* surface = nullptr;  // the software renderer's own pixels, when given
+    int alphaByte = -1;              // where a pixel of `surface` keeps its alpha; -1: blend through SDL
     int w = 0, h = 0;
     struct Entry { SDL_Texture* tex; unsigned long long version; };
     std::unordered_map<Texture2D*, Entry> cache;
@@ -118,17 +123,26 @@ SDL_Texture* Upload(Texture2D* t) {
 }
 }  // namespace
 
-void Graphics::SetTarget(void* r, int w, int h) {
+void Graphics::SetTarget(void* r, int w, int h, void* softwareSurface) {
     auto& g = G();
     if (g.r != r) ForgetAll();
     g.r = static_cast<SDL_Renderer*>(r);
     g.w = w;
     g.h = h;
     g.software = false;
+    g.surface = nullptr;
+    g.alphaByte = -1;
     if (g.r) {
         SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
         SDL_RendererInfo info;
         g.software = SDL_GetRendererInfo(g.r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        auto* s = static_cast<SDL_Surface*>(softwareSurface);
+        // four bytes a pixel with an alpha byte of its own; anything else stays with SDL
+        if (g.software && s && s->format->BytesPerPixel == 4 && s->format->Amask != 0 && s->format->Ashift % 8 == 0 &&
+            s->w >= w && s->h >= h && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+            g.surface = s;
+            g.alphaByte = s->format->Ashift / 8;
+        }
     }
 }
 void* Graphics::Target() { return G().r; }
@@ -276,6 +290,55 @@ SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw
     return tex;
 }
 
+// A see-through colour over `r` of the software surface, with SDL's own arithmetic (each
+// channel d·(255 − a)/255 + c·a/255, alpha d·(255 − a)/255 + a), so the pixels are the ones
+// SDL's blended fill leaves.
+void BlendFill(GState& g, const SDL_Rect& r, SDL_Color c) {
+    SDL_RenderFlush(g.r);  // what was queued before lies under the fill
+    SDL_Surface* s = g.surface;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    const unsigned a = c.a, inva = 255u - a;
+    uint8_t add[4] = {0, 0, 0, 0};
+    add[g.alphaByte] = static_cast<uint8_t>(a);
+    // colour bytes in memory order: the format's shifts say which byte holds which channel
+    const SDL_PixelFormat* f = s->format;
+    const unsigned channel[3] = {c.r, c.g, c.b};
+    const int shift[3] = {f->Rshift, f->Gshift, f->Bshift};
+    for (int i = 0; i < 3; ++i) add[shift[i] / 8] = static_cast<uint8_t>(channel[i] * a / 255u);
+    uint32_t added;
+    std::memcpy(&added, add, 4);
+    // the box in locals: the pixels may alias an int, which would reload the bounds every pixel
+    const int x0 = r.x, y0 = r.y, w = r.w, h = r.h, pitch = s->pitch;
+    uint8_t* const base = static_cast<uint8_t*>(s->pixels);
+    for (int y = y0; y < y0 + h; ++y) {
+        auto* p = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(y) * pitch) + x0;
+        int x = 0;
+#ifdef __SSE2__
+        // four pixels at a time, each byte widened to 16 bits: d·(255 − a) <= 65025, and
+        // (t + 1 + (t >> 8)) >> 8 is t / 255 over that range; keep + add never passes 255
+        const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+        const __m128i factor = _mm_set1_epi16(static_cast<short>(inva));
+        const __m128i plus = _mm_set1_epi32(static_cast<int>(added));
+        const auto keep = [&](__m128i bytes) {
+            const __m128i t = _mm_mullo_epi16(bytes, factor);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+        };
+        for (; x + 4 <= w; x += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+            const __m128i lo = keep(_mm_unpacklo_epi8(v, zero)), hi = keep(_mm_unpackhi_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), plus));
+        }
+#endif
+        for (; x < w; ++x) {
+            uint8_t b[4];
+            std::memcpy(b, &p[x], 4);
+            for (int k = 0; k < 4; ++k) b[k] = static_cast<uint8_t>(b[k] * inva / 255u + add[k]);
+            std::memcpy(&p[x], b, 4);
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 // The target's pixels that can be drawn on: the clip, within the target.
 SDL_Rect Drawable(const GState& g) {
     SDL_Rect full{0, 0, g.w, g.h}, out = full;
@@ -297,7 +360,13 @@ bool DrawRectangle(GState& g, Texture2D* t, SDL_Texture* st, int tl, int br) {
     if (!SDL_IntersectRect(&dst, &screen, &shown)) return true;
     const SDL_Rect part{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};  // within dst
     const SDL_Color c = a.color;
+    if (c.a == 0) return true;  // leaves every pixel as it was
     if (!t || !st) {
+        if (c.a != 255 && g.surface) {
+            BlendFill(g, shown, c);
+            Record(Graphics::SdlCall::Kind::Fill, nullptr, nullptr, &shown, c, true);
+            return true;
+        }
         SDL_SetRenderDrawBlendMode(g.r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(g.r, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(g.r, &shown);

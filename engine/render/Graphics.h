@@ -18,7 +18,10 @@ struct DrawVertex {
 class Graphics {
 public:
     // `sdlRenderer` is an SDL_Renderer*; null detaches. Width/height are the output in pixels.
-    static void SetTarget(void* sdlRenderer, int width, int height);
+    // `softwareSurface`, the SDL_Surface* a software renderer was made on (when the caller has
+    // it): see-through fills are then blended into it directly, as SDL would blend them but many
+    // times faster (the dim behind a card or the loading curtain covers the whole screen).
+    static void SetTarget(void* sdlRenderer, int width, int height, void* softwareSurface = nullptr);
     static void* Target();
     static bool HasTarget();
     static int targetWidth();

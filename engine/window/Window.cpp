@@ -97,7 +97,7 @@ bool Window::RenderToPng(const std::string& file, int w, int h, int frames, doub
         return false;
     }
     Screen::Set(w, h, Screen::dpi);
-    Graphics::SetTarget(r, w, h);
+    Graphics::SetTarget(r, w, h, surf);
     for (int i = 0; i < std::max(1, frames); ++i) Runtime::Frame(step);
     bool ok = IMG_SavePNG(surf, file.c_str()) == 0;
     if (!ok) Log::Error("Screenshot: cannot write " + file + ": " + IMG_GetError());

@@ -30,7 +30,7 @@ public:
         p.h_ = engine::Screen::height;
         SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, p.w_, p.h_, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surf);
-        engine::Graphics::SetTarget(ren, p.w_, p.h_);
+        engine::Graphics::SetTarget(ren, p.w_, p.h_, surf);
         engine::RenderPipeline::Install();
         engine::RenderPipeline::RenderFrame();
         engine::Graphics::SetTarget(nullptr, 0, 0);

@@ -17,7 +17,7 @@ struct Offscreen {
         surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         ren = SDL_CreateSoftwareRenderer(surf);
         engine::Screen::Set(w, h);
-        engine::Graphics::SetTarget(ren, w, h);
+        engine::Graphics::SetTarget(ren, w, h, surf);
         engine::RenderPipeline::Install();
     }
     ~Offscreen() {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
@@ -287,4 +289,56 @@ TEST(Drawing, QuadsFarLargerThanTheScreenAreCutToItOnTheSamePixels) {
     // wholly off the screen: nothing is drawn
     const auto none = DrawOne(tex.get(), 100, 100, 3000, 3000, false);
     for (const Color32& p : none) ASSERT_EQ(p.r + p.g + p.b, 0);
+}
+
+// See-through fills blended straight into the software renderer's surface leave the very bytes
+// SDL's own blended fill leaves (colour and alpha, every alpha, inside the clip only); a fill
+// with alpha 0 changes nothing.
+TEST(Drawing, SeeThroughFillsOnTheSurfaceLeaveSdlsPixels) {
+    testsupport::Driver d;
+    constexpr int kW = 64, kH = 48;
+    // every byte value under the fill, in each channel
+    auto paint = [](SDL_Surface* s) {
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                const int i = y * kW + x;
+                p[0] = static_cast<uint8_t>(i);
+                p[1] = static_cast<uint8_t>(i * 7 + 3);
+                p[2] = static_cast<uint8_t>(i * 13 + 5);
+                p[3] = static_cast<uint8_t>(i * 29 + 11);
+            }
+    };
+    auto draw = [&](bool direct, Color c, const Rect* clip) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+        paint(s);
+        Graphics::SetTarget(r, kW, kH, direct ? s : nullptr);
+        Graphics::SetClip(clip);
+        const Vector2 q[4] = {{5, 4}, {57, 4}, {57, 44}, {5, 44}};
+        Graphics::DrawQuad(nullptr, q, Rect(0, 0, 1, 1), c);
+        Graphics::SetClip(nullptr);
+        SDL_RenderFlush(r);
+        std::vector<uint8_t> bytes(static_cast<size_t>(kW * kH * 4));
+        for (int y = 0; y < kH; ++y)
+            std::memcpy(&bytes[static_cast<size_t>(y * kW * 4)], static_cast<uint8_t*>(s->pixels) + y * s->pitch, kW * 4);
+        Graphics::SetTarget(nullptr, 0, 0);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(s);
+        return bytes;
+    };
+    const Rect clip(20, 10, 30, 20);
+    for (int a : {1, 64, 127, 128, 199, 217, 254}) {
+        for (Color c : {Color::black(), Color::white(), Color(0.9f, 0.35f, 0.1f)}) {
+            c.a = static_cast<float>(a) / 255;
+            SCOPED_TRACE(testing::Message() << "alpha " << a << " colour " << c.r << "," << c.g << "," << c.b);
+            EXPECT_EQ(draw(true, c, nullptr), draw(false, c, nullptr));
+            EXPECT_EQ(draw(true, c, &clip), draw(false, c, &clip));
+        }
+    }
+    const std::vector<uint8_t> untouched = draw(false, Color(1, 1, 1, 0), nullptr);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    paint(s);
+    EXPECT_EQ(0, std::memcmp(untouched.data(), s->pixels, untouched.size()));
+    SDL_FreeSurface(s);
 }
