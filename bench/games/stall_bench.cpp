@@ -10,10 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <vector>
-#include "engine/render/Graphics.h"
-#include <cstdio>
-#include <cstdlib>
 
 #include "bench/games/SceneBenchMain.h"
 #include "engine/core/GameObject.h"
@@ -94,18 +90,8 @@ void BM_SceneSwitch(benchmark::State& state, const std::string& name) {
         double longest = 0;
         int after = 0;
         for (int i = 0; i < 600 && after < 30; ++i) {
-            std::vector<engine::Graphics::SdlCall> calls;
-            if (getenv("STALL_TRACE") && (i == 1 || i == 6 || i == 2)) engine::Graphics::sdlRecorder = &calls;
-            double ft = TimedFrame(target.ren);
-            engine::Graphics::sdlRecorder = nullptr;
-            for (auto& c : calls) {
-                long area = long(c.dst[2]) * c.dst[3];
-                bool scaled = c.kind == engine::Graphics::SdlCall::Kind::Copy && (c.src[2] != c.dst[2] || c.src[3] != c.dst[3]);
-                if (area > 20000 || scaled || c.kind == engine::Graphics::SdlCall::Kind::Geometry)
-                    fprintf(stderr, "  kind=%d src=%dx%d dst=%d,%d %dx%d blend=%d a=%d scaled=%d v=%zu\n", int(c.kind), c.src[2], c.src[3], c.dst[0], c.dst[1], c.dst[2], c.dst[3], c.blend, c.color.a, scaled, c.vertices.size());
-            }
+            const double ft = TimedFrame(target.ren);
             longest = std::max(longest, ft);
-            if (getenv("STALL_TRACE") && ft > 0.008) fprintf(stderr, "frame %d %.1f ms scene=%s\n", i, ft*1e3, engine::SceneManager::GetActiveScene().name().c_str());
             if (engine::SceneManager::GetActiveScene().name() == name) ++after;
         }
         if (after == 0) {

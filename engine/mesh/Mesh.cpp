@@ -89,7 +89,8 @@ std::vector<Vector2> Arc(Vector2 centre, float r, float fromDeg, float toDeg, in
 }
 }  // namespace
 
-std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
+namespace {
+std::shared_ptr<Mesh> BuildPrimitive(PrimitiveType type) {
     auto m = std::make_shared<Mesh>();
     constexpr int kSegments = 24;
     switch (type) {
@@ -138,6 +139,16 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
     m->RecalculateNormals();
     m->RecalculateBounds();
     return m;
+}
+}  // namespace
+
+// Each shape is worked out once; a copy of its vectors is far cheaper than the trigonometry
+// and normals again (a 3D board builds hundreds of them in its first frame).
+std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
+    static std::shared_ptr<const Mesh> made[6];
+    auto& proto = made[static_cast<int>(type)];
+    if (!proto) proto = BuildPrimitive(type);
+    return std::make_shared<Mesh>(*proto);
 }
 
 }  // namespace engine
