@@ -106,24 +106,45 @@ namespace {
 
 // Fills each pixel from the shape's signed distance; the distance function is the caller's own
 // type, so the per-pixel call inlines. Only the thin band between fill and outline mixes colours
-// per pixel; the two plain colours are made once, the same way.
+// per pixel; the two plain colours are made once, the same way. Every distance here changes by
+// at most the step taken (true distances, or ones shrunk along an axis), so a tile whose centre
+// lies far enough inside takes the inner colour whole and one far enough outside is left clear,
+// with the very pixels the per-pixel test would give: most of a large panel is never measured.
 template <class Sdf>
 void FillShape(std::vector<Color32>& px, int w, int h, const ShapeSpec& s, float outlineW, const Sdf& sdf) {
     const Color32 fill(s.color);
     const Color32 inner(Color::Lerp(s.color, s.outline, 0.f)), edge(Color::Lerp(s.color, s.outline, 1.f));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Vector2 p{x + 0.5f - w / 2.f, y + 0.5f - h / 2.f};
-            float d = sdf(p);
-            float cover = std::clamp(0.5f - d, 0.f, 1.f);
-            if (cover <= 0) continue;
-            Color32 c = fill;
-            if (outlineW > 0) {
-                float t = std::clamp(d + outlineW + 0.5f, 0.f, 1.f);  // 1 near the edge
-                c = t <= 0 ? inner : t >= 1 ? edge : Color32(Color::Lerp(s.color, s.outline, t));
+    const Color32 solid = outlineW > 0 ? inner : fill;
+    auto pixel = [&](int x, int y) {
+        Vector2 p{x + 0.5f - w / 2.f, y + 0.5f - h / 2.f};
+        float d = sdf(p);
+        float cover = std::clamp(0.5f - d, 0.f, 1.f);
+        if (cover <= 0) return;
+        Color32 c = fill;
+        if (outlineW > 0) {
+            float t = std::clamp(d + outlineW + 0.5f, 0.f, 1.f);  // 1 near the edge
+            c = t <= 0 ? inner : t >= 1 ? edge : Color32(Color::Lerp(s.color, s.outline, t));
+        }
+        c.a = static_cast<uint8_t>(c.a * cover);
+        px[static_cast<size_t>(y) * w + x] = c;
+    };
+    constexpr int kTile = 8;
+    // from a tile's centre to its farthest pixel centre, and a pixel more for rounding
+    const float reach = std::sqrt(2.f) * (kTile - 1) / 2 + 1;
+    const float solidBelow = -(outlineW + 0.5f) - reach, clearAbove = 0.5f + reach;
+    for (int ty = 0; ty < h; ty += kTile)
+        for (int tx = 0; tx < w; tx += kTile) {
+            const int x1 = std::min(w, tx + kTile), y1 = std::min(h, ty + kTile);
+            if (x1 - tx == kTile && y1 - ty == kTile) {
+                const float d = sdf(Vector2{tx + kTile / 2.f - w / 2.f, ty + kTile / 2.f - h / 2.f});
+                if (d > clearAbove) continue;
+                if (d < solidBelow) {
+                    for (int y = ty; y < y1; ++y) std::fill_n(&px[static_cast<size_t>(y) * w + tx], kTile, solid);
+                    continue;
+                }
             }
-            c.a = static_cast<uint8_t>(c.a * cover);
-            px[static_cast<size_t>(y) * w + x] = c;
+            for (int y = ty; y < y1; ++y)
+                for (int x = tx; x < x1; ++x) pixel(x, y);
         }
 }
 
