@@ -19,6 +19,7 @@
 #include "games/reflex/math_quiz/scene.h"
 #include "games/reflex/piggy_fight/scene.h"
 #include "games/reflex/pull_the_rope/scene.h"
+#include "games/reflex/rock_paper_scissors/scene.h"
 #include "games/reflex/spin_war/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/asteroids/scene.h"
@@ -115,6 +116,7 @@ void RegisterAllModules() {
     MultiplayerGames::LumberJack::RegisterLumberJack();
     MultiplayerGames::MathQuiz::RegisterMathQuiz();
     MultiplayerGames::PullTheRopeScene::RegisterPullTheRope();
+    MultiplayerGames::RockPaperScissors::RegisterRockPaperScissors();
     MultiplayerGames::SpinWarScene::RegisterSpinWar();
     MultiplayerGames::ColorChange::RegisterColorChange();
     MultiplayerGames::ChickenRace::RegisterChickenRace();
