@@ -20,6 +20,7 @@
 #include "games/reflex/piggy_fight/scene.h"
 #include "games/reflex/pull_the_rope/scene.h"
 #include "games/reflex/rock_paper_scissors/scene.h"
+#include "games/reflex/card_harmony/scene.h"
 #include "games/action/duel/scene.h"
 #include "games/reflex/spin_war/scene.h"
 #include "games/action/traffic/scene.h"
@@ -119,6 +120,7 @@ void RegisterAllModules() {
     MultiplayerGames::PullTheRopeScene::RegisterPullTheRope();
     MultiplayerGames::RockPaperScissors::RegisterRockPaperScissors();
     MultiplayerGames::Duel::RegisterDuel();
+    MultiplayerGames::CardHarmony::RegisterCardHarmony();
     MultiplayerGames::SpinWarScene::RegisterSpinWar();
     MultiplayerGames::ColorChange::RegisterColorChange();
     MultiplayerGames::ChickenRace::RegisterChickenRace();
