@@ -22,6 +22,7 @@
 #include "games/reflex/rock_paper_scissors/scene.h"
 #include "games/reflex/card_harmony/scene.h"
 #include "games/action/duel/scene.h"
+#include "games/action/crown_run/scene.h"
 #include "games/reflex/spin_war/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/asteroids/scene.h"
@@ -121,6 +122,7 @@ void RegisterAllModules() {
     MultiplayerGames::RockPaperScissors::RegisterRockPaperScissors();
     MultiplayerGames::Duel::RegisterDuel();
     MultiplayerGames::CardHarmony::RegisterCardHarmony();
+    MultiplayerGames::CrownRun::RegisterCrownRun();
     MultiplayerGames::SpinWarScene::RegisterSpinWar();
     MultiplayerGames::ColorChange::RegisterColorChange();
     MultiplayerGames::ChickenRace::RegisterChickenRace();
