@@ -64,6 +64,9 @@ inline constexpr engine::Vector2 kRedStick{0, 720};
 inline constexpr float kStickRadius = 60;
 // The pause button at the right edge between the arena's top and the top score chip.
 inline constexpr float kPauseY = 680;
+// The next-game panel, smaller, at the right edge below the arena.
+inline constexpr float kNextGameY = -690;
+inline constexpr float kNextGameScale = 0.6f;
 
 inline constexpr const char* kPopSoundPath = "Sounds/CrownRun/pop";
 

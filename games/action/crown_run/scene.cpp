@@ -31,8 +31,10 @@ namespace SV = SceneValues;
 engine::GameObject* Box(const std::string& name, engine::Vector2 centre, engine::Vector2 size, engine::Color color, int order, bool trigger) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetPosition({centre.x, centre.y, 0});
-    SceneKit::AddSprite(go, SceneKit::WorldShape(engine::ShapeKind::Rectangle, color, size.y, "CrownRun/" + name, engine::Color::clear(), size.x / size.y),
-                        order);
+    // a square picture stretched on a child, for shapes longer than a picture's aspect goes
+    engine::GameObject* look = engine::GameObject::Create("Look", go->transform());
+    look->transform()->SetLocalScale({size.x / size.y, 1, 1});
+    SceneKit::AddSprite(look, SceneKit::WorldShape(engine::ShapeKind::Rectangle, color, size.y, "CrownRun/" + name), order);
     auto* box = go->AddComponent<engine::BoxCollider2D>();
     box->SetSize(size);
     box->SetIsTrigger(trigger);
@@ -54,6 +56,8 @@ PlayerController* Runner(bool red, const std::shared_ptr<engine::AnimatorControl
     engine::GameObject* arrow = engine::GameObject::Create("Arrow", go->transform());
     engine::GameObject* tip = engine::GameObject::Create("Tip", arrow->transform());
     tip->transform()->SetLocalPosition({0, SV::kArrowReach, 0});
+    // the arrow picture points along x; the arrow turns its up axis to the crown
+    tip->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, 90));
     SceneKit::AddSprite(tip, SceneKit::WorldShape(engine::ShapeKind::Arrow, SV::kGold, 0.3f, "CrownRun/Arrow", SV::kOutline), SV::kPlayerOrder + 1);
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(0);
@@ -84,14 +88,14 @@ engine::Transform* Crown() {
 
 void BuildCrownRunScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kBackground});
-    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = SV::kPauseY, .nextGameY = SV::kPauseY - 180, .nextGameScale = 0.6f});
+    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = SV::kPauseY, .nextGameY = SV::kNextGameY, .nextGameScale = SV::kNextGameScale});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     engine::GameObject::Create("Effects")->AddComponent<CommonEffectRandomizer>();
 
     const float w = SV::kArenaHalfWidth, h = SV::kArenaHalfHeight, t = SV::kWallThickness;
     engine::GameObject* field = engine::GameObject::Create("Field");
-    SceneKit::AddSprite(field, SceneKit::WorldShape(engine::ShapeKind::Rectangle, SV::kGrass, 2 * h, "CrownRun/Field", engine::Color::clear(), w / h),
-                        SV::kGroundOrder);
+    field->transform()->SetLocalScale({w / h, 1, 1});
+    SceneKit::AddSprite(field, SceneKit::WorldShape(engine::ShapeKind::Rectangle, SV::kGrass, 2 * h, "CrownRun/Field"), SV::kGroundOrder);
     Box("WallLeft", {-w - t / 2, 0}, {t, 2 * h + 2 * t}, SV::kWall, SV::kGroundOrder, false);
     Box("WallRight", {w + t / 2, 0}, {t, 2 * h + 2 * t}, SV::kWall, SV::kGroundOrder, false);
     Box("WallBottom", {0, -h - t / 2}, {2 * w, t}, SV::kWall, SV::kGroundOrder, false);

@@ -11,6 +11,9 @@ inline constexpr const char* kSceneName = "Duel";
 
 inline constexpr engine::Color kSand{0.93f, 0.8f, 0.55f, 1};
 inline constexpr engine::Color kLineColor{0.6f, 0.42f, 0.25f, 1};
+// The middle line across the whole view.
+inline constexpr float kLineWidth = 0.06f;
+inline constexpr float kLineLength = 12;
 inline constexpr engine::Color kBlue{0.2f, 0.4f, 0.85f, 1};
 inline constexpr engine::Color kRed{0.85f, 0.25f, 0.22f, 1};
 inline constexpr engine::Color kOutline{0.09f, 0.1f, 0.14f, 1};
@@ -47,6 +50,9 @@ inline constexpr engine::Color kLightOff{0.45f, 0.42f, 0.4f, 1};
 inline constexpr float kMarkY = 384;
 inline constexpr float kMarkSize = 220;
 inline constexpr engine::Color kMarkColor{0.9f, 0.1f, 0.1f, 1};
+
+// The next-game panel at the right edge in blue's half, clear of red's lights.
+inline constexpr float kNextGameY = -400;
 
 // The sounds: files of these names under resources/ when added, else generated stand-ins.
 inline constexpr const char* kGunShotPath = "Sounds/Duel/gunshot";

@@ -53,9 +53,9 @@ engine::Transform* Zone(const std::string& name, float y) {
 void BuildDuelScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kSand});
     engine::GameObject* line = engine::GameObject::Create("MiddleLine");
-    SceneKit::AddSprite(line, SceneKit::WorldShape(engine::ShapeKind::Rectangle, SV::kLineColor, 0.06f, "Duel/Line", engine::Color::clear(), 150),
-                        SV::kGroundOrder);
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    line->transform()->SetLocalScale({SV::kLineLength / SV::kLineWidth, 1, 1});
+    SceneKit::AddSprite(line, SceneKit::WorldShape(engine::ShapeKind::Rectangle, SV::kLineColor, SV::kLineWidth, "Duel/Line"), SV::kGroundOrder);
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = SV::kNextGameY});
     engine::RectTransform* board = SceneKit::Stretch("Board", canvas->transform());
     board->SetAsFirstSibling();
     WidgetScene::AddScoreboard(canvas->transform(), 2);

@@ -26,6 +26,11 @@ inline constexpr float kSpacing = 1.6f;
 inline constexpr float kGridY = 0.2f;
 inline constexpr int kCardOrder = 5;
 
+// The grid leaves the right edge free only above it (the next-game panel) and below it (the
+// pause button).
+inline constexpr float kPauseY = -600;
+inline constexpr float kNextGameY = 630;
+
 inline constexpr int kPictures = 8;
 inline constexpr engine::Color kBack{0.12f, 0.18f, 0.45f, 1};
 inline constexpr engine::Color kEdge{0.98f, 0.95f, 0.85f, 1};

@@ -59,7 +59,7 @@ engine::GameObject* BuildCard(int picture) {
 
 void BuildCardHarmonyScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kFelt, .orthographicSize = SV::kOrthographicSize});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = SV::kPauseY, .nextGameY = SV::kNextGameY});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     WidgetScene::AddPlayersTurn(canvas->transform());
 

@@ -13,6 +13,10 @@ inline constexpr const char* kRoundCountDownPath = "RockPaperScissors/RoundCount
 inline constexpr engine::Color kBackground{0.96f, 0.9f, 0.78f, 1};
 inline constexpr engine::Color kBlueHalf{0.82f, 0.88f, 1, 1};
 inline constexpr engine::Color kRedHalf{1, 0.85f, 0.83f, 1};
+// Each half's ground: half the view's 10 units, and wide enough for any window shape.
+inline constexpr float kGroundHeight = 5;
+inline constexpr float kGroundAspect = 4;
+inline constexpr int kGroundOrder = 0;
 inline constexpr engine::Color kBlue{0.2f, 0.4f, 0.85f, 1};
 inline constexpr engine::Color kRed{0.85f, 0.25f, 0.22f, 1};
 inline constexpr engine::Color kOutline{0.09f, 0.1f, 0.14f, 1};
@@ -27,6 +31,11 @@ inline constexpr engine::Vector2 kPanelSize{800, 230};
 inline constexpr float kHiddenY = -(kPanelSlotY + kPanelSize.y);
 inline constexpr float kSignSize = 200;
 inline constexpr float kSignSpacing = 260;
+
+// The pause button and the next-game panel at the right edge beside the hands, between the
+// panels, one in each half.
+inline constexpr float kPauseY = 300;
+inline constexpr float kNextGameY = -200;
 
 // The hands stand in each half and reach 1 unit towards the middle, where they meet.
 inline constexpr float kHandY = 1.5f;

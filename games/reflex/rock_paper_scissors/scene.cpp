@@ -56,7 +56,6 @@ engine::SpritePtr HandPicture(int sign, engine::Color fill, const std::string& s
 UISection* BuildPanel(engine::Transform* board, bool red, std::vector<engine::RectTransform*>& buttons) {
     engine::RectTransform* half = SceneKit::Span(red ? "RedHalf" : "BlueHalf", board, {0, red ? 0.5f : 0}, {1, red ? 1.f : 0.5f});
     if (red) SceneKit::FaceTop(half);
-    SceneKit::AddImage(SceneKit::Stretch("Ground", half), engine::Sprites::White(), red ? SV::kRedHalf : SV::kBlueHalf);
     engine::RectTransform* slot = SceneKit::Rect("PanelSlot", half, {0, 0}, {0, SV::kPanelSlotY}, {0.5f, 0});
     engine::RectTransform* panel = SceneKit::Rect(red ? "RedSection" : "BlueSection", slot, SV::kPanelSize, {0, SV::kHiddenY});
     SceneKit::AddImage(panel, SceneKit::Shape(engine::ShapeKind::RoundedRectangle, engine::Color(1, 1, 1, 0.85f), SV::kOutline,
@@ -125,7 +124,16 @@ engine::GameObject* BuildRoundCountDown() {
 
 void BuildRockPaperScissorsScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kBackground});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    // each seat's half of the table, under the hands
+    for (bool red : {false, true}) {
+        engine::GameObject* ground = engine::GameObject::Create(red ? "RedGround" : "BlueGround");
+        ground->transform()->SetPosition({0, red ? SV::kGroundHeight / 2 : -SV::kGroundHeight / 2, 0});
+        SceneKit::AddSprite(ground, SceneKit::WorldShape(engine::ShapeKind::Rectangle, red ? SV::kRedHalf : SV::kBlueHalf, SV::kGroundHeight,
+                                                         red ? "RockPaperScissors/RedGround" : "RockPaperScissors/BlueGround",
+                                                         engine::Color::clear(), SV::kGroundAspect),
+                            SV::kGroundOrder);
+    }
+    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = SV::kPauseY, .nextGameY = SV::kNextGameY});
     engine::RectTransform* board = SceneKit::Stretch("Board", canvas->transform());
     board->SetAsFirstSibling();
     std::vector<engine::RectTransform*> blueButtons, redButtons;

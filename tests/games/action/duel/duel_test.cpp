@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "games/action/duel/DuelBoard.h"
 #include "games/action/duel/DuelLevelManager.h"
 #include "games/action/duel/SceneValues.h"
@@ -66,6 +67,16 @@ TEST_F(DuelTest, TwoPeopleOnTheirKeysToThreeByGoodShots) {
     EXPECT_NEAR(M()->player1->position().y, -DuelLevelManager::kMarkY, 1e-3f);
     EXPECT_NEAR(M()->player2->position().y, DuelLevelManager::kMarkY, 1e-3f);
     EXPECT_TRUE(M()->animator2->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+
+    // each new word pops and slides the board's panels out and back in
+    WaitFor(OnOtherWord);
+    EXPECT_GT(plays[M()->commander->popSound.get()], 0);
+    auto* panel = M()->commander->rectTransforms[0].get();
+    driver->Step(3);
+    EXPECT_NE(panel->anchoredPosition().x, 0) << "sliding";
+    driver->StepSeconds(0.4);
+    EXPECT_EQ(panel->anchoredPosition().x, 0);
+    EXPECT_EQ(M()->commander->texts[1]->text, M()->currentWord) << "both panels read the word";
 
     // first exchange: both press at once on "Shoot": one shot counts
     WaitFor(OnShoot);

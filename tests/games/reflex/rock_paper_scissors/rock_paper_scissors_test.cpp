@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <optional>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "framework/settings/AudioAgent.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -41,7 +45,17 @@ protected:
     void SetUp() override {
         reflextest::Boot(driver);
         RegisterRockPaperScissors();
+        // count each sound the game asks for, then play it as before
+        ops_ = Orvex::AudioAgent::Ops();
+        Orvex::AudioAgent::Ops().play = [this](engine::Component* c) {
+            ++plays[c];
+            if (ops_.play) ops_.play(c);
+        };
+        vibrations_ = engine::Vibration::Count();
     }
+    void TearDown() override { Orvex::AudioAgent::Ops() = ops_; }
+    int Plays(const engine::Component* c) const { return plays.count(c) ? plays.at(c) : 0; }
+    int Vibrations() const { return engine::Vibration::Count() - vibrations_; }
     void Start(LevelMode mode) {
         GameManager::ChangeLevelMode(mode);
         ASSERT_TRUE(driver->LoadScene(SceneValues::kSceneName));
@@ -73,6 +87,11 @@ protected:
         driver->Step(1);
     }
     std::optional<testsupport::Driver> driver;
+    std::map<const engine::Component*, int> plays;
+
+private:
+    Orvex::AudioAgent::SourceOps ops_;
+    int vibrations_ = 0;
 };
 
 TEST_F(RpsScene, RoundsAsPlayedOnTheKeysScoreOrReplay) {
@@ -93,6 +112,10 @@ TEST_F(RpsScene, RoundsAsPlayedOnTheKeysScoreOrReplay) {
         driver->StepSeconds(1);
         EXPECT_EQ(Lm()->p1Score - blue, c.outcome == RoundOutcome::BlueWins ? 1 : 0) << c.blue << " v " << c.red;
         EXPECT_EQ(Lm()->p2Score - red, c.outcome == RoundOutcome::RedWins ? 1 : 0) << c.blue << " v " << c.red;
+        // a round of 3.6 s ticks at its start and every 1.2 s; each reveal vibrates, each point cheers
+        EXPECT_GE(Plays(Lm()->tickSound.get()), 3 * Lm()->rounds);
+        EXPECT_GT(Vibrations(), 0);
+        EXPECT_EQ(Plays(Lm()->cheeringSound.get()), Lm()->p1Score + Lm()->p2Score);
         // the hands: a seat without a sign is greyed out, one with a sign shows it
         const bool greyBlue = c.blue < 0, greyRed = c.red < 0;
         EXPECT_EQ(Lm()->blueHand->hand()->color, greyBlue ? HandController::kGrey : engine::Color::white());
