@@ -2,10 +2,13 @@
 // and a person against the computer; the cool-downs, the turn-back, the deal and the pause.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <utility>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "framework/settings/AudioAgent.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 #include "games/reflex/card_harmony/CardController.h"
@@ -28,7 +31,15 @@ protected:
         reflextest::Boot(driver);
         engine::Physics2D::Install();
         RegisterCardHarmony();
+        // count each sound the game asks for, then play it as before
+        ops_ = Orvex::AudioAgent::Ops();
+        Orvex::AudioAgent::Ops().play = [this](engine::Component* c) {
+            ++plays[c];
+            if (ops_.play) ops_.play(c);
+        };
     }
+    void TearDown() override { Orvex::AudioAgent::Ops() = ops_; }
+    int Plays(const engine::Component* c) const { return plays.count(c) ? plays.at(c) : 0; }
     void Start(LevelMode mode) {
         GameManager::ChangeLevelMode(mode);
         ASSERT_TRUE(driver->LoadScene(SceneValues::kSceneName));
@@ -59,6 +70,10 @@ protected:
     }
     void WaitForTouches() { ASSERT_TRUE(driver->WaitUntil([] { return Over() || Lm()->coolDown < 0; }, 200)); }
     std::optional<testsupport::Driver> driver;
+    std::map<const engine::Component*, int> plays;
+
+private:
+    Orvex::AudioAgent::SourceOps ops_;
 };
 
 TEST_F(CardScene, TheDealPutsEveryCardOnItsSlotFaceDownAndSquareToTheGrid) {
@@ -92,6 +107,8 @@ TEST_F(CardScene, TwoPeopleOnTheMouseCoolDownsMissesAndFourPairsWinOneSecondOn) 
     WaitForTouches();
     ClickSlot(b);
     EXPECT_EQ(Lm()->table.p1Score, 1);
+    EXPECT_EQ(Plays(Lm()->tickSound.get()), 2) << "a tick for each card turned";
+    EXPECT_EQ(Plays(Lm()->pixieDustSound.get()), 0);
     EXPECT_FALSE(Lm()->table.isPlayer2sTurn) << "a pair keeps the turn";
     // within the pair's 2.3 s nothing turns, and the pair flies off
     driver->StepSeconds(1);
@@ -100,6 +117,7 @@ TEST_F(CardScene, TwoPeopleOnTheMouseCoolDownsMissesAndFourPairsWinOneSecondOn) 
     EXPECT_FALSE(Showing(c));
     driver->StepSeconds(1.5);
     EXPECT_EQ(Lm()->cards[static_cast<size_t>(a)].get(), nullptr) << "the pair has flown off";
+    EXPECT_EQ(Plays(Lm()->pixieDustSound.get()), 1) << "with its sound";
 
     // blue misses; a pause between the two cards holds the cool-down and the touches
     WaitForTouches();

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/platform/Platform.h"
 #include "framework/settings/AudioAgent.h"
 #include "engine/render/Renderer.h"
@@ -109,6 +110,14 @@ TEST_F(RpsScene, RoundsAsPlayedOnTheKeysScoreOrReplay) {
         EXPECT_EQ(Lm()->blueSection->selection, c.blue);
         EXPECT_EQ(Lm()->redSection->selection, c.red);
         WaitForReveal();
+        // the point comes at the reveal, or 0.8 s on when both chose; the winner's hand sparkles
+        const bool scored = driver->WaitUntilSeconds([&] { return Lm()->p1Score + Lm()->p2Score != blue + red; }, 1);
+        EXPECT_EQ(scored, c.outcome != RoundOutcome::Replay);
+        driver->Step(2);
+        if (scored) {
+            HandController* winner = (Lm()->p1Score != blue ? Lm()->blueHand : Lm()->redHand).get();
+            EXPECT_GT(winner->particles()->particleCount(), 0) << "the winner's hand sparkles";
+        }
         driver->StepSeconds(1);
         EXPECT_EQ(Lm()->p1Score - blue, c.outcome == RoundOutcome::BlueWins ? 1 : 0) << c.blue << " v " << c.red;
         EXPECT_EQ(Lm()->p2Score - red, c.outcome == RoundOutcome::RedWins ? 1 : 0) << c.blue << " v " << c.red;
