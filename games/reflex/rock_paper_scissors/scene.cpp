@@ -45,10 +45,10 @@ engine::SpritePtr SignPicture(int sign, engine::Color fill, engine::Color edge, 
 
 engine::SpritePtr HandPicture(int sign, engine::Color fill, const std::string& seat) {
     const Sign& s = kSignsLook[sign];
-    engine::ShapeSpec spec = SceneKit::WorldSpec(s.kind, fill, SV::kHandHeight, SV::kOutline);
-    spec.label = s.label;
-    spec.sides = 8;
-    return engine::Sprites::Load("RockPaperScissors/Hand" + seat + s.name, spec);
+    engine::ShapeSpec picture = SceneKit::WorldSpec(s.kind, fill, SV::kHandHeight, SV::kOutline);
+    picture.label = s.label;
+    picture.sides = 8;
+    return engine::Sprites::Load("RockPaperScissors/Hand" + seat + s.name, picture);
 }
 
 // A seat's half, its panel slot and its panel with the three sign buttons, left to right for
