@@ -178,6 +178,18 @@ TEST_F(DuelTest, AResumedWalkInLeavesReadyNoLiveWord) {
     EXPECT_EQ(Shots(), 0);
 }
 
+TEST_F(DuelTest, AFingerHeldThroughTheCountDownFiresOnTheFirstWord) {
+    Start(LevelMode::TWO_PLAYER);
+    driver->TouchDown(0, Half(false));
+    ASSERT_TRUE(driver->WaitUntilSeconds([] { return M()->currentWord != kReady; }, 10));
+    // the shot comes in the first frame that reads the word
+    if (M()->currentWord != kNone) driver->Step(1);
+    EXPECT_EQ(M()->currentWord, kNone);
+    EXPECT_EQ(Shots(), 1);
+    EXPECT_TRUE(M()->penalty == -1 || M()->player1Score == 1);
+    driver->TouchUp(0, Half(false));
+}
+
 TEST_F(DuelTest, AgainstTheComputerAQuickMouseWinsAndTheTopHalfIsNotThePersons) {
     Start(LevelMode::VS_COMPUTER);
     int exchanges = 0;
