@@ -19,6 +19,10 @@
 #include "games/reflex/math_quiz/scene.h"
 #include "games/reflex/piggy_fight/scene.h"
 #include "games/reflex/pull_the_rope/scene.h"
+#include "games/reflex/rock_paper_scissors/scene.h"
+#include "games/reflex/card_harmony/scene.h"
+#include "games/action/duel/scene.h"
+#include "games/action/crown_run/scene.h"
 #include "games/reflex/spin_war/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/asteroids/scene.h"
@@ -115,6 +119,10 @@ void RegisterAllModules() {
     MultiplayerGames::LumberJack::RegisterLumberJack();
     MultiplayerGames::MathQuiz::RegisterMathQuiz();
     MultiplayerGames::PullTheRopeScene::RegisterPullTheRope();
+    MultiplayerGames::RockPaperScissors::RegisterRockPaperScissors();
+    MultiplayerGames::Duel::RegisterDuel();
+    MultiplayerGames::CardHarmony::RegisterCardHarmony();
+    MultiplayerGames::CrownRun::RegisterCrownRun();
     MultiplayerGames::SpinWarScene::RegisterSpinWar();
     MultiplayerGames::ColorChange::RegisterColorChange();
     MultiplayerGames::ChickenRace::RegisterChickenRace();
