@@ -71,6 +71,7 @@
 #include "games/chess/flat/scene.h"
 #include "games/reflex/chicken_race/scene.h"
 #include "games/reflex/color_change/scene.h"
+#include "games/reflex/dont_look/scene.h"
 #include "games/reflex/happy_hippos/scene.h"
 #include "games/reflex/golden_hand/scene.h"
 #include "games/reflex/last_sashimi/scene.h"
@@ -118,6 +119,7 @@ void RegisterAllModules() {
     MultiplayerGames::SpinWarScene::RegisterSpinWar();
     MultiplayerGames::ColorChange::RegisterColorChange();
     MultiplayerGames::ChickenRace::RegisterChickenRace();
+    MultiplayerGames::DontLook::RegisterDontLook();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
