@@ -72,6 +72,7 @@
 #include "games/reflex/chicken_race/scene.h"
 #include "games/reflex/color_change/scene.h"
 #include "games/reflex/dont_look/scene.h"
+#include "games/reflex/strength_test/scene.h"
 #include "games/reflex/happy_hippos/scene.h"
 #include "games/reflex/golden_hand/scene.h"
 #include "games/reflex/last_sashimi/scene.h"
@@ -120,6 +121,7 @@ void RegisterAllModules() {
     MultiplayerGames::ColorChange::RegisterColorChange();
     MultiplayerGames::ChickenRace::RegisterChickenRace();
     MultiplayerGames::DontLook::RegisterDontLook();
+    MultiplayerGames::StrengthTest::RegisterStrengthTest();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
