@@ -73,6 +73,7 @@
 #include "games/reflex/color_change/scene.h"
 #include "games/reflex/dont_look/scene.h"
 #include "games/reflex/strength_test/scene.h"
+#include "games/reflex/whack_a_mole/scene.h"
 #include "games/reflex/happy_hippos/scene.h"
 #include "games/reflex/golden_hand/scene.h"
 #include "games/reflex/last_sashimi/scene.h"
@@ -122,6 +123,7 @@ void RegisterAllModules() {
     MultiplayerGames::ChickenRace::RegisterChickenRace();
     MultiplayerGames::DontLook::RegisterDontLook();
     MultiplayerGames::StrengthTest::RegisterStrengthTest();
+    MultiplayerGames::WhackAMole::RegisterWhackAMole();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();

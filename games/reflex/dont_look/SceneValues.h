@@ -47,7 +47,7 @@ inline constexpr engine::Color kCorrectColor{0.4f, 1, 0.5f, 0.8f};
 inline constexpr float kPadY = -250;
 inline constexpr float kButtonSize = 104;
 inline constexpr float kButtonStep = 112;  // centre to centre in the cross
-inline constexpr int kButtonFont = 70;
+inline constexpr float kButtonArrow = 70;
 inline constexpr engine::Color kRestButton{0.95f, 0.95f, 0.95f, 1};
 inline constexpr engine::Color kOffButton{0.45f, 0.45f, 0.5f, 1};
 inline constexpr engine::Color kButtonInk{0.15f, 0.15f, 0.2f, 1};

@@ -35,11 +35,12 @@ struct Dir {
     const char* glyph;
     engine::SeatKey key;
     engine::Vector2 at;  // place in the cross
+    float turn;          // degrees from the right-pointing arrow
 };
-constexpr Dir kDirs[4] = {{"Left", "\u2190", engine::SeatKey::Left, {-1, 0}},
-                          {"Right", "\u2192", engine::SeatKey::Right, {1, 0}},
-                          {"Up", "\u2191", engine::SeatKey::Up, {0, 1}},
-                          {"Down", "\u2193", engine::SeatKey::Down, {0, -1}}};
+constexpr Dir kDirs[4] = {{"Left", "\u2190", engine::SeatKey::Left, {-1, 0}, 180},
+                          {"Right", "\u2192", engine::SeatKey::Right, {1, 0}, 0},
+                          {"Up", "\u2191", engine::SeatKey::Up, {0, 1}, 90},
+                          {"Down", "\u2193", engine::SeatKey::Down, {0, -1}, -90}};
 
 engine::SpritePtr Picture(engine::ShapeKind kind, engine::Color fill, engine::Color outline, float size, const std::string& label,
                           const std::string& name) {
@@ -99,7 +100,11 @@ Seat BuildSeat(engine::Transform* board, int seat) {
                                                   {d.at.x * SV::kButtonStep, d.at.y * SV::kButtonStep});
         engine::Button* button = UiBuild::AddButton(b, nullptr);
         b->gameObject()->GetComponent<engine::Image>()->sprite = control->defaultSprite;
-        SceneKit::AddText(SceneKit::Stretch("Label", b), d.glyph, SV::kButtonFont, SV::kButtonInk);
+        // the button's own picture changes with its state; its arrow is a picture above it
+        engine::RectTransform* arrow = SceneKit::Rect("Arrow", b, {SV::kButtonArrow, SV::kButtonArrow});
+        arrow->SetLocalRotation(engine::Quaternion::Euler(0, 0, d.turn));
+        SceneKit::AddImage(arrow, Picture(engine::ShapeKind::Arrow, SV::kButtonInk, engine::Color::clear(), SV::kButtonArrow, "",
+                                          std::string("DontLook/ButtonArrow") + d.name));
         control->stateButtonControl.emplace_back(button);
         s.buttons.push_back(b);
     }

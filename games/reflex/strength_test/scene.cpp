@@ -63,7 +63,8 @@ void BuildStrengthTestScene(engine::Scene&) {
     engine::RectTransform* needle = SceneKit::Rect("Kim", dial, SV::kNeedleSize);
     needle->SetPivot({0.5f, 0});
     needle->SetAnchoredPosition({0, 0});
-    engine::Image* kim = SceneKit::AddImage(needle, Look(engine::ShapeKind::RoundedRectangle, SV::kNeedleColor, SV::kNeedleSize, "Needle"));
+    engine::Image* kim = SceneKit::AddImage(needle, Look(engine::ShapeKind::RoundedRectangle, SV::kNeedleColor, SV::kNeedleSize, "Needle",
+                                                                 engine::Color::clear()));
     SceneKit::AddImage(SceneKit::Rect("Hub", dial, {SV::kHubSize, SV::kHubSize}),
                        Look(engine::ShapeKind::Circle, SV::kInk, {SV::kHubSize, SV::kHubSize}, "Hub"));
     engine::Text* txtScore = SceneKit::AddText(SceneKit::Rect("TxtScore", dial, SV::kScoreLabelSize, {0, -SV::kScoreLabelY}), "0",
