@@ -21,6 +21,7 @@
 #include "games/reflex/dont_look/rules/DontLookRules.h"
 #include "games/reflex/dont_look/scene.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SceneKit.h"
 #include "hub/widgets/UiBuild.h"
 #include "tests/games/reflex/ReflexScene.h"
 #include "tests/hub/widgets/GameOverCheck.h"
@@ -275,6 +276,33 @@ TEST_F(DontLookScene, APickAsTheButtonsOpenCounts) {
         scoredBlind = right;
     }
     EXPECT_TRUE(scoredBlind);
+}
+
+}  // namespace
+
+namespace {
+
+// Each seat a person takes has its four direction keys on its buttons (F1 names them); the
+// computer's seat and the seats out of play have none.
+TEST_F(DontLookScene, EachPersonSeatHasItsDirectionKeys) {
+    struct Case {
+        LevelMode mode;
+        int people;
+    } cases[] = {{LevelMode::VS_COMPUTER, 1}, {LevelMode::TWO_PLAYER, 2}, {LevelMode::THREE_PLAYER, 3}, {LevelMode::FOUR_PLAYER, 4}};
+    for (const Case& c : cases) {
+        SetUp();
+        Start(c.mode);
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_EQ(engine::SeatKeys::HasLayout(s), s < c.people) << "seat " << s;
+            if (s < c.people) {
+                auto* pad = engine::GameObject::Find("SeatPad")->GetComponent<SceneKit::SeatPad>();
+                EXPECT_EQ(pad->LayoutOf(s).taps.size(), 4u);
+            }
+        }
+        const std::vector<std::string> help = engine::SeatKeys::HelpLines();
+        ASSERT_EQ(help.size(), static_cast<size_t>(c.people) + 1) << "a title and the people's keys";
+        EXPECT_NE(help[1].find("Left"), std::string::npos) << help[1];
+    }
 }
 
 }  // namespace
