@@ -62,6 +62,9 @@ inline constexpr engine::Vector2 kButtonSize{460, 200};
 inline constexpr engine::Color kButtonColor{0.9f, 0.3f, 0.2f, 1};
 inline constexpr const char* kButtonLabel = "STRIKE!";
 
+// The next-game panel on the right edge beside the strike button, below the hammer.
+inline constexpr float kNextGameY = -540;
+
 // Sounds: files of these names under resources/ when added, else generated stand-ins.
 inline constexpr const char* kHitSoundPath = "Sounds/StrengthTest/hit";
 inline constexpr const char* kHitWeakSoundPath = "Sounds/StrengthTest/hitweak";

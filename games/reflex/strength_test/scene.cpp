@@ -31,7 +31,7 @@ engine::SpritePtr Look(engine::ShapeKind kind, engine::Color fill, engine::Vecto
 
 void BuildStrengthTestScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = SV::kSky});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = SV::kNextGameY});
     engine::RectTransform* board = SceneKit::Stretch("Board", canvas->transform());
     board->SetAsFirstSibling();
 
