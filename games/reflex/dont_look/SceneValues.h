@@ -23,7 +23,6 @@ inline constexpr float kSlotSize = 200;
 inline constexpr float kBobDistance = 14;  // pixels an arrow bobs
 inline constexpr engine::Color kArrowFill{1, 0.85f, 0.3f, 1};
 inline constexpr engine::Color kArrowInk{0.2f, 0.15f, 0.1f, 1};
-inline constexpr int kArrowFont = 150;
 inline constexpr engine::Vector2 kCountSize{260, 200};
 inline constexpr float kCountY = 360;
 inline constexpr int kCountFont = 150;
@@ -41,7 +40,6 @@ inline constexpr float kColumnsX = 60;
 inline constexpr float kScoreY = 170;
 inline constexpr float kFigureY = 10;
 inline constexpr float kFigureSize = 170;
-inline constexpr int kFigureFont = 110;
 inline constexpr float kCorrectSize = 230;  // the glow behind a figure that scored
 inline constexpr engine::Color kCorrectColor{0.4f, 1, 0.5f, 0.8f};
 inline constexpr float kPadY = -250;
