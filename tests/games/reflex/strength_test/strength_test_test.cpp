@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "games/reflex/strength_test/CloudStrengTest.h"
 #include "games/reflex/strength_test/SceneValues.h"
 #include "games/reflex/strength_test/StrengTestManager.h"
 #include "games/reflex/strength_test/rules/StrengthRules.h"
@@ -217,6 +218,31 @@ TEST_F(StrengthScene, AScoreLabelThatIsNoNumberCountsAsZero) {
     const GameResult r = *GameManager::lastResult();
     EXPECT_EQ(r.winner, Player::PLAYER_1);
     EXPECT_EQ(r.scores, (std::array<int, 4>{50, 0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// A cloud drifts to its target anchors in 25 to 29 whole seconds, then starts again from its
+// spawn anchors.
+TEST_F(StrengthScene, CloudsDriftAcrossAndStartAgain) {
+    Start(LevelMode::TWO_PLAYER);
+    auto* rt = static_cast<engine::RectTransform*>(engine::GameObject::Find("Cloud1")->transform());
+    auto* cloud = rt->gameObject()->GetComponent<CloudStrengTest>();
+    float last = rt->anchorMin().x;
+    double back = -1;
+    for (int f = 0; f < 30 * 31 && back < 0; ++f) {
+        driver->Step(1);
+        const float x = rt->anchorMin().x;
+        if (x < last) back = engine::Time::time;
+        last = x;
+    }
+    ASSERT_GT(back, 0) << "the pass ended";
+    EXPECT_GE(back, 25 - 0.1);
+    EXPECT_LE(back, 29 + 0.1);
+    EXPECT_LT(rt->anchorMin().x, cloud->posMinTarget.x) << "a new pass from the spawn";
+    EXPECT_LE(rt->anchorMin().x, 0.05f);
 }
 
 }  // namespace
