@@ -75,6 +75,9 @@
 #include "games/chess/flat/scene.h"
 #include "games/reflex/chicken_race/scene.h"
 #include "games/reflex/color_change/scene.h"
+#include "games/reflex/dont_look/scene.h"
+#include "games/reflex/strength_test/scene.h"
+#include "games/reflex/whack_a_mole/scene.h"
 #include "games/reflex/happy_hippos/scene.h"
 #include "games/reflex/golden_hand/scene.h"
 #include "games/reflex/last_sashimi/scene.h"
@@ -126,6 +129,9 @@ void RegisterAllModules() {
     MultiplayerGames::SpinWarScene::RegisterSpinWar();
     MultiplayerGames::ColorChange::RegisterColorChange();
     MultiplayerGames::ChickenRace::RegisterChickenRace();
+    MultiplayerGames::DontLook::RegisterDontLook();
+    MultiplayerGames::StrengthTest::RegisterStrengthTest();
+    MultiplayerGames::WhackAMole::RegisterWhackAMole();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();

@@ -1,5 +1,5 @@
-// One headless frame of each of piggy fight, lumberjack, math quiz, pull the rope and spin war
-// against the computer, play under way: the computer players run on the main thread, so each
+// One headless frame of each of piggy fight, lumberjack, math quiz, pull the rope, spin war, the
+// direction game, the strength test and whack-a-mole against the computer, play under way: the computer players run on the main thread, so each
 // frame, with their choices in it, must fit one 30 fps frame (33 ms). The budget is 4 ms.
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,7 @@ void BM_ReflexDuelFrame(benchmark::State& state, const std::string& scene) {
 
 int main(int argc, char** argv) {
     return benchsupport::RunSceneBenchmarks(argc, argv, [] {
-        for (const char* scene : {"PiggyFight", "LumberJack", "MathQuiz", "PullTheRope", "SpinWar"})
+        for (const char* scene : {"PiggyFight", "LumberJack", "MathQuiz", "PullTheRope", "SpinWar", "DontLook", "StrengthTest", "WhackAMole"})
             benchmark::RegisterBenchmark(("BM_ReflexDuelFrame/" + std::string(scene)).c_str(), BM_ReflexDuelFrame, std::string(scene))
                 ->Unit(benchmark::kMillisecond);
     });

@@ -456,6 +456,19 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
         g.pending.clear();
         auto flush = [&] {
             if (g.pending.empty()) return;
+            // SDL's software path copies two textured triangles that make an upright box as one
+            // rectangle and loses a quarter turn of the picture: a degenerate triangle between
+            // each pair keeps them triangles (upright pictures never get here, they are copied above)
+            if (st) {
+                std::vector<int> apart;
+                apart.reserve(g.pending.size() * 2);
+                for (size_t t = 0; t + 3 <= g.pending.size(); t += 3) {
+                    apart.insert(apart.end(), g.pending.begin() + static_cast<std::ptrdiff_t>(t),
+                                 g.pending.begin() + static_cast<std::ptrdiff_t>(t) + 3);
+                    apart.insert(apart.end(), 3, g.pending[t]);
+                }
+                g.pending.swap(apart);
+            }
             SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.pending.data(), static_cast<int>(g.pending.size()));
             RecordGeometry(st, g.verts, count, g.pending);
             g.pending.clear();
