@@ -14,13 +14,13 @@ inline constexpr engine::Color kSandColor{0.93f, 0.82f, 0.58f, 1};
 
 // The court ("Board") is narrower and shorter than each half of the screen, so some landings are
 // out.
-inline constexpr engine::Vector2 kCourtHalfSize{10.5f, 20};
+inline constexpr engine::Vector2 kCourtHalfSize{9, 20};
 inline constexpr engine::Color kCourtColor{0.96f, 0.87f, 0.64f, 1};
 inline constexpr engine::Color kLineColor{0.2f, 0.45f, 0.85f, 1};
 inline constexpr float kLineWidth = 0.3f;
 inline constexpr engine::Color kNetColor{0.15f, 0.15f, 0.15f, 1};
 inline constexpr float kNetWidth = 0.35f;
-inline constexpr float kNetOverhang = 1;
+inline constexpr float kNetOverhang = 0.5f;
 // The computer's strip: across the middle, inside the band no landing reaches (7.5 units either
 // side on a 1080 x 1920 screen), so each passage enters it once and no landing counts it.
 inline constexpr engine::Vector2 kStripSize{60, 2};
@@ -54,17 +54,19 @@ inline constexpr engine::Color kTrailColor{1, 1, 1, 0.5f};
 inline constexpr float kMarkSize = 1.2f;
 inline constexpr engine::Color kMarkColor{0.55f, 0.42f, 0.25f, 0.7f};
 
-// Joysticks in the sand outside the court's corners, left for blue, right for red.
-inline constexpr float kJoystickSize = 230;
-inline constexpr engine::Vector2 kBlueJoystickPos{-360, -700};
-inline constexpr engine::Vector2 kRedJoystickPos{360, 700};
+// Joysticks in the sand strip left of the court, blue's low and red's high (the pause button
+// keeps the top right).
+inline constexpr float kJoystickSize = 180;
+inline constexpr engine::Vector2 kBlueJoystickPos{-450, -620};
+inline constexpr engine::Vector2 kRedJoystickPos{-450, 620};
 inline constexpr float kJoystickAlpha = 0.85f;
 
-inline constexpr engine::Vector2 kLabelSize{200, 140};
-inline constexpr engine::Vector2 kBlueLabelPos{-440, -120};
-inline constexpr engine::Vector2 kRedLabelPos{-440, 120};
+inline constexpr engine::Vector2 kLabelSize{160, 140};
+inline constexpr engine::Vector2 kBlueLabelPos{-450, -110};
+inline constexpr engine::Vector2 kRedLabelPos{-450, 110};
 inline constexpr int kLabelFont = 100;
-inline constexpr float kNextGameY = -150;
+// The next-game panel in the sand above the court, clear of the pause button below it.
+inline constexpr float kNextGameY = 860;
 inline constexpr float kNextGameScale = 0.5f;
 
 // Draw order: sand, court, lines, net, marks, trail, figures, ball.
