@@ -232,6 +232,20 @@ TEST_F(PickleballScene, AKitchenFaultHandsTheServeOverAndItsFlightEndsAtTheReset
     EXPECT_FALSE(LM()->score.isBlueKickOff);
 }
 
+// A serve out before any bounce passes the serve to the computer, which still comes to serve.
+TEST_F(PickleballScene, TheComputerServesAfterARallyDecidedBeforeAnyBounce) {
+    Start(LevelMode::VS_COMPUTER);
+    ASSERT_TRUE(driver->WaitUntil(ServeReady, 30 * 8));
+    ASSERT_TRUE(Strike(0));
+    Aside(0);
+    Ball()->targetPosition = {SV::kHalfWidth + 3, 8};  // wide of red's court
+    ASSERT_TRUE(driver->WaitUntil([] { return Ball()->isGrounded(); }, 30 * 3));
+    EXPECT_FALSE(LM()->score.isBlueKickOff);
+    EXPECT_EQ(LM()->score.blueScore + LM()->score.redScore, 0) << "a side out scores nothing";
+    EXPECT_TRUE(driver->WaitUntil([] { return Ball()->lastCollidedObject.get() == Racket(2); }, 30 * 5))
+        << "the computer runs at its waiting serve";
+}
+
 TEST_F(PickleballScene, ARedStrokeIntoBlueBoxOnAnOddRedScoreSetsOffFromRedsOddServePoint) {
     Start(LevelMode::TWO_PLAYER);
     ASSERT_TRUE(driver->WaitUntil(ServeReady, 30 * 8));
