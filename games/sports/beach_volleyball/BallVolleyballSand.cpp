@@ -13,6 +13,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "framework/scheduling/Commons.h"
 #include "framework/settings/AudioAgent.h"
+#include "games/sports/common/CourtBall.h"
 #include "games/sports/beach_volleyball/Figures.h"
 #include "games/sports/beach_volleyball/VolleyballSandManager.h"
 #include "games/sports/beach_volleyball/rules/VolleyballRules.h"
@@ -73,17 +74,11 @@ void BallVolleyballSand::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void BallVolleyballSand::MoveToTarget() {
-    const float dt = engine::Time::deltaTime;
-    const engine::Vector2 at = engine::Vector2::MoveTowards(Flat(transform()->position()), targetPosition, kBallSpeed * dt);
-    transform()->SetPosition({at.x, at.y, 0});
-    distanceTraveled += kBallSpeed * dt;
-    timeToHalfDistance += dt;
-    if (!hasCalledOnce && distanceTraveled >= (targetPosition - Flat(posBall)).magnitude() / 2) {
-        timeToHalfDistances = timeToHalfDistance;
+    if (FlightClock().Step(transform(), targetPosition, posBall, kBallSpeed)) {
         scaledown = engine::DOScale(transform(), kTopScale, timeToHalfDistances);
         StartTrail(timeToHalfDistances, 4, 2);
-        hasCalledOnce = true;
     }
+    const engine::Vector2 at = Flat(transform()->position());
     if ((at - targetPosition).sqrMagnitude() < kSameSpot) Land();
 }
 
@@ -119,38 +114,17 @@ void BallVolleyballSand::SetRandomTargetPositionRed() {
 }
 
 void BallVolleyballSand::HandleCollider(float x, float y, float z) {
-    if (!collide) return;
-    engine::GameObject* mark = engine::Instantiate(collide, {x, y + engine::Random::Range(-kMarkJitter, kMarkJitter), z},
-                                                   engine::Quaternion::identity());
-    if (!mark) return;
-    engine::Ref<engine::GameObject> ref(mark);
-    Orvex::Commons::SetTimeout(this, [ref] {
-        if (ref) engine::Destroy(ref);
-    }, kMarkLifetime);
+    Sports::ShowMark(this, collide, {x, y, z}, kMarkJitter, kMarkLifetime);
 }
 
-void BallVolleyballSand::ClearTween() {
-    if (scaleup) scaleup->Kill();
-    if (scaledown) scaledown->Kill();
-    scaleup = scaledown = nullptr;
-    if (changeTrailSize) StopCoroutine(changeTrailSize);
-    changeTrailSize = nullptr;
-}
+void BallVolleyballSand::ClearTween() { Tweens().Clear(this); }
 
 engine::Routine BallVolleyballSand::ChangeTrailSize(float duration, float startWidthMultiplier, float endWidthMultiplier) {
-    float elapsed = 0;
-    while (elapsed < duration) {
-        if (engine::TrailRenderer* t = trail.get())
-            t->widthMultiplier = startWidthMultiplier + engine::Mathf::Clamp01(elapsed / duration) * (endWidthMultiplier - startWidthMultiplier);
-        elapsed += engine::Time::deltaTime;
-        co_await engine::NextFrame{};
-    }
-    if (engine::TrailRenderer* t = trail.get()) t->widthMultiplier = endWidthMultiplier;
+    return Sports::TrailWidth(trail, duration, startWidthMultiplier, endWidthMultiplier);
 }
 
 void BallVolleyballSand::StartTrail(float duration, float from, float to) {
-    if (changeTrailSize) StopCoroutine(changeTrailSize);
-    changeTrailSize = StartCoroutine(ChangeTrailSize(duration, from, to));
+    Tweens().RestartTrail(this, ChangeTrailSize(duration, from, to));
 }
 
 void BallVolleyballSand::ResetBoard(bool isIncreaseBlue) {

@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/tween/Tween.h"
+#include "games/sports/common/CourtBall.h"
 
 namespace engine {
 class Collider2D;
@@ -48,6 +49,8 @@ public:
     void ResetBoard(bool isIncreaseBlue);
 
 private:
+    Sports::FlightClock FlightClock() { return {&distanceTraveled, &timeToHalfDistance, &timeToHalfDistances, &hasCalledOnce}; }
+    Sports::FlightTweens Tweens() { return {&scaleup, &scaledown, &changeTrailSize}; }
     void Land();
     void StartTrail(float duration, float from, float to);
     void TargetFromScreen(engine::Vector2 screen);

@@ -21,6 +21,7 @@
 #include "games/sports/beach_volleyball/Figures.h"
 #include "games/sports/beach_volleyball/SceneValues.h"
 #include "games/sports/beach_volleyball/VolleyballSandManager.h"
+#include "games/sports/common/CourtBall.h"
 #include "games/sports/common/SportsScene.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/SceneKit.h"
@@ -137,16 +138,7 @@ BallVolleyballSand* Ball(AreaMoveVolleyballSand* area) {
                         SV::kBallOrder);
     engine::GameObject* patch = engine::GameObject::Create("Patch", look->transform());
     SceneKit::AddShape(patch, engine::ShapeKind::Star, SV::kBallPatch, SV::kBallDiameter * 0.5f, SV::kBallOrder + 1, "BeachVolleyball/Patch");
-    engine::Physics2D::AddKinematicBody(go);
-    auto* c = go->AddComponent<engine::CircleCollider2D>();
-    c->SetRadius(SV::kBallDiameter / 2);
-    c->SetIsTrigger(true);
-    auto* trail = go->AddComponent<engine::TrailRenderer>();
-    trail->time = SV::kTrailTime;
-    trail->startWidth = SV::kTrailWidth;
-    trail->startColor = SV::kTrailColor;
-    trail->endColor = {SV::kTrailColor.r, SV::kTrailColor.g, SV::kTrailColor.b, 0};
-    trail->sortingOrder = SV::kTrailOrder;
+    Sports::CourtBallBody(go, SV::kBallDiameter / 2, {SV::kTrailTime, SV::kTrailWidth, SV::kTrailColor, SV::kTrailOrder});
     auto* ball = go->AddComponent<BallVolleyballSand>();
     ball->collide = engine::Templates::Get(SV::kMarkTemplatePath);
     ball->areaMoveVolleyballSand = area;

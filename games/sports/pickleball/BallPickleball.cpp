@@ -12,6 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "framework/scheduling/Commons.h"
 #include "framework/settings/AudioAgent.h"
+#include "games/sports/common/CourtBall.h"
 #include "games/sports/pickleball/AiPickleball.h"
 #include "games/sports/pickleball/PickleballManager.h"
 #include "games/sports/pickleball/PlayerPickleBall.h"
@@ -63,17 +64,11 @@ void BallPickleball::Update() {
 }
 
 void BallPickleball::MoveToTarget() {
-    const float dt = engine::Time::deltaTime;
-    const engine::Vector2 at = engine::Vector2::MoveTowards(Flat(transform()->position()), targetPosition, kBallSpeed * dt);
-    transform()->SetPosition({at.x, at.y, 0});
-    distanceTraveled += kBallSpeed * dt;
-    timeToHalfDistance += dt;
-    if (!hasCalledOnce && distanceTraveled >= (targetPosition - Flat(posBall)).magnitude() / 2) {
-        timeToHalfDistances = timeToHalfDistance;
+    if (FlightClock().Step(transform(), targetPosition, posBall, kBallSpeed)) {
         scaledown = engine::DOScale(transform(), kRestScale, timeToHalfDistances);
         StartTrail(timeToHalfDistances, 2, 1);
-        hasCalledOnce = true;
     }
+    const engine::Vector2 at = Flat(transform()->position());
     if (SqrDistance(at, targetPosition) >= kSameSpot || SqrDistance(targetPosition, previousTargetPosition) < kSameSpot) return;
 
     previousTargetPosition = targetPosition;
@@ -196,30 +191,15 @@ void BallPickleball::SetRandomTargetPositionBlueWhenTurnOverTwo() {
 
 void BallPickleball::HandleCollider(float x, float y, float z) {
     rally.Mark();
-    if (!collide) return;
-    engine::GameObject* mark = engine::Instantiate(collide, {x, y + engine::Random::Range(-kMarkJitter, kMarkJitter), z},
-                                                   engine::Quaternion::identity());
-    if (!mark) return;
-    engine::Ref<engine::GameObject> ref(mark);
-    Orvex::Commons::SetTimeout(this, [ref] {
-        if (ref) engine::Destroy(ref);
-    }, kMarkLifetime);
+    Sports::ShowMark(this, collide, {x, y, z}, kMarkJitter, kMarkLifetime);
 }
 
 engine::Routine BallPickleball::ChangeTrailSize(float duration, float startWidthMultiplier, float endWidthMultiplier) {
-    float elapsed = 0;
-    while (elapsed < duration) {
-        if (engine::TrailRenderer* t = trail.get())
-            t->widthMultiplier = startWidthMultiplier + engine::Mathf::Clamp01(elapsed / duration) * (endWidthMultiplier - startWidthMultiplier);
-        elapsed += engine::Time::deltaTime;
-        co_await engine::NextFrame{};
-    }
-    if (engine::TrailRenderer* t = trail.get()) t->widthMultiplier = endWidthMultiplier;
+    return Sports::TrailWidth(trail, duration, startWidthMultiplier, endWidthMultiplier);
 }
 
 void BallPickleball::StartTrail(float duration, float from, float to) {
-    if (changeTrailSize) StopCoroutine(changeTrailSize);
-    changeTrailSize = StartCoroutine(ChangeTrailSize(duration, from, to));
+    Tweens().RestartTrail(this, ChangeTrailSize(duration, from, to));
 }
 
 void BallPickleball::RotateClockwise() {
@@ -238,13 +218,7 @@ void BallPickleball::RotateCounterClockwise() {
 
 void BallPickleball::StopRotation() { engine::DOTween::Kill(transform()); }
 
-void BallPickleball::ClearTween() {
-    if (scaleup) scaleup->Kill();
-    if (scaledown) scaledown->Kill();
-    scaleup = scaledown = nullptr;
-    if (changeTrailSize) StopCoroutine(changeTrailSize);
-    changeTrailSize = nullptr;
-}
+void BallPickleball::ClearTween() { Tweens().Clear(this); }
 
 void BallPickleball::StopFlight() {
     isPlayerTouching = false;

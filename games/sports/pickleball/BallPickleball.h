@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/tween/Tween.h"
+#include "games/sports/common/CourtBall.h"
 #include "games/sports/pickleball/rules/PickleballRules.h"
 
 namespace engine {
@@ -70,6 +71,8 @@ public:
     void StopFlight();
 
 private:
+    Sports::FlightClock FlightClock() { return {&distanceTraveled, &timeToHalfDistance, &timeToHalfDistances, &hasCalledOnce}; }
+    Sports::FlightTweens Tweens() { return {&scaleup, &scaledown, &changeTrailSize}; }
     void Stroke(engine::GameObject* racket);
     void Award(bool blueWins);
     void StartTrail(float duration, float from, float to);

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "games/action/common/CameraResolutionCommon.h"
+#include "games/sports/common/CourtBall.h"
 #include "games/sports/common/SportsScene.h"
 #include "games/sports/pickleball/AiPickleball.h"
 #include "games/sports/pickleball/BallPickleball.h"
@@ -111,16 +112,7 @@ BallPickleball* Ball(engine::Transform* parent) {
     go->transform()->SetLocalScale({SV::kRestScale, SV::kRestScale, SV::kRestScale});
     engine::GameObject* look = engine::GameObject::Create("Look", go->transform());
     SceneKit::AddShape(look, engine::ShapeKind::Circle, SV::kBallColor, SV::kBallDiameter, SV::kBallOrder, "Pickleball/Ball");
-    engine::Physics2D::AddKinematicBody(go);
-    auto* c = go->AddComponent<engine::CircleCollider2D>();
-    c->SetRadius(SV::kBallDiameter / 2);
-    c->SetIsTrigger(true);
-    auto* trail = go->AddComponent<engine::TrailRenderer>();
-    trail->time = SV::kTrailTime;
-    trail->startWidth = SV::kTrailWidth;
-    trail->startColor = SV::kTrailColor;
-    trail->endColor = {SV::kTrailColor.r, SV::kTrailColor.g, SV::kTrailColor.b, 0};
-    trail->sortingOrder = SV::kTrailOrder;
+    Sports::CourtBallBody(go, SV::kBallDiameter / 2, {SV::kTrailTime, SV::kTrailWidth, SV::kTrailColor, SV::kTrailOrder});
     auto* ball = go->AddComponent<BallPickleball>();
     ball->collide = engine::Templates::Get(SV::kMarkTemplatePath);
     return ball;
