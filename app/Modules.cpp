@@ -66,6 +66,8 @@
 #include "games/sports/mini_soccer/scene.h"
 #include "games/sports/penalty/scene.h"
 #include "games/sports/ping_pong/scene.h"
+#include "games/sports/pickleball/scene.h"
+#include "games/sports/beach_volleyball/scene.h"
 #include "games/sports/pool/scene.h"
 #include "games/online/sea_battle/scene.h"
 #include "games/online/tic_tac_toe/scene.h"
@@ -159,6 +161,8 @@ void RegisterAllModules() {
     MultiplayerGames::PingPong::RegisterPingPong();
     MultiplayerGames::Penalty::RegisterPenalty();
     MultiplayerGames::MiniSoccer::RegisterMiniSoccer();
+    MultiplayerGames::Pickleball::RegisterPickleball();
+    MultiplayerGames::BeachVolleyball::RegisterBeachVolleyball();
     MultiplayerGames::TicTacToe::RegisterTicTacToeOnline();
     MultiplayerGames::Ludo::RegisterLudo();
     MultiplayerGames::SeaBattle::RegisterBattleShip();
