@@ -22,6 +22,7 @@
 #include "games/reflex/spin_war/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/asteroids/scene.h"
+#include "games/action/frogs_and_flies/scene.h"
 #include "games/action/frogs_fight/scene.h"
 #include "games/action/escape/scene.h"
 #include "games/action/jetpack/scene.h"
@@ -136,6 +137,7 @@ void RegisterAllModules() {
     MultiplayerGames::Snake::RegisterSnake();
     MultiplayerGames::Asteroids::RegisterAsteroids();
     MultiplayerGames::FrogsFight::RegisterFrogsFight();
+    MultiplayerGames::FrogsAndFlies::RegisterFrogsAndFlies();
     MultiplayerGames::Jetpack::RegisterJetpack();
     MultiplayerGames::NinjaRun::RegisterNinjaRun();
     MultiplayerGames::Pool::RegisterPool();

@@ -39,7 +39,7 @@ void Lentil::Animate() {
     effSequence_->Append(engine::DOScale(e, 0.8f, 0.1f))
         ->Append(engine::DOScale(e, 1.f, 0.3f)->SetLoops(2, engine::LoopType::Yoyo))
         ->Append(engine::DOScale(e, 0.f, 0.3f))
-        ->AppendCallback([ref] {
+        ->OnComplete([ref] {
             if (ref) ref->gameObject()->SetActive(false);
         });
 }
