@@ -23,6 +23,7 @@
 #include "games/action/traffic/scene.h"
 #include "games/action/asteroids/scene.h"
 #include "games/action/frogs_and_flies/scene.h"
+#include "games/action/fishing/scene.h"
 #include "games/action/frogs_fight/scene.h"
 #include "games/action/escape/scene.h"
 #include "games/action/jetpack/scene.h"
@@ -138,6 +139,7 @@ void RegisterAllModules() {
     MultiplayerGames::Asteroids::RegisterAsteroids();
     MultiplayerGames::FrogsFight::RegisterFrogsFight();
     MultiplayerGames::FrogsAndFlies::RegisterFrogsAndFlies();
+    MultiplayerGames::Fishing::RegisterFishing();
     MultiplayerGames::Jetpack::RegisterJetpack();
     MultiplayerGames::NinjaRun::RegisterNinjaRun();
     MultiplayerGames::Pool::RegisterPool();
