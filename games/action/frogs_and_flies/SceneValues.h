@@ -52,7 +52,7 @@ inline constexpr engine::Vector3 kBlueHold{0, -6, 0};
 inline constexpr engine::Vector3 kRedHold{0, 6, 0};
 
 // The shell's pause button and next-game panel at the right edge, clear of the pads.
-inline constexpr float kPauseY = -120;
+inline constexpr float kPauseY = -520;
 inline constexpr float kNextGameY = 120;
 
 // The sounds: files under resources/ when added, else generated stand-ins.

@@ -68,7 +68,7 @@ inline constexpr float kButtonSize = 230;
 inline constexpr engine::Vector2 kButtonInset{190, 190};
 
 // The shell's pause button and next-game panel stand at the right edge, clear of the pads.
-inline constexpr float kPauseY = -420;
+inline constexpr float kPauseY = -520;
 inline constexpr float kNextGameY = 420;
 
 // The sounds: files under resources/ when added, else generated stand-ins.
