@@ -128,9 +128,11 @@ TEST_F(FrogsAndFliesScene, TwoPeoplePlayToFifteenWithARewardOvershootingIt) {
     ASSERT_NE(pad, nullptr);
     const float dir = pad->dir;
     ASSERT_TRUE(Shoot(false));
+    driver->Step(2);
+    EXPECT_GT(blue->body->localScale().x, 1) << "the frog puffs up as it shoots";
     EXPECT_EQ(pad->dir, -dir);
     EXPECT_TRUE(pad->slowed);
-    driver->StepSeconds(0.3);
+    driver->StepSeconds(0.2);
     EXPECT_TRUE(pad->slowed);
     driver->StepSeconds(0.1);
     EXPECT_FALSE(pad->slowed) << "back to full speed once the tongue is in";
@@ -222,6 +224,8 @@ TEST_F(FrogsAndFliesScene, UnderThePauseDialogNothingMovesOrShoots) {
     driver->Step(5);
     ASSERT_NO_FATAL_FAILURE(actiontest::OpenPause(*driver));
     const engine::Vector3 at = go->transform()->position();
+    engine::Transform* ripple = engine::GameObject::Find("Wave0")->transform();
+    const engine::Vector3 rippleAt = ripple->position();
     const float z = blue->lentil->z, redZ = red->lentil->z;
     const double last = blue->lastShoot, redLast = red->lastShoot;
     const engine::KeyCode key = engine::SeatKeys::KeyFor(0, engine::SeatKey::Action);
@@ -233,9 +237,11 @@ TEST_F(FrogsAndFliesScene, UnderThePauseDialogNothingMovesOrShoots) {
     EXPECT_EQ(blue->lentil->z, z);
     EXPECT_EQ(red->lentil->z, redZ);
     EXPECT_EQ(go->transform()->position(), at);
+    EXPECT_EQ(ripple->position(), rippleAt);
     actiontest::ClosePause(*driver);
     driver->Step(5);
     EXPECT_NE(go->transform()->position(), at);
+    EXPECT_NE(ripple->position(), rippleAt) << "the ripples drift on";
     for (int i = 0; i < 5; ++i) ASSERT_EQ(Catch(false, 0), kRewards[0]) << "catch " << i;
     ASSERT_TRUE(GameManager::lastResult());
     EXPECT_EQ(GameManager::lastResult()->winner, Player::PLAYER_1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
@@ -154,6 +155,10 @@ TEST_F(FrogsFightScene, TwoPeopleKnockOnIntoTheWaterAndTheHigherScoreWinsAtNinet
 
     ASSERT_TRUE(FacePad(true, 5));
     ClickRed();
+    EXPECT_TRUE(Frog(true)->jumping());
+    EXPECT_EQ(Frog(true)->animator->GetCurrentAnimatorStateInfo(0).name, kJumpState);
+    engine::GameObject* ripple = lm->lentils[5]->eff->gameObject();
+    EXPECT_TRUE(ripple->activeSelf()) << "the landing pad ripples";
     ASSERT_TRUE(driver->WaitUntil([&] { return Seated(true); }, 30));
     EXPECT_EQ(lm->redIndex, 5);
     EXPECT_EQ(lm->p2Score, 3);
@@ -161,6 +166,8 @@ TEST_F(FrogsFightScene, TwoPeopleKnockOnIntoTheWaterAndTheHigherScoreWinsAtNinet
     EXPECT_TRUE(lm->lentils[5]->rotating);
     EXPECT_EQ(plays[Frog(true)->jumpSound.get()], 2) << "the leap from the shore and this one";
 
+    driver->StepSeconds(1.2);
+    EXPECT_FALSE(ripple->activeSelf()) << "the ripple has died away";
     ASSERT_TRUE(FacePad(false, 5));
     const int effects = actiontest::ShownEffects();
     PressBlueKey();
