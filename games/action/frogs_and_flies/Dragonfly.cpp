@@ -1,13 +1,12 @@
 #include "games/action/frogs_and_flies/Dragonfly.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "framework/pooling/ObjectPooler.h"
+#include "games/action/common/FrogsPond.h"
 #include "framework/scheduling/Watchers.h"
 #include "framework/utils/Supporter.h"
 #include "games/action/frogs_and_flies/FrogsAndFliesLM.h"
@@ -17,8 +16,7 @@
 namespace MultiplayerGames::FrogsAndFlies {
 
 void DragonflyGenerator::Start() {
-    std::vector<Orvex::PoolTemplate> templates(flies.begin(), flies.end());
-    if (auto made = Orvex::ObjectPooler::PoolUnderCustomTransform(&templates, transform(), kCopies)) keys = *made;
+    keys = FrogsCommon::PoolEach(flies, transform(), kCopies);
     std::tie(cw, ch) = Orvex::Supporter::GetCameraOrthographicSize();
     Generate();
 }
@@ -39,11 +37,10 @@ void DragonflyGenerator::Generate() {
             go->transform()->SetPosition({side * (cw / 2 + 1), engine::Random::Range(-ch / 2, ch / 2), 0});
         }
     }
-    const float a = minRate > 0 ? 1 / minRate : 1, b = maxRate > 0 ? 1 / maxRate : 1;
     engine::Ref<DragonflyGenerator> self(this);
     next_ = Orvex::LWatcher::Schedule([self] {
         if (self) self->Generate();
-    }, engine::Random::Range(std::min(a, b), std::max(a, b)));
+    }, FrogsCommon::SpawnWait(minRate, maxRate));
 }
 
 void Dragonfly::Start() {

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "games/action/common/FrogsPond.h"
 #include "games/action/common/Wave.h"
 #include "games/action/frogs_and_flies/Dragonfly.h"
 #include "games/action/frogs_and_flies/FrogsAndFliesLM.h"
@@ -30,11 +31,7 @@ namespace {
 using engine::Color;
 using engine::ShapeKind;
 
-engine::GameObject* Child(const std::string& name, engine::Transform* parent, engine::Vector3 at = {}) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
+using FrogsCommon::Child;
 
 // A dragonfly facing up: wings across a body, a trigger the tongues catch it by.
 engine::GameObject* BuildDragonfly(int kind) {

@@ -1,13 +1,12 @@
 #include "games/action/frogs_fight/Dragonfly.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "framework/pooling/ObjectPooler.h"
+#include "games/action/common/FrogsPond.h"
 #include "framework/scheduling/Watchers.h"
 #include "framework/utils/CommonExtension.h"
 #include "framework/utils/Supporter.h"
@@ -16,8 +15,7 @@
 namespace MultiplayerGames::FrogsFight {
 
 void DragonflyGenerator::Start() {
-    std::vector<Orvex::PoolTemplate> templates(flies.begin(), flies.end());
-    if (auto made = Orvex::ObjectPooler::PoolUnderCustomTransform(&templates, transform(), kCopies)) keys = *made;
+    keys = FrogsCommon::PoolEach(flies, transform(), kCopies);
     std::tie(cw, ch) = Orvex::Supporter::GetCameraOrthographicSize();
     Generate();
 }
@@ -38,12 +36,10 @@ void DragonflyGenerator::Generate() {
             }, engine::Random::Range(minLifeTime, maxLifeTime));
         }
     }
-    // the rates are spawns per second: the wait lies between their inverses
-    const float a = minRate > 0 ? 1 / minRate : 1, b = maxRate > 0 ? 1 / maxRate : 1;
     engine::Ref<DragonflyGenerator> self(this);
     next_ = Orvex::LWatcher::Schedule([self] {
         if (self) self->Generate();
-    }, engine::Random::Range(std::min(a, b), std::max(a, b)));
+    }, FrogsCommon::SpawnWait(minRate, maxRate));
 }
 
 void Dragonfly::Start() {

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "games/action/common/FrogsPond.h"
 #include "games/action/common/Wave.h"
 #include "games/action/frogs_fight/Dragonfly.h"
 #include "games/action/frogs_fight/Fighter.h"
@@ -38,11 +39,7 @@ namespace {
 using engine::Color;
 using engine::ShapeKind;
 
-engine::GameObject* Child(const std::string& name, engine::Transform* parent, engine::Vector3 at = {}) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
+using FrogsCommon::Child;
 
 // A dragonfly facing up: wings across a long body, a trigger the frogs eat it through.
 engine::GameObject* BuildDragonfly(int kind) {

@@ -126,7 +126,10 @@ protected:
         red = engine::GameObject::Find("RedHook")->GetComponent<HookController>();
         ASSERT_TRUE(driver->WaitUntil([] { return GameManager::IsPlaying(); }, 30 * 6));
         EXPECT_EQ(blue->baitIndex, 0) << "every hook starts with bait 0";
-        EXPECT_EQ(red->baitIndex, 0);
+        // the computer may have changed its bait during the count-down
+        if (mode == LevelMode::TWO_PLAYER) {
+            EXPECT_EQ(red->baitIndex, 0);
+        }
     }
     HookController* Hook(bool isRed) const { return isRed ? red : blue; }
     // A fish of `kind` put right at the hook's bait.

@@ -315,6 +315,19 @@ TEST_F(FrogsFightScene, UnderThePauseDialogNothingMovesAndTheReentryResumesInSte
     EXPECT_EQ(GameManager::lastResult()->scores[0], 3);
 }
 
+// A dragonfly that appears on a frog is eaten at once, during the count-down as in play.
+TEST_F(FrogsFightScene, ADragonflyAppearingOnAFrogIsEatenAtOnceEvenInTheCountDown) {
+    Load(kSceneName, LevelMode::TWO_PLAYER);
+    lm = FrogsFightLM::instance.get();
+    engine::Destroy(engine::GameObject::Find("DragonflyGenerator"));
+    driver->Step();
+    ASSERT_FALSE(GameManager::IsPlaying());
+    FlyAt(kRedShore);
+    driver->Step(2);
+    EXPECT_EQ(lm->p2Score, 1);
+    EXPECT_EQ(lm->p1Score, 0);
+}
+
 // The pause button stays off for 2 s after a leap begins; leaving the scene in that while (the
 // timer runs on the profile, which outlives the scene) must not touch the button that is gone.
 TEST_F(FrogsFightScene, LeavingWithinTwoSecondsOfALeapIsSafe) {
