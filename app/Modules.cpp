@@ -26,6 +26,9 @@
 #include "games/reflex/spin_war/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/asteroids/scene.h"
+#include "games/action/frogs_and_flies/scene.h"
+#include "games/action/fishing/scene.h"
+#include "games/action/frogs_fight/scene.h"
 #include "games/action/escape/scene.h"
 #include "games/action/jetpack/scene.h"
 #include "games/action/red_light_green_light/scene.h"
@@ -150,6 +153,9 @@ void RegisterAllModules() {
     MultiplayerGames::KnifeThrower::RegisterKnifeThrower();
     MultiplayerGames::Snake::RegisterSnake();
     MultiplayerGames::Asteroids::RegisterAsteroids();
+    MultiplayerGames::FrogsFight::RegisterFrogsFight();
+    MultiplayerGames::FrogsAndFlies::RegisterFrogsAndFlies();
+    MultiplayerGames::Fishing::RegisterFishing();
     MultiplayerGames::Jetpack::RegisterJetpack();
     MultiplayerGames::NinjaRun::RegisterNinjaRun();
     MultiplayerGames::Pool::RegisterPool();
