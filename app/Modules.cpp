@@ -75,6 +75,7 @@
 #include "games/reflex/golden_hand/scene.h"
 #include "games/reflex/last_sashimi/scene.h"
 #include "games/reflex/sticky_tongues/scene.h"
+#include "games/reflex/voice_runner/scene.h"
 #include "hub/devtools/DevScripts.h"
 #include "hub/rating/Rating.h"
 #include "hub/home/HomeScene.h"
@@ -121,6 +122,7 @@ void RegisterAllModules() {
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
+    VoiceRunner::RegisterVoiceRunner();
     MultiplayerGames::YachtDice::RegisterYachtDice();
     SnakeAndLadder::RegisterSnakeAndLadder();
     SnakeAndLadders::RegisterSnakeAndLadderWorld();
