@@ -73,6 +73,7 @@
 #include "games/reflex/color_change/scene.h"
 #include "games/reflex/happy_hippos/scene.h"
 #include "games/reflex/golden_hand/scene.h"
+#include "games/reflex/katana/scene.h"
 #include "games/reflex/last_sashimi/scene.h"
 #include "games/reflex/sticky_tongues/scene.h"
 #include "games/reflex/voice_runner/scene.h"
@@ -121,6 +122,7 @@ void RegisterAllModules() {
     MultiplayerGames::ChickenRace::RegisterChickenRace();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
+    MultiplayerGames::KatanaScene::RegisterRuvidAzavaz();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
     VoiceRunner::RegisterVoiceRunner();
     MultiplayerGames::YachtDice::RegisterYachtDice();
