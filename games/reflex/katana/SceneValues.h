@@ -16,6 +16,11 @@ inline constexpr engine::Color kBackground{0.16f, 0.12f, 0.2f, 1};
 inline constexpr int kStickLayer = 8;
 inline constexpr float kHalfMiddleY = 4;
 inline constexpr engine::Vector3 kHalfSize{40, 8, 0.1f};
+// each half faintly in its side's colour, so a player sees where to tap
+inline constexpr engine::Vector2 kHalfTintSize{12, 10};
+inline constexpr engine::Color kBlueTint{0.25f, 0.4f, 0.9f, 0.18f};
+inline constexpr engine::Color kRedTint{0.9f, 0.3f, 0.3f, 0.18f};
+inline constexpr int kTintOrder = 0;
 
 // The table and its turning board under the item.
 inline constexpr engine::Vector2 kTableSize{6.4f, 3.2f};
@@ -42,6 +47,7 @@ inline constexpr float kRedRest = 210, kRedThrough = 100;
 inline constexpr float kBladeLength = 4.2f;
 inline constexpr float kBladeWidth = 0.28f;
 inline constexpr float kHiltLength = 0.9f;
+inline constexpr float kGuardSize = 0.5f;
 inline constexpr engine::Color kBlade{0.85f, 0.88f, 0.92f, 1};
 inline constexpr engine::Color kBlueHilt{0.25f, 0.45f, 0.95f, 1};
 inline constexpr engine::Color kRedHilt{0.9f, 0.3f, 0.3f, 1};

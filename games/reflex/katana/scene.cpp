@@ -100,6 +100,9 @@ engine::Transform* Katana(const std::string& name, engine::Vector3 pivot, float 
     SceneKit::AddSprite(grip, SceneKit::WorldShape(engine::ShapeKind::Capsule, hilt, kBladeWidth * 1.3f, name + "/Hilt", {0.1f, 0.1f, 0.1f, 1},
                                                    kHiltLength / (kBladeWidth * 1.3f)),
                         kKatanaOrder);
+    engine::GameObject* guard = engine::GameObject::Create("Guard", t);
+    guard->transform()->SetLocalPosition({kHiltLength, 0, 0});
+    SceneKit::AddSprite(guard, SceneKit::WorldShape(engine::ShapeKind::Circle, {0.2f, 0.2f, 0.22f, 1}, kGuardSize, "RuvidAzavaz/Guard"), kKatanaOrder + 1);
     engine::GameObject* blade = engine::GameObject::Create("Blade", t);
     blade->transform()->SetLocalPosition({kHiltLength + kBladeLength / 2, 0, 0});
     SceneKit::AddSprite(blade, SceneKit::WorldShape(engine::ShapeKind::Capsule, kBlade, kBladeWidth, "RuvidAzavaz/Blade", {0.4f, 0.42f, 0.5f, 1},
@@ -130,6 +133,12 @@ engine::Transform* Half(const std::string& name, float y) {
     engine::Transform* t = Point(name, {0, y, 0});
     t->gameObject()->SetLayer(kStickLayer);
     t->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(kHalfSize);
+    engine::GameObject* tint = engine::GameObject::Create("Tint", t);
+    auto* sr = SceneKit::AddSprite(tint, engine::Sprites::White(), kTintOrder);
+    sr->color = y > 0 ? kBlueTint : kRedTint;
+    const engine::Vector3 s = sr->sprite->bounds().size();
+    tint->transform()->SetLocalScale({kHalfTintSize.x / s.x, kHalfTintSize.y / s.y, 1});
+    tint->transform()->SetLocalPosition({0, (y > 0 ? 1.f : -1.f) * (kHalfTintSize.y / 2 - kHalfMiddleY), 0});
     return t;
 }
 

@@ -26,6 +26,8 @@ inline constexpr float kStartGroundTo = kCameraLead + kMarkerAhead;
 inline constexpr float kWaterY = -3.4f;
 inline constexpr float kSeaTop = -2.5f;
 inline constexpr float kSeaWidth = 14;
+// the sky reaches past the view on a taller screen
+inline constexpr float kSkyHeight = 14;
 
 // Stage pieces: 3 units each, placed every 2.8 to 3.6 units, so they meet, overlap a little or
 // leave a small gap.
@@ -81,9 +83,10 @@ inline constexpr engine::Vector2 kDropdownSize{600, 70};
 inline constexpr float kDropdownY = 150;
 inline constexpr engine::Vector2 kMessageSize{900, 220};
 inline constexpr float kMessageY = 100;
-inline constexpr engine::Vector2 kMeterSize{40, 300};
-inline constexpr float kMeterX = -470;
-inline constexpr float kMeterY = 560;
+// the level meter stands at the left edge beside the hearts, clear of the best labels
+inline constexpr engine::Vector2 kMeterSize{36, 220};
+inline constexpr float kMeterX = -490;
+inline constexpr float kMeterY = 330;
 inline constexpr int kBigFont = 96;
 inline constexpr int kFont = 48;
 inline constexpr int kSmallFont = 32;

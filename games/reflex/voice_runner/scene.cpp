@@ -214,12 +214,12 @@ void BuildVoiceRunnerScene(engine::Scene&) {
                                                   .position = {SV::kCameraLead, 0, SV::kCameraZ}});
     engine::Transform* camT = cam->transform();
     // the sky behind everything, a new one each run
-    engine::GameObject* sky = Box("Sky", camT, {0, 0}, {SV::kSeaWidth, SV::kCameraOrthographicSize * 2}, engine::Color::white(), SV::kSkyOrder);
+    engine::GameObject* sky = Box("Sky", camT, {0, 0}, {SV::kSeaWidth, SV::kSkyHeight}, engine::Color::white(), SV::kSkyOrder);
     sky->transform()->SetLocalPosition({0, 0, 10});
     auto* skySr = sky->GetComponent<engine::SpriteRenderer>();
-    engine::GameObject* sea = Box("Sea", camT, {0, (SV::kSeaTop - SV::kCameraOrthographicSize) / 2}, {SV::kSeaWidth, SV::kCameraOrthographicSize + SV::kSeaTop},
+    engine::GameObject* sea = Box("Sea", camT, {0, (SV::kSeaTop - SV::kSkyHeight / 2) / 2}, {SV::kSeaWidth, SV::kSkyHeight / 2 + SV::kSeaTop},
                                   SV::kSea, SV::kSeaOrder);
-    sea->transform()->SetLocalPosition({0, (SV::kSeaTop - SV::kCameraOrthographicSize) / 2, 10});
+    sea->transform()->SetLocalPosition({0, (SV::kSeaTop - SV::kSkyHeight / 2) / 2, 10});
     engine::GameObject* water = engine::GameObject::Create("Water", camT);
     water->SetTag("Water");
     water->transform()->SetLocalPosition({0, SV::kWaterY, 10});
@@ -255,7 +255,7 @@ void BuildVoiceRunnerScene(engine::Scene&) {
         m->bgSprites.push_back(SceneKit::WorldShape(engine::ShapeKind::Rectangle, SV::kSkies[i], 1, "VoiceRunner/Sky" + std::to_string(i)));
     skySr->sprite = m->bgSprites[0];
     const engine::Vector3 skySize = skySr->sprite->bounds().size();
-    sky->transform()->SetLocalScale({SV::kSeaWidth / skySize.x, SV::kCameraOrthographicSize * 2 / skySize.y, 1});
+    sky->transform()->SetLocalScale({SV::kSeaWidth / skySize.x, SV::kSkyHeight / skySize.y, 1});
     engine::GameObject* clouds = engine::GameObject::Create("Clouds");
     for (int i = 0; i < SV::kClouds; ++i) {
         engine::GameObject* cloud = engine::GameObject::Create("Cloud", clouds->transform());
