@@ -182,9 +182,14 @@ TEST_F(Katana, TheComputersStrengthByDifficulty) {
         Start(LevelMode::VS_COMPUTER, c.level);
         EXPECT_FLOAT_EQ(Game()->sushiMissingRatio, c.chance);
         EXPECT_FLOAT_EQ(Game()->currentSpeed, c.bound);
-        // the computer has chosen by the bound: the loop, or its one strike
-        driver->StepSeconds(c.bound + 0.1);
-        EXPECT_TRUE(Game()->wailtFood || Game()->isStunPlayer);
+        // the computer has chosen by the bound: the loop, or its one strike at the item
+        EXPECT_FALSE(Game()->wailtFood);
+        bool struck = false;
+        for (int i = 0; i < 30 * (c.bound + 0.1); ++i) {
+            driver->Step(1);
+            struck = struck || Swinging(true);
+        }
+        EXPECT_TRUE(Game()->wailtFood || struck || ListObject::IsBomb(Items()->randomIndex));
     }
 }
 
