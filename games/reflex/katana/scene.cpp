@@ -48,10 +48,10 @@ std::vector<engine::SpritePtr> ItemPictures() {
                                            {0.1f, 0.1f, 0.1f, 1}));
     const engine::ShapeKind bombs[3] = {engine::ShapeKind::Circle, engine::ShapeKind::Star, engine::ShapeKind::Polygon};
     for (int i = 0; i < 3; ++i) {
-        engine::ShapeSpec spec = SceneKit::WorldSpec(bombs[i], kBombColor, kItemSize, kBombFuse);
-        spec.label = "BOMB";
-        spec.sides = 8;
-        out.push_back(engine::Sprites::Shape(spec, "RuvidAzavaz/Bomb" + std::to_string(i)));
+        engine::ShapeSpec look = SceneKit::WorldSpec(bombs[i], kBombColor, kItemSize, kBombFuse);
+        look.label = "BOMB";
+        look.sides = 8;
+        out.push_back(engine::Sprites::Shape(look, "RuvidAzavaz/Bomb" + std::to_string(i)));
     }
     return out;
 }

@@ -63,9 +63,10 @@ inline constexpr float kCloudY = 2.6f;
 inline constexpr float kShakeDuration = 0.5f;
 inline constexpr float kShakeMagnitude = 0.1f;
 
-// The interface, in pixels of the 1080 x 1920 reference screen.
+// The interface, in pixels of the 1080 x 1920 reference screen; the next-game panel rests on the
+// sea, above the banner.
 inline constexpr float kPauseY = 860;
-inline constexpr float kNextGameY = -800;
+inline constexpr float kNextGameY = -720;
 inline constexpr float kNextGameScale = 0.8f;
 inline constexpr engine::Vector2 kBestSize{300, 110};
 inline constexpr float kBestY = 690;
