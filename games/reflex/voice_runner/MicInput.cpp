@@ -73,7 +73,8 @@ void MicInput::Start() {
             MicSettingsStore::SetMicrophone(chosen);
             self->UpdateMicrophone();
         });
-        micDropdown->gameObject()->SetActive(true);
+        // one device leaves nothing to choose
+        micDropdown->gameObject()->SetActive(options.size() > 1);
     }
     if (thresholdSlider) {
         thresholdSlider->onValueChanged.AddListener([self](float v) {

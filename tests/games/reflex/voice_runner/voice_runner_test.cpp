@@ -295,6 +295,7 @@ TEST_F(VoiceRunnerScene, FailingMicrophonesSayWhyAndShowTheKeysMessage) {
         StartVoice(LevelMode::TWO_PLAYER, [](double) { return 0.5f; }, c.devices, c.failing);
         EXPECT_TRUE(log.Contains(c.level, c.line));
         EXPECT_TRUE(Mic()->noMicrophoneMessage->activeSelf());
+        EXPECT_FALSE(Mic()->micDropdown->gameObject()->activeSelf()) << "one device or none: nothing to choose";
         // the keys still run
         WaitForRun(1);
         const float x = J()->transform()->position().x;
