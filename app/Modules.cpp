@@ -85,8 +85,10 @@
 #include "games/reflex/whack_a_mole/scene.h"
 #include "games/reflex/happy_hippos/scene.h"
 #include "games/reflex/golden_hand/scene.h"
+#include "games/reflex/katana/scene.h"
 #include "games/reflex/last_sashimi/scene.h"
 #include "games/reflex/sticky_tongues/scene.h"
+#include "games/reflex/voice_runner/scene.h"
 #include "hub/devtools/DevScripts.h"
 #include "hub/rating/Rating.h"
 #include "hub/home/HomeScene.h"
@@ -139,7 +141,9 @@ void RegisterAllModules() {
     MultiplayerGames::WhackAMole::RegisterWhackAMole();
     MultiplayerGames::LastSashimiScene::RegisterLastSashimi();
     MultiplayerGames::GoldenHandScene::RegisterGoldenHand();
+    MultiplayerGames::KatanaScene::RegisterRuvidAzavaz();
     MultiplayerGames::StickyTongues::RegisterStickyTongues();
+    VoiceRunner::RegisterVoiceRunner();
     MultiplayerGames::YachtDice::RegisterYachtDice();
     SnakeAndLadder::RegisterSnakeAndLadder();
     SnakeAndLadders::RegisterSnakeAndLadderWorld();

@@ -31,6 +31,28 @@ void Fft(std::vector<std::complex<double>>& a) {
         }
     }
 }
+// The window's weights for n points and their sum, kept for the last window and size asked
+// for: an analyser asks for the same every frame, and the cosines are most of the cost.
+struct WindowTable {
+    FFTWindow window = FFTWindow::Rectangular;
+    size_t n = 0;
+    std::vector<double> weights;
+    double sum = 0;
+};
+const WindowTable& Weights(FFTWindow window, size_t n) {
+    thread_local WindowTable t;
+    if (t.n != n || t.window != window) {
+        t.window = window;
+        t.n = n;
+        t.weights.resize(n);
+        t.sum = 0;
+        for (size_t i = 0; i < n; ++i) {
+            t.weights[i] = Spectrum::Window(window, i, n);
+            t.sum += t.weights[i];
+        }
+    }
+    return t;
+}
 }  // namespace
 
 bool Spectrum::IsValidSize(size_t bins) { return bins >= 64 && bins <= 8192 && (bins & (bins - 1)) == 0; }
@@ -57,14 +79,10 @@ void Spectrum::Compute(std::span<const float> input, std::span<float> out, FFTWi
         return;
     }
     std::vector<std::complex<double>> a(n);
-    double sum = 0;
-    for (size_t i = 0; i < n; ++i) {
-        double w = Window(window, i, n);
-        sum += w;
-        a[i] = input[i] * w;
-    }
+    const WindowTable& w = Weights(window, n);
+    for (size_t i = 0; i < n; ++i) a[i] = input[i] * w.weights[i];
     Fft(a);
-    const double scale = sum > 0 ? 1.0 / sum : 0;
+    const double scale = w.sum > 0 ? 1.0 / w.sum : 0;
     for (size_t k = 0; k < out.size(); ++k) out[k] = static_cast<float>(std::abs(a[k]) * scale);
 }
 

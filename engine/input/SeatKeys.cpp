@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "engine/core/GameHold.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,7 @@ struct Seat {
     bool active = false;
     std::array<Finger, 16> fingers;  // a slot per tap, the last for the joystick or the cursor
     Vector2 cursor;
+    std::string ownKeys;
 };
 
 std::array<Seat, SeatKeys::kSeats> Defaults() {
@@ -158,7 +161,13 @@ void SeatKeys::ClearAll() {
         LiftAll(i);
         Seats()[static_cast<size_t>(i)].active = false;
         Seats()[static_cast<size_t>(i)].layout = {};
+        Seats()[static_cast<size_t>(i)].ownKeys.clear();
     }
+}
+
+void SeatKeys::SetOwnKeys(int seat, std::string text) {
+    if (!Valid(seat)) return;
+    Seats()[static_cast<size_t>(seat)].ownKeys = std::move(text);
 }
 bool SeatKeys::HasLayout(int seat) { return seat >= 0 && seat < kSeats && Seats()[static_cast<size_t>(seat)].active; }
 
@@ -189,10 +198,14 @@ std::string SeatKeys::KeyName(KeyCode k) {
 
 std::vector<std::string> SeatKeys::HelpLines() {
     bool any = false;
-    for (int i = 0; i < kSeats; ++i) any = any || HasLayout(i);
+    for (int i = 0; i < kSeats; ++i) any = any || HasLayout(i) || !Seats()[static_cast<size_t>(i)].ownKeys.empty();
     std::vector<std::string> out;
     out.push_back("Keys (F1 hides this)");
     for (int i = 0; i < kSeats; ++i) {
+        if (!Seats()[static_cast<size_t>(i)].ownKeys.empty()) {
+            out.push_back("Seat " + std::to_string(i + 1) + ": " + Seats()[static_cast<size_t>(i)].ownKeys);
+            continue;
+        }
         if (any && !HasLayout(i)) continue;
         SeatKeySet k = keys(i);
         std::string line = "Seat " + std::to_string(i + 1) + ": ";

@@ -58,6 +58,9 @@ public:
     static void SetLayout(int seat, SeatLayout layout);
     static void ClearAll();
     static bool HasLayout(int seat);
+    // A seat whose keys the game reads itself (a runner's own letters): its help line says
+    // `text` and the seat feeds no fingers. Cleared with the layouts; empty clears it.
+    static void SetOwnKeys(int seat, std::string text);
     // Where the seat's marker is, when its layout has a cursor.
     static std::optional<Vector2> CursorOf(int seat);
 

@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "games/reflex/common/SashimiStore.h"
+#include "games/reflex/common/ScoreChips.h"
 #include "games/reflex/common/SushiTable.h"
 #include "games/reflex/golden_hand/GoldenHandManager.h"
 #include "games/reflex/golden_hand/LightGoldenHand.h"
@@ -50,26 +51,12 @@ engine::Transform* Hand(const std::string& name, bool upper, engine::Color color
     return go->transform();
 }
 
-// Blue plays the upper half here: its score chip and the red one change places.
-void SwapScoreChips(engine::Transform* scoreboard) {
-    auto* blue = dynamic_cast<engine::RectTransform*>(scoreboard->Find("player1Score"));
-    auto* red = dynamic_cast<engine::RectTransform*>(scoreboard->Find("player2Score"));
-    if (!blue || !red) return;
-    const engine::Vector2 bMin = blue->anchorMin(), bMax = blue->anchorMax(), bPos = blue->anchoredPosition();
-    const engine::Quaternion bRot = blue->localRotation();
-    blue->SetAnchors(red->anchorMin(), red->anchorMax());
-    blue->SetAnchoredPosition(red->anchoredPosition());
-    blue->SetLocalRotation(red->localRotation());
-    red->SetAnchors(bMin, bMax);
-    red->SetAnchoredPosition(bPos);
-    red->SetLocalRotation(bRot);
-}
-
 void BuildGoldenHandScene(engine::Scene&) {
     engine::Camera* cam = SceneKit::MainCamera2D({.orthographicSize = kCameraOrthographicSize, .position = kCameraPosition});
     engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 260});
     UIScoreboard* scoreboard = WidgetScene::AddScoreboard(canvas->transform(), 2);
-    SwapScoreChips(scoreboard->transform());
+    // blue plays the upper half here: its score chip and the red one change places
+    ScoreChips::PutBlueOnTop(scoreboard->transform());
 
     // taps on either half meet this collider; its hit point's y picks the side
     engine::GameObject* tapArea = engine::GameObject::Create("StickArea");

@@ -345,3 +345,14 @@ TEST(SeatKeys, TwoPeoplePlayTheTestDuelAtOnce) {
     EXPECT_NEAR(knot->position().x, -5 * 0.08f * 4, 1e-3f) << "seat 1 pulls left";
     EXPECT_TRUE(SeatKeys::helpShown);
 }
+
+// A game that reads its own letters names them for its seat; the line goes with the scene.
+TEST(SeatKeys, AGameThatReadsItsOwnKeysNamesThemInTheHelp) {
+    testsupport::Driver d;
+    SeatKeys::SetOwnKeys(0, "Q jump, Z big jump, A walk");
+    auto lines = SeatKeys::HelpLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "Seat 1: Q jump, Z big jump, A walk");
+    SeatKeys::ClearAll();
+    EXPECT_EQ(SeatKeys::HelpLines().size(), 5u);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace MultiplayerGames::KatanaScene {
+void RegisterRuvidAzavaz();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace VoiceRunner {
+void RegisterVoiceRunner();
+}
