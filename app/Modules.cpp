@@ -22,6 +22,7 @@
 #include "games/reflex/spin_war/scene.h"
 #include "games/action/traffic/scene.h"
 #include "games/action/asteroids/scene.h"
+#include "games/action/ship_battle/scene.h"
 #include "games/action/escape/scene.h"
 #include "games/action/jetpack/scene.h"
 #include "games/action/red_light_green_light/scene.h"
@@ -134,6 +135,7 @@ void RegisterAllModules() {
     MultiplayerGames::KnifeThrower::RegisterKnifeThrower();
     MultiplayerGames::Snake::RegisterSnake();
     MultiplayerGames::Asteroids::RegisterAsteroids();
+    MultiplayerGames::ShipBattle::RegisterShipBattle();
     MultiplayerGames::Jetpack::RegisterJetpack();
     MultiplayerGames::NinjaRun::RegisterNinjaRun();
     MultiplayerGames::Pool::RegisterPool();
