@@ -64,6 +64,8 @@ inline constexpr float kBulletRadius = 0.14f;
 inline constexpr int kIslands = 5;
 inline constexpr float kIslandMinSize = 0.5f, kIslandMaxSize = 1.1f;
 inline constexpr float kDriftMin = 2, kDriftMax = 5, kDriftTimeMin = 4, kDriftTimeMax = 7;
+// the next-game panel rests on open sea between blue's ship and its shield
+inline constexpr float kNextGameY = -600;
 inline constexpr int kSeaOrder = 0, kIslandOrder = 1, kBulletOrder = 5, kShipOrder = 4, kGunOrder = 3, kShieldOrder = 6;
 
 }  // namespace MultiplayerGames::ShipBattle

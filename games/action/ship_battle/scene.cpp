@@ -136,7 +136,7 @@ void Islands() {
 void BuildShipBattleScene(engine::Scene&) {
     // the bounds assume the view ends at size 5 whatever the screen
     SceneKit::MainCamera2D({.background = Hex(kSeaHex), .orthographicSize = kOrthographicSize, .fitReferenceWidth = false});
-    engine::GameObject* canvas = SceneKit::GameCanvas();
+    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = kNextGameY});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     Islands();
 
