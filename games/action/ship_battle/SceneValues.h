@@ -14,7 +14,9 @@ inline constexpr const char* kNeitherTag = "Neither";
 inline constexpr const char* kFireState = "Fire";
 inline constexpr const char* kHitState = "Hit";
 inline constexpr const char* kIdleState = "Idle";
-inline constexpr const char* kBulletPath = "ShipBattle/Bullet";  // its name names the guns' pool
+// one bullet template a gun, since a template's name names its gun's pool of 50
+inline constexpr const char* kBulletPaths[] = {"ShipBattle/Bullet/BlueLeft", "ShipBattle/Bullet/BlueRight", "ShipBattle/Bullet/RedLeft",
+                                               "ShipBattle/Bullet/RedRight"};
 inline constexpr const char* kCanonSoundPath = "Sounds/ShipBattle/Canon";
 inline constexpr const char* kExplosionSoundPath = "Sounds/ShipBattle/Explosion";
 

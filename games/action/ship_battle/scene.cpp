@@ -92,8 +92,9 @@ void Ship(bool red) {
                                                          kGunWidth / kGunLength),
                             kGunOrder);
         auto* controller = gun->AddComponent<GunController>();
-        controller->bullet = engine::Templates::Get(kBulletPath);
-        controller->poolName = kBulletPath;
+        const char* path = kBulletPaths[(red ? 2 : 0) + (side < 0 ? 0 : 1)];
+        controller->bullet = engine::Templates::Get(path);
+        controller->poolName = path;
         auto* animator = gun->AddComponent<engine::Animator>();
         animator->SetController(ShipStates(true, seat));
         controller->animator = animator;
@@ -165,7 +166,7 @@ void BuildShipBattleScene(engine::Scene&) {
 }  // namespace
 
 void RegisterShipBattle() {
-    engine::Templates::Register(kBulletPath, BuildBullet);
+    for (const char* path : kBulletPaths) engine::Templates::Register(path, BuildBullet);
     engine::SceneRegistry::Register(kSceneName, BuildShipBattleScene);
 }
 
