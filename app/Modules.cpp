@@ -23,6 +23,7 @@
 #include "games/action/traffic/scene.h"
 #include "games/action/asteroids/scene.h"
 #include "games/action/ship_battle/scene.h"
+#include "games/action/zombies/scene.h"
 #include "games/action/escape/scene.h"
 #include "games/action/jetpack/scene.h"
 #include "games/action/red_light_green_light/scene.h"
@@ -136,6 +137,7 @@ void RegisterAllModules() {
     MultiplayerGames::Snake::RegisterSnake();
     MultiplayerGames::Asteroids::RegisterAsteroids();
     MultiplayerGames::ShipBattle::RegisterShipBattle();
+    MultiplayerGames::Zombies::RegisterZombies();
     MultiplayerGames::Jetpack::RegisterJetpack();
     MultiplayerGames::NinjaRun::RegisterNinjaRun();
     MultiplayerGames::Pool::RegisterPool();
