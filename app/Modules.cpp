@@ -24,6 +24,7 @@
 #include "games/action/asteroids/scene.h"
 #include "games/action/ship_battle/scene.h"
 #include "games/action/zombies/scene.h"
+#include "games/action/traffic_jam/scene.h"
 #include "games/action/escape/scene.h"
 #include "games/action/jetpack/scene.h"
 #include "games/action/red_light_green_light/scene.h"
@@ -138,6 +139,7 @@ void RegisterAllModules() {
     MultiplayerGames::Asteroids::RegisterAsteroids();
     MultiplayerGames::ShipBattle::RegisterShipBattle();
     MultiplayerGames::Zombies::RegisterZombies();
+    MultiplayerGames::TrafficJam::RegisterTrafficJam();
     MultiplayerGames::Jetpack::RegisterJetpack();
     MultiplayerGames::NinjaRun::RegisterNinjaRun();
     MultiplayerGames::Pool::RegisterPool();
