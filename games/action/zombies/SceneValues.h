@@ -54,7 +54,7 @@ inline constexpr const char* kBulletHex = "2B2B2B";
 inline constexpr float kWallY = 3.05f;
 inline constexpr engine::Vector2 kWallSize{7, 0.35f};
 inline constexpr float kGunY = 4.1f;
-inline constexpr float kGunLength = 0.9f, kGunWidth = 0.3f, kMuzzleY = 0.9f;
+inline constexpr float kGunLength = 0.9f, kGunWidth = 0.3f, kMuzzleY = 0.9f, kGunBase = 0.6f;
 inline constexpr float kZombieSize = 0.55f;
 inline constexpr float kBulletRadius = 0.15f;
 inline constexpr int kGrassOrder = 0, kWallOrder = 1, kZombieOrder = 3, kGunOrder = 4, kBulletOrder = 5;

@@ -104,6 +104,9 @@ GunController* Gun(bool red) {
     SceneKit::AddSprite(barrel, SceneKit::WorldShape(ShapeKind::RoundedRectangle, Hex(kGunHex), kGunLength, "Zombies/Barrel",
                                                      Theme::GetColor(red ? Player::PLAYER_2 : Player::PLAYER_1), kGunWidth / kGunLength),
                         kGunOrder);
+    // the turret the barrel swings on
+    SceneKit::AddShape(gun, ShapeKind::Circle, Theme::GetColor(red ? Player::PLAYER_2 : Player::PLAYER_1), kGunBase, kGunOrder + 1,
+                       red ? "Zombies/RedTurret" : "Zombies/BlueTurret");
     engine::GameObject* muzzle = engine::GameObject::Create(kMuzzle, gun->transform());
     muzzle->transform()->SetLocalPosition({0, kMuzzleY, 0});
     auto* controller = gun->AddComponent<GunController>();

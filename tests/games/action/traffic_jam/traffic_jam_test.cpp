@@ -4,6 +4,7 @@
 // seats' keys and the mouse steer, the shop's skins dress each seat's car, and the pause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -187,6 +188,9 @@ TEST_F(TrafficJamScene, TwoPeopleSteerWithTheirKeysAndTheMouseAndABoundaryEndsIt
     driver->KeyUp(engine::SeatKeys::KeyFor(1, engine::SeatKey::Right));
     driver->Step(2);
     EXPECT_LT(blue->transform()->position().x, b0.x - 0.2f);
+    EXPECT_FALSE(blue->carEngineSound->mute) << "the engine loop is unmuted with sound on";
+    EXPECT_NEAR(blue->carEngineSound->volume(), 0.5f * std::min(blue->rigidbody2D->velocity().magnitude() / 10, 1.f), 0.05f);
+    EXPECT_GT(blue->carEngineSound->volume(), 0.05f) << "a moving car's engine is heard";
     EXPECT_GT(red->transform()->position().x, r0.x + 0.2f);
     EXPECT_FLOAT_EQ(red->emmision->emission.rateOverTime.constant(), 30) << "let go, the exhaust idles";
 
