@@ -13,6 +13,7 @@
 #include "framework/pooling/ObjectPooler.h"
 #include "framework/scheduling/Watchers.h"
 #include "framework/settings/AudioAgent.h"
+#include "games/action/common/Muzzle.h"
 #include "games/action/ship_battle/SceneValues.h"
 #include "games/action/ship_battle/ShieldController.h"
 #include "games/action/ship_battle/ShipBattleLevelManager.h"
@@ -51,17 +52,7 @@ void GunController::Shoot() {
         });
         return;
     }
-    if (!muzzle) return;
-    engine::GameObject* shot = Orvex::ObjectPooler::GetNextGameObject(poolName);
-    if (!shot) return;
-    const engine::Vector3 from = muzzle->position();
-    shot->transform()->SetPosition(from);
-    shot->SetActive(true);
-    const engine::Vector3 way = (from - transform()->position()).normalized();
-    if (auto* rb = shot->GetComponent<engine::Rigidbody2D>()) {
-        rb->SetPosition({from.x, from.y});
-        rb->SetVelocity(engine::Vector2{way.x, way.y} * BulletController::velocity);
-    }
+    if (!Shots::FireFromMuzzle(poolName, transform(), muzzle.get(), BulletController::velocity)) return;
     Orvex::AudioAgent::PlaySoundIfAllowed(canonSound);
 }
 

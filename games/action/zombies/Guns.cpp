@@ -16,6 +16,7 @@
 #include "framework/scheduling/Watchers.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/utils/TransformUtility.h"
+#include "games/action/common/Muzzle.h"
 #include "games/action/zombies/SceneValues.h"
 #include "games/action/zombies/rules/ZombieRules.h"
 #include "hub/effects/Effects.h"
@@ -105,16 +106,8 @@ void GunController::MachineTouches() {
 void GunController::Fire(float vecMultiplier) {
     const float now = engine::Time::timeF();
     if (!CanFire(now, lastTime) || !muzzle) return;
-    engine::GameObject* shot = Orvex::ObjectPooler::GetNextGameObject(kBulletPool);
+    engine::GameObject* shot = Shots::FireFromMuzzle(kBulletPool, transform(), muzzle.get(), kFullSpeed * vecMultiplier);
     if (!shot) return;
-    const engine::Vector3 from = muzzle->position();
-    shot->transform()->SetPosition(from);
-    shot->SetActive(true);
-    const engine::Vector3 way = (from - transform()->position()).normalized();
-    if (auto* rb = shot->GetComponent<engine::Rigidbody2D>()) {
-        rb->SetPosition({from.x, from.y});
-        rb->SetVelocity(engine::Vector2{way.x, way.y} * kFullSpeed * vecMultiplier);
-    }
     if (auto* b = shot->GetComponent<BulletController>()) b->isShotByPlayer2 = isPlayer2;
     lastTime = now;
     ++shots;

@@ -132,17 +132,16 @@ protected:
         EXPECT_FLOAT_EQ(r.delay, -1);
         EXPECT_FALSE(r.force4Player);
     }
+    // A profile whose shop wears `worn` (slot, picture) in this game.
     void Profile(const std::vector<std::pair<int, engine::SpritePtr>>& worn) {
+        ItemShop::GamePeopleItem entry{kSceneName, std::vector<ItemShop::PeopleItem>(2)};
+        for (const auto& [slot, picture] : worn) entry.peopleItems[static_cast<size_t>(slot)].subItems.push_back({"Skin", picture, true, true, 10, {}, {1, 1, 1}});
         profile = engine::GameObject::Create("Profile");
         engine::DontDestroyOnLoad(profile);
-        auto* holder = profile->AddComponent<GameHManager>();
         auto* shop = profile->AddComponent<ItemShop>();
+        shop->gamePeopleItems = {entry};
+        auto* holder = profile->AddComponent<GameHManager>();
         holder->itemShop = shop;
-        ItemShop::GamePeopleItem game{kSceneName, {}};
-        game.peopleItems.resize(2);
-        for (const auto& [slot, sprite] : worn)
-            game.peopleItems[static_cast<size_t>(slot)].subItems.push_back({"Skin", sprite, true, true, 10, {}, {1, 1, 1}});
-        shop->gamePeopleItems.push_back(game);
         GameHManager::Instances = holder;
     }
     static engine::SpritePtr Picture(const CarController* car) { return car->sprite->sprite; }
@@ -297,17 +296,17 @@ TEST_F(TrafficJamScene, ABoughtSkinDressesEachSeatsCar) {
     EXPECT_EQ(blue->defaultBlue->name, "TrafficJam/BlueCar") << "the car's own look is kept";
 }
 
+// The shipped catalogue names the game as its scene and wears its "Default" pictures, which the
+// cars leave out: each keeps its own look.
 TEST_F(TrafficJamScene, OnAFreshInstallTheShippedCatalogueLeavesBothCarsTheirOwnLook) {
     ResetAuthoredItemShop();
-    bool listed = false;
-    for (const auto& g : AuthoredItemShop()) listed = listed || g.gameName == kSceneName;
-    EXPECT_TRUE(listed) << "the shop names the game as its scene is named";
-    GameHManager* holder = CreateProfileHolder();
-    ASSERT_TRUE(PlaceItemShop(holder));
+    const auto& authored = AuthoredItemShop();
+    EXPECT_TRUE(std::any_of(authored.begin(), authored.end(), [](const auto& g) { return g.gameName == kSceneName; }));
+    ASSERT_TRUE(PlaceItemShop(CreateProfileHolder()));
     driver->Step();
     Start(LevelMode::TWO_PLAYER);
-    EXPECT_EQ(Picture(blue)->name, "TrafficJam/BlueCar");
-    EXPECT_EQ(Picture(red)->name, "TrafficJam/RedCar");
+    EXPECT_TRUE(WornSkinsOfActiveScene().empty());
+    for (const CarController* car : {blue, red}) EXPECT_EQ(Picture(car)->name, car->isPlayer2 ? "TrafficJam/RedCar" : "TrafficJam/BlueCar");
 }
 
 // Paused mid-play: no car, commuter or stripe moves and no point is lost; resumed, the game
