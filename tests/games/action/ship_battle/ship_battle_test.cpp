@@ -15,6 +15,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "framework/pooling/ObjectPooler.h"
 #include "games/action/ship_battle/Guns.h"
 #include "games/action/ship_battle/SceneValues.h"
 #include "games/action/ship_battle/Scenery.h"
@@ -99,6 +100,7 @@ protected:
         blue = engine::GameObject::Find("BlueShield")->GetComponent<ShieldController>();
         red = engine::GameObject::Find("RedShield")->GetComponent<ShieldController>();
         EXPECT_TRUE(GameManager::IsPlaying()) << "no count-down";
+        EXPECT_TRUE(BulletController::activeBullets.empty()) << "no bullet of an earlier scene is looked at";
     }
     bool WaitForResult(int seconds) { return driver->WaitUntil([] { return GameManager::lastResult().has_value(); }, 30 * seconds); }
     static int LiveBullets() {
@@ -210,6 +212,29 @@ TEST_F(ShipBattleScene, AgainstTheComputerAtEachDifficultyTheGamePlaysToAResult)
         EXPECT_GT(redReach, 0.2f) << "the computer's shield moves to meet bullets";
         EXPECT_LE(redReach, 0.75f * red->rightX + 1e-3f);
     }
+}
+
+// The computer's shield follows the nearest bullet below it, and goes home to the middle when
+// bullets fly but none is below; F1's help names what each person's keys do.
+TEST_F(ShipBattleScene, TheComputersShieldMeetsTheBulletBelowItAndGoesHomeWhenNoneIs) {
+    GameManager::ChangeAIDifficulty(AIDifficulty::HARD);
+    Start(LevelMode::VS_COMPUTER);
+    bool named = false;
+    for (const std::string& line : engine::SeatKeys::HelpLines()) named = named || line.find("hold the shield") != std::string::npos;
+    EXPECT_TRUE(named);
+    engine::GameObject* b = Orvex::ObjectPooler::GetNextGameObject(kBulletPaths[0]);
+    ASSERT_NE(b, nullptr);
+    b->transform()->SetPosition({1.5f, 0, 0});
+    b->SetActive(true);
+    b->GetComponent<engine::Rigidbody2D>()->SetVelocity({0, 0.5f});
+    driver->Step(20);
+    EXPECT_NEAR(red->destPosition.x, b->transform()->position().x, 0.05f);
+    EXPECT_GT(red->transform()->position().x, 1);
+    b->GetComponent<engine::Rigidbody2D>()->SetPosition({1.5f, 3.6f});
+    b->transform()->SetPosition({1.5f, 3.6f, 0});
+    driver->Step(30);
+    EXPECT_FLOAT_EQ(red->destPosition.x, 0) << "above the shield: home to the middle";
+    EXPECT_LT(std::abs(red->transform()->position().x), 0.1f);
 }
 
 // The window after a hit, in the scene: the first hit costs a point, another within a second
