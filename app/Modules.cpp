@@ -29,6 +29,9 @@
 #include "games/action/frogs_and_flies/scene.h"
 #include "games/action/fishing/scene.h"
 #include "games/action/frogs_fight/scene.h"
+#include "games/action/ship_battle/scene.h"
+#include "games/action/zombies/scene.h"
+#include "games/action/traffic_jam/scene.h"
 #include "games/action/escape/scene.h"
 #include "games/action/jetpack/scene.h"
 #include "games/action/red_light_green_light/scene.h"
@@ -160,6 +163,9 @@ void RegisterAllModules() {
     MultiplayerGames::FrogsFight::RegisterFrogsFight();
     MultiplayerGames::FrogsAndFlies::RegisterFrogsAndFlies();
     MultiplayerGames::Fishing::RegisterFishing();
+    MultiplayerGames::ShipBattle::RegisterShipBattle();
+    MultiplayerGames::Zombies::RegisterZombies();
+    MultiplayerGames::TrafficJam::RegisterTrafficJam();
     MultiplayerGames::Jetpack::RegisterJetpack();
     MultiplayerGames::NinjaRun::RegisterNinjaRun();
     MultiplayerGames::Pool::RegisterPool();
