@@ -41,8 +41,9 @@ inline constexpr std::array<engine::Color, 2> kSpark{engine::Color{1.00f, 0.85f,
 
 // a pillar stands on every cell with both indexes odd below 11, so the border lanes stay open
 inline constexpr bool IsPillar(int i, int j) { return i % 2 == 1 && j % 2 == 1 && i < kColumns - 1 && j < kRows - 1; }
-// bricks fill a fixed share of the other cells, clear of the four corners where figures start
-inline constexpr bool IsBrick(int i, int j) {
+// bricks fill a fixed share of the other cells, clear of the four corners where figures start;
+// the scene keeps those that leave every open cell reachable, as no figure lays bombs of its own
+inline constexpr bool IsBrickCandidate(int i, int j) {
     const int ci = i < kColumns / 2 ? i : kColumns - 1 - i;
     const int cj = j < kRows / 2 ? j : kRows - 1 - j;
     if (ci + cj <= 2) return false;

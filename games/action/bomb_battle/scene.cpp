@@ -1,5 +1,6 @@
 #include "games/action/bomb_battle/scene.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,46 @@ engine::GameObject* Block(const std::string& name, engine::Transform* parent, in
     return go;
 }
 
+// the candidate bricks that keep the open cells in one piece, kept in order
+std::vector<std::array<int, 2>> BrickCells() {
+    std::array<std::array<bool, kRows>, kColumns> closed{};
+    for (int i = 0; i < kColumns; ++i)
+        for (int j = 0; j < kRows; ++j) closed[static_cast<size_t>(i)][static_cast<size_t>(j)] = SV::IsPillar(i, j);
+    const auto connected = [&closed] {
+        std::array<std::array<bool, kRows>, kColumns> seen{};
+        std::vector<std::array<int, 2>> todo{{0, 0}};
+        seen[0][0] = true;
+        int reached = 1, open = 0;
+        for (const auto& col : closed)
+            for (bool c : col) open += c ? 0 : 1;
+        while (!todo.empty()) {
+            const auto [x, y] = todo.back();
+            todo.pop_back();
+            const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& d : steps) {
+                const int nx = x + d[0], ny = y + d[1];
+                if (nx < 0 || ny < 0 || nx >= kColumns || ny >= kRows) continue;
+                const auto ux = static_cast<size_t>(nx), uy = static_cast<size_t>(ny);
+                if (closed[ux][uy] || seen[ux][uy]) continue;
+                seen[ux][uy] = true;
+                ++reached;
+                todo.push_back({nx, ny});
+            }
+        }
+        return reached == open;
+    };
+    std::vector<std::array<int, 2>> bricks;
+    for (int i = 0; i < kColumns; ++i)
+        for (int j = 0; j < kRows; ++j) {
+            if (!SV::IsBrickCandidate(i, j)) continue;
+            auto& cell = closed[static_cast<size_t>(i)][static_cast<size_t>(j)];
+            cell = true;
+            if (connected()) bricks.push_back({i, j});
+            else cell = false;
+        }
+    return bricks;
+}
+
 // the floor's checks, the border and the pillars (walls) and the bricks
 void Arena(engine::Transform*& bricks, engine::Transform*& walls) {
     engine::GameObject* floor = engine::GameObject::Create("Floor");
@@ -74,10 +115,9 @@ void Arena(engine::Transform*& bricks, engine::Transform*& walls) {
     }
     engine::GameObject* brickGo = engine::GameObject::Create("Bricks");
     for (int i = 0; i < kColumns; ++i)
-        for (int j = 0; j < kRows; ++j) {
+        for (int j = 0; j < kRows; ++j)
             if (SV::IsPillar(i, j)) Block("Wall", wallGo->transform(), i, j, SV::kWall, SV::kWallLayer);
-            else if (SV::IsBrick(i, j)) Block("Brick", brickGo->transform(), i, j, SV::kBrick, SV::kBrickLayer);
-        }
+    for (const auto& c : BrickCells()) Block("Brick", brickGo->transform(), c[0], c[1], SV::kBrick, SV::kBrickLayer);
     bricks = brickGo->transform();
     walls = wallGo->transform();
 }
