@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/SeatKeys.h"
@@ -219,6 +220,288 @@ TEST_F(BombBattleSceneTest, EverySeatSteersWithItsOwnKeysAtOnceAndOnePersonWithT
     EXPECT_LT(Pos(0).y - before.y, -0.3f);
     driver.PressKey(engine::KeyCode::F1);
     EXPECT_TRUE(engine::SeatKeys::helpShown);
+}
+
+
+// Captures the log's lines while it lives.
+struct LogLines {
+    LogLines() {
+        old = engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    }
+    ~LogLines() { engine::Log::SetSink(old); }
+    bool Has(const std::string& text) const {
+        return std::any_of(lines.begin(), lines.end(), [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+    std::vector<std::string> lines;
+    engine::Log::Sink old;
+};
+
+TEST_F(BombBattleSceneTest, OnceThePersonIsGoneSkipShowsAfterAFifthOfASecondAndDeclaresAComputerFigure) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::VS_COMPUTER));
+    ASSERT_TRUE(driver.WaitUntilSeconds([] { return GameManager::IsPlaying(); }, 5));
+    driver.StepSeconds(0.2);
+    LogLines log;
+    // the computer figures stay shielded, so no chance blast decides first
+    for (int frame = 0; frame < 30 * 120 && lm->players[0]; ++frame) {
+        if (frame % 120 == 0)
+            for (const auto& b : lm->bots)
+                if (b) b->GetComponent<AIBombBattle>()->HandleSpawnShield();
+        WalkIntoBlasts({0});
+        driver.Step(1);
+    }
+    LiftStick(0);
+    ASSERT_FALSE(lm->players[0]) << "the person walked into a blast";
+    EXPECT_TRUE(lm->deathPlayer[0]);
+    ASSERT_FALSE(GameManager::lastResult());
+    EXPECT_FALSE(lm->skipButton->activeSelf()) << "the check waits 0.2 s";
+    driver.StepSeconds(0.25);
+    ASSERT_TRUE(lm->skipButton->activeSelf());
+    std::vector<std::string> alive;
+    for (const auto& b : lm->bots)
+        if (b) alive.push_back(b->name());
+    ASSERT_FALSE(alive.empty());
+    ASSERT_TRUE(driver.ClickUI("SkipButton"));
+    ASSERT_TRUE(GameManager::lastResult());
+    const auto& r = *GameManager::lastResult();
+    EXPECT_NE(r.winner, Player::PLAYER_1);
+    bool named = false;
+    for (const auto& n : alive) named = named || (log.Has("Phần tử ngẫu nhiên khác null: " + n) && SkipResult(n)->winner == r.winner);
+    EXPECT_TRUE(named) << "the pick is logged and declared by its name";
+    std::array<int, 4> scores{};
+    scores[static_cast<size_t>(r.winner)] = 1;
+    EXPECT_EQ(r.scores, scores);
+    EXPECT_TRUE(r.force4Player);
+    EXPECT_FLOAT_EQ(r.delay, -1);
+    // the arena goes on behind the result; a second skip is ignored
+    lm->OnClickRandomAIWin();
+    EXPECT_EQ(GameManager::declarations().size(), 2u);
+    EXPECT_EQ(GameManager::lastResult()->winner, r.winner);
+}
+
+TEST_F(BombBattleSceneTest, TheEndEventStopsThePeoplesFiguresAndOfTheLastTwoInOneBlastTheSecondHandledWins) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
+    ASSERT_TRUE(driver.WaitUntilSeconds([] { return GameManager::IsPlaying(); }, 5));
+    driver.StepSeconds(0.2);
+    const auto body = [this](int seat) { return lm->players[static_cast<size_t>(seat)]->GetComponent<engine::CircleCollider2D>(); };
+    lm->PlayerStruck(body(1));
+    lm->PlayerStruck(body(2));
+    EXPECT_FALSE(GameManager::lastResult());
+    // one blast: blue handled first, yellow second
+    engine::CircleCollider2D* blue = body(0);
+    engine::CircleCollider2D* yellow = body(3);
+    lm->PlayerStruck(blue);
+    lm->PlayerStruck(yellow);
+    ASSERT_TRUE(GameManager::lastResult());
+    EXPECT_EQ(GameManager::lastResult()->winner, Player::PLAYER_3);
+    EXPECT_EQ(GameManager::lastResult()->scores, (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(GameManager::declarations().size(), 1u) << "four dead declares nothing";
+    driver.Step(1);
+    EXPECT_EQ(Dead(), 4);
+}
+
+TEST_F(BombBattleSceneTest, AfterTheResultThePeoplesFiguresStandThoughTheirSticksArePushed) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
+    ASSERT_TRUE(driver.WaitUntilSeconds([] { return GameManager::IsPlaying(); }, 5));
+    driver.StepSeconds(0.2);
+    for (int s : {1, 2, 3}) lm->PlayerStruck(lm->players[static_cast<size_t>(s)]->GetComponent<engine::CircleCollider2D>());
+    ASSERT_TRUE(GameManager::lastResult());
+    EXPECT_EQ(GameManager::lastResult()->winner, Player::PLAYER_1);
+    auto* blue = lm->players[0]->GetComponent<PlayerBombBattle>();
+    EXPECT_TRUE(blue->isStop);
+    const Vector2 at = Pos(0);
+    driver.KeyDown(engine::SeatKeys::KeyFor(0, engine::SeatKey::Up));
+    driver.StepSeconds(0.5);
+    driver.KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Up));
+    EXPECT_LT((Pos(0) - at).magnitude(), 1e-3f);
+}
+
+TEST_F(BombBattleSceneTest, WithNoFreeCellTheWaveAndThePickupAreSkippedAndComputerFiguresKeepTheirTargets) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::VS_COMPUTER));
+    driver.Step(2);
+    auto* red = lm->bots[1]->GetComponent<AIBombBattle>();
+    ASSERT_TRUE(red->target);
+    // a cover over the whole arena takes every cell
+    engine::GameObject* cover = engine::GameObject::Create("Cover");
+    cover->transform()->SetPosition({kGridMinX + 5.5f * kCellSize, kGridMinY + 5.5f * kCellSize, 0});
+    auto* box = cover->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({kColumns * kCellSize, kRows * kCellSize});
+    box->SetIsTrigger(true);
+    driver.Step(1);
+    EXPECT_FALSE(lm->FindValidSpawnPosition());
+    const engine::GameObject* kept = red->target.get();
+    red->FindTarget();
+    EXPECT_EQ(red->target.get(), kept);
+    const auto bombs = engine::FindObjectsOfType<BombController>().size();
+    lm->Wave();
+    lm->SpawnShield();
+    driver.StepSeconds(6);
+    EXPECT_EQ(engine::FindObjectsOfType<BombController>().size(), bombs);
+    EXPECT_EQ(engine::FindObjectsOfType<ShieldBombBattle>().size(), 0u);
+    // the cells free again, drops come back
+    engine::Destroy(cover);
+    driver.Step(1);
+    lm->Wave();
+    driver.Step(1);
+    EXPECT_EQ(engine::FindObjectsOfType<BombController>().size(), bombs + static_cast<size_t>(lm->numberBomb > 0 ? 1 : 0));
+}
+
+TEST_F(BombBattleSceneTest, RaysStopAtWallsAndBreakTheBricksWithinReachWhichOpensTheirCellsToThePaths) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
+    driver.Step(1);
+    // a pillar to the right of cell (0, 1), a brick somewhere with an open cell beside it
+    const auto pieces = [] { return engine::FindObjectsOfType<Explosion>().size(); };
+    engine::GameObject* bombGo = engine::Instantiate(lm->bomb, {0, 0, 0}, engine::Quaternion::identity());
+    auto* bomb = bombGo->GetComponent<BombController>();
+    const auto walls = lm->wallContainer->childCount();
+    size_t before = pieces();
+    bomb->Explode(CellCentre(0, 1), {1, 0}, 3);
+    EXPECT_EQ(pieces(), before) << "blocked at its first step: no arm on that side";
+    driver.Step(1);
+    EXPECT_EQ(lm->wallContainer->childCount(), walls) << "walls never break";
+    // an open lane: three segments, the last one an end piece
+    before = pieces();
+    bomb->Explode(CellCentre(0, 1), {0, 1}, 3);
+    const auto all = engine::FindObjectsOfType<Explosion>();
+    EXPECT_EQ(all.size(), before + 3);
+    int ends = 0;
+    for (auto* e : all) ends += e->end->enabled() ? 1 : 0;
+    EXPECT_GE(ends, 1);
+    // a brick: its left neighbour open
+    engine::Transform* brick = nullptr;
+    Vector2 from;
+    for (engine::Transform* t : lm->brickContainer->children()) {
+        const Vector2 p = Flat(t->position());
+        const Vector2 left = p - Vector2{kCellSize, 0};
+        if (left.x < 0) continue;
+        if (!engine::Physics2D::OverlapCircle(left, kFreeRadius, engine::kAllLayers)) {
+            brick = t;
+            from = left;
+            break;
+        }
+    }
+    ASSERT_NE(brick, nullptr);
+    int bi = 0, bj = 0;
+    const Vector2 bp = Flat(brick->position());
+    lm->graph.WorldToCell(bp, bi, bj);
+    EXPECT_FALSE(lm->graph.IsWalkable(bi, bj));
+    const auto bricks = lm->brickContainer->childCount();
+    before = pieces();
+    bomb->Explode(from, {1, 0}, 2);
+    EXPECT_EQ(pieces(), before) << "the brick stops the ray where it stands";
+    driver.Step(1);
+    EXPECT_EQ(lm->brickContainer->childCount(), bricks - 1) << "0.58 from the centre: within 0.4 of the blocked point";
+    EXPECT_TRUE(lm->graph.IsWalkable(bi, bj)) << "the paths go through the broken brick";
+    // blocked 0.58 out, a brick 0.07 farther is within reach; one two cells off is not
+    EXPECT_LT((bp - (from + Vector2{kRayStep, 0})).magnitude(), kBrickReach);
+    EXPECT_GT((bp - (from + Vector2{-kRayStep, 0})).magnitude(), kBrickReach);
+}
+
+TEST_F(BombBattleSceneTest, AWaveDropsItsBombWhichGrowsSmallSparksAndBlowsThreeSecondsLaterWithASound) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::FOUR_PLAYER));
+    ASSERT_TRUE(driver.WaitUntilSeconds([] { return GameManager::IsPlaying(); }, 5));
+    driver.StepSeconds(4.8);
+    EXPECT_EQ(engine::FindObjectsOfType<BombController>().size(), 0u);
+    EXPECT_EQ(engine::FindObjectsOfType<ShieldBombBattle>().size(), 0u);
+    driver.StepSeconds(0.3);
+    auto bombs = engine::FindObjectsOfType<BombController>();
+    ASSERT_EQ(bombs.size(), 1u) << "wave 1: one bomb";
+    EXPECT_EQ(lm->turnCount, 1);
+    EXPECT_EQ(engine::FindObjectsOfType<ShieldBombBattle>().size(), 1u) << "the first pickup 5 s after the count-down";
+    engine::Ref<engine::GameObject> b(bombs[0]->gameObject());
+    auto* spark = b->transform()->GetChild(0)->gameObject()->GetComponent<AnimatedSpriteRenderer>();
+    EXPECT_GT(b->transform()->localScale().x, 0.65f);
+    EXPECT_FALSE(spark->enabled());
+    driver.StepSeconds(0.6);
+    EXPECT_NEAR(b->transform()->localScale().x, 0.65f, 1e-3f);
+    EXPECT_TRUE(spark->enabled()) << "the drop's end lights the fuse";
+    const int frame = spark->animationFrame;
+    driver.StepSeconds(0.6);
+    EXPECT_NE(spark->animationFrame, frame) << "frames turn every 0.25 s";
+    const int sounds = plays[static_cast<const engine::Component*>(lm->explosion.get())];
+    ASSERT_TRUE(driver.WaitUntilSeconds([&b] { return !b; }, 3));
+    EXPECT_EQ(plays[static_cast<const engine::Component*>(lm->explosion.get())], sounds + 1);
+    bool centre = false;
+    for (auto* e : engine::FindObjectsOfType<Explosion>()) centre = centre || e->start->enabled();
+    EXPECT_TRUE(centre) << "a start piece at the bomb's cell";
+    driver.StepSeconds(1.1);
+    EXPECT_EQ(engine::FindObjectsOfType<Explosion>().size(), 0u) << "pieces last 1 s";
+}
+
+TEST_F(BombBattleSceneTest, ASecondShieldExpiresWithTheFirstAndABombTurnsSolidForWhatLeavesIt) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::TWO_PLAYER));
+    ASSERT_TRUE(driver.WaitUntilSeconds([] { return GameManager::IsPlaying(); }, 5));
+    auto* blue = lm->players[0]->GetComponent<PlayerBombBattle>();
+    auto* collider = lm->players[0]->GetComponent<engine::CircleCollider2D>();
+    blue->HandleSpawnShield();
+    EXPECT_TRUE(blue->shield->activeSelf());
+    EXPECT_FALSE(collider->enabled());
+    driver.StepSeconds(2);
+    blue->HandleSpawnShield();
+    driver.StepSeconds(3.1);
+    EXPECT_FALSE(blue->shield->activeSelf()) << "the first timer ends both";
+    EXPECT_TRUE(collider->enabled());
+    // a computer figure's shield is on its child 3's collider
+    auto* green = lm->bots[2]->GetComponent<AIBombBattle>();
+    green->HandleSpawnShield();
+    EXPECT_FALSE(green->BodyCollider()->enabled());
+    EXPECT_TRUE(green->shield->activeSelf());
+    driver.StepSeconds(5.1);
+    EXPECT_TRUE(green->BodyCollider()->enabled());
+
+    // something on the "Bomb" layer that leaves a bomb's trigger becomes solid
+    engine::GameObject* bombGo = engine::Instantiate(lm->bomb, {-3, 3, 0}, engine::Quaternion::identity());
+    engine::GameObject* other = engine::GameObject::Create("Other");
+    other->SetLayer(SV::kBombLayer);
+    other->transform()->SetPosition({-3, 3, 0});
+    auto* c = other->AddComponent<engine::CircleCollider2D>();
+    c->SetRadius(0.1f);
+    c->SetIsTrigger(true);
+    engine::Physics2D::AddKinematicBody(other);
+    driver.Step(2);
+    EXPECT_TRUE(c->isTrigger());
+    other->transform()->SetPosition({-6, 3, 0});
+    driver.Step(2);
+    EXPECT_FALSE(c->isTrigger());
+    engine::Destroy(bombGo);
+}
+
+TEST_F(BombBattleSceneTest, ThePauseDialogHoldsFiguresBombsWavesAndShieldsAndTheGamePlaysOnToItsResult) {
+    ASSERT_NO_FATAL_FAILURE(Load(LevelMode::TWO_PLAYER));
+    ASSERT_TRUE(driver.WaitUntilSeconds([] { return GameManager::IsPlaying(); }, 5));
+    driver.StepSeconds(5.3);
+    ASSERT_EQ(engine::FindObjectsOfType<BombController>().size(), 1u);
+    auto* blue = lm->players[0]->GetComponent<PlayerBombBattle>();
+    blue->HandleSpawnShield();
+    driver.StepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(actiontest::OpenPause(driver));
+    std::array<Vector2, kSeats> at{};
+    for (int s = 0; s < kSeats; ++s) at[static_cast<size_t>(s)] = Pos(s);
+    engine::Ref<engine::GameObject> bomb(engine::FindObjectsOfType<BombController>()[0]->gameObject());
+    const int turns = lm->turnCount;
+    const int sounds = plays[static_cast<const engine::Component*>(lm->explosion.get())];
+    driver.KeyDown(engine::SeatKeys::KeyFor(0, engine::SeatKey::Up));
+    driver.StepSeconds(8);
+    driver.KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Up));
+    for (int s = 0; s < kSeats; ++s) EXPECT_LT((Pos(s) - at[static_cast<size_t>(s)]).magnitude(), 1e-4f) << s;
+    EXPECT_TRUE(bomb) << "the fuse holds";
+    EXPECT_EQ(lm->turnCount, turns);
+    EXPECT_EQ(plays[static_cast<const engine::Component*>(lm->explosion.get())], sounds);
+    EXPECT_TRUE(blue->shield->activeSelf()) << "the shield's clock holds too";
+    EXPECT_FALSE(GameManager::lastResult());
+    ASSERT_NO_FATAL_FAILURE(actiontest::ClosePause(driver));
+    // resumed in step: the shield had 4 s left, the fuse about 1.7 s
+    driver.StepSeconds(3.8);
+    EXPECT_TRUE(blue->shield->activeSelf());
+    EXPECT_FALSE(bomb);
+    driver.StepSeconds(0.4);
+    EXPECT_FALSE(blue->shield->activeSelf());
+    for (int frame = 0; frame < 30 * 240 && !GameManager::lastResult(); ++frame) {
+        WalkIntoBlasts({0, 1});
+        driver.Step(1);
+        if (!lm->players[0] && !lm->players[1] && lm->skipButton->activeSelf()) driver.ClickUI("SkipButton");
+    }
+    ASSERT_TRUE(GameManager::lastResult());
+    EXPECT_TRUE(GameManager::lastResult()->force4Player);
 }
 
 }  // namespace
