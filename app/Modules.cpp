@@ -15,6 +15,7 @@
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
 #include "games/action/bomb_battle/scene.h"
+#include "games/action/tank_battle/scene.h"
 #include "games/action/ghost_attack/scene.h"
 #include "games/reflex/lumberjack/scene.h"
 #include "games/reflex/math_quiz/scene.h"
@@ -156,6 +157,7 @@ void RegisterAllModules() {
     battleship::RegisterDiceSeaBattle();
     MultiplayerGames::GhostAttack::RegisterGhostAttack();
     MultiplayerGames::BombBattle::RegisterBombBattle();
+    MultiplayerGames::TankBattle::RegisterTankBattle();
     MultiplayerGames::TrafficScene::RegisterTraffic();
     MultiplayerGames::RedGreenScene::RegisterRedLightGreenLight();
     MultiplayerGames::EscapeScene::RegisterEscape();
