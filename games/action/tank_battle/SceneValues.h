@@ -41,6 +41,8 @@ inline constexpr engine::Vector2 kBlueStart{-1.2f, -1.8f};
 inline constexpr engine::Vector2 kRedStart{1.2f, 2.1f};
 inline constexpr engine::Vector2 kHullSize{0.42f, 0.5f};
 inline constexpr float kTurretRadius = 0.12f;
+// the turret's collider sits well inside the hull, so a shot meets the hull in an earlier step
+inline constexpr float kTurretColliderRadius = 0.06f;
 inline constexpr float kMuzzleReach = 0.42f;
 // the released tank coasts to a stop instead of sliding on for good
 inline constexpr float kTankDrag = 1;

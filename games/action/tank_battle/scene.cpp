@@ -138,7 +138,7 @@ Tank MakeTank(bool red, engine::Joystick* stick) {
                    SV::kTurretOrder);
     Kit::AddSprite(turret, Kit::WorldShape(ShapeKind::Circle, fill, 2.4f * SV::kTurretRadius, "TankBattle/" + side + "Turret", SV::kOutline),
                    SV::kTurretOrder);
-    turret->AddComponent<engine::CircleCollider2D>()->SetRadius(SV::kTurretRadius);
+    turret->AddComponent<engine::CircleCollider2D>()->SetRadius(SV::kTurretColliderRadius);
     turret->AddComponent<engine::Animator>()->SetController(TurretController());
     auto* gun = turret->AddComponent<GunController>();
     gun->bulletName = red ? SV::kRedBullet : SV::kBlueBullet;
