@@ -432,6 +432,8 @@ std::optional<engine::Vector2> BombBattleManager::FindValidSpawnPosition(float m
     for (int i = 0; i < gridCountX; ++i)
         for (int j = 0; j < gridCountY; ++j) {
             const engine::Vector2 c{minX + static_cast<float>(i) * gridSize, minY + static_cast<float>(j) * gridSize};
+            // a wall's or standing brick's cell is taken: no query needed
+            if (const auto cell = CellOf(c); cell && !graph.IsWalkable(cell->first, cell->second)) continue;
             if (!engine::Physics2D::OverlapCircle(c, kFreeRadius, engine::kAllLayers)) free.push_back(c);
         }
     return PickFreeCell(free);
