@@ -289,7 +289,7 @@ void BuildBombBattleScene(engine::Scene&) {
     engine::LayerMask::SetLayerName(SV::kBrickLayer, "Brick");
     engine::LayerMask::SetLayerName(SV::kBombLayer, "Bomb");
     Kit::MainCamera2D({.background = SV::kBackground, .orthographicSize = SV::kCameraOrthographicSize, .position = SV::kCameraPosition});
-    engine::GameObject* canvas = Kit::GameCanvas({.pauseY = 840, .nextGameY = 560, .nextGameScale = 0.5f});
+    engine::GameObject* canvas = Kit::GameCanvas({.pauseY = 540, .nextGameY = 870, .nextGameScale = 0.5f});
     engine::Transform* bricks = nullptr;
     engine::Transform* walls = nullptr;
     Arena(bricks, walls);
