@@ -7,18 +7,12 @@
 #include <chrono>
 
 #include "bench/games/SceneBenchMain.h"
-#include "engine/core/GameHold.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/sdk/AdMediation.h"
-#include "engine/sdk/Sdk.h"
 #include "games/action/bomb_battle/BombBattleManager.h"
 #include "games/action/bomb_battle/SceneValues.h"
 #include "hub/game/GameManager.h"
-#include "hub/widgets/CountDown.h"
 
 namespace {
 
@@ -29,17 +23,8 @@ using MultiplayerGames::BombBattle::Explosion;
 using Clock = std::chrono::steady_clock;
 
 BombBattleManager* LoadPlaying() {
-    engine::Runtime::Reset(1);
-    engine::Screen::Set(540, 960);
-    MultiplayerGames::UICountDown::ResetCache();
-    engine::GameHold::Reset();
-    engine::Time::timeScale = 1;
-    // no ad over the play: an ad card stills the clock
-    if (auto* m = dynamic_cast<engine::sdk::AdMediationStandIn*>(&engine::sdk::Sdk::Mediation())) m->SetFill(false);
-    MultiplayerGames::GameManager::InitializeNewGame();
-    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::VS_COMPUTER);
-    MultiplayerGames::GameManager::ChangeLevelName(MultiplayerGames::BombBattle::SceneValues::kSceneName);
-    if (!engine::SceneManager::LoadNow(MultiplayerGames::BombBattle::SceneValues::kSceneName)) return nullptr;
+    if (!benchsupport::LoadFresh(MultiplayerGames::BombBattle::SceneValues::kSceneName, MultiplayerGames::LevelMode::VS_COMPUTER))
+        return nullptr;
     BombBattleManager* lm = BombBattleManager::Instances.get();
     for (int i = 0; i < 30 * 5 && lm && !MultiplayerGames::GameManager::IsPlaying(); ++i) engine::Runtime::Frame(1.0 / 30);
     return MultiplayerGames::GameManager::IsPlaying() ? lm : nullptr;

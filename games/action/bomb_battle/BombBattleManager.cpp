@@ -296,13 +296,7 @@ void BombBattleManager::Awake() {
         }
         skipButton->SetActive(false);
     }
-    switch (GameManager::levelMode) {
-        case LevelMode::VS_COMPUTER: playerNumber = 1; break;
-        case LevelMode::TWO_PLAYER: playerNumber = 2; break;
-        case LevelMode::THREE_PLAYER: playerNumber = 3; break;
-        case LevelMode::FOUR_PLAYER: playerNumber = 4; break;
-        default: playerNumber = 0; break;
-    }
+    playerNumber = PlayerNumber(GameManager::levelMode);
     BuildGraph();
     engine::Ref<BombBattleManager> self(this);
     UICountDown::StartCountdown([self] {
@@ -332,13 +326,8 @@ void BombBattleManager::OpenCell(engine::Vector2 at) {
 }
 
 engine::Routine BombBattleManager::InstantiatePlayers() {
-    // who a person plays, by the number of people
-    static constexpr std::array<std::array<bool, kSeats>, 5> kHuman{{{false, false, false, false},
-                                                                       {true, false, false, false},
-                                                                       {true, true, false, false},
-                                                                       {true, true, false, true},
-                                                                       {true, true, true, true}}};
-    const auto& human = kHuman[static_cast<size_t>(std::clamp(playerNumber, 0, 4))];
+    std::array<bool, kSeats> human{};
+    for (int s : PersonSeats(playerNumber)) human[static_cast<size_t>(s)] = true;
     for (int s = 0; s < kSeats; ++s) {
         const auto i = static_cast<size_t>(s);
         if (playerNumber == 0) {

@@ -273,17 +273,6 @@ engine::GameObject* Debris() {
     return go;
 }
 
-// who a person plays, in the order the seats' key sets go to them
-std::vector<int> PersonSeats(LevelMode mode) {
-    switch (mode) {
-        case LevelMode::VS_COMPUTER: return {0};
-        case LevelMode::TWO_PLAYER: return {0, 1};
-        case LevelMode::THREE_PLAYER: return {0, 1, 3};
-        case LevelMode::FOUR_PLAYER: return {0, 1, 2, 3};
-        default: return {};
-    }
-}
-
 void BuildBombBattleScene(engine::Scene&) {
     engine::LayerMask::SetLayerName(SV::kWallLayer, "Wall");
     engine::LayerMask::SetLayerName(SV::kBrickLayer, "Brick");
@@ -324,7 +313,7 @@ void BuildBombBattleScene(engine::Scene&) {
 
     // each person's direction keys push their figure's joystick
     Kit::SeatPad* pad = Kit::AddSeatPad(canvas);
-    const std::vector<int> people = PersonSeats(GameManager::levelMode);
+    const std::vector<int> people = PersonSeats(PlayerNumber(GameManager::levelMode));
     for (size_t k = 0; k < people.size() && k < static_cast<size_t>(engine::SeatKeys::kSeats); ++k)
         pad->SetJoystick(static_cast<int>(k), dynamic_cast<engine::RectTransform*>(sticks[static_cast<size_t>(people[k])]->transform()),
                          RunnerControls::kJoystickSize / 2);

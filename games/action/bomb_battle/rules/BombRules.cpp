@@ -27,6 +27,26 @@ engine::Vector2 SnapToCell(engine::Vector2 p) {
     return {x, y};
 }
 
+int PlayerNumber(LevelMode mode) {
+    switch (mode) {
+        case LevelMode::VS_COMPUTER: return 1;
+        case LevelMode::TWO_PLAYER: return 2;
+        case LevelMode::THREE_PLAYER: return 3;
+        case LevelMode::FOUR_PLAYER: return 4;
+        default: return 0;
+    }
+}
+
+std::vector<int> PersonSeats(int playerNumber) {
+    switch (playerNumber) {
+        case 1: return {0};
+        case 2: return {0, 1};
+        case 3: return {0, 1, 3};
+        case 4: return {0, 1, 2, 3};
+        default: return {};
+    }
+}
+
 Player SeatPlayer(int seat) {
     constexpr Player players[kSeats] = {Player::PLAYER_1, Player::PLAYER_2, Player::PLAYER_4, Player::PLAYER_3};
     return players[std::clamp(seat, 0, kSeats - 1)];

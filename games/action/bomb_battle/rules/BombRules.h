@@ -40,6 +40,12 @@ Wave NextWave(Wave w);
 // A bomb's position snapped to the grid before it blows: the remainder keeps the dividend's sign.
 engine::Vector2 SnapToCell(engine::Vector2 p);
 
+// How many people a mode seats (0 for a mode this game does not offer).
+int PlayerNumber(LevelMode mode);
+// The seats people take, by how many there are (1 to 4; none otherwise), in the order the
+// seats' key sets go to them.
+std::vector<int> PersonSeats(int playerNumber);
+
 // Seat index (0 blue, 1 red, 2 green, 3 yellow) of the hub's player.
 Player SeatPlayer(int seat);
 

@@ -30,6 +30,20 @@ TEST(BombRules, WavesAddABombOnOddTurnsUpToSevenAndASegmentOnEvenOnes) {
     }
 }
 
+TEST(BombRules, EachModeSeatsItsPeopleAndOtherModesNone) {
+    using MultiplayerGames::LevelMode;
+    struct Row {
+        LevelMode mode;
+        std::vector<int> people;
+    };
+    const Row rows[] = {{LevelMode::VS_COMPUTER, {0}},
+                        {LevelMode::TWO_PLAYER, {0, 1}},
+                        {LevelMode::THREE_PLAYER, {0, 1, 3}},
+                        {LevelMode::FOUR_PLAYER, {0, 1, 2, 3}},
+                        {static_cast<LevelMode>(0), {}}};
+    for (const Row& r : rows) EXPECT_EQ(PersonSeats(PlayerNumber(r.mode)), r.people) << static_cast<int>(r.mode);
+}
+
 TEST(BombRules, TheGridAndTheSnapKeepTheRemaindersSign) {
     EXPECT_FLOAT_EQ(CellCentre(0, 0).x, 0);
     EXPECT_FLOAT_EQ(CellCentre(0, 0).y, -7.8f);

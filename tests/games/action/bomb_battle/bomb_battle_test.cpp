@@ -102,10 +102,9 @@ TEST_F(BombBattleSceneTest, EachModeSeatsItsPeopleAndPlaysToAResultWithTheirFigu
         LevelMode mode;
         std::vector<int> people;
     };
-    const Case cases[] = {{LevelMode::VS_COMPUTER, {0}},
-                          {LevelMode::TWO_PLAYER, {0, 1}},
-                          {LevelMode::THREE_PLAYER, {0, 1, 3}},
-                          {LevelMode::FOUR_PLAYER, {0, 1, 2, 3}}};
+    std::vector<Case> cases;
+    for (LevelMode m : {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER, LevelMode::THREE_PLAYER, LevelMode::FOUR_PLAYER})
+        cases.push_back({m, PersonSeats(PlayerNumber(m))});
     for (const Case& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.mode));
         ASSERT_NO_FATAL_FAILURE(Load(k.mode));
