@@ -14,6 +14,8 @@
 #include "framework/resets/FrameworkResets.h"
 #include "framework/settings/AudioAgent.h"
 #include "framework/sceneflow/SceneFlowTemplates.h"
+#include "games/action/bomb_battle/scene.h"
+#include "games/action/tank_battle/scene.h"
 #include "games/action/ghost_attack/scene.h"
 #include "games/reflex/lumberjack/scene.h"
 #include "games/reflex/math_quiz/scene.h"
@@ -188,6 +190,8 @@ void RegisterAllModules() {
     MultiplayerGames::FlatChess::RegisterFlatChess();
     battleship::RegisterDiceSeaBattle();
     MultiplayerGames::GhostAttack::RegisterGhostAttack();
+    MultiplayerGames::BombBattle::RegisterBombBattle();
+    MultiplayerGames::TankBattle::RegisterTankBattle();
     MultiplayerGames::TrafficScene::RegisterTraffic();
     MultiplayerGames::RedGreenScene::RegisterRedLightGreenLight();
     MultiplayerGames::EscapeScene::RegisterEscape();

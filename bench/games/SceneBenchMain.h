@@ -12,12 +12,20 @@
 #include <string>
 
 #include "app/Modules.h"
+#include "engine/core/GameHold.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
-#include "engine/core/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/Sdk.h"
+#include "hub/game/GameManager.h"
+#include "hub/widgets/CountDown.h"
 
 namespace benchsupport {
 
@@ -42,6 +50,21 @@ struct SoftwareTarget {
     SoftwareTarget(const SoftwareTarget&) = delete;
     SoftwareTarget& operator=(const SoftwareTarget&) = delete;
 };
+
+// Loads `scene` in `mode` on a phone-shaped screen as the hub starts a fresh game: the last run's
+// count-down, result and stilled clock gone, and no ad over the play (an ad card stills the clock).
+inline bool LoadFresh(const std::string& scene, MultiplayerGames::LevelMode mode) {
+    engine::Runtime::Reset(1);
+    engine::Screen::Set(540, 960);
+    MultiplayerGames::UICountDown::ResetCache();
+    engine::GameHold::Reset();
+    engine::Time::timeScale = 1;
+    if (auto* m = dynamic_cast<engine::sdk::AdMediationStandIn*>(&engine::sdk::Sdk::Mediation())) m->SetFill(false);
+    MultiplayerGames::GameManager::InitializeNewGame();
+    MultiplayerGames::GameManager::ChangeLevelMode(mode);
+    MultiplayerGames::GameManager::ChangeLevelName(scene);
+    return engine::SceneManager::LoadNow(scene);
+}
 
 inline int RunSceneBenchmarks(int argc, char** argv, const std::function<void()>& registerMore = {}) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);

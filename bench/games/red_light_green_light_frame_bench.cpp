@@ -28,19 +28,8 @@ using Clock = std::chrono::steady_clock;
 
 // Loads the scene against the computer and plays on until the computer runner walks.
 RedGreenLightController* LoadWalking() {
-    engine::Runtime::Reset(1);
-    engine::Screen::Set(540, 960);
-    // a fresh game each time, as the hub starts one: the last run's count-down, result and its
-    // stilled clock gone
-    MultiplayerGames::UICountDown::ResetCache();
-    engine::GameHold::Reset();
-    engine::Time::timeScale = 1;
-    // no ad over the play: an ad card stills the clock
-    if (auto* m = dynamic_cast<engine::sdk::AdMediationStandIn*>(&engine::sdk::Sdk::Mediation())) m->SetFill(false);
-    MultiplayerGames::GameManager::InitializeNewGame();
-    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::VS_COMPUTER);
-    MultiplayerGames::GameManager::ChangeLevelName(MultiplayerGames::RedGreenScene::SceneValues::kSceneName);
-    if (!engine::SceneManager::LoadNow(MultiplayerGames::RedGreenScene::SceneValues::kSceneName)) return nullptr;
+    if (!benchsupport::LoadFresh(MultiplayerGames::RedGreenScene::SceneValues::kSceneName, MultiplayerGames::LevelMode::VS_COMPUTER))
+        return nullptr;
     RedGreenLightController* c = RedGreenLightController::Instance.get();
     for (int i = 0; i < 30 * 20 && c; ++i) {
         engine::Runtime::Frame(1.0 / 30);
