@@ -184,7 +184,7 @@ engine::Text* Label(const std::string& name, engine::Transform* canvas, engine::
 
 void BuildBasketBall3DScene(engine::Scene&) {
     engine::LayerMask::SetLayerName(SV::kHintLayer, SV::kHintLayerName);
-    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = 0, .nextGameY = 0, .nextGameScale = 0.5f});
+    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = 400, .nextGameY = -400});
 
     engine::GameObject* lmGo = engine::GameObject::Create("BasketBall3DLM");
     auto* gravity = lmGo->AddComponent<GravitySetter>();
