@@ -115,10 +115,26 @@ void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, boo
     int ax0 = x1, ax1 = x0;
     int ay0 = y1, ay1 = y0;
     for (int y = y0; y < y1; ++y, row0 += sy0, row1 += sy1, row2 += sy2) {
-        long long w0 = row0, w1 = row1, w2 = row2;
+        // the run of pixels inside all three edges, solved per row: a large triangle costs its
+        // pixels, not its box
+        long long lo = x0, hi = x1;
+        const auto within = [&](long long row, long long step, long long bias) {
+            if (step == 0) {
+                if (row + bias < 0) hi = lo;
+            } else if (step > 0) {
+                lo = std::max(lo, x0 - FloorDiv(row + bias, step));
+            } else {
+                hi = std::min(hi, x0 + FloorDiv(row + bias, -step) + 1);
+            }
+        };
+        within(row0, sx0, b0);
+        within(row1, sx1, b1);
+        within(row2, sx2, b2);
+        if (lo >= hi) continue;
+        const long long skip = lo - x0;
+        long long w0 = row0 + skip * sx0, w1 = row1 + skip * sx1, w2 = row2 + skip * sx2;
         const size_t line = static_cast<size_t>(y) * static_cast<size_t>(w_);
-        for (int x = x0; x < x1; ++x, w0 += sx0, w1 += sx1, w2 += sx2) {
-            if (w0 + b0 < 0 || w1 + b1 < 0 || w2 + b2 < 0) continue;
+        for (int x = static_cast<int>(lo); x < static_cast<int>(hi); ++x, w0 += sx0, w1 += sx1, w2 += sx2) {
             const float near = z0 + dzdx * (static_cast<float>(x) + 0.5f - va.x) + dzdy * (static_cast<float>(y) + 0.5f - va.y);
             float& depth = depth_[line + static_cast<size_t>(x)];
             if (!(near > depth)) continue;
