@@ -57,6 +57,7 @@
 #include "games/sports/air_hockey/scene.h"
 #include "games/sports/archery/scene.h"
 #include "games/sports/basketball_3d/scene.h"
+#include "games/sports/bowling/scene.h"
 #include "games/sports/camel_race/scene.h"
 #include "games/sports/racing_cars/scene.h"
 #include "games/sports/tortoise_race/scene.h"
@@ -141,6 +142,7 @@ void RegisterAllModules() {
     MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::Archery::RegisterArchery();
     MultiplayerGames::_3dBasketball::RegisterBasketBall3D();
+    MultiplayerGames::Bowling::RegisterBowling();
     MultiplayerGames::RacingCars::RegisterRacingCars();
     MultiplayerGames::CamelRace::RegisterCamelRace();
     MultiplayerGames::TortoiseRace::RegisterTortoiseRace();
