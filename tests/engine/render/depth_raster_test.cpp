@@ -18,7 +18,7 @@ DepthRaster::Vertex V(float x, float y) { return {x, y, 1, 200, 40, 40, 128}; }
 
 // The rectangle [x0, x1] x [y0, y1] as a fan about an inner point through many points on its
 // edges, in either winding, blended so that a pixel covered twice shows.
-void Fan(DepthRaster& r, float x0, float y0, float x1, float y1, float cx, float cy, bool reverse) {
+void Fan(DepthRaster& r, float x0, float y0, float x1, float y1, float cx, float cy, bool reverse, bool opaque = false) {
     std::vector<DepthRaster::Vertex> rim;
     const int n = 7;
     for (int i = 0; i < n; ++i) rim.push_back(V(x0 + (x1 - x0) * static_cast<float>(i) / n, y0));
@@ -29,8 +29,10 @@ void Fan(DepthRaster& r, float x0, float y0, float x1, float y1, float cx, float
     for (size_t i = 0; i < rim.size(); ++i) {
         const DepthRaster::Vertex& a = rim[i];
         const DepthRaster::Vertex& b = rim[(i + 1) % rim.size()];
-        if (reverse) r.Blended(c, b, a);
-        else r.Blended(c, a, b);
+        const DepthRaster::Vertex& p = reverse ? b : a;
+        const DepthRaster::Vertex& q = reverse ? a : b;
+        if (opaque) r.Opaque(c, p, q);
+        else r.Blended(c, p, q);
     }
 }
 
@@ -41,10 +43,11 @@ TEST(DepthRaster, SharedEdgesCoverEachPixelOnceWhateverTheTrianglesSize) {
         {-5000.4f, -3000.6f, 7000.2f, 4000.8f, 60.5f, 45.5f, false},  // far past the clip
         {0.5f, 0.5f, 119.5f, 89.5f, 0.5f, 0.5f, true},          // corners on pixel centres
     };
-    for (const auto& k : cases) {
+    for (const auto& k : cases)
+        for (bool opaque : {false, true}) {
         DepthRaster r;
         r.Begin(kW, kH, 0, 0, kW, kH);
-        Fan(r, k.x0, k.y0, k.x1, k.y1, k.cx, k.cy, k.reverse);
+        Fan(r, k.x0, k.y0, k.x1, k.y1, k.cx, k.cy, k.reverse, opaque);
         uint32_t once = 0;
         int wrong = 0;
         for (int y = 0; y < kH; ++y)
@@ -61,7 +64,33 @@ TEST(DepthRaster, SharedEdgesCoverEachPixelOnceWhateverTheTrianglesSize) {
                 if (once == 0) once = p;
                 wrong += p != once || p == 0 ? 1 : 0;
             }
-        EXPECT_EQ(wrong, 0) << "fan about " << k.cx << "," << k.cy;
+        EXPECT_EQ(wrong, 0) << "fan about " << k.cx << "," << k.cy << (opaque ? " opaque" : " blended");
+        }
+}
+
+// Opaque triangles hide what lies behind them in whichever order they come, and the drawn box
+// is the box of the pixels drawn.
+TEST(DepthRaster, NearerHidesFartherInEitherOrderAndTheBoxFitsTheDrawing) {
+    auto at = [](float x, float y, float near, uint8_t red) { return DepthRaster::Vertex{x, y, near, red, 0, 0, 255}; };
+    for (bool nearFirst : {false, true}) {
+        DepthRaster r;
+        r.Begin(kW, kH, 0, 0, kW, kH);
+        const auto farT = [&] { r.Opaque(at(10, 10, 1, 50), at(100, 10, 1, 50), at(10, 80, 1, 50)); };
+        const auto nearT = [&] { r.Opaque(at(20, 20, 2, 250), at(60, 20, 2, 250), at(20, 60, 2, 250)); };
+        if (nearFirst) {
+            nearT();
+            farT();
+        } else {
+            farT();
+            nearT();
+        }
+        EXPECT_EQ(r.pixels()[25 * r.width() + 25] & 0xFFu, 250u) << "near first " << nearFirst;
+        EXPECT_EQ(r.pixels()[15 * r.width() + 80] & 0xFFu, 50u);
+        EXPECT_FLOAT_EQ(r.nearAt(25, 25), 2);
+        EXPECT_EQ(r.boxX(), 10);
+        EXPECT_EQ(r.boxY(), 10);
+        EXPECT_EQ(r.boxW(), 89);  // the last centre under the slant is 98.5
+        EXPECT_EQ(r.boxH(), 70);
     }
 }
 
