@@ -255,4 +255,20 @@ TEST_F(BowlingScene, AgainstTheComputerAllGutterBallsDraw) {
     EXPECT_FLOAT_EQ(r.delay, 1.0f);
     EXPECT_FALSE(r.force4Player);
 }
+// The pause dialog holds the roll: its six seconds are game time, and the count waits for them.
+TEST_F(BowlingScene, PauseHoldsTheRoll) {
+    Start(LevelMode::TWO_PLAYER);
+    WaitSwinging();
+    HoldAt(0);
+    Ball()->Throw(0);
+    driver->StepSeconds(1);
+    sportstest::OpenPause(*driver);
+    driver->StepSeconds(8);
+    EXPECT_TRUE(Ball()->thrown);
+    EXPECT_FALSE(Ball()->turns.isPlayer2sTurn);
+    sportstest::ClosePause(*driver);
+    EXPECT_TRUE(driver->WaitUntilSeconds([] { return Ball()->turns.isPlayer2sTurn; }, 5.5));
+    EXPECT_GE(Ball()->turns.blueScore, 7);
+}
+
 }  // namespace
