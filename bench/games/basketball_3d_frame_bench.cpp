@@ -4,17 +4,14 @@
 // 5 ms.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
+#include <string>
 
+#include "bench/games/DrawnScene.h"
 #include "bench/games/SceneBenchMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Physics3D.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/RenderPipeline.h"
 #include "games/sports/basketball_3d/BasketBall3DLM.h"
 #include "games/sports/basketball_3d/SceneValues.h"
 #include "hub/game/GameManager.h"
@@ -47,20 +44,9 @@ void ThrowAll() {
 }
 
 void BM_Basketball3DFrame(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    engine::Runtime::Reset(1);
-    engine::Screen::Set(kW, kH);
-    engine::RenderPipeline::Install();
-    engine::Graphics::SetTarget(renderer, kW, kH);
-    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::TWO_PLAYER);
-    MultiplayerGames::GameManager::ChangeLevelName(SV::kSceneName);
-    if (!engine::SceneManager::LoadNow(SV::kSceneName)) {
-        state.SkipWithError("the basketball scene did not load");
+    benchsupport::DrawnScene drawn(kW, kH);
+    if (const std::string failed = drawn.Load(SV::kSceneName, MultiplayerGames::LevelMode::TWO_PLAYER); !failed.empty()) {
+        state.SkipWithError(failed.c_str());
         return;
     }
     for (int i = 0; i < 30 * 5; ++i) engine::Runtime::Frame(1.0 / 30);
@@ -73,10 +59,6 @@ void BM_Basketball3DFrame(benchmark::State& state) {
         }
         engine::Runtime::Frame(1.0 / 30);
     }
-    engine::Graphics::SetTarget(nullptr, 0, 0);
-    engine::Runtime::Reset(1);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_Basketball3DFrame)->Unit(benchmark::kMillisecond);
 

@@ -3,16 +3,13 @@
 // their contacts, the lane's meshes through the depth buffer and the widgets. The budget is 5 ms.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
+#include <string>
 
+#include "bench/games/DrawnScene.h"
 #include "bench/games/SceneBenchMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/RenderPipeline.h"
 #include "games/sports/bowling/BallController.h"
 #include "games/sports/bowling/SceneValues.h"
 #include "hub/game/GameManager.h"
@@ -43,20 +40,9 @@ void ThrowToImpact(BallController* ball) {
 }
 
 void BM_BowlingImpactFrame(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    engine::Runtime::Reset(1);
-    engine::Screen::Set(kW, kH);
-    engine::RenderPipeline::Install();
-    engine::Graphics::SetTarget(renderer, kW, kH);
-    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::TWO_PLAYER);
-    MultiplayerGames::GameManager::ChangeLevelName(SV::kSceneName);
-    if (!engine::SceneManager::LoadNow(SV::kSceneName)) {
-        state.SkipWithError("the bowling scene did not load");
+    benchsupport::DrawnScene drawn(kW, kH);
+    if (const std::string failed = drawn.Load(SV::kSceneName, MultiplayerGames::LevelMode::TWO_PLAYER); !failed.empty()) {
+        state.SkipWithError(failed.c_str());
         return;
     }
     for (int i = 0; i < 30; ++i) engine::Runtime::Frame(1.0 / 30);
@@ -76,10 +62,6 @@ void BM_BowlingImpactFrame(benchmark::State& state) {
         }
         engine::Runtime::Frame(1.0 / 30);
     }
-    engine::Graphics::SetTarget(nullptr, 0, 0);
-    engine::Runtime::Reset(1);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_BowlingImpactFrame)->Unit(benchmark::kMillisecond);
 

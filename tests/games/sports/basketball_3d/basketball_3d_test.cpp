@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "engine/audio/AudioSource.h"
@@ -22,8 +20,8 @@
 #include "games/sports/basketball_3d/SceneValues.h"
 #include "games/sports/basketball_3d/scene.h"
 #include "hub/game/GameManager.h"
+#include "tests/games/sports/PictureDump.h"
 #include "tests/games/sports/SceneTestSupport.h"
-#include "tests/support/ScreenPicture.h"
 
 using namespace MultiplayerGames;
 using namespace MultiplayerGames::_3dBasketball;
@@ -84,23 +82,7 @@ protected:
     static Vector3 HoopWorld(bool red) { return Basket(red)->position(); }
     static int ScoreOf(bool red) { return red ? LM()->p2Score : LM()->p1Score; }
 
-    void DumpPicture(const char* name) {
-        const char* dir = std::getenv("GH_BASKETBALL_PICTURES");
-        if (!dir) return;
-        testsupport::ScreenPicture p = testsupport::ScreenPicture::Take();
-        const std::string path = std::string(dir) + "/" + name + ".ppm";
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return;
-        const int w = engine::Screen::width, h = engine::Screen::height;
-        std::fprintf(f, "P6 %d %d 255\n", w, h);
-        for (int y = h - 1; y >= 0; --y)
-            for (int x = 0; x < w; ++x) {
-                const engine::Color32 c = p.At(x, y);
-                const unsigned char px[3] = {c.r, c.g, c.b};
-                std::fwrite(px, 1, 3, f);
-            }
-        std::fclose(f);
-    }
+    static void DumpPicture(const char* name) { sportstest::DumpPicture("GH_BASKETBALL_PICTURES", name); }
 
     std::optional<testsupport::Driver> driver;
 };

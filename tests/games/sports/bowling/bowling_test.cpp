@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -19,8 +17,8 @@
 #include "engine/ui/Graphic.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/Labels.h"
+#include "tests/games/sports/PictureDump.h"
 #include "tests/games/sports/SceneTestSupport.h"
-#include "tests/support/ScreenPicture.h"
 
 using namespace MultiplayerGames;
 using namespace MultiplayerGames::Bowling;
@@ -83,23 +81,7 @@ protected:
         return (red ? Ball()->turns.redScore : Ball()->turns.blueScore) - before;
     }
 
-    void DumpPicture(const char* name) {
-        const char* dir = std::getenv("GH_BOWLING_PICTURES");
-        if (!dir) return;
-        testsupport::ScreenPicture p = testsupport::ScreenPicture::Take();
-        const std::string path = std::string(dir) + "/" + name + ".ppm";
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return;
-        const int w = engine::Screen::width, h = engine::Screen::height;
-        std::fprintf(f, "P6 %d %d 255\n", w, h);
-        for (int y = h - 1; y >= 0; --y)
-            for (int x = 0; x < w; ++x) {
-                const engine::Color32 c = p.At(x, y);
-                const unsigned char px[3] = {c.r, c.g, c.b};
-                std::fwrite(px, 1, 3, f);
-            }
-        std::fclose(f);
-    }
+    static void DumpPicture(const char* name) { sportstest::DumpPicture("GH_BOWLING_PICTURES", name); }
 
     std::optional<testsupport::Driver> driver;
 };
