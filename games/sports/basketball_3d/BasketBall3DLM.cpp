@@ -213,7 +213,7 @@ void CourtController::LateUpdate() {
     if (keyPoint_ && engine::Vector2::Distance(*keyPoint_, point) < 1) return;
     keyPoint_ = point;
     engine::SeatLayout layout;
-    layout.taps.push_back({point, engine::SeatKey::Action, "hold and swipe to throw"});
+    layout.taps.push_back({point, engine::SeatKey::Action, "throw"});
     layout.dragSpeed = keyDragSpeed;
     engine::SeatKeys::SetLayout(seat, layout);
 }
