@@ -68,6 +68,8 @@
 #include "games/online/ludo/scene.h"
 #include "games/sports/air_hockey/scene.h"
 #include "games/sports/archery/scene.h"
+#include "games/sports/basketball_3d/scene.h"
+#include "games/sports/bowling/scene.h"
 #include "games/sports/camel_race/scene.h"
 #include "games/sports/racing_cars/scene.h"
 #include "games/sports/tortoise_race/scene.h"
@@ -173,6 +175,8 @@ void RegisterAllModules() {
     MultiplayerGames::Pool::RegisterPool();
     MultiplayerGames::AirHockey::RegisterAirHockey();
     MultiplayerGames::Archery::RegisterArchery();
+    MultiplayerGames::_3dBasketball::RegisterBasketBall3D();
+    MultiplayerGames::Bowling::RegisterBowling();
     MultiplayerGames::RacingCars::RegisterRacingCars();
     MultiplayerGames::CamelRace::RegisterCamelRace();
     MultiplayerGames::TortoiseRace::RegisterTortoiseRace();

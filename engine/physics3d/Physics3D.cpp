@@ -403,6 +403,12 @@ public:
         for (size_t t = 0; t < nt; ++t) data->addTriangle(at(m.triangles[3 * t]), at(m.triangles[3 * t + 1]), at(m.triangles[3 * t + 2]), false);
         return std::make_unique<TriangleShape>(std::move(data));
     }
+    // The shape a collider of its own stands in the world with, while it still fits the
+    // collider's size (null otherwise): queries borrow it rather than build one.
+    static const btCollisionShape* LiveShape(const Collider* c) {
+        if (!c->own_ || !c->ownShape_ || c->dirty_ || c->transform()->lossyScale() != c->ownShapeScale_) return nullptr;
+        return c->ownShape_.get();
+    }
     static bool BodyIsDynamic(const Collider* c) {
         Rigidbody* rb = FindBody(c);
         return rb && !rb->kinematic_ && !c->isTrigger_;
@@ -445,6 +451,7 @@ public:
             if (!rb || c->isTrigger_) {
                 if (!c->own_) {
                     c->ownShape_ = MakeShape(c);
+                    c->ownShapeScale_ = c->transform()->lossyScale();
                     c->own_ = std::make_unique<btCollisionObject>();
                     c->own_->setCollisionShape(c->ownShape_.get());
                     c->own_->setUserIndex(kColliderTag);
@@ -468,8 +475,13 @@ public:
         if (v == c->syncedVersion_) return;
         c->syncedVersion_ = v;
         if (c->own_) {
-            c->ownShape_ = MakeShape(c);
-            c->own_->setCollisionShape(c->ownShape_.get());
+            // a mesh's tree is costly to build: a collider that only moved (a sliding hoop) keeps it
+            const Vector3 scale = c->transform()->lossyScale();
+            if (scale != c->ownShapeScale_) {
+                c->ownShape_ = MakeShape(c);
+                c->ownShapeScale_ = scale;
+                c->own_->setCollisionShape(c->ownShape_.get());
+            }
             c->own_->setWorldTransform(WorldPose(c));
             world.updateSingleAabb(c->own_.get());
         } else if (c->rb_ && c->rb_->syncedVersion_ == c->rb_->transform()->version()) {
@@ -1025,14 +1037,20 @@ static Oriented Geometry(const Collider* c, bool sphere, Vector3 local) {
 namespace {
 // Rounded and mesh shapes are queried through the physics library's own geometry.
 bool Generic(const Collider* c) { return c->shape() != ColliderShape::Box && c->shape() != ColliderShape::Sphere; }
+// A mesh's tree is costly to build, so a collider's live shape is borrowed when it has one.
 struct Probe {
-    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionShape> made;
+    const btCollisionShape* shape;
     btCollisionObject object;
-    explicit Probe(const Collider* c) : shape(Physics3DWorld::MakeShape(c)) {
-        object.setCollisionShape(shape.get());
+    explicit Probe(const Collider* c) : shape(Physics3DWorld::LiveShape(c)) {
+        if (!shape) {
+            made = Physics3DWorld::MakeShape(c);
+            shape = made.get();
+        }
+        object.setCollisionShape(const_cast<btCollisionShape*>(shape));
         object.setWorldTransform(Physics3DWorld::WorldPose(c));
     }
-    const btConvexShape* convex() const { return shape->isConvex() ? static_cast<const btConvexShape*>(shape.get()) : nullptr; }
+    const btConvexShape* convex() const { return shape->isConvex() ? static_cast<const btConvexShape*>(shape) : nullptr; }
 };
 // Negative inside; `inflate` grows the point into a ball.
 btScalar ConvexDistance(const Probe& p, Vector3 at, float inflate) {
@@ -1105,7 +1123,7 @@ bool Collider::Raycast(Vector3 origin, Vector3 dir, float maxDistance, float& di
         btVector3 from = B(origin), to = B(origin + dir * reach);
         btCollisionWorld::ClosestRayResultCallback cb(from, to);
         btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
-                                        &probe.object, probe.shape.get(), probe.object.getWorldTransform(), cb);
+                                        &probe.object, probe.shape, probe.object.getWorldTransform(), cb);
         if (!cb.hasHit()) return false;
         distance = cb.m_closestHitFraction * reach;
         normal = V(cb.m_hitNormalWorld.normalized());

@@ -202,6 +202,7 @@ private:
     std::unique_ptr<btCollisionObject> own_;  // when not a part of a body's compound
     std::unique_ptr<btCollisionShape> ownShape_;
     btCollisionShape* partShape_ = nullptr;  // owned: its shape inside the body's compound
+    Vector3 ownShapeScale_;  // the scale `ownShape_` was made at: a move alone keeps the shape
     unsigned long long syncedVersion_ = ~0ull;
     unsigned long long syncedEpoch_ = ~0ull;
     bool dirty_ = true;

@@ -115,35 +115,72 @@ void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, boo
     int ax0 = x1, ax1 = x0;
     int ay0 = y1, ay1 = y0;
     for (int y = y0; y < y1; ++y, row0 += sy0, row1 += sy1, row2 += sy2) {
-        long long w0 = row0, w1 = row1, w2 = row2;
-        const size_t line = static_cast<size_t>(y) * static_cast<size_t>(w_);
-        for (int x = x0; x < x1; ++x, w0 += sx0, w1 += sx1, w2 += sx2) {
-            if (w0 + b0 < 0 || w1 + b1 < 0 || w2 + b2 < 0) continue;
-            const float near = z0 + dzdx * (static_cast<float>(x) + 0.5f - va.x) + dzdy * (static_cast<float>(y) + 0.5f - va.y);
-            float& depth = depth_[line + static_cast<size_t>(x)];
-            if (!(near > depth)) continue;
-            int r = va.r, g = va.g, b = va.b, a = va.a;
-            if (!uniform) {
-                const double f0 = static_cast<double>(w0) * inv, f1 = static_cast<double>(w1) * inv, f2 = static_cast<double>(w2) * inv;
-                auto mix = [&](int c0, int c1, int c2) { return std::clamp(static_cast<int>(f0 * c0 + f1 * c1 + f2 * c2), 0, 255); };
-                r = mix(va.r, vb.r, vc.r);
-                g = mix(va.g, vb.g, vc.g);
-                b = mix(va.b, vb.b, vc.b);
-                a = mix(va.a, vb.a, vc.a);
-            }
-            uint32_t& out = color_[line + static_cast<size_t>(x)];
-            if (blend) {
-                out = Over(out, r, g, b, a);
+        // the run of pixels inside all three edges, solved per row: a large triangle costs its
+        // pixels, not its box
+        long long lo = x0, hi = x1;
+        const auto within = [&](long long row, long long step, long long bias) {
+            if (step == 0) {
+                if (row + bias < 0) hi = lo;
+            } else if (step > 0) {
+                lo = std::max(lo, x0 - FloorDiv(row + bias, step));
             } else {
-                out = Pack(r, g, b, a);
-                depth = near;
+                hi = std::min(hi, x0 + FloorDiv(row + bias, -step) + 1);
             }
-            any = true;
-            ax0 = std::min(ax0, x);
-            ax1 = std::max(ax1, x + 1);
-            ay0 = std::min(ay0, y);
-            ay1 = y + 1;
+        };
+        within(row0, sx0, b0);
+        within(row1, sx1, b1);
+        within(row2, sx2, b2);
+        if (lo >= hi) continue;
+        const long long skip = lo - x0;
+        long long w0 = row0 + skip * sx0, w1 = row1 + skip * sx1, w2 = row2 + skip * sx2;
+        const size_t line = static_cast<size_t>(y) * static_cast<size_t>(w_);
+        const float dy = static_cast<float>(y) + 0.5f - va.y;
+        float* depthRow = depth_.data() + line;
+        uint32_t* colorRow = color_.data() + line;
+        int first = -1, last = -1;  // the row's drawn pixels, for the drawn box
+        if (uniform && !blend) {
+            // one colour, opaque: the depth test and two writes
+            const uint32_t packed = Pack(va.r, va.g, va.b, va.a);
+            for (int x = static_cast<int>(lo); x < static_cast<int>(hi); ++x) {
+                const float near = z0 + dzdx * (static_cast<float>(x) + 0.5f - va.x) + dzdy * dy;
+                if (!(near > depthRow[x])) continue;
+                colorRow[x] = packed;
+                depthRow[x] = near;
+                if (first < 0) first = x;
+                last = x;
+            }
+        } else {
+            for (int x = static_cast<int>(lo); x < static_cast<int>(hi); ++x, w0 += sx0, w1 += sx1, w2 += sx2) {
+                const float near = z0 + dzdx * (static_cast<float>(x) + 0.5f - va.x) + dzdy * dy;
+                float& depth = depthRow[x];
+                if (!(near > depth)) continue;
+                int r = va.r, g = va.g, b = va.b, a = va.a;
+                if (!uniform) {
+                    const double f0 = static_cast<double>(w0) * inv, f1 = static_cast<double>(w1) * inv,
+                                 f2 = static_cast<double>(w2) * inv;
+                    auto mix = [&](int c0, int c1, int c2) { return std::clamp(static_cast<int>(f0 * c0 + f1 * c1 + f2 * c2), 0, 255); };
+                    r = mix(va.r, vb.r, vc.r);
+                    g = mix(va.g, vb.g, vc.g);
+                    b = mix(va.b, vb.b, vc.b);
+                    a = mix(va.a, vb.a, vc.a);
+                }
+                uint32_t& out = colorRow[x];
+                if (blend) {
+                    out = Over(out, r, g, b, a);
+                } else {
+                    out = Pack(r, g, b, a);
+                    depth = near;
+                }
+                if (first < 0) first = x;
+                last = x;
+            }
         }
+        if (first < 0) continue;
+        any = true;
+        ax0 = std::min(ax0, first);
+        ax1 = std::max(ax1, last + 1);
+        ay0 = std::min(ay0, y);
+        ay1 = y + 1;
     }
     if (!any) return;
     bx0_ = std::min(bx0_, ax0);

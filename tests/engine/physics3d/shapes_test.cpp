@@ -172,6 +172,43 @@ TEST_F(Shapes3D, BallPassesThroughARingAndBouncesOffItsRim) {
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Vector3::down(), hit, 4, 1 << 0) && hit.collider == rim);
 }
 
+// A ring without a body that slides every step (a moving basket) collides where it is now, and
+// one grown to twice its size catches a ball its old size would have let through.
+TEST_F(Shapes3D, MovedAndRescaledRingCollidesWhereItIsNow) {
+    auto* hoop = GameObject::Create("hoop");
+    hoop->transform()->SetPosition({0, 3, 0});
+    auto* rim = hoop->AddComponent<MeshCollider>();
+    rim->SetSharedMesh(Torus(0.45f, 0.02f));
+    auto drop = [](float x) {
+        auto* g = GameObject::Create("ball");
+        g->transform()->SetPosition({x, 4.5f, 0});
+        g->AddComponent<SphereCollider>()->SetRadius(0.12f);
+        return g->AddComponent<Rigidbody>();
+    };
+    const struct { float slideTo, scale, dropAt; bool stops; } cases[] = {
+        {2, 1, 2.47f, true},    // on the rim where the ring has slid to
+        {2, 1, 0.47f, false},   // where the rim was: nothing there now
+        {2, 2, 2.92f, true},    // on the grown rim
+        {2, 2, 2.47f, false},   // inside the grown ring
+    };
+    for (const auto& c : cases) {
+        hoop->transform()->SetPosition({0, 3, 0});
+        hoop->transform()->SetLocalScale(Vector3::one());
+        Steps(1);
+        for (int i = 1; i <= 10; ++i) {
+            hoop->transform()->SetPosition({c.slideTo * static_cast<float>(i) / 10, 3, 0});
+            Steps(1);
+        }
+        hoop->transform()->SetLocalScale(Vector3::one() * c.scale);
+        Steps(1);
+        Rigidbody* ball = drop(c.dropAt);
+        Steps(40);
+        EXPECT_EQ(ball->position().y > 2.5f || std::fabs(ball->position().x - c.dropAt) > 0.05f, c.stops)
+            << "slid to " << c.slideTo << " scale " << c.scale << " dropped at " << c.dropAt;
+        DestroyImmediate(ball->gameObject());
+    }
+}
+
 TEST_F(Shapes3D, ConvexMeshBodyRestsOnItsHullAndANonConvexOneIsWarnedAndHulled) {
     Floor();
     for (bool convex : {true, false}) {
