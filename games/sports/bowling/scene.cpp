@@ -131,7 +131,7 @@ void Hints(engine::Transform* canvas) {
 
 void BuildBowlingScene(engine::Scene&) {
     engine::Camera* cam = Camera();
-    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = 300, .nextGameY = -300});
+    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = 520, .nextGameY = 40});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     WidgetScene::AddPlayersTurn(canvas->transform());
     Hints(canvas->transform());
