@@ -48,7 +48,7 @@ engine::GameObject* BuildCard(int picture) {
     front.label = look.label;
     engine::SpritePtr sprite = engine::Sprites::Load(std::string(SV::kCardTemplatePath) + look.label, front);
     engine::ShapeSpec back = SceneKit::WorldSpec(engine::ShapeKind::RoundedRectangle, SV::kBack, SV::kCardSize, SV::kEdge);
-    back.label = "?";
+    back.label = "\u25C6";  // the same any way up: dealt cards lie at quarter turns
     if (sprite) sprite->back = engine::Sprites::Load(std::string(SV::kCardTemplatePath) + "Back", back);
     SceneKit::AddSprite(go, sprite, SV::kCardOrder);
     go->SetLayer(CharactersLayer());
