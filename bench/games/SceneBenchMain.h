@@ -66,6 +66,17 @@ inline bool LoadFresh(const std::string& scene, MultiplayerGames::LevelMode mode
     return engine::SceneManager::LoadNow(scene);
 }
 
+// Loads `scene` in `mode` on a phone-shaped screen and plays `frames` frames of `step` seconds.
+inline bool LoadAndPlay(const std::string& scene, MultiplayerGames::LevelMode mode, int frames, double step = 1.0 / 30) {
+    engine::Runtime::Reset(1);
+    engine::Screen::Set(540, 960);
+    MultiplayerGames::GameManager::ChangeLevelMode(mode);
+    MultiplayerGames::GameManager::ChangeLevelName(scene);
+    if (!engine::SceneManager::LoadNow(scene)) return false;
+    for (int i = 0; i < frames; ++i) engine::Runtime::Frame(step);
+    return true;
+}
+
 inline int RunSceneBenchmarks(int argc, char** argv, const std::function<void()>& registerMore = {}) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     const auto data = std::filesystem::temp_directory_path() / ("gamehub-bench-" + std::to_string(::getpid()));

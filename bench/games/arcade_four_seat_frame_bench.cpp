@@ -20,13 +20,7 @@
 namespace {
 
 bool Load(const char* scene) {
-    engine::Runtime::Reset(1);
-    engine::Screen::Set(540, 960);
-    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::VS_COMPUTER);
-    MultiplayerGames::GameManager::ChangeLevelName(scene);
-    if (!engine::SceneManager::LoadNow(scene)) return false;
-    for (int i = 0; i < 150; ++i) engine::Runtime::Frame(1.0 / 30);
-    return true;
+    return benchsupport::LoadAndPlay(scene, MultiplayerGames::LevelMode::VS_COMPUTER, 150);
 }
 
 void BM_TowerSeaBattleFrame(benchmark::State& state) {

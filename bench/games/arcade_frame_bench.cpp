@@ -19,13 +19,7 @@ namespace {
 
 // Loads `scene` against the computer and plays `frames` frames into it.
 bool LoadAndPlay(const std::string& scene, int frames) {
-    engine::Runtime::Reset(1);
-    engine::Screen::Set(540, 960);
-    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::VS_COMPUTER);
-    MultiplayerGames::GameManager::ChangeLevelName(scene);
-    if (!engine::SceneManager::LoadNow(scene)) return false;
-    for (int i = 0; i < frames; ++i) engine::Runtime::Frame(1.0 / 30);
-    return true;
+    return benchsupport::LoadAndPlay(scene, MultiplayerGames::LevelMode::VS_COMPUTER, frames);
 }
 
 void BM_CatchChickenFrame(benchmark::State& state) {

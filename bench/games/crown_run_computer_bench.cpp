@@ -17,12 +17,7 @@ using MultiplayerGames::CrownRun::CrownRunLM;
 
 // The scene against the computer, 4 s in: the count-down over and the computer on its way.
 bool LoadCrownRun() {
-    engine::Runtime::Reset(1);
-    engine::Screen::Set(540, 960);
-    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::VS_COMPUTER);
-    MultiplayerGames::GameManager::ChangeLevelName("CrownRun");
-    if (!engine::SceneManager::LoadNow("CrownRun")) return false;
-    for (int i = 0; i < 120; ++i) engine::Runtime::Frame(1.0 / 30);
+    if (!benchsupport::LoadAndPlay("CrownRun", MultiplayerGames::LevelMode::VS_COMPUTER, 120)) return false;
     return CrownRunLM::instance && CrownRunLM::instance->player2;
 }
 

@@ -30,12 +30,7 @@ int LiveFish() {
 
 // Loads the scene, plays past the count-down and sends out every pooled fish across the pond.
 bool LoadWithEveryFish() {
-    engine::Runtime::Reset(1);
-    engine::Screen::Set(540, 960);
-    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::TWO_PLAYER);
-    MultiplayerGames::GameManager::ChangeLevelName(kSceneName);
-    if (!engine::SceneManager::LoadNow(kSceneName)) return false;
-    for (int i = 0; i < 30 * 5; ++i) engine::Runtime::Frame(1.0 / 30);
+    if (!benchsupport::LoadAndPlay(kSceneName, MultiplayerGames::LevelMode::TWO_PLAYER, 30 * 5)) return false;
     auto* manager = engine::GameObject::Find("FishManager")->GetComponent<FishManager>();
     for (const std::string& key : manager->keys)
         for (int i = 0; i < FishManager::kCopies; ++i)

@@ -22,12 +22,7 @@ using namespace MultiplayerGames::Jetpack;
 // Loads the scene, plays past the count-down until the starfield's pool has come round, and
 // puts every pooled piece out.
 bool LoadWithFullPools() {
-    engine::Runtime::Reset(1);
-    engine::Screen::Set(540, 960);
-    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::TWO_PLAYER);
-    MultiplayerGames::GameManager::ChangeLevelName(kSceneName);
-    if (!engine::SceneManager::LoadNow(kSceneName)) return false;
-    for (int i = 0; i < 30 * 15; ++i) engine::Runtime::Frame(1.0 / 30);
+    if (!benchsupport::LoadAndPlay(kSceneName, MultiplayerGames::LevelMode::TWO_PLAYER, 30 * 15)) return false;
     for (const char* side : {"Blue", "Red"}) {
         engine::GameObject* coins = engine::GameObject::Find(std::string(side) + "CoinLine");
         if (!coins) return false;

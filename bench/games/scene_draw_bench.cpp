@@ -35,12 +35,7 @@ using Target = benchsupport::SoftwareTarget;
 
 // The scene loaded and played on past its count-down, with a turn banner up.
 bool LoadScene(const std::string& name) {
-    engine::Runtime::Reset(1);
-    MultiplayerGames::GameManager::ChangeLevelMode(MultiplayerGames::LevelMode::TWO_PLAYER);
-    MultiplayerGames::GameManager::ChangeLevelName(name);
-    if (!engine::SceneManager::LoadNow(name)) return false;
-    for (int i = 0; i < 150; ++i) engine::Runtime::Frame(1.0 / 30);
-    return true;
+    return benchsupport::LoadAndPlay(name, MultiplayerGames::LevelMode::TWO_PLAYER, 150);
 }
 
 // The frame's SDL calls again, through SDL alone.

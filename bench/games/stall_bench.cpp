@@ -41,21 +41,13 @@ double TimedFrame(SDL_Renderer* ren) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void Play(const std::string& scene, LevelMode mode, int frames) {
-    engine::Runtime::Reset(1);
-    GameManager::ChangeLevelMode(mode);
-    GameManager::ChangeLevelName(scene);
-    engine::SceneManager::LoadNow(scene);
-    for (int i = 0; i < frames; ++i) engine::Runtime::Frame(kStep);
-}
-
 // A two-player board well into play, declared, until its dialog has been up for two seconds.
 void BM_GameOverDialog(benchmark::State& state) {
     benchsupport::SoftwareTarget target;
     double worst = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Play("Reversi", LevelMode::TWO_PLAYER, 150);
+        benchsupport::LoadAndPlay("Reversi", LevelMode::TWO_PLAYER, 150);
         engine::RenderPipeline::RenderFrame();
         state.ResumeTiming();
         GameManager::DeclareGamesWinner(MultiplayerGames::Player::PLAYER_1, 40, 24, 0, 0, 0, false);
@@ -81,7 +73,7 @@ void BM_SceneSwitch(benchmark::State& state, const std::string& name) {
     benchsupport::SoftwareTarget target;
     for (auto _ : state) {
         state.PauseTiming();
-        Play(Orvex::SceneConfiguration::Str_HomeSceneName(), LevelMode::TWO_PLAYER, 60);
+        benchsupport::LoadAndPlay(Orvex::SceneConfiguration::Str_HomeSceneName(), LevelMode::TWO_PLAYER, 60);
         engine::RenderPipeline::RenderFrame();
         GameManager::ChangeLevelName(name);
         state.ResumeTiming();
@@ -137,7 +129,7 @@ bool Raise(Overlay overlay) {
 
 void BM_OverlayFrame(benchmark::State& state, Overlay overlay) {
     benchsupport::SoftwareTarget target;
-    Play("Reversi", LevelMode::TWO_PLAYER, 150);
+    benchsupport::LoadAndPlay("Reversi", LevelMode::TWO_PLAYER, 150);
     if (auto* m = dynamic_cast<engine::sdk::AdMediationStandIn*>(&engine::sdk::Sdk::Mediation())) m->SetFill(true);
     if (!Raise(overlay)) {
         state.SkipWithError("the overlay never came up");
