@@ -233,4 +233,23 @@ void ParticleSystem::Draw(const Camera& cam) {
     Graphics::DrawTriangles(pic->texture().get(), v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+ParticleSystem* AddOneShotBurst(GameObject* go, const OneShotBurst& b) {
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->main.duration = 0.3f;
+    ps->main.loop = false;
+    ps->main.playOnAwake = b.playOnAwake;
+    ps->main.startLifetime = b.life;
+    ps->main.startSpeed = b.speed;
+    ps->main.startSize = b.size;
+    ps->main.startColor = b.color;
+    ps->main.gravityModifier = b.gravity;
+    ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    ps->emission.rateOverTime = 0;
+    ps->emission.SetBursts({{0, b.count, 1, 0.01f}});
+    ps->shape.shapeType = b.shape;
+    ps->shape.radius = b.radius;
+    ps->sortingOrder = b.order;
+    return ps;
+}
+
 }  // namespace engine

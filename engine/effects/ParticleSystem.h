@@ -129,4 +129,18 @@ private:
     double rateDebt_ = 0;
 };
 
+// A puff for a hit, a cheer or smoke: one burst of `count` particles in world space, not looping,
+// from a shape of `radius`, drawn at `order`.
+struct OneShotBurst {
+    Color color = Color::white();
+    int count = 10;
+    float speed = 1, size = 0.1f, life = 0.5f;
+    ParticleSystemShapeType shape = ParticleSystemShapeType::Circle;
+    float radius = 0.1f;
+    float gravity = 0;
+    bool playOnAwake = true;
+    int order = 0;
+};
+ParticleSystem* AddOneShotBurst(GameObject* go, const OneShotBurst& burst);
+
 }  // namespace engine

@@ -60,21 +60,9 @@ engine::MeshRenderer* Box(const std::string& name, Transform* parent, Vector3 lo
 }
 
 engine::ParticleSystem* Burst(GameObject* go, Color color, int count, float speed, float size, float life, float gravity) {
-    auto* ps = go->AddComponent<engine::ParticleSystem>();
-    ps->main.duration = 0.3f;
-    ps->main.loop = false;
-    ps->main.startLifetime = life;
-    ps->main.startSpeed = speed;
-    ps->main.startSize = size;
-    ps->main.startColor = color;
-    ps->main.gravityModifier = gravity;
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->emission.rateOverTime = 0;
-    ps->emission.SetBursts({{0, count, 1, 0.01f}});
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Sphere;
-    ps->shape.radius = 0.15f;
-    ps->sortingOrder = SV::kEffectOrder;
-    return ps;
+    return engine::AddOneShotBurst(go, {.color = color, .count = count, .speed = speed, .size = size, .life = life,
+                                        .shape = engine::ParticleSystemShapeType::Sphere, .radius = 0.15f, .gravity = gravity,
+                                        .order = SV::kEffectOrder});
 }
 
 GameObject* BurstTemplate(const std::string& name, Color color, int count, float speed, float size, float life, float gravity) {

@@ -86,20 +86,9 @@ HandController* BuildHand(bool red) {
     engine::GameObject* picture = engine::GameObject::Create("Hand", go->transform());
     SceneKit::AddSprite(picture, HandPicture(kRock, seat, look), SV::kHandOrder);
     engine::GameObject* sparks = engine::GameObject::Create("Cheer", go->transform());
-    auto* ps = sparks->AddComponent<engine::ParticleSystem>();
-    ps->main.duration = 0.3f;
-    ps->main.loop = false;
-    ps->main.playOnAwake = false;
-    ps->main.startLifetime = SV::kParticleLife;
-    ps->main.startSpeed = SV::kParticleSpeed;
-    ps->main.startSize = SV::kParticleSize;
-    ps->main.startColor = seat;
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->emission.rateOverTime = 0;
-    ps->emission.SetBursts({{0, SV::kParticleCount, 1, 0.01f}});
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape.radius = SV::kHandHeight / 2;
-    ps->sortingOrder = SV::kParticleOrder;
+    engine::AddOneShotBurst(sparks, {.color = seat, .count = SV::kParticleCount, .speed = SV::kParticleSpeed,
+                                     .size = SV::kParticleSize, .life = SV::kParticleLife, .radius = SV::kHandHeight / 2,
+                                     .playOnAwake = false, .order = SV::kParticleOrder});
     auto* hand = go->AddComponent<HandController>();
     hand->R = HandPicture(kRock, seat, look);
     hand->P = HandPicture(kPaper, seat, look);

@@ -27,21 +27,8 @@ namespace {
 namespace SV = SceneValues;
 
 engine::ParticleSystem* Particles(engine::GameObject* go, engine::Color color, int count, float speed, float size, float life) {
-    auto* ps = go->AddComponent<engine::ParticleSystem>();
-    ps->main.duration = 0.3f;
-    ps->main.loop = false;
-    ps->main.playOnAwake = false;
-    ps->main.startLifetime = life;
-    ps->main.startSpeed = speed;
-    ps->main.startSize = size;
-    ps->main.startColor = color;
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->emission.rateOverTime = 0;
-    ps->emission.SetBursts({{0, count, 1, 0.01f}});
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape.radius = 0.3f;
-    ps->sortingOrder = SV::kEffectOrder;
-    return ps;
+    return engine::AddOneShotBurst(go, {.color = color, .count = count, .speed = speed, .size = size, .life = life,
+                                        .radius = 0.3f, .playOnAwake = false, .order = SV::kEffectOrder});
 }
 
 engine::GameObject* BuildMole(bool red) {
