@@ -27,6 +27,7 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/window/Window.h"
+#include "framework/sceneflow/SceneConfiguration.h"
 #include "hub/catalogue/CatalogueCheck.h"
 #include "hub/catalogue/GameInfo.h"
 #include "hub/game/GameManager.h"
@@ -40,6 +41,7 @@ constexpr int kHeadlessDefaultFrames = 300;
 struct Options {
     bool headless = false;
     bool listScenes = false;
+    bool untilHome = false;
     int frames = -1;
     std::string scene;
     std::string dataDir;
@@ -65,6 +67,8 @@ void Usage() {
         "  --set key=value     override one setting\n"
         "  --resources DIR     the resources folder\n"
         "  --screenshot FILE   write the last frame to a PNG\n"
+        "  --until-home        stop after the home screen's first frame, which takes a tap, and\n"
+        "                      print \"home frame shown\" when it is shown (timing the start)\n"
         "  --help              this text");
 }
 
@@ -100,6 +104,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!next(o.scene)) return false;
         } else if (a == "--list-scenes") {
             o.listScenes = true;
+        } else if (a == "--until-home") {
+            o.untilHome = true;
         } else if (a == "--mode") {
             if (!next(o.mode)) return false;
             if (o.mode != "computer" && o.mode != "two" && o.mode != "three" && o.mode != "four") {
@@ -299,6 +305,15 @@ int main(int argc, char** argv) {
     w.x = o.windowX;
     w.y = o.windowY;
     w.screenshot = o.screenshot;
+    // the home's components start and it is laid out as it becomes active, so its first frame
+    // already takes a tap
+    if (o.untilHome) {
+        w.lastFrameWhen = [] { return engine::SceneManager::GetActiveScene().name() == Orvex::SceneConfiguration::Str_HomeSceneName(); };
+        w.lastFrameShown = [] {
+            std::puts("home frame shown");
+            std::fflush(stdout);
+        };
+    }
     // headless runs stop by themselves; a window runs until closed
     w.frames = o.frames > 0 ? o.frames : (o.headless ? kHeadlessDefaultFrames : 0);
     engine::Audio::Install(o.headless);  // headless runs are silent

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -57,6 +60,8 @@ struct FontState {
     bool warned = false;
     std::map<int, TTF_Font*> fonts;
     std::map<int, TTF_Font*> fallbackFonts;
+    // each file read once: every size opens from memory instead of seeking through the file
+    std::map<std::string, std::vector<char>> files;
     std::map<std::pair<int, char32_t>, GlyphPicture> glyphs;
 };
 FontState& St() {
@@ -64,6 +69,19 @@ FontState& St() {
     return s;
 }
 constexpr int kMaxPixelSize = 512;
+
+TTF_Font* OpenSize(const std::string& path, int px) {
+    auto& files = St().files;
+    auto it = files.find(path);
+    if (it == files.end()) {
+        std::vector<char> bytes;
+        std::ifstream in(path, std::ios::binary);
+        if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        it = files.emplace(path, std::move(bytes)).first;
+    }
+    if (it->second.empty()) return TTF_OpenFont(path.c_str(), px);  // the library says why
+    return TTF_OpenFontRW(SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size())), 1, px);
+}
 }  // namespace
 
 std::string Fonts::Path() {
@@ -99,7 +117,7 @@ void* Fonts::Get(int px) {
     auto& s = St();
     auto it = s.fonts.find(px);
     if (it != s.fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(Path().c_str(), px);
+    TTF_Font* f = OpenSize(Path(), px);
     if (!f && !s.warned) {
         s.warned = true;
         Log::Error(std::string("Text: cannot open the font: ") + TTF_GetError());
@@ -122,7 +140,7 @@ TTF_Font* Fallback(int px) {
     auto it = s.fallbackFonts.find(px);
     if (it != s.fallbackFonts.end()) return it->second;
     TTF_Font* f = nullptr;
-    if (std::filesystem::exists(FallbackPath())) f = TTF_OpenFont(FallbackPath().c_str(), px);
+    if (std::filesystem::exists(FallbackPath())) f = OpenSize(FallbackPath(), px);
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     s.fallbackFonts[px] = f;
     return f;
@@ -189,6 +207,13 @@ const GlyphPicture* Fonts::Glyph(int px, char32_t c) {
 
 TexturePtr Fonts::RenderLine(const std::string& utf8, int px, Color color) {
     return RenderWith(static_cast<TTF_Font*>(Get(px)), utf8, color);
+}
+
+int Fonts::LineWidth(const std::string& utf8, int px) {
+    auto* f = static_cast<TTF_Font*>(Get(px));
+    int w = 0, h = 0;
+    if (!f || utf8.empty() || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return -1;
+    return w;
 }
 
 void Fonts::Shutdown() {

@@ -35,6 +35,8 @@ public:
     static const GlyphPicture* Glyph(int pixelSize, char32_t c);
     // A whole line rendered into a new texture (for placeholder labels); null without a font.
     static TexturePtr RenderLine(const std::string& utf8, int pixelSize, Color color);
+    // The width in pixels RenderLine's texture would have, without drawing it; -1 without a font.
+    static int LineWidth(const std::string& utf8, int pixelSize);
     static void Shutdown();
 };
 

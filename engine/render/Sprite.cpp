@@ -190,11 +190,14 @@ TexturePtr Sprites::Rasterize(const ShapeSpec& s) {
         float lum = 0.299f * s.color.r + 0.587f * s.color.g + 0.114f * s.color.b;
         Color ink = lum > 0.55f ? Color(0.1f, 0.1f, 0.1f, 1) : Color::white();
         int size = static_cast<int>(h * (DecodeUtf8(s.label).size() <= 2 ? 0.55f : 0.32f));
-        TexturePtr t;
+        // sizes are tried by measuring; only the one chosen is drawn (the smallest when none fits)
+        int chosen = 0;
         for (; size >= 6; size = size * 4 / 5) {
-            t = Fonts::RenderLine(s.label, size, ink);
-            if (!t || t->width() <= w * 0.9f) break;
+            chosen = size;
+            const int width = Fonts::LineWidth(s.label, size);
+            if (width < 0 || width <= w * 0.9f) break;
         }
+        TexturePtr t = chosen > 0 ? Fonts::RenderLine(s.label, chosen, ink) : nullptr;
         if (t) {
             int ox = (w - t->width()) / 2, oy = (h - t->height()) / 2;
             for (int y = 0; y < t->height(); ++y)

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -112,7 +113,14 @@ int Window::Run(const WindowOptions& o) {
     if (o.headless) {
         if (!o.screenshot.empty()) return RenderToPng(o.screenshot, o.width, o.height, o.frames, o.headlessStep) ? 0 : 1;
         Screen::Set(o.width, o.height, Screen::dpi);
-        for (int i = 0; (o.frames == 0 || i < o.frames) && !Runtime::quitRequested; ++i) Runtime::Frame(o.headlessStep);
+        for (int i = 0; (o.frames == 0 || i < o.frames) && !Runtime::quitRequested; ++i) {
+            const bool last = o.lastFrameWhen && o.lastFrameWhen();
+            Runtime::Frame(o.headlessStep);
+            if (last) {
+                if (o.lastFrameShown) o.lastFrameShown();
+                break;
+            }
+        }
         Runtime::Quit();
         return 0;
     }
@@ -194,16 +202,25 @@ int Window::Run(const WindowOptions& o) {
         auto now = std::chrono::steady_clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
+        const bool lastFrame = o.lastFrameWhen && o.lastFrameWhen();
+        const int scene = SceneManager::GetActiveScene().handle();
         Runtime::Frame(dt);
         SDL_RenderPresent(ren);
         ++frame;
+        if (lastFrame) {
+            quit = true;
+            if (o.lastFrameShown) o.lastFrameShown();
+        }
         if (!o.screenshot.empty() && frame == std::max(1, o.frames)) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
             if (s && SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0) IMG_SavePNG(s, o.screenshot.c_str());
             if (s) SDL_FreeSurface(s);
         }
         if (o.frames > 0 && frame >= o.frames) quit = true;
-        if (Time::targetFrameRate > 0) {
+        // the frames of a scene load are not paced, nor the one that switched: they only bring
+        // the next screen's first frame nearer
+        const bool loading = SceneManager::HasPending() || SceneManager::GetActiveScene().handle() != scene;
+        if (Time::targetFrameRate > 0 && !quit && !loading) {
             auto due = now + std::chrono::duration<double>(1.0 / Time::targetFrameRate);
             std::this_thread::sleep_until(due);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop program's loop: an SDL window (or nothing, headless) with input fed to the
 // runtime, frames paced to Time::targetFrameRate, and PNG pictures of a frame.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -14,6 +15,10 @@ struct WindowOptions {
     std::string screenshot;  // PNG written after `frames` frames (headless or windowed)
     int frames = 30;         // frames to run, headless or in a window (0 = until quit)
     double headlessStep = 1.0 / 30;
+    // Start-up timing: once this holds as a frame begins, that frame is drawn and shown, then
+    // `lastFrameShown` runs and the loop ends.
+    std::function<bool()> lastFrameWhen;
+    std::function<void()> lastFrameShown;
 };
 
 class Window {

@@ -132,26 +132,32 @@ TEST_F(ProgramTest, HeadlessRunsReplayTheSameGame) {
     }
 }
 
+// Set for the program's runs in its scope only.
+struct Env {
+    std::string name;
+    std::optional<std::string> old;
+    Env(const char* n, const std::string& value) : name(n) {
+        if (const char* v = std::getenv(n)) old = v;
+        ::setenv(n, value.c_str(), 1);
+    }
+    ~Env() {
+        if (old) ::setenv(name.c_str(), old->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+};
+
+// Windows of SDL's off-screen driver, which needs no display. The libraries it loads and unloads
+// leave allocations the leak checker cannot even name (no module of ours): it is off meanwhile.
+struct OffscreenWindow {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    Env driver{"SDL_VIDEODRIVER", "offscreen"};
+    Env leaks{"ASAN_OPTIONS", std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0"};
+};
+
 // A window (here one of SDL's off-screen driver, which needs no display) also stops after the
 // frames it was given, writing its picture on the way.
 TEST_F(ProgramTest, AWindowStopsAfterItsFrameCount) {
-    // Set for the program's run only. The libraries the off-screen driver loads and unloads leave
-    // allocations the leak checker cannot even name (no module of ours): it is off for this run.
-    struct Env {
-        std::string name;
-        std::optional<std::string> old;
-        Env(const char* n, const std::string& value) : name(n) {
-            if (const char* v = std::getenv(n)) old = v;
-            ::setenv(n, value.c_str(), 1);
-        }
-        ~Env() {
-            if (old) ::setenv(name.c_str(), old->c_str(), 1);
-            else ::unsetenv(name.c_str());
-        }
-    };
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    Env driver("SDL_VIDEODRIVER", "offscreen");
-    Env leaks("ASAN_OPTIONS", std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0");
+    OffscreenWindow window;
     fs::path png = dir / "window.png";
     Outcome r = Start({"--frames", "20", "--set", "ads_fill=false", "--screenshot", png.string()});
     if (r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos)
@@ -174,6 +180,25 @@ TEST_F(ProgramTest, AWindowStopsAfterItsFrameCount) {
         Outcome bad = Start({"--headless", "--window-pos", v});
         EXPECT_EQ(bad.code, 2) << bad.out;
         EXPECT_NE(bad.out.find("--window-pos takes X,Y"), std::string::npos) << bad.out;
+    }
+}
+
+// --until-home ends the start at the home screen's first frame, headless and in a window (SDL's
+// off-screen driver), saying so once it is shown.
+TEST_F(ProgramTest, UntilHomeStopsOnceTheHomeScreenIsShown) {
+    for (bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        std::optional<OffscreenWindow> window;
+        if (!headless) window.emplace();
+        std::vector<std::string> args = {"--until-home", "--frames", "300"};
+        if (headless) args.insert(args.begin(), "--headless");
+        Outcome r = Start(args);
+        if (r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos)
+            GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
+        EXPECT_EQ(r.code, 0) << r.out;
+        const size_t at = r.out.find("home frame shown\n");
+        EXPECT_NE(at, std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("home frame shown", at + 1), std::string::npos) << "said once: " << r.out;
     }
 }
 

@@ -188,6 +188,42 @@ TEST(Drawing, CharactersTheMainFontLacksComeFromTheFallback) {
     EXPECT_LT(Fonts::Advance(40, U'i'), 20);
 }
 
+TEST(Drawing, LineWidthIsTheWidthOfTheLineDrawn) {
+    ASSERT_TRUE(Fonts::Available());
+    // widths decide a label's size without drawing it: they must be what drawing gives
+    for (const char* text : {"Nine Mens Morris", "W", "i i i", "Ludo 3D", "caf\u00e9 \u00e0 la carte", "  spaces  "}) {
+        for (int px : {6, 13, 40, 81, 200}) {
+            SCOPED_TRACE(std::string(text) + " at " + std::to_string(px));
+            TexturePtr drawn = Fonts::RenderLine(text, px, Color::white());
+            ASSERT_NE(drawn, nullptr);
+            EXPECT_EQ(Fonts::LineWidth(text, px), drawn->width());
+        }
+    }
+    EXPECT_EQ(Fonts::LineWidth("", 20), -1);
+}
+
+TEST(Sprite, ALabelTooWideAtEverySizeIsDrawnAtTheSmallest) {
+    ShapeSpec plain;
+    plain.kind = ShapeKind::Rectangle;
+    plain.color = Color(0.2f, 0.3f, 0.8f, 1);
+    plain.pixels = 40;
+    const auto bare = Sprites::Rasterize(plain)->GetPixels32();
+    struct Case {
+        std::string label;
+        bool fits;
+    };
+    for (const Case& c : {Case{"OK", true}, Case{std::string(60, 'W'), false}}) {
+        SCOPED_TRACE(c.label);
+        ShapeSpec labelled = plain;
+        labelled.label = c.label;
+        const auto pixels = Sprites::Rasterize(labelled)->GetPixels32();
+        ASSERT_EQ(pixels.size(), bare.size());
+        int inked = 0;
+        for (size_t i = 0; i < pixels.size(); ++i) inked += pixels[i].r != bare[i].r;
+        EXPECT_GT(inked, 20) << "the label is drawn, cut at the picture's edge when it cannot fit";
+    }
+}
+
 TEST(Gallery, HeadlessScreenshotIsWritten) {
     testsupport::Driver d;
     RegisterGallery();
