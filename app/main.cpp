@@ -307,15 +307,20 @@ int main(int argc, char** argv) {
     w.screenshot = o.screenshot;
     // the home's components start and it is laid out as it becomes active, so its first frame
     // already takes a tap
-    if (o.untilHome) {
-        w.lastFrameWhen = [] { return engine::SceneManager::GetActiveScene().name() == Orvex::SceneConfiguration::Str_HomeSceneName(); };
-        w.lastFrameShown = [] {
+    w.awaitedScreen = [] { return engine::SceneManager::GetActiveScene().name() == Orvex::SceneConfiguration::Str_HomeSceneName(); };
+    w.stopAtAwaitedScreen = o.untilHome;
+    // A window started at home opens the sound device once the home is up: nothing sounds
+    // before it, and opening it took a tenth of the way there. Headless runs are silent.
+    const bool soundAtHome = !o.headless && o.scene.empty();
+    w.awaitedScreenShown = [untilHome = o.untilHome, soundAtHome] {
+        if (untilHome) {
             std::puts("home frame shown");
             std::fflush(stdout);
-        };
-    }
+        }
+        if (soundAtHome) engine::Audio::Install(false);
+    };
     // headless runs stop by themselves; a window runs until closed
     w.frames = o.frames > 0 ? o.frames : (o.headless ? kHeadlessDefaultFrames : 0);
-    engine::Audio::Install(o.headless);  // headless runs are silent
+    if (!soundAtHome) engine::Audio::Install(o.headless);
     return finish(engine::Window::Run(w));
 }

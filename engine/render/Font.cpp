@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -75,8 +74,13 @@ TTF_Font* OpenSize(const std::string& path, int px) {
     auto it = files.find(path);
     if (it == files.end()) {
         std::vector<char> bytes;
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
         std::ifstream in(path, std::ios::binary);
-        if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!ec && in) {
+            bytes.resize(static_cast<size_t>(size));
+            if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
+        }
         it = files.emplace(path, std::move(bytes)).first;
     }
     if (it->second.empty()) return TTF_OpenFont(path.c_str(), px);  // the library says why

@@ -24,6 +24,9 @@ struct GState {
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
     std::vector<int> pending;  // triangles not drawn as rectangles, in order
+    // rows turned top-down for an upload, kept between uploads: a fresh buffer each time was
+    // zeroed and faulted in page by page, about half of an upload
+    std::vector<Color32> flipped;
     bool software = false;
     // Pictures scaled to the size they are drawn at (software renderer only): SDL blends an
     // unscaled picture several times faster than one it scales on the way.
@@ -57,6 +60,8 @@ struct GState {
     bool alive = true;
 };
 // Never destroyed: a texture held by a static cache can still take itself out while statics go.
+constexpr size_t kKeptUploadPixels = 1024 * 1024;
+
 // Past the guard (the end of the program) it no longer calls SDL.
 GState& G() {
     static auto* g = new GState;
@@ -113,11 +118,14 @@ SDL_Texture* Upload(Texture2D* t) {
         if (g.software) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     }
     // stored bottom-up; SDL wants top-down rows
-    std::vector<Color32> flipped(t->GetPixels32().size());
     const auto& px = t->GetPixels32();
+    std::vector<Color32>& flipped = g.flipped;
+    if (flipped.size() < px.size()) flipped.resize(px.size());
     for (int y = 0; y < t->height(); ++y)
         std::copy_n(&px[static_cast<size_t>(y) * t->width()], t->width(), &flipped[static_cast<size_t>(t->height() - 1 - y) * t->width()]);
     SDL_UpdateTexture(tex, nullptr, flipped.data(), t->width() * 4);
+    // a rare large picture does not keep its size of memory
+    if (flipped.size() > kKeptUploadPixels) std::vector<Color32>().swap(flipped);
     g.cache[t] = {tex, t->version()};
     return tex;
 }

@@ -113,12 +113,14 @@ int Window::Run(const WindowOptions& o) {
     if (o.headless) {
         if (!o.screenshot.empty()) return RenderToPng(o.screenshot, o.width, o.height, o.frames, o.headlessStep) ? 0 : 1;
         Screen::Set(o.width, o.height, Screen::dpi);
+        bool awaited = false;
         for (int i = 0; (o.frames == 0 || i < o.frames) && !Runtime::quitRequested; ++i) {
-            const bool last = o.lastFrameWhen && o.lastFrameWhen();
+            const bool first = !awaited && o.awaitedScreen && o.awaitedScreen();
             Runtime::Frame(o.headlessStep);
-            if (last) {
-                if (o.lastFrameShown) o.lastFrameShown();
-                break;
+            if (first) {
+                awaited = true;
+                if (o.awaitedScreenShown) o.awaitedScreenShown();
+                if (o.stopAtAwaitedScreen) break;
             }
         }
         Runtime::Quit();
@@ -152,6 +154,7 @@ int Window::Run(const WindowOptions& o) {
     int frame = 0;
     bool quit = false;
     bool inBackground = false;
+    bool awaited = false;
     while (!quit && !Runtime::quitRequested) {
         int pw, ph, ww, wh;
         SDL_GetRendererOutputSize(ren, &pw, &ph);
@@ -202,14 +205,15 @@ int Window::Run(const WindowOptions& o) {
         auto now = std::chrono::steady_clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        const bool lastFrame = o.lastFrameWhen && o.lastFrameWhen();
+        const bool firstAwaited = !awaited && o.awaitedScreen && o.awaitedScreen();
         const int scene = SceneManager::GetActiveScene().handle();
         Runtime::Frame(dt);
         SDL_RenderPresent(ren);
         ++frame;
-        if (lastFrame) {
-            quit = true;
-            if (o.lastFrameShown) o.lastFrameShown();
+        if (firstAwaited) {
+            awaited = true;
+            if (o.awaitedScreenShown) o.awaitedScreenShown();
+            if (o.stopAtAwaitedScreen) quit = true;
         }
         if (!o.screenshot.empty() && frame == std::max(1, o.frames)) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);

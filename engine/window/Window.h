@@ -15,10 +15,12 @@ struct WindowOptions {
     std::string screenshot;  // PNG written after `frames` frames (headless or windowed)
     int frames = 30;         // frames to run, headless or in a window (0 = until quit)
     double headlessStep = 1.0 / 30;
-    // Start-up timing: once this holds as a frame begins, that frame is drawn and shown, then
-    // `lastFrameShown` runs and the loop ends.
-    std::function<bool()> lastFrameWhen;
-    std::function<void()> lastFrameShown;
+    // The screen a start waits for: the first frame that begins while this holds is drawn and
+    // shown, then `awaitedScreenShown` runs (once); with `stopAtAwaitedScreen` (start-up timing)
+    // the loop ends there.
+    std::function<bool()> awaitedScreen;
+    std::function<void()> awaitedScreenShown;
+    bool stopAtAwaitedScreen = false;
 };
 
 class Window {

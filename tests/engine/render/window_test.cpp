@@ -29,7 +29,7 @@ struct LoadsNext : Component {
 
 }  // namespace
 
-TEST(Window, TheLastFrameWhenHookStopsAfterTheAwaitedScreensFirstFrame) {
+TEST(Window, TheAwaitedScreensFirstFrameIsShownThenReportedOnce) {
     testsupport::Driver d;
     SceneRegistry::Register("Starting", [](Scene&) {
         auto* g = GameObject::Create("boot");
@@ -39,27 +39,33 @@ TEST(Window, TheLastFrameWhenHookStopsAfterTheAwaitedScreensFirstFrame) {
     SceneRegistry::Register("Awaited", [](Scene&) { GameObject::Create("home")->AddComponent<FrameProbe>(); });
     struct Case {
         const char* start;
-        int frames;  // the frame limit, never reached
+        bool stop;
+        int frames;
     };
-    // from a start that loads it, and when it is already the first screen
-    for (const Case& c : {Case{"Starting", 300}, Case{"Awaited", 300}}) {
-        SCOPED_TRACE(c.start);
+    // from a start that loads it and when it is already the first screen; stopping there (the
+    // frame limit is never reached) or running on to the limit
+    for (const Case& c : {Case{"Starting", true, 300}, Case{"Awaited", true, 300}, Case{"Starting", false, 20}}) {
+        SCOPED_TRACE(std::string(c.start) + (c.stop ? ", stopping" : ", running on"));
         g_frames.clear();
         ASSERT_TRUE(SceneManager::LoadNow(c.start));
         int shown = 0;
+        size_t framesWhenShown = 0;
         WindowOptions o;
         o.headless = true;
         o.frames = c.frames;
-        o.lastFrameWhen = [] { return SceneManager::GetActiveScene().name() == "Awaited"; };
-        o.lastFrameShown = [&] {
+        o.awaitedScreen = [] { return SceneManager::GetActiveScene().name() == "Awaited"; };
+        o.stopAtAwaitedScreen = c.stop;
+        o.awaitedScreenShown = [&] {
             ++shown;
+            framesWhenShown = g_frames.size();
             EXPECT_EQ(g_frames.back(), "Awaited") << "the frame shown is the awaited screen's";
         };
         EXPECT_EQ(Window::Run(o), 0);
         EXPECT_EQ(shown, 1);
-        ASSERT_FALSE(g_frames.empty());
-        EXPECT_EQ(g_frames.back(), "Awaited");
-        EXPECT_EQ(std::count(g_frames.begin(), g_frames.end(), "Awaited"), 1) << "one frame of it, not more";
-        EXPECT_LT(static_cast<int>(g_frames.size()), c.frames);
+        ASSERT_GT(framesWhenShown, 0u);
+        EXPECT_EQ(std::count(g_frames.begin(), g_frames.begin() + static_cast<long>(framesWhenShown), "Awaited"), 1)
+            << "reported after its first frame, not later";
+        if (c.stop) EXPECT_EQ(g_frames.size(), framesWhenShown) << "no frame after it";
+        else EXPECT_EQ(static_cast<int>(g_frames.size()), c.frames);
     }
 }
