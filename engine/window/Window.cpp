@@ -36,6 +36,9 @@ WindowOptions Window::ParseArgs(int argc, char** argv) {
 }
 
 namespace {
+// A scene load takes a few frames to switch (engine/core's asynchronous loads: four).
+constexpr int kUnpacedLoadFrames = 8;
+
 KeyCode MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>('a' + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>('0' + (k - SDLK_0));
@@ -155,6 +158,7 @@ int Window::Run(const WindowOptions& o) {
     bool quit = false;
     bool inBackground = false;
     bool awaited = false;
+    int loadFrames = 0;  // in a row
     while (!quit && !Runtime::quitRequested) {
         int pw, ph, ww, wh;
         SDL_GetRendererOutputSize(ren, &pw, &ph);
@@ -222,9 +226,11 @@ int Window::Run(const WindowOptions& o) {
         }
         if (o.frames > 0 && frame >= o.frames) quit = true;
         // the frames of a scene load are not paced, nor the one that switched: they only bring
-        // the next screen's first frame nearer
+        // the next screen's first frame nearer (a load held back from switching is paced again)
         const bool loading = SceneManager::HasPending() || SceneManager::GetActiveScene().handle() != scene;
-        if (Time::targetFrameRate > 0 && !quit && !loading) {
+        loadFrames = loading ? loadFrames + 1 : 0;
+        const bool paced = !loading || loadFrames > kUnpacedLoadFrames;
+        if (Time::targetFrameRate > 0 && !quit && paced) {
             auto due = now + std::chrono::duration<double>(1.0 / Time::targetFrameRate);
             std::this_thread::sleep_until(due);
         }
