@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/mesh/Mesh.h"
@@ -121,7 +122,9 @@ public:
         Vector3 normal;  // away from b, towards a
         float separation = 0;
     };
-    using Key = std::pair<int, int>;
+    // the two colliders' ids, the lower one first (in the high half)
+    using Key = unsigned long long;
+    static Key KeyOf(int lo, int hi) { return static_cast<Key>(static_cast<unsigned>(lo)) << 32 | static_cast<unsigned>(hi); }
     struct PairState {
         Ref<Collider> a, b;
         Key key;
@@ -143,17 +146,25 @@ public:
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
     std::vector<Event> pending;
     // a step's findings, kept between steps so that gathering allocates little
-    // a run of one manifold's points between the same two colliders
+    // a run of one manifold's points between the same two colliders: read from the manifold
+    // itself when all its points are theirs, else copied to `hitPoints`
     struct Hit {
         Key key;
         int seq;  // the order found
         Collider *a, *b;
         bool trigger;
+        const btPersistentManifold* manifold;
+        bool flip;  // a is the manifold's body1
         int first, count;  // in `hitPoints`
     };
     std::vector<Hit> hits;
+    std::vector<std::pair<Key, unsigned>> order;
     std::vector<PointState> hitPoints;
     std::vector<PairState> found, merged;
+    // Colliders without a body sleep as Bullet's own static bodies do, so that a sleeping body on
+    // one costs no narrow phase; one just added or moved is awake for the next step, for the
+    // contacts it makes or breaks with sleeping bodies.
+    std::vector<Collider*> roused;
     bool installed = false;
 
     Physics3DWorld() {
@@ -183,14 +194,14 @@ public:
         cp.m_combinedRestitution = Combine(ma.bounceCombine, mb.bounceCombine, ma.bounciness, mb.bounciness);
         return true;
     }
+    // Every shape in the world knows its collider (a body's compound knows none: its children
+    // do), so a contact finds its colliders without a look at the bodies.
     static Collider* PartOf(const btCollisionObject* o, int index) {
-        if (Collider* c = ColliderOf(o)) return c;
-        Rigidbody* rb = BodyOf(o);
-        if (!rb) return nullptr;
-        // a body that collides through its one collider's own shape
-        if (o->getCollisionShape() != rb->shape_.get()) return rb->parts_.size() == 1 ? rb->parts_[0] : nullptr;
-        if (index < 0 || index >= static_cast<int>(rb->parts_.size())) return nullptr;
-        return rb->parts_[index];
+        const btCollisionShape* s = o->getCollisionShape();
+        if (!s->isCompound()) return static_cast<Collider*>(s->getUserPointer());
+        const auto* compound = static_cast<const btCompoundShape*>(s);
+        if (index < 0 || index >= compound->getNumChildShapes()) return nullptr;
+        return static_cast<Collider*>(compound->getChildShape(index)->getUserPointer());
     }
 
     static Rigidbody* BodyOf(const btCollisionObject* o) {
@@ -216,7 +227,7 @@ public:
         Rigidbody* rb = OwnerOf(b);
         // a body's own triggers never touch its own parts
         if ((!ra && !rb) || ra == rb) return false;
-        return matrix.Collide(LayerOf(a), LayerOf(b));
+        return matrix.CollidesAll() || matrix.Collide(LayerOf(a), LayerOf(b));
     }
 
     // ---- membership
@@ -330,6 +341,7 @@ public:
     void FlushFor(Collider* c) { Dispatch(physics::TakeEventsOf(pending, c)); }
     void Detach(Collider* c) {
         if (c->own_) {
+            roused.erase(std::remove(roused.begin(), roused.end(), c), roused.end());
             world.removeCollisionObject(c->own_.get());
             c->own_.reset();
             c->ownShape_.reset();
@@ -347,6 +359,11 @@ public:
         explicit TriangleShape(std::unique_ptr<btTriangleMesh> m) : btBvhTriangleMeshShape(m.get(), true), data(std::move(m)) {}
     };
     static std::unique_ptr<btCollisionShape> MakeShape(const Collider* c) {
+        std::unique_ptr<btCollisionShape> shape = BuildShape(c);
+        shape->setUserPointer(const_cast<Collider*>(c));
+        return shape;
+    }
+    static std::unique_ptr<btCollisionShape> BuildShape(const Collider* c) {
         Vector3 s = Abs(c->transform()->lossyScale());
         Vector3 h = c->LocalHalfExtents();
         switch (c->shape()) {
@@ -467,6 +484,7 @@ public:
                     c->own_->setCollisionFlags(flags);
                     c->own_->setWorldTransform(WorldPose(c));
                     world.addCollisionObject(c->own_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+                    if (!rb) Rouse(c);
                     c->syncedVersion_ = v;
                 }
             }
@@ -484,10 +502,20 @@ public:
             }
             c->own_->setWorldTransform(WorldPose(c));
             world.updateSingleAabb(c->own_.get());
+            if (!c->rb_) Rouse(c);
         } else if (c->rb_ && c->rb_->syncedVersion_ == c->rb_->transform()->version()) {
             // a part moved relative to its body (a body's own write-back is not such a move)
             if (c->transform() != c->rb_->transform()) c->rb_->shapeDirty_ = true;
         }
+    }
+    void Rouse(Collider* c) {
+        c->own_->setActivationState(ACTIVE_TAG);
+        roused.push_back(c);
+    }
+    void LetStaticsSleep() {
+        for (Collider* c : roused)
+            if (c->own_) c->own_->setActivationState(ISLAND_SLEEPING);
+        roused.clear();
     }
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
@@ -576,6 +604,7 @@ public:
             }
         }
         world.movers.clear();
+        LetStaticsSleep();
         QueueChanges(now);
         pairs.swap(now);
         for (Rigidbody* rb : bodies) {
@@ -719,6 +748,7 @@ public:
         if (rb->hasRotate_) b->setFlags(b->getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     }
 
+    static constexpr float kTouching = 0.01f;  // a point this far apart or nearer is a contact
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
 
     // Adds this (sub-)step's touching pairs to `now` (sorted by key); a pair's points are the
@@ -729,43 +759,72 @@ public:
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            for (int j = 0; j < m->getNumContacts(); ++j) {
+            const int points = m->getNumContacts();
+            if (points == 0) continue;
+            if (!m->getBody0()->getCollisionShape()->isCompound() && !m->getBody1()->getCollisionShape()->isCompound()) {
+                // one collider on each side: the pair is worked out once, its points read later
+                Collider* ca = PartOf(m->getBody0(), 0);
+                Collider* cb = PartOf(m->getBody1(), 0);
+                if (!ca || !cb || ca == cb) continue;
+                const bool trigger = ca->isTrigger_ || cb->isTrigger_;
+                if (trigger ? !(ca->rb_ || cb->rb_) : !(Dynamic(ca) || Dynamic(cb))) continue;
+                int near = 0;
+                for (int j = 0; j < points; ++j) near += m->getContactPoint(j).getDistance() <= kTouching;
+                if (near == 0) continue;
+                const bool flip = ca->GetInstanceID() > cb->GetInstanceID();
+                const Key k = flip ? KeyOf(cb->GetInstanceID(), ca->GetInstanceID()) : KeyOf(ca->GetInstanceID(), cb->GetInstanceID());
+                hits.push_back({k, i, flip ? cb : ca, flip ? ca : cb, trigger, m, flip, 0, near});
+                continue;
+            }
+            for (int j = 0; j < points; ++j) {
                 const btManifoldPoint& pt = m->getContactPoint(j);
-                if (pt.getDistance() > 0.01f) continue;
+                if (pt.getDistance() > kTouching) continue;
                 Collider* ca = PartOf(m->getBody0(), pt.m_index0);
                 Collider* cb = PartOf(m->getBody1(), pt.m_index1);
                 if (!ca || !cb || ca == cb) continue;
                 bool trigger = ca->isTrigger_ || cb->isTrigger_;
                 if (trigger ? !(ca->rb_ || cb->rb_) : !(Dynamic(ca) || Dynamic(cb))) continue;
                 bool flip = ca->GetInstanceID() > cb->GetInstanceID();
-                Key k = flip ? Key{cb->GetInstanceID(), ca->GetInstanceID()} : Key{ca->GetInstanceID(), cb->GetInstanceID()};
+                Key k = flip ? KeyOf(cb->GetInstanceID(), ca->GetInstanceID()) : KeyOf(ca->GetInstanceID(), cb->GetInstanceID());
                 // the normal on body1 points towards body0: away from b when a is body0
                 if (hits.empty() || hits.back().seq != i || hits.back().key != k)
-                    hits.push_back({k, i, flip ? cb : ca, flip ? ca : cb, trigger, static_cast<int>(hitPoints.size()), 0});
+                    hits.push_back({k, i, flip ? cb : ca, flip ? ca : cb, trigger, nullptr, flip, static_cast<int>(hitPoints.size()), 0});
                 hitPoints.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
                 ++hits.back().count;
             }
         }
-        // by key, the points of a pair in the order found
-        std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
-            return x.key != y.key ? x.key < y.key : x.seq != y.seq ? x.seq < y.seq : x.first < y.first;
-        });
+        // by key, the points of a pair in the order found (small entries sort faster)
+        order.clear();
+        for (size_t i = 0; i < hits.size(); ++i) order.push_back({hits[i].key, static_cast<unsigned>(i)});
+        std::sort(order.begin(), order.end());
         // the first part of a step fills `now` itself, over its old entries
         std::vector<PairState>& to = first ? now : found;
         size_t used = 0;
-        for (size_t i = 0; i < hits.size(); ++i) {
-            const Hit& h = hits[i];
-            if (i == 0 || hits[i - 1].key != h.key) {
+        for (size_t i = 0; i < order.size(); ++i) {
+            const Hit& h = hits[order[i].second];
+            if (i == 0 || order[i - 1].first != h.key) {
                 if (used == to.size()) to.emplace_back();
                 PairState& ps = to[used++];
-                // mostly the same pair as the entry held before: its references kept
-                if (ps.a.Raw() != h.a || !ps.a) ps.a = h.a;
-                if (ps.b.Raw() != h.b || !ps.b) ps.b = h.b;
+                // mostly the same pair as the entry held before: its references kept (ids are
+                // never reused, so the same key and address are the same live collider)
+                const bool same = ps.key == h.key;
+                if (!same || ps.a.Raw() != h.a) ps.a = h.a;
+                if (!same || ps.b.Raw() != h.b) ps.b = h.b;
                 ps.key = h.key;
                 ps.trigger = h.trigger;
                 ps.points.clear();
             }
-            if (!h.trigger) to[used - 1].points.insert(to[used - 1].points.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+            if (h.trigger) continue;
+            std::vector<PointState>& out = to[used - 1].points;
+            if (!h.manifold) {
+                out.insert(out.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+                continue;
+            }
+            for (int j = 0; j < h.manifold->getNumContacts(); ++j) {
+                const btManifoldPoint& pt = h.manifold->getContactPoint(j);
+                if (pt.getDistance() > kTouching) continue;
+                out.push_back({V(pt.getPositionWorldOnB()), h.flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
+            }
         }
         if (first) {
             now.resize(used);
@@ -798,6 +857,8 @@ public:
     // key: enter for a new pair, stay for a kept one someone listens to, exit for a gone one. A
     // pair that turned trigger or solid exits and enters again.
     void QueueChanges(const std::vector<PairState>& after) {
+        // no component anywhere has a stay callback: no pair needs a look at its objects
+        const bool staysHeard = World::Get().hooksSeen & (kHookCollisionStay | kHookTriggerStay);
         size_t j = 0;
         for (const PairState& ps : after) {
             while (j < pairs.size() && pairs[j].key < ps.key) ++j;
@@ -806,7 +867,7 @@ public:
             } else if (pairs[j].trigger != ps.trigger) {
                 pending.push_back({Stage::Exit, pairs[j]});
                 pending.push_back({Stage::Enter, ps});
-            } else if (HearsStay(ps.trigger, ps.a.Raw()) || HearsStay(ps.trigger, ps.b.Raw())) {
+            } else if (staysHeard && (HearsStay(ps.trigger, ps.a.Raw()) || HearsStay(ps.trigger, ps.b.Raw()))) {
                 pending.push_back({Stage::Stay, ps});
             }
         }
