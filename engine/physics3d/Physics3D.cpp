@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,9 @@ btQuaternion B(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 Quaternion Q(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 constexpr int kBodyTag = 1, kColliderTag = 2;
+// An object whose contacts are all of one collider carries that collider's id and what the
+// contact rules ask of it, so that gathering contacts needs no look at the colliders.
+constexpr int kOneCollider = 1, kTriggerPart = 2, kDynamicPart = 4, kOnBody = 8;
 // Bullet clamps a fast body's motion at the first thing a sphere swept along it meets, but only
 // for bodies of one convex shape; ours are compounds. This world does the same sweep for them
 // before Bullet integrates, and lets the body move only up to that point (its velocity kept, so
@@ -40,6 +44,7 @@ public:
         btVector3 v, w;
     };
     btAlignedObjectArray<Mover> movers;
+    bool sweeps = true;  // some body has a motion threshold
 
 protected:
     void saveKinematicState(btScalar timeStep) override {
@@ -72,7 +77,7 @@ protected:
     };
     void integrateTransforms(btScalar timeStep) override {
         held_.clear();
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        for (int i = 0; sweeps && i < m_nonStaticRigidBodies.size(); ++i) {
             btRigidBody* b = m_nonStaticRigidBodies[i];
             if (!b->isActive() || b->isStaticOrKinematicObject() || b->getCcdMotionThreshold() <= 0 || b->getCollisionShape()->isConvex())
                 continue;
@@ -161,6 +166,30 @@ public:
     std::vector<std::pair<Key, unsigned>> order;
     std::vector<PointState> hitPoints;
     std::vector<PairState> found, merged;
+    // Room for bodies in blocks, so that they lie together (as a program's own array of them
+    // would) rather than among the objects made with them; a freed one is used again first.
+    class BodyStore {
+    public:
+        void* Take() {
+            if (free_.empty()) {
+                constexpr size_t kBlock = 128;
+                blocks_.push_back(std::unique_ptr<Slot[]>(new Slot[kBlock]));
+                for (size_t i = kBlock; i-- > 0;) free_.push_back(&blocks_.back()[i]);
+            }
+            void* p = free_.back();
+            free_.pop_back();
+            return p;
+        }
+        void Give(void* p) { free_.push_back(static_cast<Slot*>(p)); }
+
+    private:
+        struct alignas(alignof(btRigidBody) > 16 ? alignof(btRigidBody) : 16) Slot {
+            unsigned char bytes[sizeof(btRigidBody)];
+        };
+        std::vector<std::unique_ptr<Slot[]>> blocks_;
+        std::vector<Slot*> free_;
+    };
+    BodyStore bodyStore;
     // Colliders without a body sleep as Bullet's own static bodies do, so that a sleeping body on
     // one costs no narrow phase; one just added or moved is awake for the next step, for the
     // contacts it makes or breaks with sleeping bodies.
@@ -234,7 +263,7 @@ public:
     void AddBody(Rigidbody* rb) {
         rb->shape_ = std::make_unique<btCompoundShape>();
         btRigidBody::btRigidBodyConstructionInfo info(rb->kinematic_ ? 0 : rb->mass_, nullptr, rb->shape_.get());
-        rb->body_ = std::make_unique<btRigidBody>(info);
+        rb->body_.reset(new (bodyStore.Take()) btRigidBody(info));
         rb->body_->setUserIndex(kBodyTag);
         rb->body_->setUserPointer(rb);
         rb->body_->setFlags(rb->body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -314,6 +343,9 @@ public:
         } else {
             b->setCcdMotionThreshold(0);
         }
+        // the parts of a compound are told apart per contact point
+        const bool one = b->getCollisionShape() != rb->shape_.get();
+        b->setUserIndex3(one ? kOneCollider | kOnBody | (rb->kinematic_ ? 0 : kDynamicPart) : 0);
         if (inWorld) world.addRigidBody(b);
     }
     void AddCollider(Collider* c) {
@@ -473,6 +505,8 @@ public:
                     c->own_->setCollisionShape(c->ownShape_.get());
                     c->own_->setUserIndex(kColliderTag);
                     c->own_->setUserPointer(c);
+                    c->own_->setUserIndex2(c->GetInstanceID());
+                    c->own_->setUserIndex3(kOneCollider | (c->isTrigger_ ? kTriggerPart : 0) | (rb ? kOnBody : 0));
                     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
                     if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
                     if (rb) {
@@ -539,6 +573,7 @@ public:
         // inertia still come from the compound)
         const bool single = rb->parts_.size() == 1 && rb->parts_[0]->transform() == rb->transform() && rb->parts_[0]->center_ == Vector3::zero();
         rb->body_->setCollisionShape(single ? rb->parts_[0]->partShape_ : static_cast<btCollisionShape*>(rb->shape_.get()));
+        rb->body_->setUserIndex2(single ? rb->parts_[0]->GetInstanceID() : 0);
         ApplySettings(rb);
         world.addRigidBody(rb->body_.get());
     }
@@ -547,9 +582,11 @@ public:
     void Step(float dt) {
         Sync();
         world.movers.clear();
+        world.sweeps = false;
         for (Rigidbody* rb : bodies) {
             btRigidBody* b = rb->body_.get();
             b->setGravity(rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0));
+            world.sweeps = world.sweeps || b->getCcdMotionThreshold() > 0;
             rb->preStepVelocity_ = V(b->getLinearVelocity());
             if (rb->hasMove_ || rb->hasRotate_) {
                 if (rb->kinematic_) BeginKinematicMove(rb, dt);
@@ -622,8 +659,7 @@ public:
             if (!rb->body_->isActive()) continue;
             const btTransform& x = rb->body_->getWorldTransform();
             Transform* t = rb->transform();
-            t->SetPosition(V(x.getOrigin()));
-            t->SetRotation(Q(x.getRotation()));
+            t->SetPositionAndRotation(V(x.getOrigin()), Q(x.getRotation()));
             rb->syncedVersion_ = t->version();
         }
     }
@@ -748,6 +784,13 @@ public:
         if (rb->hasRotate_) b->setFlags(b->getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     }
 
+    static constexpr int kAhead = 4;
+    // a manifold's objects and count, which lie at its end, after its points
+    static void PrefetchEnd(const btPersistentManifold* m) {
+        const char* end = reinterpret_cast<const char*>(m) + sizeof(btPersistentManifold);
+        __builtin_prefetch(end - 40);
+        __builtin_prefetch(end - 24);
+    }
     static constexpr float kTouching = 0.01f;  // a point this far apart or nearer is a contact
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
 
@@ -759,21 +802,30 @@ public:
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            // the manifolds lie apart in memory: the ones ahead are asked for meanwhile, first
+            // their counts and objects, then the first point of those with points
+            if (i + 2 * kAhead < n) PrefetchEnd(dispatcher.getManifoldByIndexInternal(i + 2 * kAhead));
+            if (i + kAhead < n) {
+                const btPersistentManifold* ahead = dispatcher.getManifoldByIndexInternal(i + kAhead);
+                if (ahead->getNumContacts() > 0) __builtin_prefetch(&ahead->getContactPoint(0).m_distance1);
+            }
             const int points = m->getNumContacts();
             if (points == 0) continue;
-            if (!m->getBody0()->getCollisionShape()->isCompound() && !m->getBody1()->getCollisionShape()->isCompound()) {
+            const btCollisionObject* o0 = m->getBody0();
+            const btCollisionObject* o1 = m->getBody1();
+            const int f0 = o0->getUserIndex3(), f1 = o1->getUserIndex3();
+            if (f0 & f1 & kOneCollider) {
                 // one collider on each side: the pair is worked out once, its points read later
-                Collider* ca = PartOf(m->getBody0(), 0);
-                Collider* cb = PartOf(m->getBody1(), 0);
-                if (!ca || !cb || ca == cb) continue;
-                const bool trigger = ca->isTrigger_ || cb->isTrigger_;
-                if (trigger ? !(ca->rb_ || cb->rb_) : !(Dynamic(ca) || Dynamic(cb))) continue;
+                // (and its colliders looked up only if it is new)
+                const int id0 = o0->getUserIndex2(), id1 = o1->getUserIndex2();
+                if (id0 == id1) continue;
+                const bool trigger = (f0 | f1) & kTriggerPart;
+                if (!((f0 | f1) & (trigger ? kOnBody : kDynamicPart))) continue;
                 int near = 0;
                 for (int j = 0; j < points; ++j) near += m->getContactPoint(j).getDistance() <= kTouching;
                 if (near == 0) continue;
-                const bool flip = ca->GetInstanceID() > cb->GetInstanceID();
-                const Key k = flip ? KeyOf(cb->GetInstanceID(), ca->GetInstanceID()) : KeyOf(ca->GetInstanceID(), cb->GetInstanceID());
-                hits.push_back({k, i, flip ? cb : ca, flip ? ca : cb, trigger, m, flip, 0, near});
+                const bool flip = id0 > id1;
+                hits.push_back({flip ? KeyOf(id1, id0) : KeyOf(id0, id1), i, nullptr, nullptr, trigger, m, flip, 0, near});
                 continue;
             }
             for (int j = 0; j < points; ++j) {
@@ -799,17 +851,32 @@ public:
         std::sort(order.begin(), order.end());
         // the first part of a step fills `now` itself, over its old entries
         std::vector<PairState>& to = first ? now : found;
-        size_t used = 0;
+        size_t used = 0, before = 0;
         for (size_t i = 0; i < order.size(); ++i) {
             const Hit& h = hits[order[i].second];
             if (i == 0 || order[i - 1].first != h.key) {
                 if (used == to.size()) to.emplace_back();
                 PairState& ps = to[used++];
-                // mostly the same pair as the entry held before: its references kept (ids are
-                // never reused, so the same key and address are the same live collider)
-                const bool same = ps.key == h.key;
-                if (!same || ps.a.Raw() != h.a) ps.a = h.a;
-                if (!same || ps.b.Raw() != h.b) ps.b = h.b;
+                // A pair that touched in the last step as it does now takes over its references
+                // (a swap: no count changes); only the events below read that entry, and of a
+                // kept pair only its key and kind. Ids are never reused, so the same key and
+                // addresses are the same live colliders.
+                while (first && before < pairs.size() && pairs[before].key < h.key) ++before;
+                PairState* last = first && before < pairs.size() && pairs[before].key == h.key ? &pairs[before] : nullptr;
+                if (last && last->trigger == h.trigger) {
+                    std::swap(ps.a, last->a);
+                    std::swap(ps.b, last->b);
+                } else if (ps.key != h.key) {
+                    Collider* a = h.a;
+                    Collider* b = h.b;
+                    if (!a) {
+                        a = PartOf(h.manifold->getBody0(), 0);
+                        b = PartOf(h.manifold->getBody1(), 0);
+                        if (h.flip) std::swap(a, b);
+                    }
+                    ps.a = a;
+                    ps.b = b;
+                }
                 ps.key = h.key;
                 ps.trigger = h.trigger;
                 ps.points.clear();
@@ -915,6 +982,11 @@ public:
 };
 
 // ---------------------------------------------------------------- Rigidbody
+
+void Rigidbody::BodyRelease::operator()(btRigidBody* b) const {
+    b->~btRigidBody();
+    Physics3DWorld::Get().bodyStore.Give(b);
+}
 
 Rigidbody::Rigidbody() = default;
 Rigidbody::Rigidbody(const Rigidbody& o)

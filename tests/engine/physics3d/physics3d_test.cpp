@@ -428,6 +428,53 @@ TEST_F(Physics3DTest, SleepingBodyStaysUntilWoken) {
     }
 }
 
+// Colliders without a body sleep; one moved or added still makes and breaks contact with a
+// sleeping body, which sleeps on.
+TEST_F(Physics3DTest, StaticCollidersMovedOrAddedAtASleepingBodyMakeAndBreakContact) {
+    Floor();
+    auto* g = GameObject::Create("box");
+    g->transform()->SetPosition({0, 0.5f, 0});
+    g->AddComponent<BoxCollider>();
+    auto* rb = g->AddComponent<Rigidbody>();
+    auto* rec = g->AddComponent<Recorder>();
+    Steps(3);
+    rb->Sleep();
+    Steps(3);
+    ASSERT_TRUE(rb->IsSleeping());
+    auto* pad = GameObject::Create("Pad");
+    pad->transform()->SetPosition({1.3f, 0.5f, 0});
+    auto* padCollider = pad->AddComponent<BoxCollider>();
+    Steps(2);
+    EXPECT_FALSE(rb->IsTouching(padCollider));
+    struct Case {
+        Vector3 at;
+        bool touching;
+        const char* event;
+    };
+    const Case cases[] = {{{0.99f, 0.5f, 0}, true, "CE Pad"}, {{1.3f, 0.5f, 0}, false, "CX Pad"}, {{0.99f, 0.5f, 0}, true, "CE Pad"}};
+    for (const Case& c : cases) {
+        rec->log.clear();
+        pad->transform()->SetPosition(c.at);
+        Steps(3);
+        EXPECT_EQ(rb->IsTouching(padCollider), c.touching) << c.event;
+        EXPECT_EQ(rec->log, std::vector<std::string>{c.event});
+        EXPECT_TRUE(rb->IsSleeping()) << c.event;
+    }
+    rec->log.clear();
+    auto* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({-0.99f, 0.5f, 0});
+    auto* wallCollider = wall->AddComponent<BoxCollider>();
+    Steps(3);
+    EXPECT_TRUE(rb->IsTouching(wallCollider));
+    EXPECT_EQ(rec->log, std::vector<std::string>{"CE Wall"});
+    // the floor it sleeps on stays touching, with no new events
+    rec->log.clear();
+    Steps(20);
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_TRUE(rb->IsTouching(GameObject::Find("Floor")->GetComponent<BoxCollider>()));
+    EXPECT_TRUE(rec->log.empty());
+}
+
 TEST_F(Physics3DTest, ForceModesAndFrozenAxes) {
     Physics::gravity = Vector3::zero();
     struct Case { ForceMode mode; int constraints; float expectVx; };
