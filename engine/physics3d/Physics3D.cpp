@@ -29,6 +29,7 @@ constexpr int kBodyTag = 1, kColliderTag = 2;
 // An object whose contacts are all of one collider carries that collider's id and what the
 // contact rules ask of it, so that gathering contacts needs no look at the colliders.
 constexpr int kOneCollider = 1, kTriggerPart = 2, kDynamicPart = 4, kOnBody = 8;
+constexpr int kAwake = 16;  // a body awake as its step began
 // Bullet clamps a fast body's motion at the first thing a sphere swept along it meets, but only
 // for bodies of one convex shape; ours are compounds. This world does the same sweep for them
 // before Bullet integrates, and lets the body move only up to that point (its velocity kept, so
@@ -587,6 +588,7 @@ public:
             btRigidBody* b = rb->body_.get();
             b->setGravity(rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0));
             world.sweeps = world.sweeps || b->getCcdMotionThreshold() > 0;
+            b->setUserIndex3((b->getUserIndex3() & ~kAwake) | (b->isActive() ? kAwake : 0));
             rb->preStepVelocity_ = V(b->getLinearVelocity());
             if (rb->hasMove_ || rb->hasRotate_) {
                 if (rb->kinematic_) BeginKinematicMove(rb, dt);
@@ -603,7 +605,7 @@ public:
         }
         if (n == 1) {
             world.stepSimulation(dt, 0);
-            Gather(now, true);
+            Gather(now, true, true);
         } else {
             // fast continuous bodies: short enough steps that none passes through a wall or a
             // trigger; forces act in each of them and kinematic moves are spread over them
@@ -791,12 +793,20 @@ public:
         __builtin_prefetch(end - 40);
         __builtin_prefetch(end - 24);
     }
+    static constexpr int kKept = -1;  // a hit's `first` when its manifold is as the last step left it
     static constexpr float kTouching = 0.01f;  // a point this far apart or nearer is a contact
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
 
     // Adds this (sub-)step's touching pairs to `now` (sorted by key); a pair's points are the
     // latest ones.
-    void Gather(std::vector<PairState>& now, bool first) {
+    // Whether the step's narrow phase may have changed what an object touches: not for a body
+    // asleep all through it, nor for a collider of its own asleep.
+    static bool MayHaveMoved(const btCollisionObject* o, int flags) {
+        return o->getUserIndex() == kBodyTag ? (flags & kAwake) != 0 : o->isActive();
+    }
+    // `still`: a whole step of one part, whose manifolds between two objects that were asleep all
+    // through it are as the last step left them, and so are their pairs.
+    void Gather(std::vector<PairState>& now, bool first, bool still = false) {
         hits.clear();
         hitPoints.clear();
         int n = dispatcher.getNumManifolds();
@@ -821,10 +831,14 @@ public:
                 if (id0 == id1) continue;
                 const bool trigger = (f0 | f1) & kTriggerPart;
                 if (!((f0 | f1) & (trigger ? kOnBody : kDynamicPart))) continue;
+                const bool flip = id0 > id1;
+                if (still && !MayHaveMoved(o0, f0) && !MayHaveMoved(o1, f1)) {
+                    hits.push_back({flip ? KeyOf(id1, id0) : KeyOf(id0, id1), i, nullptr, nullptr, trigger, m, flip, kKept, 0});
+                    continue;
+                }
                 int near = 0;
                 for (int j = 0; j < points; ++j) near += m->getContactPoint(j).getDistance() <= kTouching;
                 if (near == 0) continue;
-                const bool flip = id0 > id1;
                 hits.push_back({flip ? KeyOf(id1, id0) : KeyOf(id0, id1), i, nullptr, nullptr, trigger, m, flip, 0, near});
                 continue;
             }
@@ -854,6 +868,19 @@ public:
         size_t used = 0, before = 0;
         for (size_t i = 0; i < order.size(); ++i) {
             const Hit& h = hits[order[i].second];
+            if (h.first == kKept) {
+                // as it was: a pair then is one now, with its points (a swap again)
+                while (before < pairs.size() && pairs[before].key < h.key) ++before;
+                if (before == pairs.size() || pairs[before].key != h.key || pairs[before].trigger != h.trigger) continue;
+                if (used == to.size()) to.emplace_back();
+                PairState& ps = to[used++];
+                std::swap(ps.a, pairs[before].a);
+                std::swap(ps.b, pairs[before].b);
+                std::swap(ps.points, pairs[before].points);
+                ps.key = h.key;
+                ps.trigger = h.trigger;
+                continue;
+            }
             if (i == 0 || order[i - 1].first != h.key) {
                 if (used == to.size()) to.emplace_back();
                 PairState& ps = to[used++];

@@ -467,12 +467,22 @@ TEST_F(Physics3DTest, StaticCollidersMovedOrAddedAtASleepingBodyMakeAndBreakCont
     Steps(3);
     EXPECT_TRUE(rb->IsTouching(wallCollider));
     EXPECT_EQ(rec->log, std::vector<std::string>{"CE Wall"});
-    // the floor it sleeps on stays touching, with no new events
+    // what it sleeps on stays touching, at the same points, staying each step, with no new events
     rec->log.clear();
+    std::vector<ContactPoint> before, after;
+    rb->GetContacts(before);
+    const int stays = rec->stays;
     Steps(20);
     EXPECT_TRUE(rb->IsSleeping());
     EXPECT_TRUE(rb->IsTouching(GameObject::Find("Floor")->GetComponent<BoxCollider>()));
     EXPECT_TRUE(rec->log.empty());
+    EXPECT_EQ(rec->stays - stays, 20 * 3);  // the floor, the pad and the wall
+    rb->GetContacts(after);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].point, before[i].point);
+        EXPECT_EQ(after[i].otherCollider, before[i].otherCollider);
+    }
 }
 
 TEST_F(Physics3DTest, ForceModesAndFrozenAxes) {
