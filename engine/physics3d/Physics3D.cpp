@@ -588,12 +588,13 @@ public:
             btRigidBody* b = rb->body_.get();
             b->setGravity(rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0));
             world.sweeps = world.sweeps || b->getCcdMotionThreshold() > 0;
-            b->setUserIndex3((b->getUserIndex3() & ~kAwake) | (b->isActive() ? kAwake : 0));
             rb->preStepVelocity_ = V(b->getLinearVelocity());
             if (rb->hasMove_ || rb->hasRotate_) {
                 if (rb->kinematic_) BeginKinematicMove(rb, dt);
                 else BeginMove(rb, dt);
             }
+            // after the moves, which wake it
+            b->setUserIndex3((b->getUserIndex3() & ~kAwake) | (b->isActive() ? kAwake : 0));
         }
         int n = SubSteps(dt);
         // the last step but one's pairs, their points' storage used again

@@ -441,6 +441,18 @@ TEST_F(Physics3DTest, StaticCollidersMovedOrAddedAtASleepingBodyMakeAndBreakCont
     rb->Sleep();
     Steps(3);
     ASSERT_TRUE(rb->IsSleeping());
+    // a move wakes it, and the step after it sees it off the floor
+    auto* floor = GameObject::Find("Floor")->GetComponent<BoxCollider>();
+    rec->log.clear();
+    rb->MovePosition(rb->position() + Vector3(0, 0.05f, 0));
+    Steps(2);
+    EXPECT_FALSE(rb->IsTouching(floor));
+    EXPECT_EQ(rec->log, std::vector<std::string>{"CX Floor"});
+    Steps(20);
+    rb->Sleep();
+    Steps(3);
+    ASSERT_TRUE(rb->IsSleeping());
+    ASSERT_TRUE(rb->IsTouching(floor));
     auto* pad = GameObject::Create("Pad");
     pad->transform()->SetPosition({1.3f, 0.5f, 0});
     auto* padCollider = pad->AddComponent<BoxCollider>();
@@ -474,7 +486,7 @@ TEST_F(Physics3DTest, StaticCollidersMovedOrAddedAtASleepingBodyMakeAndBreakCont
     const int stays = rec->stays;
     Steps(20);
     EXPECT_TRUE(rb->IsSleeping());
-    EXPECT_TRUE(rb->IsTouching(GameObject::Find("Floor")->GetComponent<BoxCollider>()));
+    EXPECT_TRUE(rb->IsTouching(floor));
     EXPECT_TRUE(rec->log.empty());
     EXPECT_EQ(rec->stays - stays, 20 * 3);  // the floor, the pad and the wall
     rb->GetContacts(after);
