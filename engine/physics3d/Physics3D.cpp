@@ -195,6 +195,7 @@ public:
     // one costs no narrow phase; one just added or moved is awake for the next step, for the
     // contacts it makes or breaks with sleeping bodies.
     std::vector<Collider*> roused;
+    bool lastWhole = false;  // the last step was one part
     bool installed = false;
 
     Physics3DWorld() {
@@ -606,7 +607,7 @@ public:
         }
         if (n == 1) {
             world.stepSimulation(dt, 0);
-            Gather(now, true, true);
+            Gather(now, true, lastWhole);
         } else {
             // fast continuous bodies: short enough steps that none passes through a wall or a
             // trigger; forces act in each of them and kinematic moves are spread over them
@@ -644,6 +645,8 @@ public:
             }
         }
         world.movers.clear();
+        // a step in parts keeps the pairs of every part, not only those its manifolds now hold
+        lastWhole = n == 1;
         LetStaticsSleep();
         QueueChanges(now);
         pairs.swap(now);
@@ -887,8 +890,8 @@ public:
                 PairState& ps = to[used++];
                 // A pair that touched in the last step as it does now takes over its references
                 // (a swap: no count changes); only the events below read that entry, and of a
-                // kept pair only its key and kind. Ids are never reused, so the same key and
-                // addresses are the same live colliders.
+                // kept pair only its key and kind. Ids are never reused, so the same key is the
+                // same live colliders.
                 while (first && before < pairs.size() && pairs[before].key < h.key) ++before;
                 PairState* last = first && before < pairs.size() && pairs[before].key == h.key ? &pairs[before] : nullptr;
                 if (last && last->trigger == h.trigger) {
