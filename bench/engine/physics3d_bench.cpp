@@ -2,6 +2,15 @@
 // scene on Bullet directly, in the same process, in turns (the target: the runtime at 0.9 x or
 // more of the raw steps a second). The runtime's boxes carry a contact callback, so the contacts
 // the games need are reported all the while.
+//
+// Both sides run the same simulation: one step of 0.02 s each (no sub-steps), Bullet's default
+// broadphase, dispatcher and solver settings, default margins, each box its own body of one box
+// shape (no compound; the raw boxes share one shape), no continuous collision (the runtime's bodies are discrete unless a game
+// asks), the floor static and asleep, the same friction, damping and sleep thresholds, no motion
+// states. The runtime mixes each pair of colliders' materials in Bullet's contact-added callback,
+// which the raw side needs none of: its per-body friction multiplies to the same value.
+// `height_gap` is the mean difference of the boxes' heights between the two sides at the end:
+// about 1e-8 for 100 boxes; the piles of 500 and 1,000 part ways as any two solver orders do.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -33,8 +42,9 @@ struct Counter : Component {
     void OnCollisionEnter(const Collision&) override { ++enters; }
 };
 
-void BuildRuntimeScene(int n) {
+std::vector<Rigidbody*> BuildRuntimeScene(int n) {
     Runtime::Reset(1);
+    std::vector<Rigidbody*> boxes;
     Physics::Install();
     Physics::ResetSettings();
     auto* floor = GameObject::Create("floor");
@@ -45,9 +55,10 @@ void BuildRuntimeScene(int n) {
         g->transform()->SetPosition(Start(i));
         g->transform()->SetEulerAngles(Turn(i));
         g->AddComponent<BoxCollider>();
-        g->AddComponent<Rigidbody>();
+        boxes.push_back(g->AddComponent<Rigidbody>());
         g->AddComponent<Counter>();
     }
+    return boxes;
 }
 
 // The same floor and boxes (mass 1, friction 0.6 once combined, no bounce, angular damping as
@@ -111,8 +122,9 @@ static void BM_Physics3D_VsRawBullet(benchmark::State& state) {
     constexpr int kTurn = 25;
     double runtimeCpu = 0, rawCpu = 0;
     long long enters = 0;
+    double gap = 0;
     for (auto _ : state) {
-        BuildRuntimeScene(n);
+        const std::vector<Rigidbody*> boxes = BuildRuntimeScene(n);
         Counter::enters = 0;
         Raw raw(n);
         double iteration = 0;
@@ -127,6 +139,8 @@ static void BM_Physics3D_VsRawBullet(benchmark::State& state) {
             iteration += t1 - t0;
         }
         enters += Counter::enters;
+        for (int i = 0; i < n; ++i)
+            gap += std::fabs(boxes[static_cast<size_t>(i)]->position().y - raw.bodies[static_cast<size_t>(i) + 1]->getWorldTransform().getOrigin().y());
         state.SetIterationTime(iteration);
         Runtime::Reset(1);
     }
@@ -135,6 +149,7 @@ static void BM_Physics3D_VsRawBullet(benchmark::State& state) {
     state.counters["raw_steps_per_s"] = steps / rawCpu;
     state.counters["ratio"] = rawCpu / runtimeCpu;
     state.counters["collision_enters"] = static_cast<double>(enters) / static_cast<double>(state.iterations());
+    state.counters["height_gap"] = gap / (static_cast<double>(n) * static_cast<double>(state.iterations()));
     state.SetLabel("target: ratio >= 0.9");
 }
 BENCHMARK(BM_Physics3D_VsRawBullet)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

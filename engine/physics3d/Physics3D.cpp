@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/mesh/Mesh.h"
@@ -24,6 +26,10 @@ btQuaternion B(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 Quaternion Q(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 constexpr int kBodyTag = 1, kColliderTag = 2;
+// An object whose contacts are all of one collider carries that collider's id and what the
+// contact rules ask of it, so that gathering contacts needs no look at the colliders.
+constexpr int kOneCollider = 1, kTriggerPart = 2, kDynamicPart = 4, kOnBody = 8;
+constexpr int kAwake = 16;  // a body awake as its step began
 // Bullet clamps a fast body's motion at the first thing a sphere swept along it meets, but only
 // for bodies of one convex shape; ours are compounds. This world does the same sweep for them
 // before Bullet integrates, and lets the body move only up to that point (its velocity kept, so
@@ -39,6 +45,7 @@ public:
         btVector3 v, w;
     };
     btAlignedObjectArray<Mover> movers;
+    bool sweeps = true;  // some body has a motion threshold
 
 protected:
     void saveKinematicState(btScalar timeStep) override {
@@ -71,7 +78,7 @@ protected:
     };
     void integrateTransforms(btScalar timeStep) override {
         held_.clear();
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        for (int i = 0; sweeps && i < m_nonStaticRigidBodies.size(); ++i) {
             btRigidBody* b = m_nonStaticRigidBodies[i];
             if (!b->isActive() || b->isStaticOrKinematicObject() || b->getCcdMotionThreshold() <= 0 || b->getCollisionShape()->isConvex())
                 continue;
@@ -121,7 +128,9 @@ public:
         Vector3 normal;  // away from b, towards a
         float separation = 0;
     };
-    using Key = std::pair<int, int>;
+    // the two colliders' ids, the lower one first (in the high half)
+    using Key = unsigned long long;
+    static Key KeyOf(int lo, int hi) { return static_cast<Key>(static_cast<unsigned>(lo)) << 32 | static_cast<unsigned>(hi); }
     struct PairState {
         Ref<Collider> a, b;
         Key key;
@@ -143,17 +152,50 @@ public:
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
     std::vector<Event> pending;
     // a step's findings, kept between steps so that gathering allocates little
-    // a run of one manifold's points between the same two colliders
+    // a run of one manifold's points between the same two colliders: read from the manifold
+    // itself when all its points are theirs, else copied to `hitPoints`
     struct Hit {
         Key key;
         int seq;  // the order found
         Collider *a, *b;
         bool trigger;
+        const btPersistentManifold* manifold;
+        bool flip;  // a is the manifold's body1
         int first, count;  // in `hitPoints`
     };
     std::vector<Hit> hits;
+    std::vector<std::pair<Key, unsigned>> order;
     std::vector<PointState> hitPoints;
     std::vector<PairState> found, merged;
+    // Room for bodies in blocks, so that they lie together (as a program's own array of them
+    // would) rather than among the objects made with them; a freed one is used again first.
+    class BodyStore {
+    public:
+        void* Take() {
+            if (free_.empty()) {
+                constexpr size_t kBlock = 128;
+                blocks_.push_back(std::unique_ptr<Slot[]>(new Slot[kBlock]));
+                for (size_t i = kBlock; i-- > 0;) free_.push_back(&blocks_.back()[i]);
+            }
+            void* p = free_.back();
+            free_.pop_back();
+            return p;
+        }
+        void Give(void* p) { free_.push_back(static_cast<Slot*>(p)); }
+
+    private:
+        struct alignas(alignof(btRigidBody) > 16 ? alignof(btRigidBody) : 16) Slot {
+            unsigned char bytes[sizeof(btRigidBody)];
+        };
+        std::vector<std::unique_ptr<Slot[]>> blocks_;
+        std::vector<Slot*> free_;
+    };
+    BodyStore bodyStore;
+    // Colliders without a body sleep as Bullet's own static bodies do, so that a sleeping body on
+    // one costs no narrow phase; one just added or moved is awake for the next step, for the
+    // contacts it makes or breaks with sleeping bodies.
+    std::vector<Collider*> roused;
+    bool lastWhole = false;  // the last step was one part
     bool installed = false;
 
     Physics3DWorld() {
@@ -183,14 +225,14 @@ public:
         cp.m_combinedRestitution = Combine(ma.bounceCombine, mb.bounceCombine, ma.bounciness, mb.bounciness);
         return true;
     }
+    // Every shape in the world knows its collider (a body's compound knows none: its children
+    // do), so a contact finds its colliders without a look at the bodies.
     static Collider* PartOf(const btCollisionObject* o, int index) {
-        if (Collider* c = ColliderOf(o)) return c;
-        Rigidbody* rb = BodyOf(o);
-        if (!rb) return nullptr;
-        // a body that collides through its one collider's own shape
-        if (o->getCollisionShape() != rb->shape_.get()) return rb->parts_.size() == 1 ? rb->parts_[0] : nullptr;
-        if (index < 0 || index >= static_cast<int>(rb->parts_.size())) return nullptr;
-        return rb->parts_[index];
+        const btCollisionShape* s = o->getCollisionShape();
+        if (!s->isCompound()) return static_cast<Collider*>(s->getUserPointer());
+        const auto* compound = static_cast<const btCompoundShape*>(s);
+        if (index < 0 || index >= compound->getNumChildShapes()) return nullptr;
+        return static_cast<Collider*>(compound->getChildShape(index)->getUserPointer());
     }
 
     static Rigidbody* BodyOf(const btCollisionObject* o) {
@@ -216,14 +258,14 @@ public:
         Rigidbody* rb = OwnerOf(b);
         // a body's own triggers never touch its own parts
         if ((!ra && !rb) || ra == rb) return false;
-        return matrix.Collide(LayerOf(a), LayerOf(b));
+        return matrix.CollidesAll() || matrix.Collide(LayerOf(a), LayerOf(b));
     }
 
     // ---- membership
     void AddBody(Rigidbody* rb) {
         rb->shape_ = std::make_unique<btCompoundShape>();
         btRigidBody::btRigidBodyConstructionInfo info(rb->kinematic_ ? 0 : rb->mass_, nullptr, rb->shape_.get());
-        rb->body_ = std::make_unique<btRigidBody>(info);
+        rb->body_.reset(new (bodyStore.Take()) btRigidBody(info));
         rb->body_->setUserIndex(kBodyTag);
         rb->body_->setUserPointer(rb);
         rb->body_->setFlags(rb->body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -303,6 +345,9 @@ public:
         } else {
             b->setCcdMotionThreshold(0);
         }
+        // the parts of a compound are told apart per contact point
+        const bool one = b->getCollisionShape() != rb->shape_.get();
+        b->setUserIndex3(one ? kOneCollider | kOnBody | (rb->kinematic_ ? 0 : kDynamicPart) : 0);
         if (inWorld) world.addRigidBody(b);
     }
     void AddCollider(Collider* c) {
@@ -330,6 +375,7 @@ public:
     void FlushFor(Collider* c) { Dispatch(physics::TakeEventsOf(pending, c)); }
     void Detach(Collider* c) {
         if (c->own_) {
+            roused.erase(std::remove(roused.begin(), roused.end(), c), roused.end());
             world.removeCollisionObject(c->own_.get());
             c->own_.reset();
             c->ownShape_.reset();
@@ -347,6 +393,11 @@ public:
         explicit TriangleShape(std::unique_ptr<btTriangleMesh> m) : btBvhTriangleMeshShape(m.get(), true), data(std::move(m)) {}
     };
     static std::unique_ptr<btCollisionShape> MakeShape(const Collider* c) {
+        std::unique_ptr<btCollisionShape> shape = BuildShape(c);
+        shape->setUserPointer(const_cast<Collider*>(c));
+        return shape;
+    }
+    static std::unique_ptr<btCollisionShape> BuildShape(const Collider* c) {
         Vector3 s = Abs(c->transform()->lossyScale());
         Vector3 h = c->LocalHalfExtents();
         switch (c->shape()) {
@@ -456,6 +507,8 @@ public:
                     c->own_->setCollisionShape(c->ownShape_.get());
                     c->own_->setUserIndex(kColliderTag);
                     c->own_->setUserPointer(c);
+                    c->own_->setUserIndex2(c->GetInstanceID());
+                    c->own_->setUserIndex3(kOneCollider | (c->isTrigger_ ? kTriggerPart : 0) | (rb ? kOnBody : 0));
                     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
                     if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
                     if (rb) {
@@ -467,6 +520,7 @@ public:
                     c->own_->setCollisionFlags(flags);
                     c->own_->setWorldTransform(WorldPose(c));
                     world.addCollisionObject(c->own_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+                    if (!rb) Rouse(c);
                     c->syncedVersion_ = v;
                 }
             }
@@ -484,10 +538,20 @@ public:
             }
             c->own_->setWorldTransform(WorldPose(c));
             world.updateSingleAabb(c->own_.get());
+            if (!c->rb_) Rouse(c);
         } else if (c->rb_ && c->rb_->syncedVersion_ == c->rb_->transform()->version()) {
             // a part moved relative to its body (a body's own write-back is not such a move)
             if (c->transform() != c->rb_->transform()) c->rb_->shapeDirty_ = true;
         }
+    }
+    void Rouse(Collider* c) {
+        c->own_->setActivationState(ACTIVE_TAG);
+        roused.push_back(c);
+    }
+    void LetStaticsSleep() {
+        for (Collider* c : roused)
+            if (c->own_) c->own_->setActivationState(ISLAND_SLEEPING);
+        roused.clear();
     }
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
@@ -511,6 +575,7 @@ public:
         // inertia still come from the compound)
         const bool single = rb->parts_.size() == 1 && rb->parts_[0]->transform() == rb->transform() && rb->parts_[0]->center_ == Vector3::zero();
         rb->body_->setCollisionShape(single ? rb->parts_[0]->partShape_ : static_cast<btCollisionShape*>(rb->shape_.get()));
+        rb->body_->setUserIndex2(single ? rb->parts_[0]->GetInstanceID() : 0);
         ApplySettings(rb);
         world.addRigidBody(rb->body_.get());
     }
@@ -519,14 +584,18 @@ public:
     void Step(float dt) {
         Sync();
         world.movers.clear();
+        world.sweeps = false;
         for (Rigidbody* rb : bodies) {
             btRigidBody* b = rb->body_.get();
             b->setGravity(rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0));
+            world.sweeps = world.sweeps || b->getCcdMotionThreshold() > 0;
             rb->preStepVelocity_ = V(b->getLinearVelocity());
             if (rb->hasMove_ || rb->hasRotate_) {
                 if (rb->kinematic_) BeginKinematicMove(rb, dt);
                 else BeginMove(rb, dt);
             }
+            // after the moves, which wake it
+            b->setUserIndex3((b->getUserIndex3() & ~kAwake) | (b->isActive() ? kAwake : 0));
         }
         int n = SubSteps(dt);
         // the last step but one's pairs, their points' storage used again
@@ -538,7 +607,7 @@ public:
         }
         if (n == 1) {
             world.stepSimulation(dt, 0);
-            Gather(now, true);
+            Gather(now, true, lastWhole);
         } else {
             // fast continuous bodies: short enough steps that none passes through a wall or a
             // trigger; forces act in each of them and kinematic moves are spread over them
@@ -576,6 +645,9 @@ public:
             }
         }
         world.movers.clear();
+        // a step in parts keeps the pairs of every part, not only those its manifolds now hold
+        lastWhole = n == 1;
+        LetStaticsSleep();
         QueueChanges(now);
         pairs.swap(now);
         for (Rigidbody* rb : bodies) {
@@ -593,8 +665,7 @@ public:
             if (!rb->body_->isActive()) continue;
             const btTransform& x = rb->body_->getWorldTransform();
             Transform* t = rb->transform();
-            t->SetPosition(V(x.getOrigin()));
-            t->SetRotation(Q(x.getRotation()));
+            t->SetPositionAndRotation(V(x.getOrigin()), Q(x.getRotation()));
             rb->syncedVersion_ = t->version();
         }
     }
@@ -719,53 +790,139 @@ public:
         if (rb->hasRotate_) b->setFlags(b->getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     }
 
+    static constexpr int kAhead = 4;
+    // a manifold's objects and count, which lie at its end, after its points
+    static void PrefetchEnd(const btPersistentManifold* m) {
+        const char* end = reinterpret_cast<const char*>(m) + sizeof(btPersistentManifold);
+        __builtin_prefetch(end - 40);
+        __builtin_prefetch(end - 24);
+    }
+    static constexpr int kKept = -1;  // a hit's `first` when its manifold is as the last step left it
+    static constexpr float kTouching = 0.01f;  // a point this far apart or nearer is a contact
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
 
     // Adds this (sub-)step's touching pairs to `now` (sorted by key); a pair's points are the
     // latest ones.
-    void Gather(std::vector<PairState>& now, bool first) {
+    // Whether the step's narrow phase may have changed what an object touches: not for a body
+    // asleep all through it, nor for a collider of its own asleep.
+    static bool MayHaveMoved(const btCollisionObject* o, int flags) {
+        return o->getUserIndex() == kBodyTag ? (flags & kAwake) != 0 : o->isActive();
+    }
+    // `still`: a whole step of one part, whose manifolds between two objects that were asleep all
+    // through it are as the last step left them, and so are their pairs.
+    void Gather(std::vector<PairState>& now, bool first, bool still = false) {
         hits.clear();
         hitPoints.clear();
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            for (int j = 0; j < m->getNumContacts(); ++j) {
+            // the manifolds lie apart in memory: the ones ahead are asked for meanwhile, first
+            // their counts and objects, then the first point of those with points
+            if (i + 2 * kAhead < n) PrefetchEnd(dispatcher.getManifoldByIndexInternal(i + 2 * kAhead));
+            if (i + kAhead < n) {
+                const btPersistentManifold* ahead = dispatcher.getManifoldByIndexInternal(i + kAhead);
+                if (ahead->getNumContacts() > 0) __builtin_prefetch(&ahead->getContactPoint(0).m_distance1);
+            }
+            const int points = m->getNumContacts();
+            if (points == 0) continue;
+            const btCollisionObject* o0 = m->getBody0();
+            const btCollisionObject* o1 = m->getBody1();
+            const int f0 = o0->getUserIndex3(), f1 = o1->getUserIndex3();
+            if (f0 & f1 & kOneCollider) {
+                // one collider on each side: the pair is worked out once, its points read later
+                // (and its colliders looked up only if it is new)
+                const int id0 = o0->getUserIndex2(), id1 = o1->getUserIndex2();
+                if (id0 == id1) continue;
+                const bool trigger = (f0 | f1) & kTriggerPart;
+                if (!((f0 | f1) & (trigger ? kOnBody : kDynamicPart))) continue;
+                const bool flip = id0 > id1;
+                if (still && !MayHaveMoved(o0, f0) && !MayHaveMoved(o1, f1)) {
+                    hits.push_back({flip ? KeyOf(id1, id0) : KeyOf(id0, id1), i, nullptr, nullptr, trigger, m, flip, kKept, 0});
+                    continue;
+                }
+                int near = 0;
+                for (int j = 0; j < points; ++j) near += m->getContactPoint(j).getDistance() <= kTouching;
+                if (near == 0) continue;
+                hits.push_back({flip ? KeyOf(id1, id0) : KeyOf(id0, id1), i, nullptr, nullptr, trigger, m, flip, 0, near});
+                continue;
+            }
+            for (int j = 0; j < points; ++j) {
                 const btManifoldPoint& pt = m->getContactPoint(j);
-                if (pt.getDistance() > 0.01f) continue;
+                if (pt.getDistance() > kTouching) continue;
                 Collider* ca = PartOf(m->getBody0(), pt.m_index0);
                 Collider* cb = PartOf(m->getBody1(), pt.m_index1);
                 if (!ca || !cb || ca == cb) continue;
                 bool trigger = ca->isTrigger_ || cb->isTrigger_;
                 if (trigger ? !(ca->rb_ || cb->rb_) : !(Dynamic(ca) || Dynamic(cb))) continue;
                 bool flip = ca->GetInstanceID() > cb->GetInstanceID();
-                Key k = flip ? Key{cb->GetInstanceID(), ca->GetInstanceID()} : Key{ca->GetInstanceID(), cb->GetInstanceID()};
+                Key k = flip ? KeyOf(cb->GetInstanceID(), ca->GetInstanceID()) : KeyOf(ca->GetInstanceID(), cb->GetInstanceID());
                 // the normal on body1 points towards body0: away from b when a is body0
                 if (hits.empty() || hits.back().seq != i || hits.back().key != k)
-                    hits.push_back({k, i, flip ? cb : ca, flip ? ca : cb, trigger, static_cast<int>(hitPoints.size()), 0});
+                    hits.push_back({k, i, flip ? cb : ca, flip ? ca : cb, trigger, nullptr, flip, static_cast<int>(hitPoints.size()), 0});
                 hitPoints.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
                 ++hits.back().count;
             }
         }
-        // by key, the points of a pair in the order found
-        std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
-            return x.key != y.key ? x.key < y.key : x.seq != y.seq ? x.seq < y.seq : x.first < y.first;
-        });
+        // by key, the points of a pair in the order found (small entries sort faster)
+        order.clear();
+        for (size_t i = 0; i < hits.size(); ++i) order.push_back({hits[i].key, static_cast<unsigned>(i)});
+        std::sort(order.begin(), order.end());
         // the first part of a step fills `now` itself, over its old entries
         std::vector<PairState>& to = first ? now : found;
-        size_t used = 0;
-        for (size_t i = 0; i < hits.size(); ++i) {
-            const Hit& h = hits[i];
-            if (i == 0 || hits[i - 1].key != h.key) {
+        size_t used = 0, before = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const Hit& h = hits[order[i].second];
+            if (h.first == kKept) {
+                // as it was: a pair then is one now, with its points (a swap again)
+                while (before < pairs.size() && pairs[before].key < h.key) ++before;
+                if (before == pairs.size() || pairs[before].key != h.key || pairs[before].trigger != h.trigger) continue;
                 if (used == to.size()) to.emplace_back();
                 PairState& ps = to[used++];
-                // mostly the same pair as the entry held before: its references kept
-                if (ps.a.Raw() != h.a || !ps.a) ps.a = h.a;
-                if (ps.b.Raw() != h.b || !ps.b) ps.b = h.b;
+                std::swap(ps.a, pairs[before].a);
+                std::swap(ps.b, pairs[before].b);
+                std::swap(ps.points, pairs[before].points);
+                ps.key = h.key;
+                ps.trigger = h.trigger;
+                continue;
+            }
+            if (i == 0 || order[i - 1].first != h.key) {
+                if (used == to.size()) to.emplace_back();
+                PairState& ps = to[used++];
+                // A pair that touched in the last step as it does now takes over its references
+                // (a swap: no count changes); only the events below read that entry, and of a
+                // kept pair only its key and kind. Ids are never reused, so the same key is the
+                // same live colliders.
+                while (first && before < pairs.size() && pairs[before].key < h.key) ++before;
+                PairState* last = first && before < pairs.size() && pairs[before].key == h.key ? &pairs[before] : nullptr;
+                if (last && last->trigger == h.trigger) {
+                    std::swap(ps.a, last->a);
+                    std::swap(ps.b, last->b);
+                } else if (ps.key != h.key) {
+                    Collider* a = h.a;
+                    Collider* b = h.b;
+                    if (!a) {
+                        a = PartOf(h.manifold->getBody0(), 0);
+                        b = PartOf(h.manifold->getBody1(), 0);
+                        if (h.flip) std::swap(a, b);
+                    }
+                    ps.a = a;
+                    ps.b = b;
+                }
                 ps.key = h.key;
                 ps.trigger = h.trigger;
                 ps.points.clear();
             }
-            if (!h.trigger) to[used - 1].points.insert(to[used - 1].points.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+            if (h.trigger) continue;
+            std::vector<PointState>& out = to[used - 1].points;
+            if (!h.manifold) {
+                out.insert(out.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+                continue;
+            }
+            for (int j = 0; j < h.manifold->getNumContacts(); ++j) {
+                const btManifoldPoint& pt = h.manifold->getContactPoint(j);
+                if (pt.getDistance() > kTouching) continue;
+                out.push_back({V(pt.getPositionWorldOnB()), h.flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
+            }
         }
         if (first) {
             now.resize(used);
@@ -798,6 +955,8 @@ public:
     // key: enter for a new pair, stay for a kept one someone listens to, exit for a gone one. A
     // pair that turned trigger or solid exits and enters again.
     void QueueChanges(const std::vector<PairState>& after) {
+        // no component anywhere has a stay callback: no pair needs a look at its objects
+        const bool staysHeard = World::Get().hooksSeen & (kHookCollisionStay | kHookTriggerStay);
         size_t j = 0;
         for (const PairState& ps : after) {
             while (j < pairs.size() && pairs[j].key < ps.key) ++j;
@@ -806,7 +965,7 @@ public:
             } else if (pairs[j].trigger != ps.trigger) {
                 pending.push_back({Stage::Exit, pairs[j]});
                 pending.push_back({Stage::Enter, ps});
-            } else if (HearsStay(ps.trigger, ps.a.Raw()) || HearsStay(ps.trigger, ps.b.Raw())) {
+            } else if (staysHeard && (HearsStay(ps.trigger, ps.a.Raw()) || HearsStay(ps.trigger, ps.b.Raw()))) {
                 pending.push_back({Stage::Stay, ps});
             }
         }
@@ -854,6 +1013,11 @@ public:
 };
 
 // ---------------------------------------------------------------- Rigidbody
+
+void Rigidbody::BodyRelease::operator()(btRigidBody* b) const {
+    b->~btRigidBody();
+    Physics3DWorld::Get().bodyStore.Give(b);
+}
 
 Rigidbody::Rigidbody() = default;
 Rigidbody::Rigidbody(const Rigidbody& o)

@@ -141,7 +141,11 @@ private:
     CollisionDetectionMode ccd_ = CollisionDetectionMode::Discrete;
     Vector3 velocity_, angularVelocity_;
     Vector3 preStepVelocity_;
-    std::unique_ptr<btRigidBody> body_;
+    // Bodies live side by side in the world's store, which the step walks through.
+    struct BodyRelease {
+        void operator()(btRigidBody* b) const;
+    };
+    std::unique_ptr<btRigidBody, BodyRelease> body_;
     std::unique_ptr<btCompoundShape> shape_;
     std::vector<Collider*> parts_;  // compound children, in order
     bool shapeDirty_ = true;

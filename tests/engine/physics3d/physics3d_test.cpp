@@ -428,6 +428,75 @@ TEST_F(Physics3DTest, SleepingBodyStaysUntilWoken) {
     }
 }
 
+// Colliders without a body sleep; one moved or added still makes and breaks contact with a
+// sleeping body, which sleeps on.
+TEST_F(Physics3DTest, StaticCollidersMovedOrAddedAtASleepingBodyMakeAndBreakContact) {
+    Floor();
+    auto* g = GameObject::Create("box");
+    g->transform()->SetPosition({0, 0.5f, 0});
+    g->AddComponent<BoxCollider>();
+    auto* rb = g->AddComponent<Rigidbody>();
+    auto* rec = g->AddComponent<Recorder>();
+    Steps(3);
+    rb->Sleep();
+    Steps(3);
+    ASSERT_TRUE(rb->IsSleeping());
+    // a move wakes it, and the step after it sees it off the floor
+    auto* floor = GameObject::Find("Floor")->GetComponent<BoxCollider>();
+    rec->log.clear();
+    rb->MovePosition(rb->position() + Vector3(0, 0.05f, 0));
+    Steps(2);
+    EXPECT_FALSE(rb->IsTouching(floor));
+    EXPECT_EQ(rec->log, std::vector<std::string>{"CX Floor"});
+    Steps(20);
+    rb->Sleep();
+    Steps(3);
+    ASSERT_TRUE(rb->IsSleeping());
+    ASSERT_TRUE(rb->IsTouching(floor));
+    auto* pad = GameObject::Create("Pad");
+    pad->transform()->SetPosition({1.3f, 0.5f, 0});
+    auto* padCollider = pad->AddComponent<BoxCollider>();
+    Steps(2);
+    EXPECT_FALSE(rb->IsTouching(padCollider));
+    struct Case {
+        Vector3 at;
+        bool touching;
+        const char* event;
+    };
+    const Case cases[] = {{{0.99f, 0.5f, 0}, true, "CE Pad"}, {{1.3f, 0.5f, 0}, false, "CX Pad"}, {{0.99f, 0.5f, 0}, true, "CE Pad"}};
+    for (const Case& c : cases) {
+        rec->log.clear();
+        pad->transform()->SetPosition(c.at);
+        Steps(3);
+        EXPECT_EQ(rb->IsTouching(padCollider), c.touching) << c.event;
+        EXPECT_EQ(rec->log, std::vector<std::string>{c.event});
+        EXPECT_TRUE(rb->IsSleeping()) << c.event;
+    }
+    rec->log.clear();
+    auto* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({-0.99f, 0.5f, 0});
+    auto* wallCollider = wall->AddComponent<BoxCollider>();
+    Steps(3);
+    EXPECT_TRUE(rb->IsTouching(wallCollider));
+    EXPECT_EQ(rec->log, std::vector<std::string>{"CE Wall"});
+    // what it sleeps on stays touching, at the same points, staying each step, with no new events
+    rec->log.clear();
+    std::vector<ContactPoint> before, after;
+    rb->GetContacts(before);
+    const int stays = rec->stays;
+    Steps(20);
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_TRUE(rb->IsTouching(floor));
+    EXPECT_TRUE(rec->log.empty());
+    EXPECT_EQ(rec->stays - stays, 20 * 3);  // the floor, the pad and the wall
+    rb->GetContacts(after);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].point, before[i].point);
+        EXPECT_EQ(after[i].otherCollider, before[i].otherCollider);
+    }
+}
+
 TEST_F(Physics3DTest, ForceModesAndFrozenAxes) {
     Physics::gravity = Vector3::zero();
     struct Case { ForceMode mode; int constraints; float expectVx; };
