@@ -140,11 +140,14 @@ public:
     using Stage = physics::Stage;
     using Event = physics::ContactEvent<PairState>;
 
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    SweepingWorld world{&dispatcher, &broadphase, &solver, &config};
+    struct Sim {
+        btDefaultCollisionConfiguration config;
+        btCollisionDispatcher dispatcher{&config};
+        btDbvtBroadphase broadphase;
+        btSequentialImpulseConstraintSolver solver;
+        SweepingWorld world{&dispatcher, &broadphase, &solver, &config};
+    };
+    std::unique_ptr<Sim> sim;
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     unsigned long long epoch = 1;
@@ -199,9 +202,16 @@ public:
     bool installed = false;
 
     Physics3DWorld() {
-        world.getPairCache()->setOverlapFilterCallback(this);
-        world.setGravity({0, 0, 0});
+        StartOver();
         gContactAddedCallback = &MixMaterials;
+    }
+    // A new Bullet world: its broadphase tree, pair cache and solver shuffle keep the history of
+    // what was in it, which would make the same scene play out differently after another one.
+    void StartOver() {
+        hits.clear();
+        sim = std::make_unique<Sim>();
+        sim->world.getPairCache()->setOverlapFilterCallback(this);
+        sim->world.setGravity({0, 0, 0});
     }
 
     // ---- materials: each contact point mixes the two colliders' own materials
@@ -279,7 +289,7 @@ public:
         ApplySettings(rb);
         rb->body_->setLinearVelocity(B(rb->velocity_));
         rb->body_->setAngularVelocity(B(rb->angularVelocity_));
-        world.addRigidBody(rb->body_.get());
+        sim->world.addRigidBody(rb->body_.get());
         bodies.push_back(rb);
         ++epoch;
     }
@@ -289,12 +299,13 @@ public:
         rb->angularVelocity_ = V(rb->body_->getAngularVelocity());
         for (Collider* c : colliders)
             if (c->rb_ == rb) Detach(c);
-        world.removeRigidBody(rb->body_.get());
+        sim->world.removeRigidBody(rb->body_.get());
         rb->body_.reset();
         rb->shape_.reset();
         rb->parts_.clear();
         bodies.erase(std::remove(bodies.begin(), bodies.end(), rb), bodies.end());
         ++epoch;
+        if (colliders.empty() && sim->world.getNumCollisionObjects() == 0) StartOver();
     }
     static void SetDamping(Rigidbody* rb) {
         float dt = std::max(Time::fixedDeltaTime, 1e-4f);
@@ -305,7 +316,7 @@ public:
         btRigidBody* b = rb->body_.get();
         if (!b) return;
         bool inWorld = b->isInWorld();
-        if (inWorld) world.removeRigidBody(b);
+        if (inWorld) sim->world.removeRigidBody(b);
         int flags = b->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
         if (rb->kinematic_) {
             b->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -348,7 +359,7 @@ public:
         // the parts of a compound are told apart per contact point
         const bool one = b->getCollisionShape() != rb->shape_.get();
         b->setUserIndex3(one ? kOneCollider | kOnBody | (rb->kinematic_ ? 0 : kDynamicPart) : 0);
-        if (inWorld) world.addRigidBody(b);
+        if (inWorld) sim->world.addRigidBody(b);
     }
     void AddCollider(Collider* c) {
         if (c->inWorld_) return;
@@ -371,12 +382,13 @@ public:
             }
         }
         if (dispatch) pending.insert(pending.end(), exits.begin(), exits.end());
+        if (colliders.empty() && sim->world.getNumCollisionObjects() == 0) StartOver();
     }
     void FlushFor(Collider* c) { Dispatch(physics::TakeEventsOf(pending, c)); }
     void Detach(Collider* c) {
         if (c->own_) {
             roused.erase(std::remove(roused.begin(), roused.end(), c), roused.end());
-            world.removeCollisionObject(c->own_.get());
+            sim->world.removeCollisionObject(c->own_.get());
             c->own_.reset();
             c->ownShape_.reset();
         }
@@ -519,7 +531,7 @@ public:
                     }
                     c->own_->setCollisionFlags(flags);
                     c->own_->setWorldTransform(WorldPose(c));
-                    world.addCollisionObject(c->own_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+                    sim->world.addCollisionObject(c->own_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
                     if (!rb) Rouse(c);
                     c->syncedVersion_ = v;
                 }
@@ -537,7 +549,7 @@ public:
                 c->own_->setCollisionShape(c->ownShape_.get());
             }
             c->own_->setWorldTransform(WorldPose(c));
-            world.updateSingleAabb(c->own_.get());
+            sim->world.updateSingleAabb(c->own_.get());
             if (!c->rb_) Rouse(c);
         } else if (c->rb_ && c->rb_->syncedVersion_ == c->rb_->transform()->version()) {
             // a part moved relative to its body (a body's own write-back is not such a move)
@@ -556,7 +568,7 @@ public:
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
         // out of the world first: its pairs' algorithms were made for the shapes about to go
-        world.removeRigidBody(rb->body_.get());
+        sim->world.removeRigidBody(rb->body_.get());
         rb->body_->setCollisionShape(rb->shape_.get());
         while (rb->shape_->getNumChildShapes() > 0) rb->shape_->removeChildShapeByIndex(rb->shape_->getNumChildShapes() - 1);
         for (Collider* c : rb->parts_) delete c->partShape_;
@@ -577,18 +589,18 @@ public:
         rb->body_->setCollisionShape(single ? rb->parts_[0]->partShape_ : static_cast<btCollisionShape*>(rb->shape_.get()));
         rb->body_->setUserIndex2(single ? rb->parts_[0]->GetInstanceID() : 0);
         ApplySettings(rb);
-        world.addRigidBody(rb->body_.get());
+        sim->world.addRigidBody(rb->body_.get());
     }
 
     // ---- step
     void Step(float dt) {
         Sync();
-        world.movers.clear();
-        world.sweeps = false;
+        sim->world.movers.clear();
+        sim->world.sweeps = false;
         for (Rigidbody* rb : bodies) {
             btRigidBody* b = rb->body_.get();
             b->setGravity(rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0));
-            world.sweeps = world.sweeps || b->getCcdMotionThreshold() > 0;
+            sim->world.sweeps = sim->world.sweeps || b->getCcdMotionThreshold() > 0;
             rb->preStepVelocity_ = V(b->getLinearVelocity());
             if (rb->hasMove_ || rb->hasRotate_) {
                 if (rb->kinematic_) BeginKinematicMove(rb, dt);
@@ -606,7 +618,7 @@ public:
                 if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) rb->body_->setWorldTransform(KinematicTarget(rb));
         }
         if (n == 1) {
-            world.stepSimulation(dt, 0);
+            sim->world.stepSimulation(dt, 0);
             Gather(now, true, lastWhole);
         } else {
             // fast continuous bodies: short enough steps that none passes through a wall or a
@@ -639,12 +651,12 @@ public:
                         e.b->setWorldTransform(x);
                     }
                 }
-                world.stepSimulation(h, 0);
+                sim->world.stepSimulation(h, 0);
                 Gather(now, first);
                 first = false;
             }
         }
-        world.movers.clear();
+        sim->world.movers.clear();
         // a step in parts keeps the pairs of every part, not only those its manifolds now hold
         lastWhole = n == 1;
         LetStaticsSleep();
@@ -684,7 +696,7 @@ public:
         const btTransform from = b->getWorldTransform(), to = KinematicTarget(rb);
         btVector3 v(0, 0, 0), w(0, 0, 0);
         btTransformUtil::calculateVelocity(from, to, dt, v, w);
-        world.movers.push_back({b, v, w});
+        sim->world.movers.push_back({b, v, w});
     }
     // How far a kinematic move carries the body's farthest point, and how thin it and the
     // thinnest dynamic body in the way of that move are: a move in parts shorter than half of
@@ -813,14 +825,14 @@ public:
     void Gather(std::vector<PairState>& now, bool first, bool still = false) {
         hits.clear();
         hitPoints.clear();
-        int n = dispatcher.getNumManifolds();
+        int n = sim->dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
-            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            btPersistentManifold* m = sim->dispatcher.getManifoldByIndexInternal(i);
             // the manifolds lie apart in memory: the ones ahead are asked for meanwhile, first
             // their counts and objects, then the first point of those with points
-            if (i + 2 * kAhead < n) PrefetchEnd(dispatcher.getManifoldByIndexInternal(i + 2 * kAhead));
+            if (i + 2 * kAhead < n) PrefetchEnd(sim->dispatcher.getManifoldByIndexInternal(i + 2 * kAhead));
             if (i + kAhead < n) {
-                const btPersistentManifold* ahead = dispatcher.getManifoldByIndexInternal(i + kAhead);
+                const btPersistentManifold* ahead = sim->dispatcher.getManifoldByIndexInternal(i + kAhead);
                 if (ahead->getNumContacts() > 0) __builtin_prefetch(&ahead->getContactPoint(0).m_distance1);
             }
             const int points = m->getNumContacts();
@@ -1264,7 +1276,7 @@ bool Collider::OverlapsSphere(Vector3 c, float r) const {
                 return 0;
             }
         } any;
-        Physics3DWorld::Get().world.contactPairTest(&other, &probe.object, any);
+        Physics3DWorld::Get().sim->world.contactPairTest(&other, &probe.object, any);
         return any.hit;
     }
     Oriented o = Geometry(this, IsSphere(), LocalHalfExtents());
@@ -1452,7 +1464,7 @@ Physics::CapsuleSweep Physics::SweepCapsule(Vector3 centre, float height, float 
     const btTransform from(btQuaternion::getIdentity(), B(centre));
     const btTransform to(btQuaternion::getIdentity(), B(centre + motion));
     SolidSweep cb(from.getOrigin(), to.getOrigin(), ignore, mask);
-    w.world.convexSweepTest(&shape, from, to, cb);
+    w.sim->world.convexSweepTest(&shape, from, to, cb);
     if (!cb.hasHit() || !cb.hitCollider) return out;
     out.hit = true;
     out.fraction = cb.m_closestHitFraction;

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/physics3d/Physics3D.h"
 #include "tests/support/Driver.h"
 
@@ -395,6 +396,33 @@ TEST_F(Physics3DTest, DynamicMovesArriveInOneStepAndKeepTheOldVelocity) {
         EXPECT_NEAR(rb->angularVelocity().magnitude(), 0, 1e-4f);
         DestroyImmediate(g);
     }
+}
+
+// A scene plays out the same whatever ran before it in the process: a pile of boxes ends where it
+// ended the first time, after a different pile was dropped and cleared in between.
+TEST_F(Physics3DTest, APileFallsTheSameAfterAnotherScene) {
+    auto pile = [](int n, float turn) {
+        Floor();
+        std::vector<Rigidbody*> boxes;
+        for (int i = 0; i < n; ++i) {
+            auto* g = GameObject::Create("box" + std::to_string(i));
+            g->transform()->SetPosition({static_cast<float>(i % 3) * 1.1f - 1.1f, 1 + static_cast<float>(i) * 0.9f, static_cast<float>(i / 3 % 3) * 1.1f - 1.1f});
+            g->transform()->SetEulerAngles({turn * static_cast<float>(i), 2 * turn * static_cast<float>(i), 0});
+            g->AddComponent<BoxCollider>();
+            boxes.push_back(g->AddComponent<Rigidbody>());
+        }
+        Steps(200);
+        std::vector<float> ends;
+        for (Rigidbody* rb : boxes) {
+            const Vector3 p = rb->position();
+            ends.insert(ends.end(), {p.x, p.y, p.z});
+        }
+        World::Get().DestroyAll();
+        return ends;
+    };
+    const std::vector<float> first = pile(12, 17);
+    pile(20, 29);
+    EXPECT_EQ(pile(12, 17), first);
 }
 
 TEST_F(Physics3DTest, SleepingBodyStaysUntilWoken) {
