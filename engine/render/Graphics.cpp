@@ -19,7 +19,11 @@ struct GState {
     SDL_Surface* surface = nullptr;  // the software renderer's own pixels, when given
     int alphaByte = -1;              // where a pixel of `surface` keeps its alpha; -1: blend through SDL
     int w = 0, h = 0;
-    struct Entry { SDL_Texture* tex; unsigned long long version; };
+    struct Entry {
+        SDL_Texture* tex;
+        unsigned long long version;
+        int opaque = -1;  // whether every texel's alpha is 255; -1 until asked
+    };
     std::unordered_map<Texture2D*, Entry> cache;
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
@@ -32,12 +36,14 @@ struct GState {
         int sx, sy, sw, sh, dw, dh;
         bool flipX, flipY;
         int px, py, pw, ph;  // the part of the dw x dh picture kept
+        uint32_t tint;       // kTintNone, or the colour an opaque picture was multiplied by
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledHash {
         size_t operator()(const ScaledKey& k) const {
             size_t h = std::hash<const void*>()(k.tex);
-            for (int x : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.flipX ? 1 : 0, k.flipY ? 2 : 0, k.px, k.py, k.pw, k.ph})
+            for (int x : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.flipX ? 1 : 0, k.flipY ? 2 : 0, k.px, k.py, k.pw, k.ph,
+                          static_cast<int>(k.tint)})
                 h = h * 1000003u ^ static_cast<size_t>(x);
             return h;
         }
@@ -240,6 +246,19 @@ bool MakeRectangle(std::vector<SDL_Vertex>& v, int* idx, int& topLeft, int& bott
     return true;
 }
 
+constexpr uint32_t kTintNone = 0xffffffffu;
+
+// Whether every texel of `t` (uploaded) is opaque, worked out once per version.
+bool Opaque(GState& g, Texture2D* t) {
+    auto it = g.cache.find(t);
+    if (it == g.cache.end() || it->second.version != t->version()) return false;
+    if (it->second.opaque < 0) {
+        const auto& px = t->GetPixels32();
+        it->second.opaque = std::all_of(px.begin(), px.end(), [](Color32 c) { return c.a == 255; }) ? 1 : 0;
+    }
+    return it->second.opaque == 1;
+}
+
 // Scaled pictures kept beyond this many pixels are dropped, oldest first.
 constexpr long long kScaledBudget = 8LL * 1024 * 1024;
 // A picture not drawn for this many frames is dropped (a size that is being tweened).
@@ -252,12 +271,17 @@ void DropScaled(GState& g, std::unordered_map<GState::ScaledKey, GState::Scaled,
 }
 
 // `t`'s pixels [sx, sx + sw) x [sy, sy + sh) (rows from the top) at dw x dh, each pixel taking the
-// texel under its centre (the nearest texel, as the triangles sample), mirrored as asked.
+// texel under its centre (the nearest texel, as the triangles sample), mirrored as asked. With a
+// tint (`t` opaque), each texel multiplied by it as SDL's colour modulation does, to be copied
+// without blending or modulation: SDL's software blit of a tinted, blended picture costs several
+// times a plain copy, and a full-screen one at 1080 x 1920 most of a frame.
 SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw, float sh, int dw, int dh, bool flipX,
-                           bool flipY, const SDL_Rect& part) {
+                           bool flipY, const SDL_Rect& part, const SDL_Color* tint = nullptr) {
+    const uint32_t tintKey = tint ? static_cast<uint32_t>(tint->r) | static_cast<uint32_t>(tint->g) << 8 | static_cast<uint32_t>(tint->b) << 16
+                                  : kTintNone;
     const GState::ScaledKey key{t,      static_cast<int>(std::lround(sx * 16)), static_cast<int>(std::lround(sy * 16)),
                                 static_cast<int>(std::lround(sw * 16)), static_cast<int>(std::lround(sh * 16)), dw, dh, flipX,
-                                flipY,  part.x, part.y, part.w, part.h};
+                                flipY,  part.x, part.y, part.w, part.h, tintKey};
     auto it = g.scaled.find(key);
     if (it != g.scaled.end() && it->second.version == t->version()) {
         it->second.lastFrame = g.frame;
@@ -267,7 +291,7 @@ SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw
     const int pw = part.w, ph = part.h;
     SDL_Texture* tex = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pw, ph);
     if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(tex, tint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int tw = t->width(), th = t->height();
     const auto& src = t->GetPixels32();  // bottom-up
     std::vector<Color32> out(static_cast<size_t>(pw) * static_cast<size_t>(ph));
@@ -283,6 +307,10 @@ SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw
         const Color32* line = &src[static_cast<size_t>(th - 1 - row) * static_cast<size_t>(tw)];
         Color32* to = &out[static_cast<size_t>(y) * static_cast<size_t>(pw)];
         for (int x = 0; x < pw; ++x) to[x] = line[columns[static_cast<size_t>(x)]];
+        if (tint)
+            for (int x = 0; x < pw; ++x)
+                to[x] = {static_cast<uint8_t>(to[x].r * tint->r / 255), static_cast<uint8_t>(to[x].g * tint->g / 255),
+                         static_cast<uint8_t>(to[x].b * tint->b / 255), 255};
     }
     SDL_UpdateTexture(tex, nullptr, out.data(), pw * 4);
     g.scaled[key] = {tex, t->version(), g.frame};
@@ -382,15 +410,20 @@ bool DrawRectangle(GState& g, Texture2D* t, SDL_Texture* st, int tl, int br) {
     SDL_Rect src{static_cast<int>(sx) + part.x, static_cast<int>(sy) + part.y, part.w, part.h};
     const bool exact = !flipX && !flipY && sx == std::floor(sx) && sy == std::floor(sy) && sw == static_cast<float>(dst.w) &&
                        sh == static_cast<float>(dst.h);
-    if (!exact) {
-        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h, flipX, flipY, part);
+    // an opaque picture drawn opaque, tinted or scaled, is worked out once and then copied plainly:
+    // blending it would leave its own pixels all the same
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
+    const bool plain = g.software && c.a == 255 && (tinted || !exact) && Opaque(g, t);
+    if (!exact || plain) {
+        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h, flipX, flipY, part, plain ? &c : nullptr);
         if (!draw) return false;
         src = {0, 0, part.w, part.h};
     }
-    SDL_SetTextureColorMod(draw, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(draw, c.a);
+    const SDL_Color mod = plain ? SDL_Color{255, 255, 255, 255} : c;
+    SDL_SetTextureColorMod(draw, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(draw, mod.a);
     SDL_RenderCopy(g.r, draw, &src, &shown);
-    Record(Graphics::SdlCall::Kind::Copy, draw, &src, &shown, c, true);
+    Record(Graphics::SdlCall::Kind::Copy, draw, &src, &shown, mod, !plain);
     return true;
 }
 
