@@ -118,8 +118,10 @@ SDL_Texture* Upload(Texture2D* t) {
         // so a picture looks alike whichever way it is drawn
         if (g.software) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     }
-    // stored bottom-up; SDL wants top-down rows
-    std::vector<Color32> flipped(t->GetPixels32().size());
+    // stored bottom-up; SDL wants top-down rows (turned in a buffer kept between uploads: a scene's
+    // first frame can upload a hundred pictures)
+    static std::vector<Color32> flipped;
+    flipped.resize(t->GetPixels32().size());
     const auto& px = t->GetPixels32();
     for (int y = 0; y < t->height(); ++y)
         std::copy_n(&px[static_cast<size_t>(y) * t->width()], t->width(), &flipped[static_cast<size_t>(t->height() - 1 - y) * t->width()]);
