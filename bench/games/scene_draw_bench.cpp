@@ -36,9 +36,15 @@ using Target = benchsupport::SoftwareTarget;
 const int kSizes[][2] = {{540, 960}, {1080, 1920}};
 
 // The scene loaded and played on past its count-down, with a turn banner up, on a screen of one
-// of the sizes above.
-bool LoadScene(const std::string& name, int size) {
-    return benchsupport::LoadAndPlay(name, MultiplayerGames::LevelMode::TWO_PLAYER, 150, 1.0 / 30, kSizes[size][0], kSizes[size][1]);
+// of the sizes above, then drawn once into the target (its pictures made). The play itself is not
+// drawn: the short form in the test suite loads every scene four times.
+bool LoadScene(const std::string& name, int size, const Target& target) {
+    engine::Graphics::SetTarget(nullptr, 0, 0);
+    const bool loaded =
+        benchsupport::LoadAndPlay(name, MultiplayerGames::LevelMode::TWO_PLAYER, 150, 1.0 / 30, kSizes[size][0], kSizes[size][1]);
+    engine::Graphics::SetTarget(target.ren, kSizes[size][0], kSizes[size][1], target.surf);
+    if (loaded) engine::RenderPipeline::RenderFrame();
+    return loaded;
 }
 
 // The frame's SDL calls again, through SDL alone.
@@ -77,7 +83,7 @@ void Replay(SDL_Renderer* ren, const std::vector<engine::Graphics::SdlCall>& cal
 
 void BM_SceneFrame(benchmark::State& state, const std::string& name, int size) {
     Target target(kSizes[size][0], kSizes[size][1]);
-    if (!LoadScene(name, size)) {
+    if (!LoadScene(name, size, target)) {
         state.SkipWithError("scene not registered");
         return;
     }
@@ -92,12 +98,11 @@ void BM_SceneFrame(benchmark::State& state, const std::string& name, int size) {
 
 void BM_SceneDirectSdl(benchmark::State& state, const std::string& name, int size) {
     Target target(kSizes[size][0], kSizes[size][1]);
-    if (!LoadScene(name, size)) {
+    if (!LoadScene(name, size, target)) {
         state.SkipWithError("scene not registered");
         return;
     }
     std::vector<engine::Graphics::SdlCall> calls;
-    engine::RenderPipeline::RenderFrame();  // the pictures it needs cached, as in a running game
     engine::Graphics::sdlRecorder = &calls;
     engine::RenderPipeline::RenderFrame();
     engine::Graphics::sdlRecorder = nullptr;
