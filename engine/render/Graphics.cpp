@@ -52,6 +52,7 @@ struct GState {
         SDL_Texture* tex;
         unsigned long long version;
         unsigned long long lastFrame;
+        std::vector<Color32> pixels;  // rows from the top, when asked to be kept
     };
     std::unordered_map<ScaledKey, Scaled, ScaledHash> scaled;
     long long scaledPixels = 0;
@@ -278,7 +279,8 @@ void DropScaled(GState& g, std::unordered_map<GState::ScaledKey, GState::Scaled,
 // without blending or modulation: SDL's software blit of a tinted, blended picture costs several
 // times a plain copy, and a full-screen one at 1080 x 1920 most of a frame.
 SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw, float sh, int dw, int dh, bool flipX,
-                           bool flipY, const SDL_Rect& part, const SDL_Color* tint = nullptr) {
+                           bool flipY, const SDL_Rect& part, const SDL_Color* tint = nullptr,
+                           const std::vector<Color32>** keptPixels = nullptr) {
     const uint32_t tintKey = tint ? static_cast<uint32_t>(tint->r) | static_cast<uint32_t>(tint->g) << 8 | static_cast<uint32_t>(tint->b) << 16
                                   : kTintNone;
     const GState::ScaledKey key{t,      static_cast<int>(std::lround(sx * 16)), static_cast<int>(std::lround(sy * 16)),
@@ -287,6 +289,7 @@ SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw
     auto it = g.scaled.find(key);
     if (it != g.scaled.end() && it->second.version == t->version()) {
         it->second.lastFrame = g.frame;
+        if (keptPixels) *keptPixels = &it->second.pixels;
         return it->second.tex;
     }
     if (it != g.scaled.end()) DropScaled(g, it);
@@ -315,7 +318,12 @@ SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw
                          static_cast<uint8_t>(to[x].b * tint->b / 255), 255};
     }
     SDL_UpdateTexture(tex, nullptr, out.data(), pw * 4);
-    g.scaled[key] = {tex, t->version(), g.frame};
+    GState::Scaled& kept = g.scaled[key];
+    kept = {tex, t->version(), g.frame, {}};
+    if (keptPixels) {
+        kept.pixels = std::move(out);
+        *keptPixels = &kept.pixels;
+    }
     g.scaledPixels += static_cast<long long>(pw) * ph;
     return tex;
 }
@@ -369,6 +377,42 @@ void BlendFill(GState& g, const SDL_Rect& r, SDL_Color c) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
+// A picture tinted and blended over `dst` of the software surface with SDL's own arithmetic for
+// such a copy (the tint multiplied in, the colour by its alpha, then over what is there, each step
+// divided by 255 and taken down), so the pixels are the ones SDL's copy leaves, at a fraction of
+// its cost. `row(j)` gives the picture's pixels for the j-th row of `dst`, from its left edge.
+template <class Row>
+void BlendCopy(GState& g, const SDL_Rect& dst, SDL_Color mod, Row&& row) {
+    SDL_RenderFlush(g.r);  // what was queued before lies under the copy
+    SDL_Surface* s = g.surface;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    const SDL_PixelFormat* f = s->format;
+    const int rb = f->Rshift / 8, gb = f->Gshift / 8, bb = f->Bshift / 8, ab = g.alphaByte;
+    const unsigned mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
+    uint8_t* const base = static_cast<uint8_t*>(s->pixels);
+    for (int j = 0; j < dst.h; ++j) {
+        const Color32* from = row(j);
+        uint8_t* p = base + static_cast<ptrdiff_t>(dst.y + j) * s->pitch + static_cast<ptrdiff_t>(dst.x) * 4;
+        for (int i = 0; i < dst.w; ++i, p += 4) {
+            const Color32 c = from[i];
+            unsigned r = c.r * mr / 255u, gr = c.g * mg / 255u, b = c.b * mb / 255u;
+            const unsigned a = c.a * ma / 255u;
+            if (a == 0) continue;  // leaves the pixel as it was
+            if (a < 255) {
+                r = r * a / 255u;
+                gr = gr * a / 255u;
+                b = b * a / 255u;
+            }
+            const unsigned keep = 255u - a;
+            p[rb] = static_cast<uint8_t>(r + keep * p[rb] / 255u);
+            p[gb] = static_cast<uint8_t>(gr + keep * p[gb] / 255u);
+            p[bb] = static_cast<uint8_t>(b + keep * p[bb] / 255u);
+            p[ab] = static_cast<uint8_t>(a + keep * p[ab] / 255u);
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 // The target's pixels that can be drawn on: the clip, within the target.
 SDL_Rect Drawable(const GState& g) {
     SDL_Rect full{0, 0, g.w, g.h}, out = full;
@@ -416,10 +460,25 @@ bool DrawRectangle(GState& g, Texture2D* t, SDL_Texture* st, int tl, int br) {
     // blending it would leave its own pixels all the same
     const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
     const bool plain = g.software && c.a == 255 && (tinted || !exact) && Opaque(g, t);
+    // a see-through or faded picture drawn tinted is blended here, straight into the surface
+    const bool blendHere = g.surface && !plain && (tinted || c.a != 255);
+    const std::vector<Color32>* kept = nullptr;
     if (!exact || plain) {
-        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h, flipX, flipY, part, plain ? &c : nullptr);
+        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h, flipX, flipY, part, plain ? &c : nullptr, blendHere ? &kept : nullptr);
         if (!draw) return false;
         src = {0, 0, part.w, part.h};
+    }
+    if (blendHere && (exact || (kept && kept->size() == static_cast<size_t>(part.w) * static_cast<size_t>(part.h)))) {
+        if (exact) {
+            // stored bottom-up
+            const std::vector<Color32>& px = t->GetPixels32();
+            const int tw0 = t->width(), th0 = t->height();
+            BlendCopy(g, shown, c, [&](int j) { return &px[static_cast<size_t>(th0 - 1 - (src.y + j)) * static_cast<size_t>(tw0) + static_cast<size_t>(src.x)]; });
+        } else {
+            BlendCopy(g, shown, c, [&](int j) { return &(*kept)[static_cast<size_t>(j) * static_cast<size_t>(part.w)]; });
+        }
+        Record(Graphics::SdlCall::Kind::Copy, draw, &src, &shown, c, true);
+        return true;
     }
     const SDL_Color mod = plain ? SDL_Color{255, 255, 255, 255} : c;
     SDL_SetTextureColorMod(draw, mod.r, mod.g, mod.b);

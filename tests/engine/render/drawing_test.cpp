@@ -343,10 +343,10 @@ TEST(Drawing, SeeThroughFillsOnTheSurfaceLeaveSdlsPixels) {
     SDL_FreeSurface(s);
 }
 
-// Pictures drawn tinted over the software surface leave the very bytes SDL's own tinted, blended
-// copy of the same picture leaves: an opaque one (copied plainly from a tinted picture worked out
-// once) and a see-through one (blended by SDL) alike, drawn twice (the second from what the
-// first kept).
+// Pictures drawn tinted or faded over the software surface leave the very bytes SDL's own tinted,
+// blended copy of the same picture leaves: an opaque one drawn opaque (copied plainly from a
+// tinted picture worked out once) and a see-through or faded one (blended into the surface) alike,
+// drawn twice (the second from what the first kept).
 TEST(Drawing, TintedPicturesLeaveSdlsPixels) {
     testsupport::Driver d;
     constexpr int kW = 64, kH = 48, kPw = 52, kPh = 40;
@@ -369,8 +369,10 @@ TEST(Drawing, TintedPicturesLeaveSdlsPixels) {
                                             opaque ? 255 : static_cast<uint8_t>(x * 4 + 40)));
         tex->filterMode = FilterMode::Point;
         tex->Apply();
-        for (Color tint : {Color::white(), Color(0.52f, 0.64f, 0.74f), Color(0.87f, 0.72f, 0.47f)}) {
-            SCOPED_TRACE(testing::Message() << (opaque ? "opaque" : "see-through") << " tint " << tint.r << "," << tint.g << "," << tint.b);
+        for (Color tint : {Color::white(), Color(0.52f, 0.64f, 0.74f), Color(0.87f, 0.72f, 0.47f), Color(1, 1, 1, 0.18f),
+                           Color(0.25f, 0.4f, 0.9f, 0.6f)}) {
+            SCOPED_TRACE(testing::Message() << (opaque ? "opaque" : "see-through") << " tint " << tint.r << "," << tint.g << "," << tint.b
+                                            << "," << tint.a);
             const Color32 k(tint);
             // SDL's own: the picture as it stands, tinted and blended onto the painted surface
             SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
@@ -383,6 +385,7 @@ TEST(Drawing, TintedPicturesLeaveSdlsPixels) {
             SDL_UpdateTexture(st, nullptr, rows.data(), kPw * 4);
             SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(st, k.r, k.g, k.b);
+            SDL_SetTextureAlphaMod(st, k.a);
             const SDL_Rect dst{5, 4, kPw, kPh};
             SDL_RenderCopy(wr, st, nullptr, &dst);
             SDL_RenderFlush(wr);
