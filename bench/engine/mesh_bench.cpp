@@ -83,19 +83,20 @@ Camera* BuildScene() {
     return cam;
 }
 
-// The scene's triangles in world space, each with the colour the renderer gives it.
+// The scene's triangles in world space (from the mesh each renderer draws for the camera, at its
+// level of detail), each with the colour the renderer gives it.
 struct WorldTri {
     Vector3 p[3];
     Color32 c;
 };
-std::vector<WorldTri> Capture() {
+std::vector<WorldTri> Capture(const Camera& cam) {
     std::vector<WorldTri> out;
     const Vector3 light = RenderSettings::DefaultLightDirection();
     const Color amb = RenderSettings::ambientLight;
     for (Renderer* r : Renderer::All()) {
         auto* mr = dynamic_cast<MeshRenderer*>(r);
         if (!mr) continue;
-        const Mesh& m = *mr->GetComponent<MeshFilter>()->sharedMesh;
+        const Mesh& m = *mr->DrawnMesh(cam);
         const Matrix4x4 w = mr->transform()->localToWorldMatrix();
         for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
             WorldTri tri;
@@ -124,7 +125,7 @@ void BM_MeshPath(benchmark::State& state) {
 void BM_RawRaster(benchmark::State& state) {
     Target target(kSizes[state.range(0)][0], kSizes[state.range(0)][1]);
     Camera* cam = BuildScene();
-    const std::vector<WorldTri> tris = Capture();
+    const std::vector<WorldTri> tris = Capture(*cam);
     const Projector pj(*cam);
     const Vector3 eye = cam->transform()->position();
     DepthRaster raster;
@@ -212,7 +213,7 @@ void BM_RawGl(benchmark::State& state) {
     const int w = kSizes[state.range(0)][0], h = kSizes[state.range(0)][1];
     Target target(w, h);
     Camera* cam = BuildScene();
-    const std::vector<WorldTri> tris = Capture();
+    const std::vector<WorldTri> tris = Capture(*cam);
     Gl gl(w, h);
     if (!gl.ok) {
         state.SkipWithError("no EGL context");

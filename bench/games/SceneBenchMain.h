@@ -29,17 +29,17 @@
 
 namespace benchsupport {
 
-// The software renderer drawing into a picture of the default window's size, as the runtime's
-// target while it lives.
+// The software renderer drawing into a picture of the default window's size (or the one given),
+// as the runtime's target while it lives.
 struct SoftwareTarget {
     static constexpr int kW = 540, kH = 960;
     SDL_Surface* surf = nullptr;
     SDL_Renderer* ren = nullptr;
-    SoftwareTarget() {
-        surf = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    explicit SoftwareTarget(int w = kW, int h = kH) {
+        surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         ren = SDL_CreateSoftwareRenderer(surf);
-        engine::Screen::Set(kW, kH);
-        engine::Graphics::SetTarget(ren, kW, kH, surf);
+        engine::Screen::Set(w, h);
+        engine::Graphics::SetTarget(ren, w, h, surf);
         engine::RenderPipeline::Install();
     }
     ~SoftwareTarget() {
@@ -66,10 +66,12 @@ inline bool LoadFresh(const std::string& scene, MultiplayerGames::LevelMode mode
     return engine::SceneManager::LoadNow(scene);
 }
 
-// Loads `scene` in `mode` on a phone-shaped screen and plays `frames` frames of `step` seconds.
-inline bool LoadAndPlay(const std::string& scene, MultiplayerGames::LevelMode mode, int frames, double step = 1.0 / 30) {
+// Loads `scene` in `mode` on a phone-shaped screen (540 x 960 unless given) and plays `frames`
+// frames of `step` seconds.
+inline bool LoadAndPlay(const std::string& scene, MultiplayerGames::LevelMode mode, int frames, double step = 1.0 / 30,
+                        int width = 540, int height = 960) {
     engine::Runtime::Reset(1);
-    engine::Screen::Set(540, 960);
+    engine::Screen::Set(width, height);
     MultiplayerGames::GameManager::ChangeLevelMode(mode);
     MultiplayerGames::GameManager::ChangeLevelName(scene);
     if (!engine::SceneManager::LoadNow(scene)) return false;

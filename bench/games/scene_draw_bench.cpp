@@ -1,5 +1,5 @@
-// One drawn frame of each catalogue game (two people, play under way) at 540 x 960 in the software
-// renderer, next to its reference: the very SDL calls that frame made (clips, fills, copies of
+// One drawn frame of each catalogue game (two people, play under way) at 540 x 960 and at
+// 1080 x 1920 (the default window's size doubled, as on a sharp phone) in the software renderer, next to its reference: the very SDL calls that frame made (clips, fills, copies of
 // the same cached pictures, triangle batches, the 3D scenes' finished depth-buffered pictures
 // uploaded and copied) replayed through SDL alone. Frame / DirectSdl is the runtime's cost over
 // the SDL drawing it asks for. The ad and consent cards a first start shows are not in these
@@ -33,9 +33,18 @@ namespace {
 
 using Target = benchsupport::SoftwareTarget;
 
-// The scene loaded and played on past its count-down, with a turn banner up.
-bool LoadScene(const std::string& name) {
-    return benchsupport::LoadAndPlay(name, MultiplayerGames::LevelMode::TWO_PLAYER, 150);
+const int kSizes[][2] = {{540, 960}, {1080, 1920}};
+
+// The scene loaded and played on past its count-down, with a turn banner up, on a screen of one
+// of the sizes above, then drawn once into the target (its pictures made). The play itself is not
+// drawn: the short form in the test suite loads every scene four times.
+bool LoadScene(const std::string& name, int size, const Target& target) {
+    engine::Graphics::SetTarget(nullptr, 0, 0);
+    const bool loaded =
+        benchsupport::LoadAndPlay(name, MultiplayerGames::LevelMode::TWO_PLAYER, 150, 1.0 / 30, kSizes[size][0], kSizes[size][1]);
+    engine::Graphics::SetTarget(target.ren, kSizes[size][0], kSizes[size][1], target.surf);
+    if (loaded) engine::RenderPipeline::RenderFrame();
+    return loaded;
 }
 
 // The frame's SDL calls again, through SDL alone.
@@ -72,9 +81,9 @@ void Replay(SDL_Renderer* ren, const std::vector<engine::Graphics::SdlCall>& cal
     SDL_RenderSetClipRect(ren, nullptr);
 }
 
-void BM_SceneFrame(benchmark::State& state, const std::string& name) {
-    Target target;
-    if (!LoadScene(name)) {
+void BM_SceneFrame(benchmark::State& state, const std::string& name, int size) {
+    Target target(kSizes[size][0], kSizes[size][1]);
+    if (!LoadScene(name, size, target)) {
         state.SkipWithError("scene not registered");
         return;
     }
@@ -87,14 +96,13 @@ void BM_SceneFrame(benchmark::State& state, const std::string& name) {
     state.counters["rectangles"] = static_cast<double>(engine::Graphics::rectanglesDrawn);
 }
 
-void BM_SceneDirectSdl(benchmark::State& state, const std::string& name) {
-    Target target;
-    if (!LoadScene(name)) {
+void BM_SceneDirectSdl(benchmark::State& state, const std::string& name, int size) {
+    Target target(kSizes[size][0], kSizes[size][1]);
+    if (!LoadScene(name, size, target)) {
         state.SkipWithError("scene not registered");
         return;
     }
     std::vector<engine::Graphics::SdlCall> calls;
-    engine::RenderPipeline::RenderFrame();  // the pictures it needs cached, as in a running game
     engine::Graphics::sdlRecorder = &calls;
     engine::RenderPipeline::RenderFrame();
     engine::Graphics::sdlRecorder = nullptr;
@@ -174,8 +182,12 @@ int main(int argc, char** argv) {
         for (int i = 0; i < MultiplayerGames::GameInfo::GetGameCount(); ++i) {
             const std::string name = MultiplayerGames::GameInfo::GetGameName(i);
             if (!engine::SceneRegistry::Has(name)) continue;
-            benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_SceneFrame, name)->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("DirectSdl/" + name).c_str(), BM_SceneDirectSdl, name)->Unit(benchmark::kMillisecond);
+            for (int size = 0; size < 2; ++size) {
+                const std::string tail = "/" + std::to_string(kSizes[size][0]) + "x" + std::to_string(kSizes[size][1]);
+                benchmark::RegisterBenchmark(("Frame/" + name + tail).c_str(), BM_SceneFrame, name, size)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(("DirectSdl/" + name + tail).c_str(), BM_SceneDirectSdl, name, size)
+                    ->Unit(benchmark::kMillisecond);
+            }
         }
         for (const char* name : {"VarurErar", "Ridozir", "RodarAroz"})
             if (engine::SceneRegistry::Has(name))

@@ -144,6 +144,12 @@ void BM_OverlayFrame(benchmark::State& state, Overlay overlay) {
     state.counters["draw_calls"] = static_cast<double>(engine::Graphics::drawCalls);
     state.counters["triangles"] = static_cast<double>(engine::Graphics::trianglesDrawn);
     state.counters["rectangles"] = static_cast<double>(engine::Graphics::rectanglesDrawn);
+    // the form answered while its script lives: the next run of the case (the library runs each
+    // more than once) would otherwise find it still showing and never show its own
+    if (overlay == Overlay::Consent) {
+        dynamic_cast<engine::sdk::ConsentStandIn&>(engine::sdk::Sdk::Consent()).AnswerForm(false);
+        for (int i = 0; i < 5; ++i) engine::Runtime::Frame(kStep);
+    }
 }
 
 }  // namespace

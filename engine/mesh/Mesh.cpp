@@ -1,5 +1,8 @@
 #include "engine/mesh/Mesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 void Mesh::Clear() {
@@ -44,8 +47,13 @@ bool Mesh::IsValid(std::string* why) const {
         return false;
     };
     if (triangles.size() % 3 != 0) return fail("the triangle index count is not a multiple of three");
-    for (int i : triangles)
-        if (i < 0 || i >= vertexCount()) return fail("a triangle index is out of range: " + std::to_string(i));
+    // checked every frame a mesh is drawn: one branch-free pass (a negative index reads as a huge
+    // unsigned one), the offending index looked for only when there is one
+    unsigned largest = 0;
+    for (int i : triangles) largest = std::max(largest, static_cast<unsigned>(i));
+    if (!triangles.empty() && largest >= static_cast<unsigned>(vertexCount()))
+        for (int i : triangles)
+            if (i < 0 || i >= vertexCount()) return fail("a triangle index is out of range: " + std::to_string(i));
     if (!colors.empty() && colors.size() != vertices.size()) return fail("the colour count differs from the vertex count");
     return true;
 }
@@ -90,9 +98,15 @@ std::vector<Vector2> Arc(Vector2 centre, float r, float fromDeg, float toDeg, in
 }  // namespace
 
 namespace {
-std::shared_ptr<Mesh> BuildPrimitive(PrimitiveType type) {
+// Segments around the round shapes at each level of detail, finest first; the arcs along them
+// keep their proportion to the segments.
+constexpr int kDetailSegments[Mesh::kDetailLevels] = {24, 16, 12, 8};
+
+std::shared_ptr<Mesh> BuildPrimitive(PrimitiveType type, int level) {
     auto m = std::make_shared<Mesh>();
-    constexpr int kSegments = 24;
+    const int kSegments = kDetailSegments[level];
+    // an even count keeps a ring on the sphere's equator, so every level is 1 across
+    const int sphereSteps = 2 * ((kSegments + 1) / 3), capSteps = (kSegments + 2) / 3;
     switch (type) {
         case PrimitiveType::Cube: {
             m->name = "Cube";
@@ -107,7 +121,7 @@ std::shared_ptr<Mesh> BuildPrimitive(PrimitiveType type) {
         }
         case PrimitiveType::Sphere:
             m->name = "Sphere";
-            Revolve(*m, Arc({0, 0}, 0.5f, 90, -90, 16), kSegments);
+            Revolve(*m, Arc({0, 0}, 0.5f, 90, -90, sphereSteps), kSegments);
             break;
         case PrimitiveType::Cylinder:
             m->name = "Cylinder";
@@ -115,8 +129,8 @@ std::shared_ptr<Mesh> BuildPrimitive(PrimitiveType type) {
             break;
         case PrimitiveType::Capsule: {
             m->name = "Capsule";
-            auto top = Arc({0, 0.5f}, 0.5f, 90, 0, 8);
-            auto bottom = Arc({0, -0.5f}, 0.5f, 0, -90, 8);
+            auto top = Arc({0, 0.5f}, 0.5f, 90, 0, capSteps);
+            auto bottom = Arc({0, -0.5f}, 0.5f, 0, -90, capSteps);
             top.insert(top.end(), bottom.begin(), bottom.end());
             Revolve(*m, top, kSegments);
             break;
@@ -144,11 +158,21 @@ std::shared_ptr<Mesh> BuildPrimitive(PrimitiveType type) {
 
 // Each shape is worked out once; a copy of its vectors is far cheaper than the trigonometry
 // and normals again (a 3D board builds hundreds of them in its first frame).
-std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
-    static std::shared_ptr<const Mesh> made[6];
-    auto& proto = made[static_cast<int>(type)];
-    if (!proto) proto = BuildPrimitive(type);
+std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type, int level) {
+    static std::shared_ptr<const Mesh> made[6][kDetailLevels];
+    level = std::clamp(level, 0, kDetailLevels - 1);
+    auto& proto = made[static_cast<int>(type)][level];
+    if (!proto) proto = BuildPrimitive(type, level);
     return std::make_shared<Mesh>(*proto);
+}
+
+int Mesh::DetailLevelFor(PrimitiveType type, float radiusPixels) {
+    if (type != PrimitiveType::Sphere && type != PrimitiveType::Cylinder && type != PrimitiveType::Capsule) return 0;
+    // the coarsest whose flat sides are at most two pixels wide: wider, their flat shading shows
+    // as facets; that narrow, the outline stands off the true curve by under half a pixel
+    for (int level = kDetailLevels - 1; level > 0; --level)
+        if (2 * Mathf::PI * radiusPixels / static_cast<float>(kDetailSegments[level]) <= 2) return level;
+    return 0;
 }
 
 }  // namespace engine

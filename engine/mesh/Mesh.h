@@ -32,8 +32,14 @@ public:
     // multiple of three, or the colours do not match the vertices.
     bool IsValid(std::string* why = nullptr) const;
 
-    // A new mesh of the shape (its own copy to edit).
-    static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
+    // A new mesh of the shape (its own copy to edit). The round shapes (sphere, cylinder, capsule)
+    // come in levels of detail: 0 is the finest, each level after it has fewer segments around;
+    // the other shapes are the same at every level.
+    static constexpr int kDetailLevels = 4;
+    static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type, int level = 0);
+    // The coarsest level at which the shape, its round side `radiusPixels` across on the screen
+    // from its axis, still looks as the finest does (0 for shapes without levels).
+    static int DetailLevelFor(PrimitiveType type, float radiusPixels);
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

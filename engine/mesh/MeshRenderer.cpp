@@ -1,6 +1,7 @@
 #include "engine/mesh/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -137,11 +138,31 @@ bool InView(const Projector& pj, const std::vector<Vector3>& pts) {
 
 }  // namespace
 
+const Mesh* MeshRenderer::DrawnMesh(const Camera& cam) const {
+    auto* mf = GetComponent<MeshFilter>();
+    if (!mf || !mf->sharedMesh) return nullptr;
+    const Mesh* shared = mf->sharedMesh.get();
+    for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
+        if (shared != PrimitiveMesh(type).get()) continue;
+        // the round side's radius (half the widest scale, as the shapes are 1 across) at the
+        // nearest the shape comes to the camera
+        const Projector pj(cam);
+        const Vector3 s = transform()->lossyScale();
+        const float across = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+        const Bounds b = bounds();
+        const float depth = pj.ToCamera(b.center).z - b.extents.magnitude();
+        if (!pj.orthographic() && depth < pj.nearClipPlane()) return shared;
+        const float radius = 0.5f * across * pj.PixelsPerUnit(depth);
+        return PrimitiveMesh(type, Mesh::DetailLevelFor(type, radius)).get();
+    }
+    return shared;
+}
+
 template <class Emit>
 void MeshRenderer::Triangles(const Camera& cam, Emit&& emit) const {
-    auto* mf = GetComponent<MeshFilter>();
-    if (!mf || !mf->sharedMesh) return;
-    const Mesh& mesh = *mf->sharedMesh;
+    const Mesh* drawn = DrawnMesh(cam);
+    if (!drawn) return;
+    const Mesh& mesh = *drawn;
     std::string why;
     if (!mesh.IsValid(&why)) {
         if (!warned_) Log::Error("MeshRenderer on " + name() + ": the mesh is not drawn, " + why);
@@ -246,10 +267,10 @@ void MeshRenderer::Draw(const Camera& cam) {
 }
 
 // ---- primitives ----
-const MeshPtr& PrimitiveMesh(PrimitiveType type) {
-    static MeshPtr cache[6];
-    auto& m = cache[static_cast<int>(type)];
-    if (!m) m = Mesh::CreatePrimitive(type);
+const MeshPtr& PrimitiveMesh(PrimitiveType type, int level) {
+    static MeshPtr cache[6][Mesh::kDetailLevels];
+    auto& m = cache[static_cast<int>(type)][std::clamp(level, 0, Mesh::kDetailLevels - 1)];
+    if (!m) m = Mesh::CreatePrimitive(type, level);
     return m;
 }
 

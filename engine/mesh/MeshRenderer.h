@@ -65,6 +65,9 @@ public:
     void SetMaterial(MaterialPtr m);
 
     Bounds bounds() const override;
+    // The mesh drawn for this camera: the filter's, or for a shared round primitive (PrimitiveMesh)
+    // the coarsest level of it that looks the same at its size on the screen. Null without one.
+    const Mesh* DrawnMesh(const Camera& cam) const;
     void Draw(const Camera& cam) override;
     // The screen triangles (three vertices each) drawn for this camera, far first.
     void BuildTriangles(const Camera& cam, std::vector<DrawVertex>& out) const;
@@ -87,7 +90,8 @@ private:
 // A new object named after the shape ("Cube", "Sphere", ...) with a MeshFilter holding a shared
 // primitive mesh and a MeshRenderer with the default material.
 GameObject* CreatePrimitive(PrimitiveType type, Transform* parent = nullptr);
-// The shared mesh of a primitive (made once).
-const MeshPtr& PrimitiveMesh(PrimitiveType type);
+// The shared mesh of a primitive at a level of detail (made once each); meshes that share it are
+// drawn at the level their size on the screen needs.
+const MeshPtr& PrimitiveMesh(PrimitiveType type, int level = 0);
 
 }  // namespace engine

@@ -19,7 +19,11 @@ struct GState {
     SDL_Surface* surface = nullptr;  // the software renderer's own pixels, when given
     int alphaByte = -1;              // where a pixel of `surface` keeps its alpha; -1: blend through SDL
     int w = 0, h = 0;
-    struct Entry { SDL_Texture* tex; unsigned long long version; };
+    struct Entry {
+        SDL_Texture* tex;
+        unsigned long long version;
+        int opaque = -1;  // whether every texel's alpha is 255; -1 until asked
+    };
     std::unordered_map<Texture2D*, Entry> cache;
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
@@ -35,12 +39,14 @@ struct GState {
         int sx, sy, sw, sh, dw, dh;
         bool flipX, flipY;
         int px, py, pw, ph;  // the part of the dw x dh picture kept
+        uint32_t tint;       // kTintNone, or the colour an opaque picture was multiplied by
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledHash {
         size_t operator()(const ScaledKey& k) const {
             size_t h = std::hash<const void*>()(k.tex);
-            for (int x : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.flipX ? 1 : 0, k.flipY ? 2 : 0, k.px, k.py, k.pw, k.ph})
+            for (int x : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.flipX ? 1 : 0, k.flipY ? 2 : 0, k.px, k.py, k.pw, k.ph,
+                          static_cast<int>(k.tint)})
                 h = h * 1000003u ^ static_cast<size_t>(x);
             return h;
         }
@@ -49,6 +55,7 @@ struct GState {
         SDL_Texture* tex;
         unsigned long long version;
         unsigned long long lastFrame;
+        std::vector<Color32> pixels;  // rows from the top, when asked to be kept
     };
     std::unordered_map<ScaledKey, Scaled, ScaledHash> scaled;
     long long scaledPixels = 0;
@@ -248,6 +255,19 @@ bool MakeRectangle(std::vector<SDL_Vertex>& v, int* idx, int& topLeft, int& bott
     return true;
 }
 
+constexpr uint32_t kTintNone = 0xffffffffu;
+
+// Whether every texel of `t` (uploaded) is opaque, worked out once per version.
+bool Opaque(GState& g, Texture2D* t) {
+    auto it = g.cache.find(t);
+    if (it == g.cache.end() || it->second.version != t->version()) return false;
+    if (it->second.opaque < 0) {
+        const auto& px = t->GetPixels32();
+        it->second.opaque = std::all_of(px.begin(), px.end(), [](Color32 c) { return c.a == 255; }) ? 1 : 0;
+    }
+    return it->second.opaque == 1;
+}
+
 // Scaled pictures kept beyond this many pixels are dropped, oldest first.
 constexpr long long kScaledBudget = 8LL * 1024 * 1024;
 // A picture not drawn for this many frames is dropped (a size that is being tweened).
@@ -260,22 +280,29 @@ void DropScaled(GState& g, std::unordered_map<GState::ScaledKey, GState::Scaled,
 }
 
 // `t`'s pixels [sx, sx + sw) x [sy, sy + sh) (rows from the top) at dw x dh, each pixel taking the
-// texel under its centre (the nearest texel, as the triangles sample), mirrored as asked.
+// texel under its centre (the nearest texel, as the triangles sample), mirrored as asked. With a
+// tint (`t` opaque), each texel multiplied by it as SDL's colour modulation does, to be copied
+// without blending or modulation: SDL's software blit of a tinted, blended picture costs several
+// times a plain copy, and a full-screen one at 1080 x 1920 most of a frame.
 SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw, float sh, int dw, int dh, bool flipX,
-                           bool flipY, const SDL_Rect& part) {
+                           bool flipY, const SDL_Rect& part, const SDL_Color* tint = nullptr,
+                           const std::vector<Color32>** keptPixels = nullptr) {
+    const uint32_t tintKey = tint ? static_cast<uint32_t>(tint->r) | static_cast<uint32_t>(tint->g) << 8 | static_cast<uint32_t>(tint->b) << 16
+                                  : kTintNone;
     const GState::ScaledKey key{t,      static_cast<int>(std::lround(sx * 16)), static_cast<int>(std::lround(sy * 16)),
                                 static_cast<int>(std::lround(sw * 16)), static_cast<int>(std::lround(sh * 16)), dw, dh, flipX,
-                                flipY,  part.x, part.y, part.w, part.h};
+                                flipY,  part.x, part.y, part.w, part.h, tintKey};
     auto it = g.scaled.find(key);
     if (it != g.scaled.end() && it->second.version == t->version()) {
         it->second.lastFrame = g.frame;
+        if (keptPixels) *keptPixels = &it->second.pixels;
         return it->second.tex;
     }
     if (it != g.scaled.end()) DropScaled(g, it);
     const int pw = part.w, ph = part.h;
     SDL_Texture* tex = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pw, ph);
     if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(tex, tint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int tw = t->width(), th = t->height();
     const auto& src = t->GetPixels32();  // bottom-up
     std::vector<Color32> out(static_cast<size_t>(pw) * static_cast<size_t>(ph));
@@ -291,9 +318,18 @@ SDL_Texture* ScaledPicture(GState& g, Texture2D* t, float sx, float sy, float sw
         const Color32* line = &src[static_cast<size_t>(th - 1 - row) * static_cast<size_t>(tw)];
         Color32* to = &out[static_cast<size_t>(y) * static_cast<size_t>(pw)];
         for (int x = 0; x < pw; ++x) to[x] = line[columns[static_cast<size_t>(x)]];
+        if (tint)
+            for (int x = 0; x < pw; ++x)
+                to[x] = {static_cast<uint8_t>(to[x].r * tint->r / 255), static_cast<uint8_t>(to[x].g * tint->g / 255),
+                         static_cast<uint8_t>(to[x].b * tint->b / 255), 255};
     }
     SDL_UpdateTexture(tex, nullptr, out.data(), pw * 4);
-    g.scaled[key] = {tex, t->version(), g.frame};
+    GState::Scaled& kept = g.scaled[key];
+    kept = {tex, t->version(), g.frame, {}};
+    if (keptPixels) {
+        kept.pixels = std::move(out);
+        *keptPixels = &kept.pixels;
+    }
     g.scaledPixels += static_cast<long long>(pw) * ph;
     return tex;
 }
@@ -347,6 +383,42 @@ void BlendFill(GState& g, const SDL_Rect& r, SDL_Color c) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
+// A picture tinted and blended over `dst` of the software surface with SDL's own arithmetic for
+// such a copy (the tint multiplied in, the colour by its alpha, then over what is there, each step
+// divided by 255 and taken down), so the pixels are the ones SDL's copy leaves, at a fraction of
+// its cost. `row(j)` gives the picture's pixels for the j-th row of `dst`, from its left edge.
+template <class Row>
+void BlendCopy(GState& g, const SDL_Rect& dst, SDL_Color mod, Row&& row) {
+    SDL_RenderFlush(g.r);  // what was queued before lies under the copy
+    SDL_Surface* s = g.surface;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    const SDL_PixelFormat* f = s->format;
+    const int rb = f->Rshift / 8, gb = f->Gshift / 8, bb = f->Bshift / 8, ab = g.alphaByte;
+    const unsigned mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
+    uint8_t* const base = static_cast<uint8_t*>(s->pixels);
+    for (int j = 0; j < dst.h; ++j) {
+        const Color32* from = row(j);
+        uint8_t* p = base + static_cast<ptrdiff_t>(dst.y + j) * s->pitch + static_cast<ptrdiff_t>(dst.x) * 4;
+        for (int i = 0; i < dst.w; ++i, p += 4) {
+            const Color32 c = from[i];
+            unsigned r = c.r * mr / 255u, gr = c.g * mg / 255u, b = c.b * mb / 255u;
+            const unsigned a = c.a * ma / 255u;
+            if (a == 0) continue;  // leaves the pixel as it was
+            if (a < 255) {
+                r = r * a / 255u;
+                gr = gr * a / 255u;
+                b = b * a / 255u;
+            }
+            const unsigned keep = 255u - a;
+            p[rb] = static_cast<uint8_t>(r + keep * p[rb] / 255u);
+            p[gb] = static_cast<uint8_t>(gr + keep * p[gb] / 255u);
+            p[bb] = static_cast<uint8_t>(b + keep * p[bb] / 255u);
+            p[ab] = static_cast<uint8_t>(a + keep * p[ab] / 255u);
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 // The target's pixels that can be drawn on: the clip, within the target.
 SDL_Rect Drawable(const GState& g) {
     SDL_Rect full{0, 0, g.w, g.h}, out = full;
@@ -390,15 +462,35 @@ bool DrawRectangle(GState& g, Texture2D* t, SDL_Texture* st, int tl, int br) {
     SDL_Rect src{static_cast<int>(sx) + part.x, static_cast<int>(sy) + part.y, part.w, part.h};
     const bool exact = !flipX && !flipY && sx == std::floor(sx) && sy == std::floor(sy) && sw == static_cast<float>(dst.w) &&
                        sh == static_cast<float>(dst.h);
-    if (!exact) {
-        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h, flipX, flipY, part);
+    // an opaque picture drawn opaque, tinted or scaled, is worked out once and then copied plainly:
+    // blending it would leave its own pixels all the same
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
+    const bool plain = g.software && c.a == 255 && (tinted || !exact) && Opaque(g, t);
+    // a see-through or faded picture drawn tinted is blended here, straight into the surface
+    const bool blendHere = g.surface && !plain && (tinted || c.a != 255);
+    const std::vector<Color32>* kept = nullptr;
+    if (!exact || plain) {
+        draw = ScaledPicture(g, t, sx, sy, sw, sh, dst.w, dst.h, flipX, flipY, part, plain ? &c : nullptr, blendHere ? &kept : nullptr);
         if (!draw) return false;
         src = {0, 0, part.w, part.h};
     }
-    SDL_SetTextureColorMod(draw, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(draw, c.a);
+    if (blendHere && (exact || (kept && kept->size() == static_cast<size_t>(part.w) * static_cast<size_t>(part.h)))) {
+        if (exact) {
+            // stored bottom-up
+            const std::vector<Color32>& px = t->GetPixels32();
+            const int tw0 = t->width(), th0 = t->height();
+            BlendCopy(g, shown, c, [&](int j) { return &px[static_cast<size_t>(th0 - 1 - (src.y + j)) * static_cast<size_t>(tw0) + static_cast<size_t>(src.x)]; });
+        } else {
+            BlendCopy(g, shown, c, [&](int j) { return &(*kept)[static_cast<size_t>(j) * static_cast<size_t>(part.w)]; });
+        }
+        Record(Graphics::SdlCall::Kind::Copy, draw, &src, &shown, c, true);
+        return true;
+    }
+    const SDL_Color mod = plain ? SDL_Color{255, 255, 255, 255} : c;
+    SDL_SetTextureColorMod(draw, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(draw, mod.a);
     SDL_RenderCopy(g.r, draw, &src, &shown);
-    Record(Graphics::SdlCall::Kind::Copy, draw, &src, &shown, c, true);
+    Record(Graphics::SdlCall::Kind::Copy, draw, &src, &shown, mod, !plain);
     return true;
 }
 

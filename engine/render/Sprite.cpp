@@ -200,11 +200,12 @@ TexturePtr Sprites::Rasterize(const ShapeSpec& s) {
         TexturePtr t = chosen > 0 ? Fonts::RenderLine(s.label, chosen, ink) : nullptr;
         if (t) {
             int ox = (w - t->width()) / 2, oy = (h - t->height()) / 2;
+            const auto& label = t->GetPixels32();
             for (int y = 0; y < t->height(); ++y)
                 for (int x = 0; x < t->width(); ++x) {
                     int X = ox + x, Y = oy + y;
                     if (X < 0 || Y < 0 || X >= w || Y >= h) continue;
-                    Color32 g = t->GetPixel32(x, y);
+                    Color32 g = label[static_cast<size_t>(y) * static_cast<size_t>(t->width()) + static_cast<size_t>(x)];
                     if (!g.a) continue;
                     Color32& d = px[static_cast<size_t>(Y) * w + X];
                     float a = g.a / 255.f;

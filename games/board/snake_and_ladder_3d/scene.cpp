@@ -66,7 +66,7 @@ engine::GameObject* Mesh(const std::string& name, engine::Transform* parent, eng
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalRotation(rotation);
     go->transform()->SetLocalScale(scale);
-    go->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::CreatePrimitive(type);
+    go->AddComponent<engine::MeshFilter>()->sharedMesh = engine::PrimitiveMesh(type);
     auto* mr = go->AddComponent<engine::MeshRenderer>();
     mr->sharedMaterial = engine::Material::Create(color, lit);
     mr->sortingOrder = order;

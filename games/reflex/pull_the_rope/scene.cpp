@@ -31,7 +31,7 @@ engine::GameObject* Mesh(const std::string& name, engine::Transform* parent, eng
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(at);
     go->transform()->SetLocalScale(size);
-    go->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::CreatePrimitive(type);
+    go->AddComponent<engine::MeshFilter>()->sharedMesh = engine::PrimitiveMesh(type);
     go->AddComponent<engine::MeshRenderer>()->sharedMaterial = engine::Material::Create(color, true, "PullTheRope/" + name);
     return go;
 }

@@ -74,13 +74,103 @@ TEST(Mesh, RecalculateNormalsAndBoundsOfACustomMesh) {
     EXPECT_EQ(m.bounds.center, Vector3(1.5f, 1, 0));
     EXPECT_EQ(m.bounds.size(), Vector3(3, 2, 0));
     struct Bad { std::vector<int> tris; std::vector<Color> colors; };
-    const Bad bad[] = {{{0, 1, 3}, {}}, {{0, 1}, {}}, {{0, 1, 2}, {Color::red()}}};
+    const Bad bad[] = {{{0, 1, 3}, {}}, {{0, -1, 2}, {}}, {{0, 1}, {}}, {{0, 1, 2}, {Color::red()}}};
     for (const auto& b : bad) {
         m.triangles = b.tris;
         m.colors = b.colors;
         std::string why;
         EXPECT_FALSE(m.IsValid(&why));
         EXPECT_FALSE(why.empty());
+    }
+}
+
+TEST(Mesh, LevelsOfDetailKeepEachShapesSizeWithFewerSides) {
+    for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule, PrimitiveType::Cube}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const bool round = type != PrimitiveType::Cube;
+        MeshPtr finest = Mesh::CreatePrimitive(type);
+        size_t previous = finest->triangles.size() + 1;
+        for (int level = 0; level < Mesh::kDetailLevels; ++level) {
+            MeshPtr m = Mesh::CreatePrimitive(type, level);
+            EXPECT_TRUE(m->IsValid());
+            EXPECT_EQ(m->name, finest->name);
+            EXPECT_NEAR(m->bounds.size().x, finest->bounds.size().x, 1e-3f);
+            EXPECT_NEAR(m->bounds.size().y, finest->bounds.size().y, 1e-3f);
+            EXPECT_NEAR(m->bounds.size().z, finest->bounds.size().z, 1e-3f);
+            if (round) {
+                EXPECT_LT(m->triangles.size(), previous) << "level " << level;
+            } else {
+                EXPECT_EQ(m->triangles.size(), finest->triangles.size());
+            }
+            previous = m->triangles.size();
+            EXPECT_EQ(PrimitiveMesh(type, level)->triangles.size(), m->triangles.size());
+        }
+    }
+    // a shape only coarsens as it shrinks, and never so far that its flat sides grow past two
+    // pixels on the screen (a side of a level-0 shape may: nothing finer is made)
+    const int sides[] = {24, 16, 12, 8};
+    int last = 0;
+    for (float radius = 40; radius > 0.2f; radius *= 0.9f) {
+        const int level = Mesh::DetailLevelFor(PrimitiveType::Sphere, radius);
+        EXPECT_GE(level, last) << radius;
+        last = level;
+        if (level > 0) {
+            EXPECT_LE(2 * Mathf::PI * radius / static_cast<float>(sides[level]), 2.0f) << radius;
+        }
+        EXPECT_EQ(Mesh::DetailLevelFor(PrimitiveType::Cube, radius), 0);
+        EXPECT_EQ(Mesh::DetailLevelFor(PrimitiveType::Quad, radius), 0);
+    }
+    EXPECT_EQ(Mesh::DetailLevelFor(PrimitiveType::Sphere, 40), 0);
+    EXPECT_EQ(last, Mesh::kDetailLevels - 1);
+}
+
+// A ball far down a perspective view is drawn from a coarser level of the shared sphere than one
+// close up, and looks as the finest sphere does there: the same pixels covered but for a few on
+// the rim, and the same light on it within a small tolerance.
+TEST(MeshRenderer, SmallSharedRoundShapesDrawCoarserAndLookTheSame) {
+    struct Case { const char* name; PrimitiveType type; float distance; bool coarser; };
+    const Case cases[] = {
+        {"sphere close up", PrimitiveType::Sphere, 2, false},
+        {"sphere far off", PrimitiveType::Sphere, 40, true},
+        {"capsule far off", PrimitiveType::Capsule, 60, true},
+        {"cylinder far off", PrimitiveType::Cylinder, 60, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::Driver d;
+        Offscreen off(200, 200);
+        Camera* cam = MainCamera(false);
+        cam->fieldOfView = 60;
+        MeshRenderer* r = Primitive(c.type, {0, 0, c.distance - 10}, Color(0.9f, 0.5f, 0.2f, 1), true);
+        r->transform()->SetEulerAngles({20, 30, 0});
+        auto* filter = r->GetComponent<MeshFilter>();
+        std::vector<DrawVertex> shared, finest;
+        r->BuildTriangles(*cam, shared);
+        d.Step();
+        std::vector<Color32> before;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) before.push_back(off.At(x, y));
+        filter->SetMesh(Mesh::CreatePrimitive(c.type));  // its own copy: always drawn as it is
+        EXPECT_EQ(r->DrawnMesh(*cam), filter->sharedMesh.get());
+        r->BuildTriangles(*cam, finest);
+        d.Step();
+        if (c.coarser) {
+            EXPECT_LT(shared.size(), finest.size());
+        } else {
+            EXPECT_EQ(shared.size(), finest.size());
+        }
+        int covered = 0, rim = 0, off_colour = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const Color32 a = before[static_cast<size_t>(y * 200 + x)], b = off.At(x, y);
+                const bool inA = a.r + a.g + a.b > 0, inB = b.r + b.g + b.b > 0;
+                covered += inB;
+                if (inA != inB) ++rim;
+                else if (inA && std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40) ++off_colour;
+            }
+        EXPECT_GT(covered, 3);
+        EXPECT_LE(rim, std::max(2, covered / 5));
+        EXPECT_LE(off_colour, std::max(1, covered / 10));
     }
 }
 

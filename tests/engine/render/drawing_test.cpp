@@ -378,3 +378,70 @@ TEST(Drawing, SeeThroughFillsOnTheSurfaceLeaveSdlsPixels) {
     EXPECT_EQ(0, std::memcmp(untouched.data(), s->pixels, untouched.size()));
     SDL_FreeSurface(s);
 }
+
+// Pictures drawn tinted or faded over the software surface leave the very bytes SDL's own tinted,
+// blended copy of the same picture leaves: an opaque one drawn opaque (copied plainly from a
+// tinted picture worked out once) and a see-through or faded one (blended into the surface) alike,
+// drawn twice (the second from what the first kept).
+TEST(Drawing, TintedPicturesLeaveSdlsPixels) {
+    testsupport::Driver d;
+    constexpr int kW = 64, kH = 48, kPw = 52, kPh = 40;
+    auto paint = [](SDL_Surface* s) {
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                const int i = y * kW + x;
+                p[0] = static_cast<uint8_t>(i * 3);
+                p[1] = static_cast<uint8_t>(i * 7 + 3);
+                p[2] = static_cast<uint8_t>(i * 13 + 5);
+                p[3] = 255;
+            }
+    };
+    for (bool opaque : {true, false}) {
+        auto tex = std::make_shared<Texture2D>(kPw, kPh);
+        for (int y = 0; y < kPh; ++y)
+            for (int x = 0; x < kPw; ++x)
+                tex->SetPixel(x, y, Color32(static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 6), static_cast<uint8_t>(x * y),
+                                            opaque ? 255 : static_cast<uint8_t>(x * 4 + 40)));
+        tex->filterMode = FilterMode::Point;
+        tex->Apply();
+        for (Color tint : {Color::white(), Color(0.52f, 0.64f, 0.74f), Color(0.87f, 0.72f, 0.47f), Color(1, 1, 1, 0.18f),
+                           Color(0.25f, 0.4f, 0.9f, 0.6f)}) {
+            SCOPED_TRACE(testing::Message() << (opaque ? "opaque" : "see-through") << " tint " << tint.r << "," << tint.g << "," << tint.b
+                                            << "," << tint.a);
+            const Color32 k(tint);
+            // SDL's own: the picture as it stands, tinted and blended onto the painted surface
+            SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_Renderer* wr = SDL_CreateSoftwareRenderer(want);
+            paint(want);
+            SDL_Texture* st = SDL_CreateTexture(wr, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPw, kPh);
+            std::vector<Color32> rows(static_cast<size_t>(kPw * kPh));
+            for (int y = 0; y < kPh; ++y)
+                for (int x = 0; x < kPw; ++x) rows[static_cast<size_t>((kPh - 1 - y) * kPw + x)] = tex->GetPixel32(x, y);
+            SDL_UpdateTexture(st, nullptr, rows.data(), kPw * 4);
+            SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(st, k.r, k.g, k.b);
+            SDL_SetTextureAlphaMod(st, k.a);
+            const SDL_Rect dst{5, 4, kPw, kPh};
+            SDL_RenderCopy(wr, st, nullptr, &dst);
+            SDL_RenderFlush(wr);
+            // the runtime's
+            SDL_Surface* got = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_Renderer* gr = SDL_CreateSoftwareRenderer(got);
+            Graphics::SetTarget(gr, kW, kH, got);
+            const Vector2 q[4] = {{5, 4}, {5 + kPw, 4}, {5 + kPw, 4 + kPh}, {5, 4 + kPh}};
+            for (int pass = 0; pass < 2; ++pass) {
+                paint(got);
+                Graphics::DrawQuad(tex.get(), q, Rect(0, 0, 1, 1), tint);
+                SDL_RenderFlush(gr);
+                EXPECT_EQ(0, std::memcmp(want->pixels, got->pixels, static_cast<size_t>(kW * kH * 4))) << "pass " << pass;
+            }
+            Graphics::SetTarget(nullptr, 0, 0);
+            SDL_DestroyRenderer(gr);
+            SDL_FreeSurface(got);
+            SDL_DestroyTexture(st);
+            SDL_DestroyRenderer(wr);
+            SDL_FreeSurface(want);
+        }
+    }
+}
