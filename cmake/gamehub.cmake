@@ -8,6 +8,12 @@ set(GH_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-
 if(GH_WERROR)
   list(APPEND GH_WARNINGS -Werror)
 endif()
+# GCC 12 loses the system-header mark of what comes from a precompiled header, so its false
+# -Warray-bounds reports inside std::string's inlined code (as with -Wrestrict) show in our files
+set(GH_PCH_WARNINGS -Wno-array-bounds)
+# Tests keep line tables only (a backtrace still names file and line): full debug info of the test
+# bodies made up a third of their compile time; the runtime they test keeps all of it
+set(GH_TEST_DEBUG $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
 
 # Target name from a folder: engine/core -> engine_core.
 function(gh_target_name out dir)
@@ -63,6 +69,12 @@ function(gh_library)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${GH_WARNINGS})
     target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+    # most of a game scene's compile time goes to the runtime's and the hub's headers: every game
+    # module on the hub's widgets reuses the one precompiled header hub/widgets builds of them
+    if(name MATCHES "^games_" AND "hub_widgets" IN_LIST A_DEPS)
+      target_precompile_headers(${name} REUSE_FROM hub_widgets)
+      target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -82,6 +94,8 @@ function(gh_test)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock)
   if(TARGET tests_support)
     target_link_libraries(${name} PRIVATE tests_support)
+    target_precompile_headers(${name} REUSE_FROM tests_support)
+    target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS} ${GH_TEST_DEBUG})
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
@@ -95,6 +109,11 @@ function(gh_test)
   set(props TIMEOUT ${A_TIMEOUT} ENVIRONMENT "GAMEHUB_RESOURCES=${CMAKE_SOURCE_DIR}/resources")
   if(A_LABELS)
     list(APPEND props LABELS "${A_LABELS}")
+  endif()
+  # the online tests wait on the service and their peers for up to minutes: a fresh tree (no
+  # timings of an earlier run) starts them first, so no slow one is left running alone at the end
+  if("net" IN_LIST A_LABELS)
+    list(APPEND props COST 100)
   endif()
   # peer tests of two-process tests run only when their parent starts them (tests/support/Peer.h)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*.Peer_*" PROPERTIES ${props})
