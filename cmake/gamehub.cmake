@@ -9,8 +9,9 @@ if(GH_WERROR)
   list(APPEND GH_WARNINGS -Werror)
 endif()
 # GCC 12 loses the system-header mark of what comes from a precompiled header, so its false
-# -Warray-bounds reports inside std::string's inlined code (as with -Wrestrict) show in our files
-set(GH_PCH_WARNINGS -Wno-array-bounds)
+# reports on buffer sizes inside std::string's inlined code (as with -Wrestrict above) would show
+# in our files
+set(GH_PCH_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 # Tests keep line tables only (a backtrace still names file and line): full debug info of the test
 # bodies made up a third of their compile time; the runtime they test keeps all of it
 set(GH_TEST_DEBUG $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
