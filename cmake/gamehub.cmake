@@ -12,6 +12,14 @@ endif()
 # reports on buffer sizes inside std::string's inlined code (as with -Wrestrict above) would show
 # in our files
 set(GH_PCH_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+# The runtime's and the hub's headers that most game scenes and tests include, for their
+# precompiled headers (hub/widgets, tests/support)
+set(GH_PCH_HEADERS <algorithm> <cmath> <functional> <memory> <string> <vector>)
+foreach(h engine/core/GameObject.h engine/core/Transform.h engine/core/Scene.h engine/core/Time.h engine/core/Log.h
+          engine/physics2d/Physics2D.h engine/render/Camera.h engine/render/Renderer.h engine/ui/Graphic.h
+          engine/ui/Widgets.h hub/game/GameManager.h hub/widgets/WidgetTemplates.h)
+  list(APPEND GH_PCH_HEADERS ${CMAKE_SOURCE_DIR}/${h})
+endforeach()
 # Tests keep line tables only (a backtrace still names file and line): full debug info of the test
 # bodies made up a third of their compile time; the runtime they test keeps all of it
 set(GH_TEST_DEBUG $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
@@ -111,10 +119,13 @@ function(gh_test)
   if(A_LABELS)
     list(APPEND props LABELS "${A_LABELS}")
   endif()
-  # the online tests wait on the service and their peers for up to minutes: a fresh tree (no
-  # timings of an earlier run) starts them first, so no slow one is left running alone at the end
+  # The online tests mostly wait, on the service and their peers, for up to minutes: a fresh tree
+  # (no timings of an earlier run) starts them first, so no slow one is left running alone at the
+  # end, and scripts/test.sh gives them slots of their own ("net") beside the others' ("cores")
   if("net" IN_LIST A_LABELS)
-    list(APPEND props COST 100)
+    list(APPEND props COST 100 RESOURCE_GROUPS net:1)
+  else()
+    list(APPEND props RESOURCE_GROUPS cores:1)
   endif()
   # peer tests of two-process tests run only when their parent starts them (tests/support/Peer.h)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*.Peer_*" PROPERTIES ${props})
