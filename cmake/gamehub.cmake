@@ -120,10 +120,11 @@ function(gh_test)
     list(APPEND props LABELS "${A_LABELS}")
   endif()
   # The online tests mostly wait, on the service and their peers, for up to minutes: a fresh tree
-  # (no timings of an earlier run) starts them first, so no slow one is left running alone at the
-  # end, and scripts/test.sh gives them slots of their own ("net") beside the others' ("cores")
+  # (no timings of an earlier run) starts them first, the longest-allowed modules first, so no slow
+  # one is left running alone at the end, and scripts/test.sh gives them slots of their own
+  # ("net") beside the others' ("cores")
   if("net" IN_LIST A_LABELS)
-    list(APPEND props COST 100 RESOURCE_GROUPS net:1)
+    list(APPEND props COST ${A_TIMEOUT} RESOURCE_GROUPS net:1)
   else()
     list(APPEND props RESOURCE_GROUPS cores:1)
   endif()
