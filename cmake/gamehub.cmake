@@ -8,6 +8,21 @@ set(GH_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-
 if(GH_WERROR)
   list(APPEND GH_WARNINGS -Werror)
 endif()
+# GCC 12 loses the system-header mark of what comes from a precompiled header, so its false
+# reports on buffer sizes inside std::string's inlined code (as with -Wrestrict above) would show
+# in our files
+set(GH_PCH_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+# The runtime's and the hub's headers that most game scenes and tests include, for their
+# precompiled headers (hub/widgets, tests/support)
+set(GH_PCH_HEADERS <algorithm> <cmath> <functional> <memory> <string> <vector>)
+foreach(h engine/core/GameObject.h engine/core/Transform.h engine/core/Scene.h engine/core/Time.h engine/core/Log.h
+          engine/physics2d/Physics2D.h engine/render/Camera.h engine/render/Renderer.h engine/ui/Graphic.h
+          engine/ui/Widgets.h hub/game/GameManager.h hub/widgets/WidgetTemplates.h)
+  list(APPEND GH_PCH_HEADERS ${CMAKE_SOURCE_DIR}/${h})
+endforeach()
+# Tests keep line tables only (a backtrace still names file and line): full debug info of the test
+# bodies made up a third of their compile time; the runtime they test keeps all of it
+set(GH_TEST_DEBUG $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
 
 # Target name from a folder: engine/core -> engine_core.
 function(gh_target_name out dir)
@@ -63,6 +78,12 @@ function(gh_library)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${GH_WARNINGS})
     target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+    # most of a game scene's compile time goes to the runtime's and the hub's headers: every game
+    # module on the hub's widgets reuses the one precompiled header hub/widgets builds of them
+    if(name MATCHES "^games_" AND "hub_widgets" IN_LIST A_DEPS)
+      target_precompile_headers(${name} REUSE_FROM hub_widgets)
+      target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -82,6 +103,8 @@ function(gh_test)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock)
   if(TARGET tests_support)
     target_link_libraries(${name} PRIVATE tests_support)
+    target_precompile_headers(${name} REUSE_FROM tests_support)
+    target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS} ${GH_TEST_DEBUG})
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
@@ -95,6 +118,15 @@ function(gh_test)
   set(props TIMEOUT ${A_TIMEOUT} ENVIRONMENT "GAMEHUB_RESOURCES=${CMAKE_SOURCE_DIR}/resources")
   if(A_LABELS)
     list(APPEND props LABELS "${A_LABELS}")
+  endif()
+  # The online tests mostly wait, on the service and their peers, for up to minutes: a fresh tree
+  # (no timings of an earlier run) starts them first, the longest-allowed modules first, so no slow
+  # one is left running alone at the end, and scripts/test.sh gives them slots of their own
+  # ("net") beside the others' ("cores")
+  if("net" IN_LIST A_LABELS)
+    list(APPEND props COST ${A_TIMEOUT} RESOURCE_GROUPS net:1)
+  else()
+    list(APPEND props RESOURCE_GROUPS cores:1)
   endif()
   # peer tests of two-process tests run only when their parent starts them (tests/support/Peer.h)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*.Peer_*" PROPERTIES ${props})
