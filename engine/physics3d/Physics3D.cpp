@@ -213,6 +213,10 @@ public:
         sim->world.getPairCache()->setOverlapFilterCallback(this);
         sim->world.setGravity({0, 0, 0});
     }
+    // called as the last body or collider leaves
+    void StartOverIfEmpty() {
+        if (colliders.empty() && sim->world.getNumCollisionObjects() == 0) StartOver();
+    }
 
     // ---- materials: each contact point mixes the two colliders' own materials
     static float Combine(PhysicMaterialCombine ra, PhysicMaterialCombine rb, float a, float b) {
@@ -305,7 +309,7 @@ public:
         rb->parts_.clear();
         bodies.erase(std::remove(bodies.begin(), bodies.end(), rb), bodies.end());
         ++epoch;
-        if (colliders.empty() && sim->world.getNumCollisionObjects() == 0) StartOver();
+        StartOverIfEmpty();
     }
     static void SetDamping(Rigidbody* rb) {
         float dt = std::max(Time::fixedDeltaTime, 1e-4f);
@@ -382,7 +386,7 @@ public:
             }
         }
         if (dispatch) pending.insert(pending.end(), exits.begin(), exits.end());
-        if (colliders.empty() && sim->world.getNumCollisionObjects() == 0) StartOver();
+        StartOverIfEmpty();
     }
     void FlushFor(Collider* c) { Dispatch(physics::TakeEventsOf(pending, c)); }
     void Detach(Collider* c) {
