@@ -8,9 +8,11 @@
 // shape (no compound; the raw boxes share one shape), no continuous collision (the runtime's bodies are discrete unless a game
 // asks), the floor static and asleep, the same friction, damping and sleep thresholds, no motion
 // states. The runtime mixes each pair of colliders' materials in Bullet's contact-added callback,
-// which the raw side needs none of: its per-body friction multiplies to the same value.
+// which the raw side needs none of: its per-body friction multiplies to the same value. The raw
+// boxes start at the runtime's poses (its transforms keep rotations normalised) and go into the
+// world in the same order, after the floor, so both solve the same contacts in the same order.
 // `height_gap` is the mean difference of the boxes' heights between the two sides at the end:
-// about 1e-8 for 100 boxes; the piles of 500 and 1,000 part ways as any two solver orders do.
+// 0 when they run the very same simulation.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -88,7 +90,7 @@ struct Raw {
             boxShape.calculateLocalInertia(1, inertia);
             btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &boxShape, inertia);
             const Vector3 p = Start(i);
-            const Quaternion q = Quaternion::Euler(Turn(i));
+            const Quaternion q = Quaternion::Normalize(Quaternion::Euler(Turn(i)));
             info.m_startWorldTransform = btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z));
             info.m_friction = friction;
             info.m_angularDamping = angularDamping;

@@ -140,9 +140,30 @@ public:
     using Stage = physics::Stage;
     using Event = physics::ContactEvent<PairState>;
 
+    // Beside each manifold, whether it may hold points: most of a pile's manifolds are empty
+    // (boxes near each other, not touching), and gathering contacts then reads only the others.
+    // A manifold is marked as it is made and as its first point comes (Bullet's contact started
+    // callback, set only while this world steps); gathering unmarks one it finds empty.
+    class Dispatcher : public btCollisionDispatcher {
+    public:
+        using btCollisionDispatcher::btCollisionDispatcher;
+        std::vector<unsigned char> mayHavePoints;  // by the manifold's index
+        btPersistentManifold* getNewManifold(const btCollisionObject* b0, const btCollisionObject* b1) override {
+            btPersistentManifold* m = btCollisionDispatcher::getNewManifold(b0, b1);
+            mayHavePoints.resize(static_cast<size_t>(getNumManifolds()), 0);
+            mayHavePoints[static_cast<size_t>(m->m_index1a)] = 1;
+            return m;
+        }
+        void releaseManifold(btPersistentManifold* m) override {
+            const size_t at = static_cast<size_t>(m->m_index1a);
+            btCollisionDispatcher::releaseManifold(m);  // the last manifold takes its place
+            mayHavePoints[at] = mayHavePoints.back();
+            mayHavePoints.pop_back();
+        }
+    };
     struct Sim {
         btDefaultCollisionConfiguration config;
-        btCollisionDispatcher dispatcher{&config};
+        Dispatcher dispatcher{&config};
         btDbvtBroadphase broadphase;
         btSequentialImpulseConstraintSolver solver;
         SweepingWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -167,6 +188,7 @@ public:
         int first, count;  // in `hitPoints`
     };
     std::vector<Hit> hits;
+    std::vector<int> marked;  // the manifolds that may hold points, in the dispatcher's order
     std::vector<std::pair<Key, unsigned>> order;
     std::vector<PointState> hitPoints;
     std::vector<PairState> found, merged;
@@ -293,7 +315,8 @@ public:
         ApplySettings(rb);
         rb->body_->setLinearVelocity(B(rb->velocity_));
         rb->body_->setAngularVelocity(B(rb->angularVelocity_));
-        sim->world.addRigidBody(rb->body_.get());
+        // it joins the Bullet world with its shape, at the next step: after the colliders of
+        // their own made before it, in the order the bodies came
         bodies.push_back(rb);
         ++epoch;
     }
@@ -303,7 +326,7 @@ public:
         rb->angularVelocity_ = V(rb->body_->getAngularVelocity());
         for (Collider* c : colliders)
             if (c->rb_ == rb) Detach(c);
-        sim->world.removeRigidBody(rb->body_.get());
+        if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
         rb->body_.reset();
         rb->shape_.reset();
         rb->parts_.clear();
@@ -569,10 +592,17 @@ public:
             if (c->own_) c->own_->setActivationState(ISLAND_SLEEPING);
         roused.clear();
     }
+    // A part's pose in its body. One on the body's own object is not turned in it at all: the
+    // round trip through the world pose would tilt it by a rounding error, and with it the
+    // compound's bounds and so the body's inertia.
+    static btTransform PartPose(const Rigidbody* rb, const Collider* c, const btTransform& inverseBody) {
+        if (c->transform() == rb->transform()) return btTransform(btQuaternion::getIdentity(), B(Vector3::Scale(c->center_, c->transform()->lossyScale())));
+        return inverseBody * WorldPose(c);
+    }
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
         // out of the world first: its pairs' algorithms were made for the shapes about to go
-        sim->world.removeRigidBody(rb->body_.get());
+        if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
         rb->body_->setCollisionShape(rb->shape_.get());
         while (rb->shape_->getNumChildShapes() > 0) rb->shape_->removeChildShapeByIndex(rb->shape_->getNumChildShapes() - 1);
         for (Collider* c : rb->parts_) delete c->partShape_;
@@ -582,7 +612,7 @@ public:
         for (Collider* c : colliders) {
             if (c->rb_ != rb || c->isTrigger_) continue;
             c->partShape_ = MakeShape(c).release();
-            rb->shape_->addChildShape(inv * WorldPose(c), c->partShape_);
+            rb->shape_->addChildShape(PartPose(rb, c, inv), c->partShape_);
             rb->parts_.push_back(c);
         }
         rb->shape_->recalculateLocalAabb();
@@ -597,6 +627,16 @@ public:
     }
 
     // ---- step
+    static void Started(btPersistentManifold* const& m) {
+        Get().sim->dispatcher.mayHavePoints[static_cast<size_t>(m->m_index1a)] = 1;
+    }
+    void StepBullet(float dt) {
+        // only for this world's manifolds: another world in the process pays nothing for it
+        ContactStartedCallback before = gContactStartedCallback;
+        gContactStartedCallback = &Started;
+        sim->world.stepSimulation(dt, 0);
+        gContactStartedCallback = before;
+    }
     void Step(float dt) {
         Sync();
         sim->world.movers.clear();
@@ -622,7 +662,7 @@ public:
                 if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) rb->body_->setWorldTransform(KinematicTarget(rb));
         }
         if (n == 1) {
-            sim->world.stepSimulation(dt, 0);
+            StepBullet(dt);
             Gather(now, true, lastWhole);
         } else {
             // fast continuous bodies: short enough steps that none passes through a wall or a
@@ -655,7 +695,7 @@ public:
                         e.b->setWorldTransform(x);
                     }
                 }
-                sim->world.stepSimulation(h, 0);
+                StepBullet(h);
                 Gather(now, first);
                 first = false;
             }
@@ -829,18 +869,26 @@ public:
     void Gather(std::vector<PairState>& now, bool first, bool still = false) {
         hits.clear();
         hitPoints.clear();
-        int n = sim->dispatcher.getNumManifolds();
-        for (int i = 0; i < n; ++i) {
+        std::vector<unsigned char>& marks = sim->dispatcher.mayHavePoints;
+        marked.clear();
+        for (size_t i = 0; i < marks.size(); ++i)
+            if (marks[i]) marked.push_back(static_cast<int>(i));
+        const size_t count = marked.size();
+        for (size_t at = 0; at < count; ++at) {
+            const int i = marked[at];
             btPersistentManifold* m = sim->dispatcher.getManifoldByIndexInternal(i);
             // the manifolds lie apart in memory: the ones ahead are asked for meanwhile, first
             // their counts and objects, then the first point of those with points
-            if (i + 2 * kAhead < n) PrefetchEnd(sim->dispatcher.getManifoldByIndexInternal(i + 2 * kAhead));
-            if (i + kAhead < n) {
-                const btPersistentManifold* ahead = sim->dispatcher.getManifoldByIndexInternal(i + kAhead);
+            if (at + 2 * kAhead < count) PrefetchEnd(sim->dispatcher.getManifoldByIndexInternal(marked[at + 2 * kAhead]));
+            if (at + kAhead < count) {
+                const btPersistentManifold* ahead = sim->dispatcher.getManifoldByIndexInternal(marked[at + kAhead]);
                 if (ahead->getNumContacts() > 0) __builtin_prefetch(&ahead->getContactPoint(0).m_distance1);
             }
             const int points = m->getNumContacts();
-            if (points == 0) continue;
+            if (points == 0) {
+                marks[static_cast<size_t>(i)] = 0;
+                continue;
+            }
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
             const int f0 = o0->getUserIndex3(), f1 = o1->getUserIndex3();
