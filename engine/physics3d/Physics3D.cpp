@@ -250,11 +250,22 @@ public:
         }
         return (a + b) * 0.5f;
     }
-    static bool MixMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) {
-        const Collider* a = PartOf(w0->getCollisionObject(), index0);
-        const Collider* b = PartOf(w1->getCollisionObject(), index1);
-        if (!a || !b) return false;
+    // The side of a contact that knows its collider: a mesh's triangle knows none, its mesh does.
+    static const btCollisionObjectWrapper* Known(const btCollisionObjectWrapper* w) {
+        while (w && !w->getCollisionShape()->getUserPointer()) w = w->m_parent;
+        return w;
+    }
+    static bool MixMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1, int,
+                             int) {
+        const btCollisionObjectWrapper* k0 = Known(w0);
+        const btCollisionObjectWrapper* k1 = Known(w1);
+        if (!k0 || !k1) return false;
+        // a part of a body's compound is known by its index there; a mesh part's triangles put
+        // their own index in its place, which would name another part
+        if (k0->m_parent) cp.m_index0 = k0->m_index;
+        if (k1->m_parent) cp.m_index1 = k1->m_index;
+        const auto* a = static_cast<const Collider*>(k0->getCollisionShape()->getUserPointer());
+        const auto* b = static_cast<const Collider*>(k1->getCollisionShape()->getUserPointer());
         const PhysicMaterial& ma = a->material_;
         const PhysicMaterial& mb = b->material_;
         cp.m_combinedFriction = Combine(ma.frictionCombine, mb.frictionCombine, ma.dynamicFriction, mb.dynamicFriction);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/mesh/Mesh.h"
@@ -221,5 +223,57 @@ TEST_F(Shapes3D, ConvexMeshBodyRestsOnItsHullAndANonConvexOneIsWarnedAndHulled) 
         Steps(100);
         EXPECT_NEAR(rb->position().y, 0.5f, 0.05f) << convex;
         EXPECT_TRUE(mc->ContainsPoint(rb->position())) << convex;
+    }
+}
+
+namespace {
+// The objects of the colliders a ball's contacts name.
+struct Touches : Component {
+    std::vector<std::string> entered, points;
+    void OnCollisionEnter(const Collision& c) override {
+        entered.push_back(c.collider->gameObject()->name());
+        for (const ContactPoint& p : c.contacts) points.push_back(p.otherCollider ? p.otherCollider->gameObject()->name() : "none");
+    }
+};
+}  // namespace
+
+// A kinematic basket of two parts, a board and a ring of triangles: a ball that lands on either
+// is told which part it struck, and bounces as that part's material says.
+TEST_F(Shapes3D, ContactsWithAPartOfTrianglesNameThatPart) {
+    auto* basket = GameObject::Create("basket");
+    basket->transform()->SetPosition({0, 3, 0});
+    basket->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* boardObject = GameObject::Create("board");
+    boardObject->transform()->SetParent(basket->transform(), false);
+    boardObject->transform()->SetLocalPosition({3, 0, 0});
+    auto* board = boardObject->AddComponent<BoxCollider>();
+    board->SetSize({1, 0.1f, 1});
+    board->SetSharedMaterial({0.5f, 0.5f, 0});
+    auto* ringObject = GameObject::Create("ring");
+    ringObject->transform()->SetParent(basket->transform(), false);
+    auto* rim = ringObject->AddComponent<MeshCollider>();
+    rim->SetSharedMesh(Torus(0.45f, 0.02f));
+    rim->SetSharedMaterial({0.3f, 0.3f, 0.8f, PhysicMaterialCombine::Average, PhysicMaterialCombine::Maximum});
+    const struct { float x, z; const char* part; } cases[] = {
+        {0.47f, 0, "ring"}, {-0.47f, 0, "ring"}, {0, 0.46f, "ring"}, {3, 0, "board"}};
+    for (const auto& c : cases) {
+        auto* g = GameObject::Create("ball");
+        g->transform()->SetPosition({c.x, 4, c.z});
+        g->AddComponent<SphereCollider>()->SetRadius(0.12f);
+        auto* ball = g->AddComponent<Rigidbody>();
+        auto* touches = g->AddComponent<Touches>();
+        float maxUp = 0;
+        for (int i = 0; i < 40; ++i) {
+            Steps(1);
+            maxUp = std::max(maxUp, ball->velocity().y);
+        }
+        const std::string where = std::to_string(c.x) + ", " + std::to_string(c.z);
+        ASSERT_FALSE(touches->entered.empty()) << where;
+        EXPECT_EQ(touches->entered[0], c.part) << where;
+        for (const std::string& p : touches->points) EXPECT_EQ(p, c.part) << where;
+        if (c.part == std::string("ring")) {
+            EXPECT_GT(maxUp, 1.f) << where << ": the ring's bounce";
+        }
+        DestroyImmediate(g);
     }
 }
