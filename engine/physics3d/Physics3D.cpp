@@ -30,6 +30,8 @@ constexpr int kBodyTag = 1, kColliderTag = 2;
 // contact rules ask of it, so that gathering contacts needs no look at the colliders.
 constexpr int kOneCollider = 1, kTriggerPart = 2, kDynamicPart = 4, kOnBody = 8;
 constexpr int kAwake = 16;  // a body awake as its step began
+// and its collider's combine rules (its friction and bounciness are the object's own)
+constexpr int kFrictionRuleShift = 8, kBounceRuleShift = 10, kRules = 15 << kFrictionRuleShift;
 // Bullet clamps a fast body's motion at the first thing a sphere swept along it meets, but only
 // for bodies of one convex shape; ours are compounds. This world does the same sweep for them
 // before Bullet integrates, and lets the body move only up to that point (its velocity kept, so
@@ -255,21 +257,41 @@ public:
         while (w && !w->getCollisionShape()->getUserPointer()) w = w->m_parent;
         return w;
     }
+    // A side's material. An object of one collider keeps it where Bullet reads its own friction
+    // (so mixing costs no look at the collider); a part is found from the shape that knows its
+    // collider, and its index in the body's compound is put back in the point, where a mesh
+    // part's triangles put their own.
+    struct Mix {
+        float friction, bounce;
+        PhysicMaterialCombine frictionRule, bounceRule;
+    };
+    static bool MaterialOf(const btCollisionObjectWrapper* w, int& index, Mix& mix) {
+        const btCollisionObject* o = w->getCollisionObject();
+        const int flags = o->getUserIndex3();
+        if ((flags & kOneCollider) && (o->getUserIndex() == kBodyTag || o->getUserIndex() == kColliderTag)) {
+            mix = {o->getFriction(), o->getRestitution(), static_cast<PhysicMaterialCombine>(flags >> kFrictionRuleShift & 3),
+                   static_cast<PhysicMaterialCombine>(flags >> kBounceRuleShift & 3)};
+            return true;
+        }
+        const btCollisionObjectWrapper* k = Known(w);
+        if (!k) return false;
+        if (k->m_parent) index = k->m_index;
+        const PhysicMaterial& m = static_cast<const Collider*>(k->getCollisionShape()->getUserPointer())->material_;
+        mix = {m.dynamicFriction, m.bounciness, m.frictionCombine, m.bounceCombine};
+        return true;
+    }
+    // Keeps a collider's material on the object that is all of it (see MaterialOf).
+    static int KeepMaterial(btCollisionObject* o, const Collider* c) {
+        o->setFriction(c->material_.dynamicFriction);
+        o->setRestitution(c->material_.bounciness);
+        return static_cast<int>(c->material_.frictionCombine) << kFrictionRuleShift | static_cast<int>(c->material_.bounceCombine) << kBounceRuleShift;
+    }
     static bool MixMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1, int,
                              int) {
-        const btCollisionObjectWrapper* k0 = Known(w0);
-        const btCollisionObjectWrapper* k1 = Known(w1);
-        if (!k0 || !k1) return false;
-        // a part of a body's compound is known by its index there; a mesh part's triangles put
-        // their own index in its place, which would name another part
-        if (k0->m_parent) cp.m_index0 = k0->m_index;
-        if (k1->m_parent) cp.m_index1 = k1->m_index;
-        const auto* a = static_cast<const Collider*>(k0->getCollisionShape()->getUserPointer());
-        const auto* b = static_cast<const Collider*>(k1->getCollisionShape()->getUserPointer());
-        const PhysicMaterial& ma = a->material_;
-        const PhysicMaterial& mb = b->material_;
-        cp.m_combinedFriction = Combine(ma.frictionCombine, mb.frictionCombine, ma.dynamicFriction, mb.dynamicFriction);
-        cp.m_combinedRestitution = Combine(ma.bounceCombine, mb.bounceCombine, ma.bounciness, mb.bounciness);
+        Mix a, b;
+        if (!MaterialOf(w0, cp.m_index0, a) || !MaterialOf(w1, cp.m_index1, b)) return false;
+        cp.m_combinedFriction = Combine(a.frictionRule, b.frictionRule, a.friction, b.friction);
+        cp.m_combinedRestitution = Combine(a.bounceRule, b.bounceRule, a.bounce, b.bounce);
         return true;
     }
     // Every shape in the world knows its collider (a body's compound knows none: its children
@@ -396,7 +418,7 @@ public:
         }
         // the parts of a compound are told apart per contact point
         const bool one = b->getCollisionShape() != rb->shape_.get();
-        b->setUserIndex3(one ? kOneCollider | kOnBody | (rb->kinematic_ ? 0 : kDynamicPart) : 0);
+        b->setUserIndex3(one ? kOneCollider | kOnBody | (rb->kinematic_ ? 0 : kDynamicPart) | (b->getUserIndex3() & kRules) : 0);
         if (inWorld) sim->world.addRigidBody(b);
     }
     void AddCollider(Collider* c) {
@@ -558,7 +580,7 @@ public:
                     c->own_->setUserIndex(kColliderTag);
                     c->own_->setUserPointer(c);
                     c->own_->setUserIndex2(c->GetInstanceID());
-                    c->own_->setUserIndex3(kOneCollider | (c->isTrigger_ ? kTriggerPart : 0) | (rb ? kOnBody : 0));
+                    c->own_->setUserIndex3(kOneCollider | (c->isTrigger_ ? kTriggerPart : 0) | (rb ? kOnBody : 0) | KeepMaterial(c->own_.get(), c));
                     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
                     if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
                     if (rb) {
@@ -633,6 +655,7 @@ public:
         const bool single = rb->parts_.size() == 1 && rb->parts_[0]->transform() == rb->transform() && rb->parts_[0]->center_ == Vector3::zero();
         rb->body_->setCollisionShape(single ? rb->parts_[0]->partShape_ : static_cast<btCollisionShape*>(rb->shape_.get()));
         rb->body_->setUserIndex2(single ? rb->parts_[0]->GetInstanceID() : 0);
+        rb->body_->setUserIndex3(single ? KeepMaterial(rb->body_.get(), rb->parts_[0]) : 0);
         ApplySettings(rb);
         sim->world.addRigidBody(rb->body_.get());
     }
