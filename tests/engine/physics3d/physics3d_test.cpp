@@ -362,6 +362,36 @@ TEST_F(Physics3DTest, EachPartOfACompoundKeepsItsOwnMaterial) {
     }
 }
 
+// A material given to a collider already in play counts from the next contact on, whether it
+// is the ball's or the floor's.
+TEST_F(Physics3DTest, AMaterialChangedInPlayTakesEffect) {
+    for (bool onBall : {true, false}) {
+        auto* f = GameObject::Create("Floor");
+        f->transform()->SetPosition({0, -0.5f, 0});
+        auto* floor = f->AddComponent<BoxCollider>();
+        floor->SetSize({20, 1, 20});
+        auto* g = GameObject::Create("ball");
+        g->transform()->SetPosition({0, 1, 0});
+        auto* ball = g->AddComponent<SphereCollider>();
+        auto* rb = g->AddComponent<Rigidbody>();
+        Steps(60);
+        ASSERT_NEAR(rb->position().y, 0.5f, 0.05f) << onBall << ": it lands dead";
+        PhysicMaterial bouncy;
+        bouncy.bounciness = 0.9f;
+        bouncy.bounceCombine = PhysicMaterialCombine::Maximum;
+        (onBall ? static_cast<Collider*>(ball) : floor)->SetSharedMaterial(bouncy);
+        rb->SetPosition({0, 3, 0});
+        float up = 0;
+        for (int i = 0; i < 60; ++i) {
+            Steps(1);
+            up = std::max(up, rb->velocity().y);
+        }
+        EXPECT_GT(up, 4.f) << onBall << ": a drop of 2.5 lands at 7 units/s";
+        DestroyImmediate(g);
+        DestroyImmediate(f);
+    }
+}
+
 // ---------------------------------------------------------------- moves, sleep, forces
 
 TEST_F(Physics3DTest, DynamicMovesArriveInOneStepAndKeepTheOldVelocity) {
