@@ -178,8 +178,8 @@ public:
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
     std::vector<Event> pending;
     // a step's findings, kept between steps so that gathering allocates little
-    // a run of one manifold's points between the same two colliders: read from the manifold
-    // itself when all its points are theirs, else copied to `hitPoints`
+    // a run of one manifold's points between the same two colliders, copied to `hitPoints` as
+    // the manifold is read (its manifold is kept for a new pair's colliders)
     struct Hit {
         Key key;
         int seq;  // the order found
@@ -912,11 +912,14 @@ public:
             const int i = marked[at];
             btPersistentManifold* m = sim->dispatcher.getManifoldByIndexInternal(i);
             // the manifolds lie apart in memory: the ones ahead are asked for meanwhile, first
-            // their counts and objects, then the first point of those with points
+            // their counts and objects, then the points of those with points
             if (at + 2 * kAhead < count) PrefetchEnd(sim->dispatcher.getManifoldByIndexInternal(marked[at + 2 * kAhead]));
             if (at + kAhead < count) {
                 const btPersistentManifold* ahead = sim->dispatcher.getManifoldByIndexInternal(marked[at + kAhead]);
-                if (ahead->getNumContacts() > 0) __builtin_prefetch(&ahead->getContactPoint(0).m_distance1);
+                for (int j = 0; j < ahead->getNumContacts(); ++j) {
+                    __builtin_prefetch(&ahead->getContactPoint(j).m_positionWorldOnB);
+                    __builtin_prefetch(&ahead->getContactPoint(j).m_distance1);
+                }
             }
             const int points = m->getNumContacts();
             if (points == 0) {
@@ -938,10 +941,17 @@ public:
                     hits.push_back({flip ? KeyOf(id1, id0) : KeyOf(id0, id1), i, nullptr, nullptr, trigger, m, flip, kKept, 0});
                     continue;
                 }
+                // its points are copied now, while they are at hand (a trigger's are not kept)
+                const int from = static_cast<int>(hitPoints.size());
                 int near = 0;
-                for (int j = 0; j < points; ++j) near += m->getContactPoint(j).getDistance() <= kTouching;
+                for (int j = 0; j < points; ++j) {
+                    const btManifoldPoint& pt = m->getContactPoint(j);
+                    if (pt.getDistance() > kTouching) continue;
+                    ++near;
+                    if (!trigger) hitPoints.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
+                }
                 if (near == 0) continue;
-                hits.push_back({flip ? KeyOf(id1, id0) : KeyOf(id0, id1), i, nullptr, nullptr, trigger, m, flip, 0, near});
+                hits.push_back({flip ? KeyOf(id1, id0) : KeyOf(id0, id1), i, nullptr, nullptr, trigger, m, flip, from, trigger ? 0 : near});
                 continue;
             }
             for (int j = 0; j < points; ++j) {
@@ -1012,15 +1022,7 @@ public:
             }
             if (h.trigger) continue;
             std::vector<PointState>& out = to[used - 1].points;
-            if (!h.manifold) {
-                out.insert(out.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
-                continue;
-            }
-            for (int j = 0; j < h.manifold->getNumContacts(); ++j) {
-                const btManifoldPoint& pt = h.manifold->getContactPoint(j);
-                if (pt.getDistance() > kTouching) continue;
-                out.push_back({V(pt.getPositionWorldOnB()), h.flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
-            }
+            out.insert(out.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
         }
         if (first) {
             now.resize(used);
