@@ -625,12 +625,13 @@ public:
             if (c->own_) c->own_->setActivationState(ISLAND_SLEEPING);
         roused.clear();
     }
-    // A part's pose in its body. One on the body's own object is not turned in it at all: the
-    // round trip through the world pose would tilt it by a rounding error, and with it the
-    // compound's bounds and so the body's inertia.
+    // A part's pose in its body. One on the body's own object is not turned in it at all (nor
+    // moved, without a centre of its own): the round trip through the world pose would tilt it by
+    // a rounding error, and with it the compound's bounds and so the body's inertia.
     static btTransform PartPose(const Rigidbody* rb, const Collider* c, const btTransform& inverseBody) {
-        if (c->transform() == rb->transform()) return btTransform(btQuaternion::getIdentity(), B(Vector3::Scale(c->center_, c->transform()->lossyScale())));
-        return inverseBody * WorldPose(c);
+        const btTransform x = inverseBody * WorldPose(c);
+        if (c->transform() != rb->transform()) return x;
+        return btTransform(btQuaternion::getIdentity(), c->center_ == Vector3::zero() ? btVector3(0, 0, 0) : x.getOrigin());
     }
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
