@@ -611,9 +611,11 @@ public:
             c->own_->setWorldTransform(WorldPose(c));
             sim->world.updateSingleAabb(c->own_.get());
             if (!c->rb_) Rouse(c);
-        } else if (c->rb_ && c->rb_->syncedVersion_ == c->rb_->transform()->version()) {
-            // a part moved relative to its body (a body's own write-back is not such a move)
-            if (c->transform() != c->rb_->transform()) c->rb_->shapeDirty_ = true;
+        } else if (c->rb_) {
+            // a part moved relative to its body (a body's own write-back is not such a move; a
+            // part on the body's own object never moves in it)
+            const Transform* body = c->rb_->transform();
+            if (c->transform() != body && c->rb_->syncedVersion_ == body->version()) c->rb_->shapeDirty_ = true;
         }
     }
     void Rouse(Collider* c) {
@@ -678,7 +680,8 @@ public:
         sim->world.sweeps = false;
         for (Rigidbody* rb : bodies) {
             btRigidBody* b = rb->body_.get();
-            b->setGravity(rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0));
+            const btVector3 gravity = rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0);
+            if (b->getGravity() != gravity) b->setGravity(gravity);
             sim->world.sweeps = sim->world.sweeps || b->getCcdMotionThreshold() > 0;
             rb->preStepVelocity_ = V(b->getLinearVelocity());
             if (rb->hasMove_ || rb->hasRotate_) {
