@@ -429,9 +429,16 @@ public:
     }
     void RemoveCollider(Collider* c, bool dispatch) {
         if (!c->inWorld_) return;
+        // a part's shape is held by its body's compound (or is the body's own shape) and goes
+        // with the collider: the body takes the parts it has left at once
+        Rigidbody* holder = c->partShape_ && c->rb_ && c->rb_->body_ ? c->rb_ : nullptr;
         Detach(c);
         c->inWorld_ = false;
         colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
+        if (holder) {
+            SyncBody(holder);
+            RebuildCompound(holder);
+        }
         std::vector<Event> exits;
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (physics::Involves(*it, c)) {
@@ -547,16 +554,17 @@ public:
         return nullptr;
     }
 
+    static void SyncBody(Rigidbody* rb) {
+        Transform* t = rb->transform();
+        if (t->version() == rb->syncedVersion_) return;
+        btTransform x(B(t->rotation()), B(t->position()));
+        rb->body_->setWorldTransform(x);
+        if (!rb->kinematic_) rb->body_->setInterpolationWorldTransform(x);
+        rb->body_->activate(true);
+        rb->syncedVersion_ = t->version();
+    }
     void Sync() {
-        for (Rigidbody* rb : bodies) {
-            Transform* t = rb->transform();
-            if (t->version() == rb->syncedVersion_) continue;
-            btTransform x(B(t->rotation()), B(t->position()));
-            rb->body_->setWorldTransform(x);
-            if (!rb->kinematic_) rb->body_->setInterpolationWorldTransform(x);
-            rb->body_->activate(true);
-            rb->syncedVersion_ = t->version();
-        }
+        for (Rigidbody* rb : bodies) SyncBody(rb);
         for (Collider* c : colliders) SyncCollider(c);
         for (Rigidbody* rb : bodies)
             if (rb->shapeDirty_) RebuildCompound(rb);

@@ -362,6 +362,39 @@ TEST_F(Physics3DTest, EachPartOfACompoundKeepsItsOwnMaterial) {
     }
 }
 
+// A body whose part goes (its object destroyed, or the collider alone) plays on with the parts
+// it has left, and one that lost its only collider takes a new one.
+TEST_F(Physics3DTest, ABodyPlaysOnWhenAPartGoes) {
+    for (bool wholeObject : {true, false}) {
+        auto* f = Floor();
+        auto* body = GameObject::Create("body");
+        body->transform()->SetPosition({0, 2, 0});
+        auto* rb = body->AddComponent<Rigidbody>();
+        rb->SetFreezeRotation(true);
+        auto* own = body->AddComponent<SphereCollider>();
+        auto* head = GameObject::Create("head");
+        head->transform()->SetParent(body->transform());
+        head->transform()->SetLocalPosition({0, 1, 0});
+        auto* headCollider = head->AddComponent<SphereCollider>();
+        Steps(60);
+        ASSERT_NEAR(rb->position().y, 0.5f, 0.05f) << wholeObject;
+        if (wholeObject) DestroyImmediate(head);
+        else DestroyImmediate(headCollider);
+        Steps(20);
+        EXPECT_NEAR(rb->position().y, 0.5f, 0.05f) << wholeObject << ": it rests on what it has left";
+        DestroyImmediate(own);
+        Steps(30);
+        EXPECT_LT(rb->position().y, 0.f) << wholeObject << ": with no collider it falls through";
+        rb->SetPosition({0, 2, 0});
+        rb->SetVelocity({});
+        body->AddComponent<BoxCollider>();
+        Steps(60);
+        EXPECT_NEAR(rb->position().y, 0.5f, 0.05f) << wholeObject << ": its new collider stands on the floor";
+        DestroyImmediate(body);
+        DestroyImmediate(f);
+    }
+}
+
 // A material given to a collider already in play counts from the next contact on, whether it
 // is the ball's or the floor's.
 TEST_F(Physics3DTest, AMaterialChangedInPlayTakesEffect) {
