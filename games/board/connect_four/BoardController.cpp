@@ -24,12 +24,22 @@ bool BoardController::IsMachineControlled() { return GameManager::levelMode == L
 
 void BoardController::Start() {
     Instances = this;
+    // the empty grid shows through the count-down; no drop is taken until it ends
+    numPiecesToWin = PiecesToWinOnGrid(numRows, numColumns, numPiecesToWin);
+    CreateField();
+    isLoading = true;
     engine::Ref<BoardController> self(this);
     UICountDown::StartCountdown([self] {
         if (!self) return;
         GameManager::StartGame(true);
         self->numPiecesToWin = PiecesToWinOnGrid(self->numRows, self->numColumns, self->numPiecesToWin);
-        self->CreateField();
+        if (!self->field || self->field->NumRows() != self->numRows || self->field->NumColumns() != self->numColumns) {
+            self->CreateField();
+            return;
+        }
+        // the same grid, still empty: only its rules are taken as they stand now
+        self->field.emplace(self->numRows, self->numColumns, self->numPiecesToWin, self->allowDiagonally);
+        self->isLoading = false;
     });
 }
 

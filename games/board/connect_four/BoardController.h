@@ -1,6 +1,6 @@
 #pragma once
-// The column-drop scene's level manager, on the object "GameController": builds the grid after
-// the count-down, moves the hovering piece with the pointer, animates drops, finds the winning
+// The column-drop scene's level manager, on the object "GameController": shows the empty grid
+// through the count-down, moves the hovering piece with the pointer, animates drops, finds the winning
 // line with physics rays on the pieces' layers, draws it and reports the result to the hub.
 // Blue is a person; Red is a second person or, against the computer, the tree search.
 #include <optional>
