@@ -24,33 +24,36 @@ bool BoardController::IsMachineControlled() { return GameManager::levelMode == L
 
 void BoardController::Start() {
     Instances = this;
-    // the empty grid shows through the count-down; no drop is taken until it ends
-    numPiecesToWin = PiecesToWinOnGrid(numRows, numColumns, numPiecesToWin);
-    CreateField();
-    isLoading = true;
+    // the empty grid shows through the count-down; its rules, and the side that drops first, are
+    // drawn at its end
+    BuildGrid();
     engine::Ref<BoardController> self(this);
     UICountDown::StartCountdown([self] {
         if (!self) return;
         GameManager::StartGame(true);
         self->numPiecesToWin = PiecesToWinOnGrid(self->numRows, self->numColumns, self->numPiecesToWin);
-        if (!self->field || self->field->NumRows() != self->numRows || self->field->NumColumns() != self->numColumns) {
-            self->CreateField();
-            return;
-        }
-        // the same grid, still empty: only its rules are taken as they stand now
-        self->field.emplace(self->numRows, self->numColumns, self->numPiecesToWin, self->allowDiagonally);
-        self->isLoading = false;
+        self->CreateField();
     });
 }
 
 void BoardController::CreateField() {
     isLoading = true;
+    // the grid already shown is kept while it is empty and of the size asked for
+    if (!gameObjectField || gridRows_ != numRows || gridColumns_ != numColumns ||
+        gameObjectField->transform()->childCount() != numRows * numColumns)
+        BuildGrid();
+    field.emplace(numRows, numColumns, numPiecesToWin, allowDiagonally);
+    isLoading = false;
+    gameOver = false;
+}
+
+void BoardController::BuildGrid() {
     while (engine::GameObject* old = engine::GameObject::Find("Field")) engine::DestroyImmediate(old);
     engine::GameObject* holder = engine::GameObject::Create("Field");
     holder->transform()->SetPosition({0, 0, 0});
     gameObjectField = holder;
-
-    field.emplace(numRows, numColumns, numPiecesToWin, allowDiagonally);
+    gridRows_ = numRows;
+    gridColumns_ = numColumns;
 
     for (int c = 0; c < numColumns; ++c) {
         for (int r = 0; r < numRows; ++r) {
@@ -59,8 +62,6 @@ void BoardController::CreateField() {
         }
     }
 
-    isLoading = false;
-    gameOver = false;
     if (engine::Camera* main = engine::Camera::main()) {
         engine::Vector3 p = main->transform()->position();
         main->transform()->SetPosition({(numColumns - 1) * 0.5f, -(numRows - 1) * 0.5f, p.z});

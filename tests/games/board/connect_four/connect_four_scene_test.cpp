@@ -478,7 +478,7 @@ TEST_F(ConnectFourScene, NothingHappensBeforeTheCountDownEndsButTheEmptyGridShow
         driver->Step(2);
         ASSERT_EQ(GameManager::levelState(), LevelState::INITIAL);
         EXPECT_TRUE(Board()->isLoading);
-        ASSERT_TRUE(Board()->field.has_value());
+        EXPECT_FALSE(Board()->field.has_value()) << "the rules and the first side wait for the end";
         ASSERT_TRUE(Board()->gameObjectField);
         const BoardController* b = Board();
 
@@ -497,20 +497,23 @@ TEST_F(ConnectFourScene, NothingHappensBeforeTheCountDownEndsButTheEmptyGridShow
         EXPECT_GT(testsupport::ScreenPicture::Take().ShareUnlike(background, grid, 40), 0.9);
 
         const int children = b->gameObjectField->transform()->childCount();
+        const engine::Ref<engine::GameObject> shown = b->gameObjectField;
         for (int column : {0, 3, 6}) {
             Press(column, Pointer::Touch);
             Press(column, Pointer::Mouse);
         }
         driver->Step(2);
         ASSERT_EQ(GameManager::levelState(), LevelState::INITIAL) << "the count-down is still on";
-        EXPECT_EQ(Board()->field->piecesNumber, 0);
+        EXPECT_FALSE(Board()->field.has_value());
         EXPECT_FALSE(Board()->gameObjectTurn);
         EXPECT_FALSE(Board()->isDropping);
         EXPECT_EQ(Board()->gameObjectField->transform()->childCount(), children);
 
         ASSERT_TRUE(driver->WaitUntil([] { return !Board()->isLoading; }, 300));
         EXPECT_EQ(GameManager::levelState(), LevelState::PLAYING);
+        ASSERT_TRUE(Board()->field.has_value());
         EXPECT_EQ(Board()->field->piecesNumber, 0);
+        EXPECT_EQ(Board()->gameObjectField, shown) << "play starts on the grid shown";
         EXPECT_EQ(Board()->gameObjectField->transform()->childCount(), children);
         EXPECT_TRUE(GameManager::declarations().empty());
     }
