@@ -116,17 +116,18 @@ CoinReward* CoinPile(engine::Transform* board, engine::GameObject* icon, engine:
 
 // The card keeps to the screen's upper part: the medium rectangle takes the bottom third of a
 // phone (250 of 411 points across, about 660 reference units up on the window's shape), and
-// the next-game panel rests at the right edge between the two, beside replay and home.
-constexpr float kCardHeight = 1120, kCardRaise = 370, kBottomRowShift = 60;
+// the next-game panel rests at the right edge between the two, under the card. The card's top
+// is 15 units under the screen's top and its bottom 15 above the panel.
+constexpr float kCardHeight = 1000, kCardRaise = 445;
 
 engine::GameObject* BuildGameOver() {
     engine::GameObject* root = DialogCanvas("GameOverDialog");
     engine::RectTransform* card = Card(root, {860, kCardHeight}, {0, kCardRaise});
 
-    AddText(Child("winnerTitle", card, {0.5f, 1}, {800, 120}, {0, -85}), "", 96, kLight);
+    AddText(Child("winnerTitle", card, {0.5f, 1}, {800, 120}, {0, -75}), "", 96, kLight);
 
     // the balance, its coin icon first (it pulses as coins land)
-    engine::RectTransform* bar = Child("CoinBar", card, {0.5f, 1}, {560, 100}, {0, -540});
+    engine::RectTransform* bar = Child("CoinBar", card, {0.5f, 1}, {560, 100}, {0, -495});
     AddImage(bar, Plate(Color(0.07f, 0.08f, 0.12f, 1), {560, 100}, "", Color::clear()));
     engine::RectTransform* icon = Child("iconCoin", bar, {0, 0.5f}, {84, 84}, {70, 0});
     AddImage(icon, CoinPicture(90));
@@ -135,7 +136,7 @@ engine::GameObject* BuildGameOver() {
     engine::RectTransform* boards[2];
     CoinReward* piles[2];
     for (int b = 0; b < 2; ++b) {
-        boards[b] = Child(b == 0 ? "2pBoard" : "4pBoard", card, {0.5f, 1}, {800, 320}, {0, -330});
+        boards[b] = Child(b == 0 ? "2pBoard" : "4pBoard", card, {0.5f, 1}, {800, 320}, {0, -305});
         if (b == 0) {
             Seat(boards[b], 0, {300, 200}, -190);
             Seat(boards[b], 1, {300, 200}, 190);
@@ -145,19 +146,17 @@ engine::GameObject* BuildGameOver() {
         piles[b] = CoinPile(boards[b], icon->gameObject(), coin);
     }
 
-    AddText(Child("RewardCaption", card, {0.5f, 1}, {300, 90}, {-150, -650}), "REWARD", 56, kLight);
-    engine::Text* reward = AddText(Child("txtRewardCoin", card, {0.5f, 1}, {300, 90}, {150, -650}), "+15", 72, kGold);
+    AddText(Child("RewardCaption", card, {0.5f, 1}, {300, 90}, {-150, -600}), "REWARD", 56, kLight);
+    engine::Text* reward = AddText(Child("txtRewardCoin", card, {0.5f, 1}, {300, 90}, {150, -600}), "+15", 72, kGold);
 
-    engine::Button* video = PlateButton("VideoButton", card, {0.5f, 1}, {600, 120}, {0, -780}, kGreen, "WATCH VIDEO  x3");
-    // replay, home and the win totals end left of the next-game panel's place at the right edge
-    // (on a tall phone the canvas is narrower than the reference, and the panel comes closer)
-    engine::Button* replay = PlateButton("ReplayButton", card, {0.5f, 1}, {240, 120}, {-kBottomRowShift - 130, -920}, kButton, "REPLAY");
-    engine::Button* home = PlateButton("HomeButton", card, {0.5f, 1}, {240, 120}, {-kBottomRowShift + 130, -920}, kGrey, "HOME");
+    engine::Button* video = PlateButton("VideoButton", card, {0.5f, 1}, {600, 110}, {0, -715}, kGreen, "WATCH VIDEO  x3");
+    engine::Button* replay = PlateButton("ReplayButton", card, {0.5f, 1}, {240, 110}, {-130, -835}, kButton, "REPLAY");
+    engine::Button* home = PlateButton("HomeButton", card, {0.5f, 1}, {240, 110}, {130, -835}, kGrey, "HOME");
     auto* reload = replay->gameObject()->AddComponent<SceneReloadButton>();
     reload->showInterstitalAd = true;
     home->gameObject()->AddComponent<GoHomeButton>()->showInterstitial = true;
 
-    engine::RectTransform* scores = Child("PublicScoreboard", card, {0.5f, 1}, {600, 80}, {-kBottomRowShift, -1050});
+    engine::RectTransform* scores = Child("PublicScoreboard", card, {0.5f, 1}, {600, 80}, {0, -945});
     for (int s = 0; s < 2; ++s) {
         engine::RectTransform* side = Child(s == 0 ? "Blues" : "Reds", scores, {0.5f, 0.5f}, {240, 76}, {s == 0 ? -130.f : 130.f, 0});
         AddImage(side, Plate(Theme::GetColor(static_cast<Player>(s)), {240, 76}));
@@ -165,7 +164,7 @@ engine::GameObject* BuildGameOver() {
     }
     scores->gameObject()->AddComponent<PublicScoreboard>();
 
-    engine::RectTransform* notice = Child("unavailableAds", card, {0.5f, 1}, {760, 100}, {0, -650});
+    engine::RectTransform* notice = Child("unavailableAds", card, {0.5f, 1}, {760, 100}, {0, -600});
     AddImage(notice, Plate(kWarn, {760, 100}, "NO VIDEO AVAILABLE NOW", Color::clear()));
 
     SelectRandomGame* next = DialogBuild::AddNextGamePanel(root->transform(), true);
@@ -248,18 +247,20 @@ engine::GameObject* BuildTournamentExitConfirm() {
 namespace DialogBuild {
 
 SelectRandomGame* AddNextGamePanel(engine::Transform* canvas, bool onDialog) {
-    const Vector2 size{250, 250};
+    // on the dialog it is smaller, so the card above it keeps its room
+    const Vector2 size = onDialog ? Vector2{220, 220} : Vector2{250, 250};
     const Vector2 start = onDialog ? Vector2{SelectRandomGame::kEndOutX, SelectRandomGame::kEndY}
                                    : Vector2{SelectRandomGame::kPlayOutX, SelectRandomGame::kPlayY};
     engine::RectTransform* rt = Child("SelectRandomGame", canvas, {1, 0.5f}, size, start);
-    // on the dialog it stands on its place (bottom edge), so it stays above the medium rectangle
-    if (onDialog) rt->SetPivot({0.5f, 0});
+    // on the dialog it stands 40 units under its place, just above the medium rectangle
+    if (onDialog) rt->SetPivot({0.5f, 40 / size.y});
     engine::RectTransform* face = Stretch("Button", rt);
     AddImage(face, Plate(kCard, size, "", kGold));
-    engine::RectTransform* iconRect = Child("Icon", face, {0.5f, 0.5f}, {190, 150}, {0, 20});
+    const float k = size.x / 250;
+    engine::RectTransform* iconRect = Child("Icon", face, {0.5f, 0.5f}, {190 * k, 150 * k}, {0, 20 * k});
     auto* icon = AddImage(iconRect, nullptr);
     icon->preserveAspect = true;
-    AddText(Child("Label", face, {0.5f, 0}, {240, 60}, {0, 36}), "NEXT GAME", 32, kGold);
+    AddText(Child("Label", face, {0.5f, 0}, {240 * k, 60 * k}, {0, 36 * k}), "NEXT GAME", static_cast<int>(32 * k), kGold);
     auto* panel = rt->gameObject()->AddComponent<SelectRandomGame>();
     panel->rectTransform = rt;
     panel->imgIcon = icon;

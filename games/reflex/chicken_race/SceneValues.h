@@ -95,6 +95,8 @@ inline constexpr engine::Vector2 kLevelPosition{-130, -60};
 inline constexpr engine::Vector2 kDeviceSize{700, 50};
 inline constexpr engine::Vector2 kDevicePosition{80, 60};
 inline constexpr int kSmallFontSize = 32;
+// the level and device lines stand on the light skies beside the split: dark ink reads there
+inline constexpr engine::Color kSmallTextColor{0.15f, 0.12f, 0.1f, 1};
 inline constexpr engine::Vector2 kMessageSize{1000, 100};
 inline constexpr float kMessageY = 260;  // in each half's sky, clear of the clock at the split
 inline constexpr int kMessageFontSize = 38;

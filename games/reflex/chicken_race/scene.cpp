@@ -266,9 +266,9 @@ void BuildVoiceRace(engine::Scene&) {
     m->chickenManagerTop = red;
     engine::Transform* canvas = race.canvas->transform();
     m->testText = SceneKit::AddText(SceneKit::Rect("Level", canvas, SV::kLevelSize, SV::kLevelPosition, {1, 0.5f}), "0",
-                                    SV::kSmallFontSize, {1, 1, 1, 1});
+                                    SV::kSmallFontSize, SV::kSmallTextColor);
     m->deviceText = SceneKit::AddText(SceneKit::Rect("Device", canvas, SV::kDeviceSize, SV::kDevicePosition, {0.5f, 0.5f}), "",
-                                      SV::kSmallFontSize, {1, 1, 1, 1});
+                                      SV::kSmallFontSize, SV::kSmallTextColor);
     // the message in each half, each the right way up for its seat
     engine::RectTransform* message = SceneKit::Stretch("NoMicrophone", canvas);
     for (float side : {-1.f, 1.f}) {

@@ -62,6 +62,13 @@ inline constexpr engine::Vector2 kButtonSize{460, 200};
 inline constexpr engine::Color kButtonColor{0.9f, 0.3f, 0.2f, 1};
 inline constexpr const char* kButtonLabel = "STRIKE!";
 
+// The turn banners, smaller than elsewhere and from the screen's centre: blue's between the
+// strike button and the pad, red's in the strip above the dial, clear of the scores and of the
+// next-game panel on the right edge on tall phones too.
+inline constexpr float kTurnBannerScale = 0.65f;
+inline constexpr float kBlueTurnY = -455;
+inline constexpr float kRedTurnY = 860;
+
 // The next-game panel on the right edge beside the strike button, below the hammer.
 inline constexpr float kNextGameY = -540;
 

@@ -100,6 +100,15 @@ void BuildStrengthTestScene(engine::Scene&) {
 
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     WidgetScene::AddPlayersTurn(canvas->transform());
+    // the usual places of the turn banners lie under the strike button and over the dial
+    for (const auto& [name, y] : {std::pair{"PlayersTurn/player1Turn", SV::kBlueTurnY}, std::pair{"PlayersTurn/player2Turn", SV::kRedTurnY}}) {
+        auto* banner = dynamic_cast<engine::RectTransform*>(canvas->transform()->Find(name));
+        if (!banner) continue;
+        banner->SetAnchorMin({0.5f, 0.5f});
+        banner->SetAnchorMax({0.5f, 0.5f});
+        banner->SetAnchoredPosition({0, y});
+        banner->SetLocalScale({SV::kTurnBannerScale, SV::kTurnBannerScale, 1});
+    }
 
     engine::GameObject* go = engine::GameObject::Create("StrengTestManager");
     auto* m = go->AddComponent<StrengTestManager>();

@@ -175,6 +175,10 @@ void BuildPenaltyScene(engine::Scene&) {
     WidgetScene::AddShootout(canvas->transform());
     engine::RectTransform* kickerHint = Hint("KickerHint", canvas->transform(), SV::kHintPos, SV::kKickerHintText);
     engine::RectTransform* keeperHint = Hint("KeeperHint", canvas->transform(), SV::kHintPos, SV::kKeeperHintText);
+    // blue kicks first: through the count-down the keeper's hint already faces red at the top
+    // rather than lying over the kicker's, and it is not shown to the computer
+    keeperHint->SetLocalEulerAngles({0, 0, 180});
+    keeperHint->gameObject()->SetActive(GameManager::levelMode != LevelMode::VS_COMPUTER);
 
     Pitch();
     engine::GameObject* lmGo = engine::GameObject::Create("PenaltyLM");

@@ -314,6 +314,47 @@ TEST_F(NextGameTest, TheRectangleAndTheBannerCoverNothingOfTheDialog) {
     driver->SetScreen(540, 960);
 }
 
+// Once it has slid in, the next-game panel sits apart from the card, under it and above the
+// medium rectangle, and everything the card holds stays inside it, on the default window and on
+// phones of the reference's shape and taller.
+TEST_F(NextGameTest, TheDialogPanelAndTheCardSitApart) {
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver->SetScreen(w, h);
+        for (bool four : {false, true}) {
+            SCOPED_TRACE(four ? "four seats" : "two seats");
+            ASSERT_NO_FATAL_FAILURE(Play());
+            GameOverDialog* d = Win(Player::PLAYER_1, 3, 1, 0, 0, four);
+            ASSERT_NE(d, nullptr);
+            driver->StepSeconds(2.5);
+            const auto box = [](engine::Transform* t) { return testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(t)); };
+            engine::Transform* cardTransform = d->transform()->Find("Panel");
+            ASSERT_NE(cardTransform, nullptr);
+            const engine::Rect card = box(cardTransform);
+            const engine::Rect next = box(d->selectRandomGame->transform());
+            const engine::Rect mrec = Orvex::AdCardLayer::MRecRect();
+            EXPECT_FALSE(next.Overlaps(card)) << "panel y " << next.yMin() << ".." << next.yMax() << ", card y " << card.yMin() << ".."
+                                              << card.yMax();
+            EXPECT_FALSE(next.Overlaps(mrec));
+            EXPECT_TRUE(next.xMin() >= 0 && next.xMax() <= static_cast<float>(w)) << "the panel leaves the screen";
+            EXPECT_TRUE(card.yMax() <= static_cast<float>(h) && card.yMin() >= 0) << "the card leaves the screen";
+            std::vector<std::string> names = {"winnerTitle", "CoinBar",    "RewardCaption", "txtRewardCoin", "VideoButton",
+                                              "ReplayButton", "HomeButton", "Blues",         "Reds",          "p1Seat",         "p2Seat"};
+            if (four) names.insert(names.end(), {"p3Seat", "p4Seat"});
+            for (const std::string& name : names) {
+                engine::GameObject* g = engine::GameObject::Find(name);
+                ASSERT_NE(g, nullptr) << name;
+                const engine::Rect b = box(g->transform());
+                EXPECT_TRUE(b.xMin() >= card.xMin() && b.xMax() <= card.xMax() && b.yMin() >= card.yMin() && b.yMax() <= card.yMax())
+                    << name << " reaches out of the card";
+            }
+            engine::Destroy(d->gameObject());
+            driver->Step(1);
+        }
+    }
+    driver->SetScreen(540, 960);
+}
+
 TEST_F(NextGameTest, TheDialogPanelSlidesInAfterAWinAndJumpsInAnOfferedMode) {
     ASSERT_NO_FATAL_FAILURE(Play(LevelMode::TWO_PLAYER));
     GameOverDialog* d = Win(Player::PLAYER_1);

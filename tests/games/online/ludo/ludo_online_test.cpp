@@ -237,9 +237,11 @@ TEST_F(LudoOnlineTest, AHostilePeerChangesNothingAndTheMatchStillEndsInAgreement
     ASSERT_FALSE(room.empty());
     ASSERT_NO_FATAL_FAILURE(LoadRoom(own, peer.login.userId, false));
     ASSERT_EQ(ApiConnector::Instance()->roomId, room);
+    // the peer's readiness reaches the app only once the service has the app in the room
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->room.ownJoinOk; }, 30)) << "the service's acknowledgement of the app's join";
     ASSERT_EQ(peer.Join(room)[0]["status"], "ok");
     peer.Play(room, {{"isReady", true}});
-    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->room.isReadyPlay; }, 5));
+    ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->room.isReadyPlay; }, 30)) << "the peer's readiness relayed to the app";
     ASSERT_NO_FATAL_FAILURE(WaitPlaying());
     ASSERT_EQ(m->color, kGreen);
     // Green three tokens home and one 9 cells before it; Blue all in base

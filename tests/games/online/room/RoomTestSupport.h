@@ -6,10 +6,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <source_location>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/tween/DOTween.h"
+#include "games/online/room/OnlineRoom.h"
 #include "engine/ui/EventSystem.h"
 #include "hub/game/GameManager.h"
 #include "services/online/ApiConnector.h"
@@ -162,30 +165,47 @@ protected:
         engine::Settings::Set("service_login_key", gh::test::OnlineService::kTestLoginKey);
         Profile();
         MultiplayerGames::ApiConnector::Instance();
-        return Pump([] {
+        return static_cast<bool>(Pump([] {
             auto* s = MultiplayerGames::SocketManagerVexa::_instance.get();
             return s && s->socket && s->socket->IsConnected() && MultiplayerGames::ApiConnector::Instance()->userId;
-        });
+        }));
     }
     int OwnId() { return std::stoi(*MultiplayerGames::ApiConnector::Instance()->userId); }
     gh::test::OnlineService::Login OwnLogin() {
         auto* c = MultiplayerGames::ApiConnector::Instance();
         return {*c->accessTokenApi, OwnId()};
     }
-    // Frames at the fixed step, paced to wall time, until `done` holds.
-    bool Pump(const std::function<bool()>& done, double maxSeconds = 10) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    // Frames at the fixed step, paced to wall time, until `done` holds. A miss names the wait by
+    // its line (and `what`, where given), with the wall time and frames it took.
+    ::testing::AssertionResult Pump(const std::function<bool()>& done, double maxSeconds = 10, const std::string& what = "",
+                                    std::source_location where = std::source_location::current()) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto until = start + std::chrono::duration<double>(maxSeconds);
+        int frames = 0;
         while (std::chrono::steady_clock::now() < until) {
-            if (done()) return true;
+            if (done()) return ::testing::AssertionSuccess();
             driver.Step();
+            ++frames;
             std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(driver.frameSeconds * 1000)));
         }
-        return done();
+        if (done()) return ::testing::AssertionSuccess();
+        const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return ::testing::AssertionFailure() << "the wait at " << std::filesystem::path(where.file_name()).filename().string() << ":"
+                                             << where.line() << (what.empty() ? "" : " for " + what) << " did not hold after "
+                                             << waited << " s of wall time (" << frames << " frames)";
     }
     void PumpFor(double seconds) {
         const double until = engine::Time::realtimeSinceStartup + seconds;
-        Pump([until] { return engine::Time::realtimeSinceStartup >= until; }, seconds * 3 + 2);
+        (void)Pump([until] { return engine::Time::realtimeSinceStartup >= until; }, seconds * 3 + 2);
     }
+    // The service has acknowledged the app's own join of its room, so it has the app in the room
+    // and relays to it what the peer sends from now on. A peer that joins or speaks before then
+    // is never heard: its join reaches only those already in the room.
+    ::testing::AssertionResult OwnJoinAcknowledged(const MultiplayerGames::Online::OnlineRoom& room, std::source_location where = std::source_location::current()) {
+        return Pump([&room] { return room.ownJoinOk; }, kJoinWaitSeconds, "the service's acknowledgement of the app's join of \"" + room.roomId + "\"", where);
+    }
+    // A join is one round trip to the local service; the bound is for a machine loaded with builds.
+    static constexpr double kJoinWaitSeconds = 30;
     // The rooms the service has the app's socket in.
     std::vector<std::string> ServiceRoomsOf(int userId) {
         std::vector<std::string> out;

@@ -81,7 +81,8 @@ protected:
         RoomHost* host = MakeHost(std::move(table));
         host->room.Start();
         host->room.OnCountdownEnded();
-        EXPECT_TRUE(Pump([host] { return host->joined > 0; }));
+        EXPECT_TRUE(OwnJoinAcknowledged(host->room));
+        EXPECT_GT(host->joined, 0);
         return host;
     }
     // Matched, and the peer joined, so the app's room is ready.

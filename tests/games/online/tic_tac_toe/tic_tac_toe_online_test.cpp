@@ -411,9 +411,11 @@ protected:
         ASSERT_FALSE(room.empty());
         driver.SetWallClockPacing(true);
         ASSERT_NO_FATAL_FAILURE(LoadOnline(room, false));
-        ASSERT_TRUE(driver.WaitUntilSeconds([&] { return !m->connectSever->activeSelf(); }, 5));
+        // the peer's join reaches the app only once the service has the app in the room
+        ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->room.ownJoinOk && !m->connectSever->activeSelf(); }, 30))
+            << "the service's acknowledgement of the app's join";
         ASSERT_EQ(peer->Join(room)[0]["status"], "ok");
-        ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->room.isReadyPlay; }, 5));
+        ASSERT_TRUE(driver.WaitUntilSeconds([&] { return m->room.isReadyPlay; }, 30)) << "the peer's join relayed to the app";
         ASSERT_TRUE(WaitPlaying());
     }
     json Move(int k) { return json{{"posX", k / 3}, {"posY", k % 3}}; }

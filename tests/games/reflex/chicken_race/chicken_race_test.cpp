@@ -28,6 +28,7 @@
 #include "games/reflex/chicken_race/scene.h"
 #include "games/reflex/common/ChickenObstacles.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/UiBuild.h"
 #include "tests/games/reflex/ReflexScene.h"
 #include "tests/support/Driver.h"
 
@@ -401,6 +402,26 @@ TEST_F(ChickenRaceVoice, TheCountDownAndALevelEqualToTheThresholdAreQuiet) {
     EXPECT_FALSE(VBlue()->isJumping);
     EXPECT_TRUE(VRed()->isJumping || !VRed()->isGrounded);
     EXPECT_EQ(Voice()->testText->text, engine::fmt::Number(VBlue()->GetAverageVolume(), ChickenScreamManager::kLevelFormat));
+}
+
+// The level and device lines beside the split read against the sky each stands on (a contrast
+// of at least 4.5 to 1, as for small text).
+TEST_F(ChickenRaceVoice, TheLevelAndDeviceLinesReadAgainstTheirSky) {
+    StartVoice([](double) { return 0.f; }, 0, {});
+    driver->Step(2);
+    const auto luminance = [](engine::Color c) {
+        const auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    for (engine::Text* t : {Voice()->testText.get(), Voice()->deviceText.get()}) {
+        ASSERT_NE(t, nullptr);
+        SCOPED_TRACE(t->gameObject()->name() + " \"" + t->text + "\"");
+        const engine::Rect box = UiBuild::ScreenRect(static_cast<engine::RectTransform*>(t->transform()));
+        // the bottom course's sky lies under the split, the top one's over it
+        const engine::Color sky = box.center().y < engine::Screen::height / 2.0f ? SceneValues::kBottomSky : SceneValues::kTopSky;
+        const float a = luminance(t->color) + 0.05f, b = luminance(sky) + 0.05f;
+        EXPECT_GE(std::max(a, b) / std::min(a, b), 4.5f);
+    }
 }
 
 TEST_F(ChickenRaceVoice, NoSamplesWithinFiveSecondsLogsShowsTheMessageAndTheClockDecides) {

@@ -23,6 +23,8 @@
 #include "games/reflex/strength_test/scene.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/Labels.h"
+#include "hub/widgets/PlayersTurn.h"
+#include "hub/widgets/SelectRandomGame.h"
 #include "hub/widgets/UiBuild.h"
 #include "tests/games/reflex/ReflexScene.h"
 #include "tests/hub/widgets/GameOverCheck.h"
@@ -89,6 +91,38 @@ protected:
     static bool Over() { return GameManager::lastResult().has_value(); }
     std::optional<testsupport::Driver> driver;
 };
+
+// Each side's turn banner lies clear of the strike button, the dial, the pad, the scores, the
+// pause button and the next-game panel at its place in play, and on the screen, on the default
+// window and on phones of the reference's shape and taller.
+TEST_F(StrengthScene, TheTurnBannersLieClearOfTheGameAndItsControls) {
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        for (LevelMode mode : {LevelMode::TWO_PLAYER, LevelMode::VS_COMPUTER}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (mode == LevelMode::VS_COMPUTER ? " computer" : " two"));
+            driver->SetScreen(w, h);
+            Start(mode);
+            const auto box = [](const char* name) {
+                engine::GameObject* g = engine::GameObject::Find(name);
+                EXPECT_NE(g, nullptr) << name;
+                return g ? UiBuild::ScreenRect(static_cast<engine::RectTransform*>(g->transform())) : engine::Rect();
+            };
+            // the in-play next-game panel where it rests when shown
+            auto* next = static_cast<engine::RectTransform*>(engine::GameObject::Find("SelectRandomGame")->transform());
+            next->SetAnchoredPosition({SelectRandomGame::kPlayInX, SceneValues::kNextGameY});
+            ASSERT_NE(UIPlayersTurn::instance.get(), nullptr);
+            const UIPlayersTurn& turns = *UIPlayersTurn::instance;
+            for (const auto& [banner, image] : {std::pair{"blue's banner", turns.player1Turn.get()}, std::pair{"red's banner", turns.player2Turn.get()}}) {
+                ASSERT_NE(image, nullptr) << banner;
+                const engine::Rect b = UiBuild::ScreenRect(static_cast<engine::RectTransform*>(image->transform()));
+                EXPECT_TRUE(b.xMin() >= 0 && b.yMin() >= 0 && b.xMax() <= static_cast<float>(w) && b.yMax() <= static_cast<float>(h))
+                    << banner << " leaves the screen";
+                for (const char* other : {"BtnDapBua", "Dial", "Pad", "player1Score", "player2Score", "PauseButton", "SelectRandomGame"})
+                    EXPECT_FALSE(b.Overlaps(box(other))) << banner << " lies over " << other;
+            }
+        }
+    }
+    driver->SetScreen(540, 960);
+}
 
 // Two people: presses during the count-down do nothing; six strikes alternate from red, the
 // strike counting for whoever's turn it is whoever presses; a weaker strike leaves the best;

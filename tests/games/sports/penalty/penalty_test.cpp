@@ -21,6 +21,7 @@
 #include "games/sports/penalty/scene.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/Labels.h"
+#include "hub/widgets/UiBuild.h"
 #include "tests/games/sports/SceneTestSupport.h"
 #include "tests/support/Driver.h"
 
@@ -252,6 +253,43 @@ TEST_F(PenaltyScene, RedsBlockTurnsTheViewAndTheHintsAndItsFingersAreAtTheTop) {
     EXPECT_FALSE(KickingBall()->allowingMoving);
     EXPECT_GT(KickingBall()->rigidbody2D->velocity().y, 10) << "a middle kick at the goal";
     EXPECT_EQ(KeeperState(), GoalKeeperController::kLeft) << "the screen's right is the turned view's left";
+}
+
+// The kicker's and the keeper's hints never lie over each other: not in the count-down, nor in
+// either side's block; against the computer its hint never shows.
+TEST_F(PenaltyScene, TheTwoHintsNeverShareAPlace) {
+    const auto apart = [](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(LM()->instructorKicker->gameObject()->activeSelf());
+        ASSERT_TRUE(LM()->instructorKeeper->gameObject()->activeSelf());
+        const auto box = [](const char* name) {
+            engine::GameObject* g = engine::GameObject::Find(name);
+            EXPECT_NE(g, nullptr) << name;
+            return g ? UiBuild::ScreenRect(static_cast<engine::RectTransform*>(g->transform())) : engine::Rect();
+        };
+        const engine::Rect a = box("KickerHintLabel"), b = box("KeeperHintLabel");
+        EXPECT_FALSE(a.Overlaps(b)) << "the kicker's at y " << a.yMin() << ".." << a.yMax() << ", the keeper's at y " << b.yMin() << ".."
+                                    << b.yMax();
+    };
+    Start(LevelMode::TWO_PLAYER);
+    driver->Step(3);
+    ASSERT_NO_FATAL_FAILURE(apart("in the count-down"));
+    WaitReady();
+    ASSERT_NO_FATAL_FAILURE(apart("blue's block"));
+    for (int kick = 1; kick <= 5; ++kick) {
+        WaitReady();
+        PlayKick(Kick::Left, Kick::Left);
+    }
+    WaitReady();
+    ASSERT_TRUE(RedKicks());
+    ASSERT_NO_FATAL_FAILURE(apart("red's block"));
+
+    Start(LevelMode::VS_COMPUTER);
+    driver->Step(3);
+    EXPECT_FALSE(LM()->instructorKeeper->gameObject()->activeSelf()) << "in the count-down";
+    WaitReady();
+    EXPECT_FALSE(LM()->instructorKeeper->gameObject()->activeSelf()) << "in blue's block";
+    EXPECT_TRUE(LM()->instructorKicker->gameObject()->activeSelf());
 }
 
 TEST_F(PenaltyScene, AReplaysKickReachesOnlyItsOwnKeeper) {

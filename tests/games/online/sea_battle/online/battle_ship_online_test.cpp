@@ -72,8 +72,9 @@ protected:
         ASSERT_FALSE(room.empty());
         ApiConnector::Instance()->roomId = room;
         ASSERT_NO_FATAL_FAILURE(Load());
+        ASSERT_TRUE(OwnJoinAcknowledged(m->room));
         EXPECT_EQ(peer->Join(room)[0]["status"], "ok");
-        ASSERT_TRUE(Pump([this] { return m->room.isReadyPlay && m->room.ownJoinOk; }));
+        ASSERT_TRUE(Pump([this] { return m->room.isReadyPlay; }, kJoinWaitSeconds, "the peer's join relayed to the app"));
     }
     bool Started() { return driver.WaitUntil([] { return GameManager::IsPlaying(); }, 400); }
     // The peer has saved; its fleet follows once the app's own readiness came.
