@@ -24,6 +24,9 @@ bool BoardController::IsMachineControlled() { return GameManager::levelMode == L
 
 void BoardController::Start() {
     Instances = this;
+    // the empty grid shows through the count-down; its rules, and the side that drops first, are
+    // drawn at its end
+    BuildGrid();
     engine::Ref<BoardController> self(this);
     UICountDown::StartCountdown([self] {
         if (!self) return;
@@ -35,12 +38,22 @@ void BoardController::Start() {
 
 void BoardController::CreateField() {
     isLoading = true;
+    // the grid already shown is kept while it is empty and of the size asked for
+    if (!gameObjectField || gridRows_ != numRows || gridColumns_ != numColumns ||
+        gameObjectField->transform()->childCount() != numRows * numColumns)
+        BuildGrid();
+    field.emplace(numRows, numColumns, numPiecesToWin, allowDiagonally);
+    isLoading = false;
+    gameOver = false;
+}
+
+void BoardController::BuildGrid() {
     while (engine::GameObject* old = engine::GameObject::Find("Field")) engine::DestroyImmediate(old);
     engine::GameObject* holder = engine::GameObject::Create("Field");
     holder->transform()->SetPosition({0, 0, 0});
     gameObjectField = holder;
-
-    field.emplace(numRows, numColumns, numPiecesToWin, allowDiagonally);
+    gridRows_ = numRows;
+    gridColumns_ = numColumns;
 
     for (int c = 0; c < numColumns; ++c) {
         for (int r = 0; r < numRows; ++r) {
@@ -49,8 +62,6 @@ void BoardController::CreateField() {
         }
     }
 
-    isLoading = false;
-    gameOver = false;
     if (engine::Camera* main = engine::Camera::main()) {
         engine::Vector3 p = main->transform()->position();
         main->transform()->SetPosition({(numColumns - 1) * 0.5f, -(numRows - 1) * 0.5f, p.z});

@@ -1,6 +1,6 @@
 #pragma once
-// The column-drop scene's level manager, on the object "GameController": builds the grid after
-// the count-down, moves the hovering piece with the pointer, animates drops, finds the winning
+// The column-drop scene's level manager, on the object "GameController": shows the empty grid
+// through the count-down, moves the hovering piece with the pointer, animates drops, finds the winning
 // line with physics rays on the pieces' layers, draws it and reports the result to the hub.
 // Blue is a person; Red is a second person or, against the computer, the tree search.
 #include <optional>
@@ -56,7 +56,8 @@ public:
     // The computer plays Red in the mode against the computer.
     static bool IsMachineControlled();
 
-    // A new empty grid under a new "Field", the camera centred on it.
+    // An empty grid of the size asked for under "Field" (the one shown through the count-down
+    // while it fits), new rules, the camera centred on it.
     void CreateField();
     // The hovering piece of the side to drop; against the computer, Red's column is searched
     // here (the main thread waits for the search).
@@ -71,6 +72,8 @@ public:
     void Update() override;
 
 private:
+    // New empty cells under a new "Field", the camera centred on them.
+    void BuildGrid();
     void PersonsControl();
     // Rise, return and settle of a landed piece; clears isDropping at the end.
     engine::Routine Settle(engine::Ref<engine::GameObject> piece);
@@ -84,6 +87,7 @@ private:
     // Where the person aims: the pointer's world x once it has moved or pressed since the game
     // began to play, the middle column before (a tap during the count-down does not aim).
     float AimWorldX();
+    int gridRows_ = 0, gridColumns_ = 0;  // of the cells under "Field"
     std::optional<engine::Vector3> pointerAtPlay_;
     bool pointerAims_ = false;
 };

@@ -84,8 +84,10 @@ inline constexpr float kDieDrag = 0.1f;
 // the point it looks at.
 inline constexpr float kCameraTilt = 75;
 inline constexpr engine::Vector3 kCameraBoom{0, 17, -4.555f};
-// The placement view: the camera 18 up over the player's grid, the computer's beyond it.
-inline constexpr engine::Vector3 kPlacementPosition{0, 1, 14.445f};
+// The placement view: the camera 29 up behind the player's grid, high enough that both grids and
+// their frames show whole between the placement panel and the home and pause buttons, the
+// computer's beyond the player's (cells about 25 to 30 px on a 540 x 960 screen).
+inline constexpr engine::Vector3 kPlacementPosition{0, 12, 13.5f};
 inline constexpr engine::Vector3 kPlacementRotation{0, 180, 0};
 // In battle the rig's foot stays by the computer's grid, the one the player aims at, so it fills
 // the screen's width whichever way the camera looks (cells about 44 px on a 540 x 960 screen,

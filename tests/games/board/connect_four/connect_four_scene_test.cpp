@@ -466,17 +466,57 @@ TEST_F(ConnectFourScene, EitherSideMayStart) {
     EXPECT_EQ(starters.size(), 2u);
 }
 
-TEST_F(ConnectFourScene, NothingHappensBeforeTheCountDownEnds) {
-    GameManager::ChangeLevelMode(LevelMode::TWO_PLAYER);
-    ASSERT_TRUE(driver->LoadScene(kSceneName));
-    ASSERT_NE(Board(), nullptr);
-    EXPECT_TRUE(Board()->isLoading);
-    driver->Tap(driver->WorldToScreen({3, -2, 0}));
-    EXPECT_FALSE(Board()->field.has_value());
-    EXPECT_FALSE(Board()->gameObjectTurn);
-    EXPECT_EQ(GameManager::levelState(), LevelState::INITIAL);
-    ASSERT_TRUE(driver->WaitUntil([] { return !Board()->isLoading; }, 300));
-    EXPECT_EQ(GameManager::levelState(), LevelState::PLAYING);
+// Through the count-down the empty grid shows, as the other board games show theirs, and taps and
+// clicks on its columns drop nothing; play starts on that same empty grid.
+TEST_F(ConnectFourScene, NothingHappensBeforeTheCountDownEndsButTheEmptyGridShows) {
+    for (LevelMode mode : {LevelMode::TWO_PLAYER, LevelMode::VS_COMPUTER}) {
+        SCOPED_TRACE(mode == LevelMode::TWO_PLAYER ? "two" : "computer");
+        Boot(1);
+        GameManager::ChangeLevelMode(mode);
+        ASSERT_TRUE(driver->LoadScene(kSceneName));
+        ASSERT_NE(Board(), nullptr);
+        driver->Step(2);
+        ASSERT_EQ(GameManager::levelState(), LevelState::INITIAL);
+        EXPECT_TRUE(Board()->isLoading);
+        EXPECT_FALSE(Board()->field.has_value()) << "the rules and the first side wait for the end";
+        ASSERT_TRUE(Board()->gameObjectField);
+        const BoardController* b = Board();
+
+        // each square and its slot is drawn, inside the screen
+        const auto drawn = b->gameObjectField->GetComponentsInChildren<engine::SpriteRenderer>();
+        EXPECT_EQ(drawn.size(), static_cast<size_t>(2 * b->numRows * b->numColumns));
+        for (const engine::SpriteRenderer* r : drawn) {
+            EXPECT_TRUE(r->enabled() && r->gameObject()->activeInHierarchy()) << r->gameObject()->name();
+            EXPECT_TRUE(testsupport::InsideScreen(r));
+        }
+        // and the picture shows the grid, not the bare background, where the grid lies
+        const float m = SceneValues::kBoardMargin;
+        const testsupport::ScreenRect grid =
+            testsupport::ScreenPicture::RectOfWorld({-m, -(b->numRows - 1) - m, 0}, {(b->numColumns - 1) + m, m, 0});
+        const engine::Color32 background(engine::Camera::main()->backgroundColor);
+        EXPECT_GT(testsupport::ScreenPicture::Take().ShareUnlike(background, grid, 40), 0.9);
+
+        const int children = b->gameObjectField->transform()->childCount();
+        const engine::Ref<engine::GameObject> shown = b->gameObjectField;
+        for (int column : {0, 3, 6}) {
+            Press(column, Pointer::Touch);
+            Press(column, Pointer::Mouse);
+        }
+        driver->Step(2);
+        ASSERT_EQ(GameManager::levelState(), LevelState::INITIAL) << "the count-down is still on";
+        EXPECT_FALSE(Board()->field.has_value());
+        EXPECT_FALSE(Board()->gameObjectTurn);
+        EXPECT_FALSE(Board()->isDropping);
+        EXPECT_EQ(Board()->gameObjectField->transform()->childCount(), children);
+
+        ASSERT_TRUE(driver->WaitUntil([] { return !Board()->isLoading; }, 300));
+        EXPECT_EQ(GameManager::levelState(), LevelState::PLAYING);
+        ASSERT_TRUE(Board()->field.has_value());
+        EXPECT_EQ(Board()->field->piecesNumber, 0);
+        EXPECT_EQ(Board()->gameObjectField, shown) << "play starts on the grid shown";
+        EXPECT_EQ(Board()->gameObjectField->transform()->childCount(), children);
+        EXPECT_TRUE(GameManager::declarations().empty());
+    }
 }
 
 TEST_F(ConnectFourScene, NoDropWhileTheGameIsNotPlaying) {

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
+#include "hub/widgets/PlayingCanvas.h"
+#include "hub/widgets/SelectRandomGame.h"
 #include "tests/games/board/dice_sea_battle/DiceSeaBattleFixture.h"
 #include "tests/support/BannerStrip.h"
 
@@ -539,6 +541,57 @@ TEST_F(DiceSeaBattleTurnTest, TheBottomButtonsAndHintsClearTheBannerStrip) {
     }
 }
 
+
+// While the ships are placed, every cell of both grids and their frames shows whole on the screen,
+// clear of the home and pause buttons, the next-game panel where it rests, the placement buttons
+// and hint and the banner strip, in either mode, on the window's shape, the reference screen and
+// a tall phone.
+TEST_F(DiceSeaBattleTurnTest, BothGridsShowWholeAndClearOfTheButtonsWhileShipsArePlaced) {
+    using MultiplayerGames::LevelMode;
+    const std::pair<int, int> screens[] = {{540, 960}, {1080, 1920}, {1080, 2340}};
+    for (LevelMode mode : {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER})
+        for (auto [w, h] : screens) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (mode == LevelMode::VS_COMPUTER ? " computer" : " two"));
+            MultiplayerGames::GameManager::Reset();
+            MultiplayerGames::GameManager::ChangeLevelMode(mode);
+            driver.SetScreen(w, h);
+            ASSERT_TRUE(driver.LoadScene(SV::kSceneName));
+            ASSERT_NO_FATAL_FAILURE(Bind());
+            driver.Step(1);
+            ASSERT_TRUE(gm->preparePanel->activeSelf());
+
+            auto* canvas = engine::FindObjectOfType<MultiplayerGames::PlayingCanvas>();
+            ASSERT_TRUE(canvas && canvas->selectRandomGame);
+            auto* panel = canvas->selectRandomGame->GetComponent<MultiplayerGames::SelectRandomGame>();
+            ASSERT_TRUE(panel && panel->rectTransform);
+            panel->rectTransform->SetAnchoredPosition({panel->playInX, panel->playY});  // where it rests while shown
+
+            std::vector<std::pair<std::string, engine::Rect>> buttons;
+            for (const char* name : {"HomeButton", "PauseButton", "RandomButton", "RotateButton", "TurnAllButton", "StartButton", "Hint"}) {
+                engine::GameObject* go = engine::GameObject::Find(name);
+                ASSERT_NE(go, nullptr) << name;
+                buttons.emplace_back(name, testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(go->transform())));
+            }
+            buttons.emplace_back("the next-game panel", testsupport::ScreenBoxOf(panel->rectTransform.get()));
+            buttons.emplace_back("the banner strip", Orvex::AdCardLayer::BannerRect());
+
+            for (const char* grid : {"PlayerNodes", "EnemyNodes"}) {
+                for (const std::string& part : {std::string(grid), std::string(grid) + "Walls"}) {
+                    engine::GameObject* holder = engine::GameObject::Find(part);
+                    ASSERT_NE(holder, nullptr) << part;
+                    const auto drawn = holder->GetComponentsInChildren<engine::Renderer>();
+                    ASSERT_FALSE(drawn.empty()) << part;
+                    for (const engine::Renderer* r : drawn) {
+                        const std::string what = part + "/" + r->gameObject()->name();
+                        const engine::Rect box = testsupport::ScreenBoxOf(r);
+                        EXPECT_TRUE(testsupport::InsideScreen(what, box));
+                        for (const auto& [name, over] : buttons)
+                            EXPECT_FALSE(box.Overlaps(over)) << what << " lies under " << name;
+                    }
+                }
+            }
+        }
+}
 }  // namespace
 // On phones narrower than 9:16 the placement and battle buttons stay inside the screen.
 TEST_F(DiceSeaBattleTurnTest, TheBoardAndButtonsStayOnNarrowerScreens) {
