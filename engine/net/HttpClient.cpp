@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -53,9 +54,74 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b));
 }
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl and its TLS, Kerberos and LDAP chain (about two dozen libraries) are loaded with the
+// first client, not at the program's start: most runs send nothing before the first screen.
+struct CurlLibrary {
+    bool loaded = false;
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    void (*easy_cleanup)(CURL*);
+    const char* (*easy_strerror)(CURLcode);
+    CURLM* (*multi_init)();
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+    CURLMcode (*multi_poll)(CURLM*, curl_waitfd[], unsigned int, int, int*);
+    CURLMcode (*multi_wakeup)(CURLM*);
+    CURLMcode (*multi_cleanup)(CURLM*);
+    curl_mime* (*mime_init)(CURL*);
+    curl_mimepart* (*mime_addpart)(curl_mime*);
+    CURLcode (*mime_name)(curl_mimepart*, const char*);
+    CURLcode (*mime_data)(curl_mimepart*, const char*, size_t);
+    CURLcode (*mime_filename)(curl_mimepart*, const char*);
+    CURLcode (*mime_type)(curl_mimepart*, const char*);
+    void (*mime_free)(curl_mime*);
+    curl_slist* (*slist_append)(curl_slist*, const char*);
+    void (*slist_free_all)(curl_slist*);
+};
+
+template <typename F>
+bool Bind(void* lib, const char* name, F& out) {
+    out = reinterpret_cast<F>(::dlsym(lib, name));
+    return out != nullptr;
+}
+
+// Loaded and set up once, on the first client; a library that is missing or lacks a function is
+// logged, and every transfer then fails to start.
+const CurlLibrary& Curl() {
+    static const CurlLibrary curl = [] {
+        CurlLibrary c{};
+        void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* why = ::dlerror();
+            Log::Error(std::string("HttpClient: cannot load libcurl: ") + (why ? why : "unknown error"));
+            return c;
+        }
+        const bool ok = Bind(lib, "curl_global_init", c.global_init) && Bind(lib, "curl_easy_init", c.easy_init) &&
+                        Bind(lib, "curl_easy_setopt", c.easy_setopt) && Bind(lib, "curl_easy_getinfo", c.easy_getinfo) &&
+                        Bind(lib, "curl_easy_cleanup", c.easy_cleanup) && Bind(lib, "curl_easy_strerror", c.easy_strerror) &&
+                        Bind(lib, "curl_multi_init", c.multi_init) && Bind(lib, "curl_multi_add_handle", c.multi_add_handle) &&
+                        Bind(lib, "curl_multi_remove_handle", c.multi_remove_handle) &&
+                        Bind(lib, "curl_multi_perform", c.multi_perform) && Bind(lib, "curl_multi_info_read", c.multi_info_read) &&
+                        Bind(lib, "curl_multi_poll", c.multi_poll) && Bind(lib, "curl_multi_wakeup", c.multi_wakeup) &&
+                        Bind(lib, "curl_multi_cleanup", c.multi_cleanup) && Bind(lib, "curl_mime_init", c.mime_init) &&
+                        Bind(lib, "curl_mime_addpart", c.mime_addpart) && Bind(lib, "curl_mime_name", c.mime_name) &&
+                        Bind(lib, "curl_mime_data", c.mime_data) && Bind(lib, "curl_mime_filename", c.mime_filename) &&
+                        Bind(lib, "curl_mime_type", c.mime_type) && Bind(lib, "curl_mime_free", c.mime_free) &&
+                        Bind(lib, "curl_slist_append", c.slist_append) && Bind(lib, "curl_slist_free_all", c.slist_free_all);
+        if (!ok) {
+            Log::Error("HttpClient: the libcurl found lacks a function it needs");
+            return c;
+        }
+        // never unloaded: its global state lives until the process ends
+        c.loaded = c.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (!c.loaded) Log::Error("HttpClient: libcurl failed to set itself up");
+        return c;
+    }();
+    return curl;
 }
 
 // `clientAlive` turns false when the client goes: results it had posted are dropped too.
@@ -176,10 +242,9 @@ struct HttpClient::Worker {
     };
 
     explicit Worker(HttpClientConfig cfg) : config(std::move(cfg)) {
-        GlobalInit();
-        multi = curl_multi_init();
+        if (curl.loaded) multi = curl.multi_init();
         timeout.store(config.timeoutSeconds);
-        thread = std::thread([this] { Run(); });
+        if (multi) thread = std::thread([this] { Run(); });
     }
 
     ~Worker() {
@@ -188,20 +253,27 @@ struct HttpClient::Worker {
             std::lock_guard lock(mutex);
             stopping = true;
         }
-        curl_multi_wakeup(multi);
+        if (multi) curl.multi_wakeup(multi);
         if (thread.joinable()) thread.join();
         for (auto& t : active) Release(*t, true);
         active.clear();
-        curl_multi_cleanup(multi);
+        if (multi) curl.multi_cleanup(multi);
     }
 
     void Submit(std::unique_ptr<Transfer> transfer) {
+        if (!multi) {
+            HttpResponse resp;
+            resp.result = HttpResult::ConnectionError;
+            resp.error = "Could not start the transfer: no HTTP library";
+            Deliver(transfer->state, std::move(resp), alive);
+            return;
+        }
         {
             std::lock_guard lock(mutex);
             pending.push_back(std::move(transfer));
             ++inFlight;
         }
-        curl_multi_wakeup(multi);
+        if (multi) curl.multi_wakeup(multi);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -243,42 +315,42 @@ struct HttpClient::Worker {
     }
 
     bool Start(Transfer& t) {
-        CURL* e = curl_easy_init();
+        CURL* e = curl.easy_init();
         if (!e) return false;
         t.easy = e;
         const auto& r = t.request;
-        curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-        curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!config.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, config.caFile.c_str());
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Worker::OnBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Worker::OnHeader);
-        curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+        curl.easy_setopt(e, CURLOPT_PRIVATE, &t);
+        curl.easy_setopt(e, CURLOPT_URL, r.url.c_str());
+        curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!config.caFile.empty()) curl.easy_setopt(e, CURLOPT_CAINFO, config.caFile.c_str());
+        curl.easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+        curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, &Worker::OnBody);
+        curl.easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl.easy_setopt(e, CURLOPT_HEADERFUNCTION, &Worker::OnHeader);
+        curl.easy_setopt(e, CURLOPT_HEADERDATA, &t);
 
         const double total = r.timeoutSeconds.value_or(timeout.load());
-        if (total > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(total * 1000.0));
+        if (total > 0) curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(total * 1000.0));
         double connect = config.connectTimeoutSeconds;
         if (total > 0 && (connect <= 0 || connect > total)) connect = total;
-        if (connect > 0) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect * 1000.0));
+        if (connect > 0) curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect * 1000.0));
 
         const std::string method = Upper(r.method.empty() ? std::string("GET") : r.method);
         bool hasBody = false;
         if (r.form) {
-            t.mime = curl_mime_init(e);
+            t.mime = curl.mime_init(e);
             for (const auto& p : r.form->parts) {
-                curl_mimepart* part = curl_mime_addpart(t.mime);
-                curl_mime_name(part, p.name.c_str());
-                curl_mime_data(part, p.data.data(), p.data.size());
-                if (p.fileName) curl_mime_filename(part, p.fileName->c_str());
-                if (p.contentType) curl_mime_type(part, p.contentType->c_str());
+                curl_mimepart* part = curl.mime_addpart(t.mime);
+                curl.mime_name(part, p.name.c_str());
+                curl.mime_data(part, p.data.data(), p.data.size());
+                if (p.fileName) curl.mime_filename(part, p.fileName->c_str());
+                if (p.contentType) curl.mime_type(part, p.contentType->c_str());
             }
-            curl_easy_setopt(e, CURLOPT_MIMEPOST, t.mime);
-            if (method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
+            curl.easy_setopt(e, CURLOPT_MIMEPOST, t.mime);
+            if (method != "POST") curl.easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
         } else {
             if (r.binaryBody) {
                 t.uploadData.assign(r.binaryBody->begin(), r.binaryBody->end());
@@ -288,14 +360,14 @@ struct HttpClient::Worker {
                 hasBody = true;
             }
             if (method == "GET" && !hasBody) {
-                curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+                curl.easy_setopt(e, CURLOPT_HTTPGET, 1L);
             } else if (method == "HEAD") {
-                curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+                curl.easy_setopt(e, CURLOPT_NOBODY, 1L);
             } else {
                 // POST fields carry any method's body; the method itself is set as given.
-                curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.uploadData.size()));
-                curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.uploadData.data());
-                if (method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
+                curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.uploadData.size()));
+                curl.easy_setopt(e, CURLOPT_POSTFIELDS, t.uploadData.data());
+                if (method != "POST") curl.easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
             }
         }
 
@@ -306,30 +378,30 @@ struct HttpClient::Worker {
                 haveContentType = true;
             }
             std::string line = h.value->empty() ? h.name + ";" : h.name + ": " + *h.value;
-            t.headerList = curl_slist_append(t.headerList, line.c_str());
+            t.headerList = curl.slist_append(t.headerList, line.c_str());
         }
         // curl would otherwise add a form-encoded type to every body, and Expect for large ones.
-        if (!r.form && !haveContentType) t.headerList = curl_slist_append(t.headerList, "Content-Type:");
-        t.headerList = curl_slist_append(t.headerList, "Expect:");
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+        if (!r.form && !haveContentType) t.headerList = curl.slist_append(t.headerList, "Content-Type:");
+        t.headerList = curl.slist_append(t.headerList, "Expect:");
+        curl.easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
 
-        return curl_multi_add_handle(multi, e) == CURLM_OK;
+        return curl.multi_add_handle(multi, e) == CURLM_OK;
     }
 
     void Release(Transfer& t, bool removeFromMulti) {
         if (t.easy) {
-            if (removeFromMulti) curl_multi_remove_handle(multi, t.easy);
-            curl_easy_cleanup(t.easy);
+            if (removeFromMulti) curl.multi_remove_handle(multi, t.easy);
+            curl.easy_cleanup(t.easy);
             t.easy = nullptr;
         }
-        if (t.mime) curl_mime_free(t.mime), t.mime = nullptr;
-        if (t.headerList) curl_slist_free_all(t.headerList), t.headerList = nullptr;
+        if (t.mime) curl.mime_free(t.mime), t.mime = nullptr;
+        if (t.headerList) curl.slist_free_all(t.headerList), t.headerList = nullptr;
     }
 
     void Finish(Transfer& t, CURLcode code) {
         HttpResponse& resp = t.response;
         long status = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         resp.status = status;
         if (code == CURLE_OK) {
             if (status >= 400) {
@@ -352,7 +424,7 @@ struct HttpClient::Worker {
             resp.timedOut = true;
         } else {
             resp.result = HttpResult::ConnectionError;
-            resp.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(code));
+            resp.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl.easy_strerror(code));
         }
         Deliver(t.state, std::move(resp), alive);
     }
@@ -383,13 +455,13 @@ struct HttpClient::Worker {
             }
 
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl.multi_perform(multi, &running);
 
             int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            while (CURLMsg* msg = curl.multi_info_read(multi, &queued)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 Transfer* t = nullptr;
-                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+                curl.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
                 const CURLcode code = msg->data.result;
                 auto it = std::find_if(active.begin(), active.end(), [&](auto& p) { return p.get() == t; });
                 if (it == active.end()) continue;
@@ -410,10 +482,11 @@ struct HttpClient::Worker {
                 }
             }
 
-            curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+            curl.multi_poll(multi, nullptr, 0, 50, nullptr);
         }
     }
 
+    const CurlLibrary& curl = Curl();
     HttpClientConfig config;
     std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
     std::atomic<double> timeout{15.0};

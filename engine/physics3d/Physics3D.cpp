@@ -170,7 +170,27 @@ public:
         btSequentialImpulseConstraintSolver solver;
         SweepingWorld world{&dispatcher, &broadphase, &solver, &config};
     };
-    std::unique_ptr<Sim> sim;
+    // Built on first use, so that a program which puts nothing in the world (the home screen)
+    // never builds one.
+    class LazySim {
+    public:
+        explicit LazySim(Physics3DWorld* owner) : owner_(owner) {}
+        Sim* operator->() {
+            if (!sim_) Build();
+            return sim_.get();
+        }
+        bool built() const { return sim_ != nullptr; }
+        void Build() {
+            sim_ = std::make_unique<Sim>();
+            sim_->world.getPairCache()->setOverlapFilterCallback(owner_);
+            sim_->world.setGravity({0, 0, 0});
+        }
+
+    private:
+        Physics3DWorld* owner_;
+        std::unique_ptr<Sim> sim_;
+    };
+    LazySim sim{this};
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     unsigned long long epoch = 1;
@@ -225,17 +245,12 @@ public:
     bool lastWhole = false;  // the last step was one part
     bool installed = false;
 
-    Physics3DWorld() {
-        StartOver();
-        gContactAddedCallback = &MixMaterials;
-    }
+    Physics3DWorld() { gContactAddedCallback = &MixMaterials; }
     // A new Bullet world: its broadphase tree, pair cache and solver shuffle keep the history of
     // what was in it, which would make the same scene play out differently after another one.
     void StartOver() {
         hits.clear();
-        sim = std::make_unique<Sim>();
-        sim->world.getPairCache()->setOverlapFilterCallback(this);
-        sim->world.setGravity({0, 0, 0});
+        sim.Build();
     }
     // called as the last body or collider leaves
     void StartOverIfEmpty() {
@@ -683,6 +698,8 @@ public:
         gContactStartedCallback = before;
     }
     void Step(float dt) {
+        // nothing was ever in the world: there is nothing to step or to report
+        if (!sim.built() && colliders.empty() && bodies.empty()) return;
         Sync();
         sim->world.movers.clear();
         sim->world.sweeps = false;

@@ -189,13 +189,24 @@ TexturePtr Sprites::Rasterize(const ShapeSpec& s) {
     if (!s.label.empty()) {
         float lum = 0.299f * s.color.r + 0.587f * s.color.g + 0.114f * s.color.b;
         Color ink = lum > 0.55f ? Color(0.1f, 0.1f, 0.1f, 1) : Color::white();
-        int size = static_cast<int>(h * (DecodeUtf8(s.label).size() <= 2 ? 0.55f : 0.32f));
-        // sizes are tried by measuring; only the one chosen is drawn (the smallest when none fits)
-        int chosen = 0;
+        const size_t chars = DecodeUtf8(s.label).size();
+        int size = static_cast<int>(h * (chars <= 2 ? 0.55f : 0.32f));
+        // sizes are tried by measuring; only the one chosen is drawn (the smallest when none fits).
+        // A width grows with the size, give or take a pixel a character for rounding, so a size
+        // whose width, scaled from the first one measured, lies well above the room is passed
+        // over unmeasured: each measure opens the font at that size.
+        const float room = w * 0.9f;
+        const float slack = room * 0.25f + static_cast<float>(chars);
+        int chosen = 0, measuredSize = 0, measuredWidth = 0;
         for (; size >= 6; size = size * 4 / 5) {
             chosen = size;
+            if (measuredSize > 0 && static_cast<float>(measuredWidth) * size / measuredSize > room + slack) continue;
             const int width = Fonts::LineWidth(s.label, size);
-            if (width < 0 || width <= w * 0.9f) break;
+            if (width < 0 || width <= room) break;
+            if (measuredSize == 0) {
+                measuredSize = size;
+                measuredWidth = width;
+            }
         }
         TexturePtr t = chosen > 0 ? Fonts::RenderLine(s.label, chosen, ink) : nullptr;
         if (t) {

@@ -202,6 +202,16 @@ TEST_F(ProgramTest, UntilHomeStopsOnceTheHomeScreenIsShown) {
     }
 }
 
+// The start loads no HTTP library: libcurl and its chain come with the first client.
+TEST_F(ProgramTest, TheStartLoadsNoHttpLibrary) {
+    ::setenv("LD_DEBUG", "files", 1);
+    Outcome r = Start({"--headless", "--until-home"});
+    ::unsetenv("LD_DEBUG");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("libSDL2"), std::string::npos) << "no report of the loaded libraries: " << r.out.substr(0, 2000);
+    EXPECT_EQ(r.out.find("libcurl"), std::string::npos);
+}
+
 TEST_F(ProgramTest, FrameCountsOutOfRangeAreRefused) {
     for (const char* v : {"0", "-1", "4294967296", "2147483648", "99999999999999999999999", "12x", "", " 5", "+5"}) {
         SCOPED_TRACE(v);

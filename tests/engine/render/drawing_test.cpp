@@ -224,6 +224,53 @@ TEST(Sprite, ALabelTooWideAtEverySizeIsDrawnAtTheSmallest) {
     }
 }
 
+TEST(Sprite, ALabelTakesTheFirstTriedSizeThatFits) {
+    // the sizes tried, largest first; the first whose line fits nine tenths of the width is drawn
+    auto expected = [](const std::string& label, int w, int h) {
+        int size = static_cast<int>(h * (DecodeUtf8(label).size() <= 2 ? 0.55f : 0.32f)), chosen = 0;
+        for (; size >= 6; size = size * 4 / 5) {
+            chosen = size;
+            const int width = Fonts::LineWidth(label, size);
+            if (width < 0 || width <= w * 0.9f) break;
+        }
+        return chosen;
+    };
+    // columns a picture's ink spans: where it differs from the plain one
+    auto span = [](const std::vector<Color32>& a, const std::vector<Color32>* plain, int w) {
+        int lo = w, hi = -1;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const bool ink = plain ? a[i].r != (*plain)[i].r : a[i].a > 0;
+            if (!ink) continue;
+            lo = std::min(lo, static_cast<int>(i % static_cast<size_t>(w)));
+            hi = std::max(hi, static_cast<int>(i % static_cast<size_t>(w)));
+        }
+        return hi - lo;
+    };
+    ASSERT_TRUE(Fonts::Available());
+    struct Case {
+        std::string label;
+        float aspect;
+    };
+    for (const Case& c : {Case{"Nine Mens Morris", 1.f}, Case{"Chess3 D", 1.f}, Case{"NEW GAMES", 3.75f}, Case{"Mississippi", 0.6f},
+                          Case{"WWWWWWWWWWWW", 2.f}, Case{"i", 1.f}, Case{"Ludo Legends of the Board", 1.5f}}) {
+        SCOPED_TRACE(c.label);
+        ShapeSpec plain;
+        plain.kind = ShapeKind::Rectangle;
+        plain.color = Color(0.2f, 0.3f, 0.8f, 1);
+        plain.pixels = 256;
+        plain.aspect = c.aspect;
+        const TexturePtr bare = Sprites::Rasterize(plain);
+        ShapeSpec labelled = plain;
+        labelled.label = c.label;
+        const TexturePtr drawn = Sprites::Rasterize(labelled);
+        const int size = expected(c.label, drawn->width(), drawn->height());
+        TexturePtr line = Fonts::RenderLine(c.label, size, Color::white());
+        ASSERT_NE(line, nullptr);
+        const auto bp = bare->GetPixels32(), dp = drawn->GetPixels32();
+        EXPECT_EQ(span(dp, &bp, drawn->width()), span(line->GetPixels32(), nullptr, line->width())) << "drawn at " << size;
+    }
+}
+
 TEST(Gallery, HeadlessScreenshotIsWritten) {
     testsupport::Driver d;
     RegisterGallery();
