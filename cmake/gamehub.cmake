@@ -21,8 +21,10 @@ foreach(h engine/core/GameObject.h engine/core/Transform.h engine/core/Scene.h e
   list(APPEND GH_PCH_HEADERS ${CMAKE_SOURCE_DIR}/${h})
 endforeach()
 # Tests keep line tables only (a backtrace still names file and line): full debug info of the test
-# bodies made up a third of their compile time; the runtime they test keeps all of it
-set(GH_TEST_DEBUG $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+# bodies made up a third of their compile time; the runtime they test keeps all of it. Test bodies
+# are also built at -O1, which takes about 30 % less time than -O2 and leaves the runtime under
+# test, where they spend their time, at -O2
+set(GH_TEST_DEBUG $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1>)
 
 # Target name from a folder: engine/core -> engine_core.
 function(gh_target_name out dir)
