@@ -20,11 +20,11 @@ foreach(h engine/core/GameObject.h engine/core/Transform.h engine/core/Scene.h e
           engine/ui/Widgets.h hub/game/GameManager.h hub/widgets/WidgetTemplates.h)
   list(APPEND GH_PCH_HEADERS ${CMAKE_SOURCE_DIR}/${h})
 endforeach()
-# Tests keep line tables only (a backtrace still names file and line): full debug info of the test
-# bodies made up a third of their compile time; the runtime they test keeps all of it. Test bodies
-# are also built at -O1, which takes about 30 % less time than -O2 and leaves the runtime under
-# test, where they spend their time, at -O2
-set(GH_TEST_DEBUG $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1>)
+# Test bodies are built for a quick build, the runtime they test as it ships: they keep line tables
+# only (a backtrace still names file and line), as full debug info made up a third of their compile
+# time, and -O1 takes about 30 % off -O2; in the sanitizer tree -O0 takes 45 % off -O1, and the
+# checks see as much
+set(GH_TEST_BODY_FLAGS $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Sanitize>:-O0>)
 
 # Target name from a folder: engine/core -> engine_core.
 function(gh_target_name out dir)
@@ -106,7 +106,7 @@ function(gh_test)
   if(TARGET tests_support)
     target_link_libraries(${name} PRIVATE tests_support)
     target_precompile_headers(${name} REUSE_FROM tests_support)
-    target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS} ${GH_TEST_DEBUG})
+    target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS} ${GH_TEST_BODY_FLAGS})
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
