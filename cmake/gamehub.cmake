@@ -22,9 +22,10 @@ foreach(h engine/core/GameObject.h engine/core/Transform.h engine/core/Scene.h e
 endforeach()
 # Test bodies are built for a quick build, the runtime they test as it ships: they keep line tables
 # only (a backtrace still names file and line), as full debug info made up a third of their compile
-# time, and -O1 takes about 30 % off -O2; in the sanitizer tree -O0 takes 45 % off -O1, and the
-# checks see as much
-set(GH_TEST_BODY_FLAGS $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Sanitize>:-O0>)
+# time, and -O1 takes about 30 % off -O2. In the sanitizer tree -Og takes 35-40 % off -O1, the
+# checks see as much, and a test that scans pictures in its body runs as quick (at -O0, twice as
+# slow)
+set(GH_TEST_BODY_FLAGS $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Sanitize>:-Og>)
 
 # Target name from a folder: engine/core -> engine_core.
 function(gh_target_name out dir)
