@@ -20,9 +20,12 @@ foreach(h engine/core/GameObject.h engine/core/Transform.h engine/core/Scene.h e
           engine/ui/Widgets.h hub/game/GameManager.h hub/widgets/WidgetTemplates.h)
   list(APPEND GH_PCH_HEADERS ${CMAKE_SOURCE_DIR}/${h})
 endforeach()
-# Tests keep line tables only (a backtrace still names file and line): full debug info of the test
-# bodies made up a third of their compile time; the runtime they test keeps all of it
-set(GH_TEST_DEBUG $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+# Test bodies are built for a quick build, the runtime they test as it ships: they keep line tables
+# only (a backtrace still names file and line), as full debug info made up a third of their compile
+# time, and -O1 takes about 30 % off -O2. In the sanitizer tree -Og takes 35-40 % off -O1, the
+# checks see as much, and a test that scans pictures in its body runs as quick (at -O0, twice as
+# slow)
+set(GH_TEST_BODY_FLAGS $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Sanitize>:-Og>)
 
 # Target name from a folder: engine/core -> engine_core.
 function(gh_target_name out dir)
@@ -104,7 +107,7 @@ function(gh_test)
   if(TARGET tests_support)
     target_link_libraries(${name} PRIVATE tests_support)
     target_precompile_headers(${name} REUSE_FROM tests_support)
-    target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS} ${GH_TEST_DEBUG})
+    target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS} ${GH_TEST_BODY_FLAGS})
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
