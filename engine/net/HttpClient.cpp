@@ -273,7 +273,7 @@ struct HttpClient::Worker {
             pending.push_back(std::move(transfer));
             ++inFlight;
         }
-        if (multi) curl.multi_wakeup(multi);
+        curl.multi_wakeup(multi);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
