@@ -1,5 +1,6 @@
 #include "games/board/reversi/scene.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -42,12 +43,19 @@ engine::GameObject* BuildDisc() {
     return go;
 }
 
-// The seat's disc beside its score, so each side knows its colour.
+// The seat's disc beside its score, so each side knows its colour: on the chip's side towards the
+// middle of the screen, whichever corner the chip is in and whether it is turned to face its seat
+// (against the computer the top chip is not, and a disc on its outer side lay off the screen).
 void SeatDisc(UIScoreboard* scoreboard, const std::string& label, engine::SpritePtr disc) {
-    engine::Transform* chip = scoreboard ? scoreboard->transform()->Find(label) : nullptr;
+    auto* chip = scoreboard ? dynamic_cast<engine::RectTransform*>(scoreboard->transform()->Find(label)) : nullptr;
     if (!chip) return;
+    const bool inRightCorner = chip->anchorMin().x > 0.5f;
+    const bool turned = std::fabs(std::fabs(chip->localEulerAngles().z) - 180) < 1;
+    // the chip's own +x points left on the screen when it is turned
+    const float side = (inRightCorner ? -1.f : 1.f) * (turned ? -1.f : 1.f);
     SceneKit::AddImage(SceneKit::Rect("Disc", chip, {SceneValues::kSeatDiscSize, SceneValues::kSeatDiscSize},
-                                      {SceneValues::kSeatDiscGap + SceneValues::kSeatDiscSize / 2, 0}, {1, 0.5f}),
+                                      {side * (SceneValues::kSeatDiscGap + SceneValues::kSeatDiscSize / 2), 0},
+                                      {side > 0 ? 1.f : 0.f, 0.5f}),
                        std::move(disc));
 }
 

@@ -622,6 +622,36 @@ TEST_F(ReversiSceneTest, TheBottomSeatsDiscAndTheBoardClearTheBannerStrip) {
     }
 }
 
+// Each seat's disc shows whole beside its score chip, on the screen and clear of the chip, the
+// pause button and the board, against the computer (whose top chip is not turned) and with two
+// people, on the window's shape, the reference screen and a tall phone.
+TEST_F(ReversiSceneTest, EachSeatsDiscShowsWholeBesideItsScore) {
+    for (LevelMode mode : {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER})
+        for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (mode == LevelMode::VS_COMPUTER ? " computer" : " two"));
+            GameManager::Reset();
+            driver.SetScreen(w, h);
+            ASSERT_NO_FATAL_FAILURE(Load(mode));
+            const engine::Vector3 centre = board->transform()->position();
+            const float half = SceneValues::kFrameSize / 2;
+            const engine::Rect boardBox = testsupport::ScreenBoxOfWorld(engine::Bounds(centre, {2 * half, 2 * half, 0}));
+            for (const char* name : {"player1Score", "player2Score"}) {
+                auto* chip = static_cast<engine::RectTransform*>(
+                    Orvex::TransformUtility::FindFirstChildWithName(engine::GameObject::Find("Scoreboard")->transform(), name));
+                ASSERT_NE(chip, nullptr) << name;
+                auto* disc = static_cast<engine::RectTransform*>(chip->Find("Disc"));
+                ASSERT_NE(disc, nullptr) << name;
+                const engine::Rect box = testsupport::ScreenBoxOf(disc);
+                const std::string what = std::string(name) + "'s disc";
+                EXPECT_TRUE(testsupport::InsideScreen(what, box));
+                EXPECT_TRUE(testsupport::ClearOfPauseButton(what, box));
+                EXPECT_FALSE(box.Overlaps(testsupport::ScreenBoxOf(chip))) << what << " lies on its chip";
+                EXPECT_FALSE(box.Overlaps(boardBox)) << what << " lies on the board";
+            }
+        }
+    driver.SetScreen(540, 960);
+}
+
 // On phones narrower than 9:16 the board and the buttons stay inside the screen.
 TEST_F(ReversiSceneTest, TheBoardAndButtonsStayOnNarrowerScreens) {
     for (auto [w, h] : testsupport::kNarrowScreens) {
