@@ -73,15 +73,20 @@ inline constexpr const char* kEatSoundPath = "Sounds/NineMensMorris/eat";
 // The side the computer plays (the person always plays player 1 against it).
 inline constexpr int kComputerPlayer = 2;
 
+// The lines between the board and each row of waiting stones stand at heights from the screen's
+// middle (interface pixels of the 1080 x 1920 layout), as the board and the stones do: from the
+// screen's edges they ran onto the stones on screens taller than 9:16.
+// The hub's turn banners, the same distance above and below.
+inline constexpr float kTurnBannerY = 575;
 // The result panel speaks to the person at the bottom: it takes the place of that seat's turn
-// banner (interface pixels of the 1080 x 1920 layout), between the board and the stones.
+// banner.
 inline constexpr engine::Vector2 kResultPanelSize{860, 200};
-inline constexpr float kResultPanelInset = 390;
+inline constexpr float kResultPanelY = -570;
 inline constexpr int kResultFont = 96;
 // The turn hint: two lines between the board and the side's waiting stones, clear of the banner
 // strip; white on the tinted table edge.
 inline constexpr engine::Vector2 kHintSize{1000, 130};
-inline constexpr float kHintInset = 390;
+inline constexpr float kHintY = 570;
 inline constexpr int kHintFont = 40;
 inline constexpr engine::Color kHintColor{1, 1, 1, 1};
 inline constexpr engine::Color kResultPanelColor{0.09f, 0.1f, 0.14f, 0.92f};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -113,9 +114,9 @@ engine::AudioSource* Sound(const std::string& name, const std::string& clip) {
 void AddGameOverUI(engine::Transform* canvas) {
     engine::GameObject* panel = engine::GameObject::CreateWith<engine::RectTransform>("GameOverPanel", canvas);
     auto* rt = static_cast<engine::RectTransform*>(panel->transform());
-    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetSizeDelta(SV::kResultPanelSize);
-    rt->SetAnchoredPosition({0, SV::kResultPanelInset});
+    rt->SetAnchoredPosition({0, SV::kResultPanelY});
     engine::ShapeSpec plate;
     plate.kind = engine::ShapeKind::RoundedRectangle;
     plate.color = SV::kResultPanelColor;
@@ -157,6 +158,12 @@ void BuildNineMensMorrisScene(engine::Scene&) {
     // the hub's turn banners: player 1's at the bottom, player 2's at the top
     engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = 900, .nextGameScale = 0.45f});
     WidgetScene::AddPlayersTurn(canvas->transform());
+    for (const auto& [name, y] : {std::pair{"PlayersTurn/player1Turn", -SV::kTurnBannerY}, std::pair{"PlayersTurn/player2Turn", SV::kTurnBannerY}}) {
+        auto* banner = dynamic_cast<engine::RectTransform*>(canvas->transform()->Find(name));
+        if (!banner) continue;
+        banner->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        banner->SetAnchoredPosition({0, y});
+    }
 
     // the table is a flat top (the plane primitive is 10 x 10) over a box collider of its depth
     const float tableTop = -SV::kBoardThickness;
@@ -206,9 +213,8 @@ void BuildNineMensMorrisScene(engine::Scene&) {
     auto* hint = hintGo->AddComponent<TurnHint>();
     for (bool top : {false, true}) {
         if (top && GameManager::levelMode == LevelMode::VS_COMPUTER) break;
-        engine::RectTransform* rt = UiBuild::Child(top ? "TurnHintTop" : "TurnHintBottom", canvas->transform(),
-                                                   {0.5f, top ? 1.f : 0.f}, SV::kHintSize,
-                                                   {0, top ? -SV::kHintInset : SV::kHintInset});
+        engine::RectTransform* rt = UiBuild::Child(top ? "TurnHintTop" : "TurnHintBottom", canvas->transform(), {0.5f, 0.5f},
+                                                   SV::kHintSize, {0, top ? SV::kHintY : -SV::kHintY});
         if (top) WidgetScene::FaceTopSeat(rt);
         engine::Text* label = UiBuild::AddText(rt, "", SV::kHintFont, SV::kHintColor);
         label->horizontalOverflow = engine::HorizontalWrapMode::Wrap;

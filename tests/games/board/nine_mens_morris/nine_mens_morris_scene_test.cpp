@@ -636,6 +636,48 @@ TEST_F(NineMensMorrisScene, TheBottomStonesAndTheBoardClearTheBannerStrip) {
     }
 }
 
+// The lines between the board and each row of waiting stones (the turn hints, the hub's turn
+// banners and, against the computer, the result panel) lie clear of the board and of every stone
+// and inside the screen, in either mode, on the window's shape, the reference screen and a tall
+// phone, where the screen's edges lie further out than the stones.
+TEST_F(NineMensMorrisScene, TheHintsBannersAndResultLieBetweenTheBoardAndTheStones) {
+    for (LevelMode mode : {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER})
+        for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (mode == LevelMode::VS_COMPUTER ? " computer" : " two"));
+            Boot(1);
+            driver->SetScreen(w, h);
+            Start(mode);
+            std::vector<std::pair<std::string, engine::Rect>> drawn;
+            std::vector<std::string> names = {"Board"};
+            for (const char* colour : {"StoneWhite", "StoneBlack"})
+                for (int i = 1; i <= Game::kStonesPerPlayer; ++i) names.push_back(colour + std::to_string(i));
+            for (const std::string& name : names) {
+                engine::GameObject* go = engine::GameObject::Find(name);
+                ASSERT_NE(go, nullptr) << name;
+                for (const engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true))
+                    drawn.emplace_back(name + "/" + r->gameObject()->name(), testsupport::ScreenBoxOf(r));
+            }
+            std::vector<std::pair<std::string, const engine::RectTransform*>> lines;
+            ASSERT_TRUE(TurnHint::instance && TurnHint::instance->bottom);
+            lines.emplace_back("the bottom hint", static_cast<engine::RectTransform*>(TurnHint::instance->bottom->transform()));
+            if (TurnHint::instance->top)
+                lines.emplace_back("the top hint", static_cast<engine::RectTransform*>(TurnHint::instance->top->transform()));
+            ASSERT_NE(UIPlayersTurn::instance.get(), nullptr);
+            lines.emplace_back("blue's banner", static_cast<engine::RectTransform*>(UIPlayersTurn::instance->player1Turn->transform()));
+            lines.emplace_back("red's banner", static_cast<engine::RectTransform*>(UIPlayersTurn::instance->player2Turn->transform()));
+            if (mode == LevelMode::VS_COMPUTER) {
+                auto* panel = engine::GameObject::Find("PlayingCanvas")->transform()->Find("GameOverPanel");
+                ASSERT_NE(panel, nullptr);
+                lines.emplace_back("the result panel", static_cast<engine::RectTransform*>(panel));
+            }
+            for (const auto& [what, rt] : lines) {
+                const engine::Rect box = testsupport::ScreenBoxOf(rt);
+                EXPECT_TRUE(testsupport::InsideScreen(what, box));
+                for (const auto& [name, under] : drawn) EXPECT_FALSE(box.Overlaps(under)) << what << " lies over " << name;
+            }
+        }
+}
+
 // On phones narrower than 9:16 the board, every stone and the buttons stay inside the screen.
 TEST_F(NineMensMorrisScene, TheBoardAndButtonsStayOnNarrowerScreens) {
     for (auto [w, h] : testsupport::kNarrowScreens) {
