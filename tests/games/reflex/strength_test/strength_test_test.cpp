@@ -93,8 +93,9 @@ protected:
 };
 
 // Each side's turn banner lies clear of the strike button, the dial, the pad, the scores, the
-// pause button and the next-game panel at its place in play, and on the screen, on the default
-// window and on phones of the reference's shape and taller.
+// pause button and the next-game panel at its place in play, and that panel clear of all but the
+// banners, all on the screen, on the default window and on phones of the reference's shape and
+// taller.
 TEST_F(StrengthScene, TheTurnBannersLieClearOfTheGameAndItsControls) {
     for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}}) {
         for (LevelMode mode : {LevelMode::TWO_PLAYER, LevelMode::VS_COMPUTER}) {
@@ -111,6 +112,12 @@ TEST_F(StrengthScene, TheTurnBannersLieClearOfTheGameAndItsControls) {
             next->SetAnchoredPosition({SelectRandomGame::kPlayInX, SceneValues::kNextGameY});
             ASSERT_NE(UIPlayersTurn::instance.get(), nullptr);
             const UIPlayersTurn& turns = *UIPlayersTurn::instance;
+            // the panel itself keeps off the strike button, the pad, the dial and the scores
+            const engine::Rect panel = box("SelectRandomGame");
+            EXPECT_TRUE(panel.xMin() >= 0 && panel.yMin() >= 0 && panel.xMax() <= static_cast<float>(w) && panel.yMax() <= static_cast<float>(h))
+                << "the next-game panel leaves the screen";
+            for (const char* other : {"BtnDapBua", "Pad", "Dial", "player1Score", "player2Score", "PauseButton"})
+                EXPECT_FALSE(panel.Overlaps(box(other))) << "the next-game panel lies over " << other;
             for (const auto& [banner, image] : {std::pair{"blue's banner", turns.player1Turn.get()}, std::pair{"red's banner", turns.player2Turn.get()}}) {
                 ASSERT_NE(image, nullptr) << banner;
                 const engine::Rect b = UiBuild::ScreenRect(static_cast<engine::RectTransform*>(image->transform()));
