@@ -12,15 +12,16 @@ inline constexpr engine::Color kBackground{0.95f, 0.95f, 0.9f, 1};
 inline constexpr engine::Color kBlueHalf{0.86f, 0.91f, 1, 1};
 inline constexpr engine::Color kRedHalf{1, 0.88f, 0.87f, 1};
 
-// The question near the middle line and the row below it, clear of the scores and the pause
-// button in the corners.
-inline constexpr float kQuestionY = 270;
+// The question near the middle line and the row beyond it, as distances from the middle line
+// (the halves' inner edges), so that on screens taller than 9:16 the rows stay clear of the
+// scores and of the pause button, which stand at heights from the middle too.
+inline constexpr float kQuestionFromMiddle = 210;
 inline constexpr engine::Vector2 kQuestionSize{900, 140};
 inline constexpr int kQuestionFont = 96;
 inline constexpr engine::Color kQuestionColor{0.15f, 0.15f, 0.2f, 1};
 
 inline constexpr int kAnswers = 4;
-inline constexpr float kRowY = 40;
+inline constexpr float kRowFromMiddle = 440;
 inline constexpr float kAnswerSpacing = 250;
 inline constexpr float kAnswerSize = 210;
 inline constexpr int kAnswerFont = 72;

@@ -42,9 +42,11 @@ Half BuildHalf(engine::Transform* canvas, bool red) {
     half->gameObject()->AddComponent<engine::RectMask2D>();
     SceneKit::AddImage(SceneKit::Stretch("Ground", half), engine::Sprites::White(), red ? SV::kRedHalf : SV::kBlueHalf);
     Half h;
-    h.question = SceneKit::AddText(SceneKit::Rect("Question", half, SV::kQuestionSize, {0, SV::kQuestionY}), "", SV::kQuestionFont,
-                                   SV::kQuestionColor);
-    h.row = SceneKit::Rect(red ? "AnswerRed" : "AnswerBlue", half, {SV::kAnswerSpacing * SV::kAnswers, SV::kAnswerSize}, {0, SV::kRowY});
+    // a half's own top edge is the middle line (red's half is turned)
+    h.question = SceneKit::AddText(SceneKit::Rect("Question", half, SV::kQuestionSize, {0, -SV::kQuestionFromMiddle}, {0.5f, 1}), "",
+                                   SV::kQuestionFont, SV::kQuestionColor);
+    h.row = SceneKit::Rect(red ? "AnswerRed" : "AnswerBlue", half, {SV::kAnswerSpacing * SV::kAnswers, SV::kAnswerSize},
+                           {0, -SV::kRowFromMiddle}, {0.5f, 1});
     const engine::Color side = red ? SV::kRed : SV::kBlue;
     for (int i = 0; i < SV::kAnswers; ++i) {
         const float x = (static_cast<float>(i) - (SV::kAnswers - 1) / 2.f) * SV::kAnswerSpacing;
@@ -72,7 +74,7 @@ void BuildMathQuizScene(engine::Scene&) {
     // against the computer red's half is covered, and the cover takes the touches on it
     engine::RectTransform* cover = SceneKit::Stretch("Overlay", red.row->parent());
     SceneKit::AddImage(cover, engine::Sprites::White(), SV::kOverlayColor, true);
-    SceneKit::AddText(SceneKit::Rect("OverlayLabel", cover, {900, 120}, {0, SV::kQuestionY}), "COMPUTER", SV::kOverlayFont,
+    SceneKit::AddText(SceneKit::Rect("OverlayLabel", cover, {900, 120}, {0, -SV::kQuestionFromMiddle}, {0.5f, 1}), "COMPUTER", SV::kOverlayFont,
                       engine::Color::white());
 
     engine::GameObject* go = engine::GameObject::Create("MathQuizManager");

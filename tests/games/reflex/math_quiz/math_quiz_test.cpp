@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -17,6 +19,7 @@
 #include "games/reflex/math_quiz/SceneValues.h"
 #include "games/reflex/math_quiz/scene.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SelectRandomGame.h"
 #include "hub/widgets/UiBuild.h"
 #include "tests/games/reflex/ReflexScene.h"
 #include "tests/hub/widgets/GameOverCheck.h"
@@ -203,6 +206,36 @@ TEST_F(MathQuizScene, AgainstTheComputerTheCoverTakesTouchesAndNoAnswerFollowsTh
     EXPECT_EQ(M()->p2Score, red) << "no computer answer after the person's";
     EXPECT_EQ(GameManager::lastResult()->winner, Player::PLAYER_1);
     gameovertest::ExpectGameOverDialog(*driver);
+}
+
+// Every answer button of both rows shows whole on the screen, clear of the pause button, the
+// scores and the next-game panel where it rests in play, in either mode, on the window's shape,
+// the reference screen and a tall phone (where the halves are taller than the reference's).
+TEST_F(MathQuizScene, TheAnswersLieClearOfThePauseButtonTheScoresAndTheNextGamePanel) {
+    for (LevelMode mode : {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER})
+        for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (mode == LevelMode::VS_COMPUTER ? " computer" : " two"));
+            driver->SetScreen(w, h);
+            Start(mode);
+            auto* next = engine::GameObject::Find("SelectRandomGame")->GetComponent<SelectRandomGame>();
+            ASSERT_TRUE(next && next->rectTransform);
+            next->rectTransform->SetAnchoredPosition({next->playInX, next->playY});
+            std::vector<std::pair<std::string, engine::Rect>> shell;
+            for (const char* name : {"PauseButton", "player1Score", "player2Score", "SelectRandomGame"}) {
+                engine::GameObject* go = engine::GameObject::Find(name);
+                ASSERT_NE(go, nullptr) << name;
+                shell.emplace_back(name, UiBuild::ScreenRect(static_cast<engine::RectTransform*>(go->transform())));
+            }
+            for (engine::Transform* row : {M()->answerBlue.get(), M()->answerRed.get()})
+                for (int i = 0; i < row->childCount(); ++i) {
+                    const std::string what = row->gameObject()->name() + "/" + row->GetChild(i)->gameObject()->name();
+                    const engine::Rect b = UiBuild::ScreenRect(static_cast<engine::RectTransform*>(row->GetChild(i)));
+                    EXPECT_TRUE(b.xMin() >= 0 && b.yMin() >= 0 && b.xMax() <= static_cast<float>(w) && b.yMax() <= static_cast<float>(h))
+                        << what << " leaves the screen";
+                    for (const auto& [name, box] : shell) EXPECT_FALSE(b.Overlaps(box)) << what << " lies under " << name;
+                }
+        }
+    driver->SetScreen(540, 960);
 }
 
 TEST_F(MathQuizScene, ThePKeyAsksANewQuestionOnlyInDevelopmentBuilds) {
