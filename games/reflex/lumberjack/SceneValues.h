@@ -16,8 +16,9 @@ inline constexpr engine::Color kSkyColor{0.55f, 0.8f, 0.95f, 1};
 inline constexpr engine::Color kBlueGround{0.72f, 0.84f, 1, 1};
 inline constexpr engine::Color kRedGround{1, 0.8f, 0.78f, 1};
 
-// The trunk stands on the seat's edge of its half and reaches past the middle line by a level,
-// so that it still fills the half when it has slid down; each half clips its own.
+// The trunk stands on the seat's edge of its half and reaches past the middle line by a level
+// (on the reference screen 960 + a level high), so that it still fills the half when it has
+// slid down; each half clips its own.
 inline constexpr float kStepHeight = 200;
 inline constexpr float kBranchOffset = 52;  // from the trunk's axis: its half width
 inline constexpr engine::Vector2 kTrunkSize{104, 960 + kStepHeight};
@@ -47,11 +48,13 @@ inline constexpr engine::Color kOutline{0.1f, 0.1f, 0.15f, 1};
 inline constexpr float kEffectY = 190;
 inline constexpr float kEffectSize = 110;
 
-// The seat's two controls at its sides, half way up its half: clear of the scores in the
-// corners, the pause button and the banner.
+// The seat's two controls at its sides, half way up its half on the reference screen: clear of
+// the scores in the corners, the pause button and the banner. They stand at a distance from the
+// middle line, as the pause button stands at a height from it, so that on taller screens red's
+// do not run under it.
 inline constexpr engine::Vector2 kControlSize{200, 200};
 inline constexpr float kControlX = 140;
-inline constexpr float kControlY = 560;
+inline constexpr float kControlFromMiddle = 400;
 inline constexpr int kControlFont = 44;
 
 // The sounds: files of these names under resources/ when added, else generated stand-ins.

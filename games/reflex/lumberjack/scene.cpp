@@ -85,8 +85,11 @@ Seat BuildSeat(engine::Transform* canvas, bool red) {
     half->gameObject()->AddComponent<engine::RectMask2D>();
     SceneKit::AddImage(SceneKit::Stretch("Ground", half), engine::Sprites::White(), red ? SV::kRedGround : SV::kBlueGround);
 
-    engine::RectTransform* trunk = SceneKit::Rect("Trunk", half, SV::kTrunkSize, {0, SV::kTrunkSize.y / 2}, {0.5f, 0});
-    Picture(trunk, engine::ShapeKind::Rectangle, SV::kTrunkColor, SV::kBarkColor, "LumberJack/Trunk");
+    // from the seat's edge to a level past the middle line, however tall the half is
+    engine::RectTransform* trunk = SceneKit::Span("Trunk", half, {0.5f, 0}, {0.5f, 1});
+    trunk->SetSizeDelta({SV::kTrunkSize.x, SV::kStepHeight});
+    trunk->SetAnchoredPosition({0, SV::kStepHeight / 2});
+    SceneKit::AddImage(trunk, SceneKit::Shape(engine::ShapeKind::Rectangle, SV::kTrunkColor, SV::kBarkColor, SV::kTrunkSize, "LumberJack/Trunk"));
     // the branches hang on a rect of their own that slides with the trunk, so that it holds
     // nothing but branches
     engine::RectTransform* target = SceneKit::Rect("Branches", half, {SV::kTrunkSize.x, 0}, {}, {0.5f, 0});
@@ -115,7 +118,9 @@ Seat BuildSeat(engine::Transform* canvas, bool red) {
     tree->stun = engine::CreateAudioSource("StunSound", half, SV::kStunSoundPath);
 
     auto control = [&](const char* name, int side) {
-        engine::RectTransform* rt = SceneKit::Rect(name, half, SV::kControlSize, {side * (540 - SV::kControlX), SV::kControlY}, {0.5f, 0});
+        // from the middle line (a half's own top edge; red's half is turned)
+        engine::RectTransform* rt =
+            SceneKit::Rect(name, half, SV::kControlSize, {side * (540 - SV::kControlX), -SV::kControlFromMiddle}, {0.5f, 1});
         Picture(rt, engine::ShapeKind::Circle, shirt, SV::kOutline, std::string("LumberJack/") + name + (red ? "Red" : "Blue"),
                 side < 0 ? "<" : ">");
         engine::Ref<TreeLumberJack> t(tree);

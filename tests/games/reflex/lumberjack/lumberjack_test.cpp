@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -14,6 +17,7 @@
 #include "games/reflex/lumberjack/SceneValues.h"
 #include "games/reflex/lumberjack/TreeLumberJack.h"
 #include "games/reflex/lumberjack/scene.h"
+#include "hub/widgets/SelectRandomGame.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/game/GameManager.h"
 #include "tests/games/reflex/ReflexScene.h"
@@ -189,6 +193,45 @@ TEST_F(LumberJackScene, AHitRightAfterAGoodChopTakesItsPoint) {
     EXPECT_EQ(p->score, 0);
     driver->StepSeconds(2);
     EXPECT_FALSE(p->isStun);
+}
+
+// With two people each seat's controls show whole on the screen, clear of the pause button, the
+// scores and the next-game panel where it rests in play, and each trunk reaches from its seat's
+// edge to the middle line, on the window's shape, the reference screen and taller phones.
+TEST_F(LumberJackScene, TheControlsLieClearOfTheShellAndTheTrunksReachTheMiddle) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{720, 1600}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        const auto box = [](engine::Transform* t) { return UiBuild::ScreenRect(static_cast<engine::RectTransform*>(t)); };
+        auto* next = engine::GameObject::Find("SelectRandomGame")->GetComponent<SelectRandomGame>();
+        ASSERT_TRUE(next && next->rectTransform);
+        next->rectTransform->SetAnchoredPosition({next->playInX, next->playY});
+        std::vector<std::pair<std::string, engine::Rect>> shell;
+        for (const char* name : {"PauseButton", "player1Score", "player2Score", "SelectRandomGame"}) {
+            engine::GameObject* go = engine::GameObject::Find(name);
+            ASSERT_NE(go, nullptr) << name;
+            shell.emplace_back(name, box(go->transform()));
+        }
+        for (const char* seat : {"BlueSeat", "RedSeat"}) {
+            engine::Transform* half = engine::GameObject::Find(seat)->transform();
+            for (const char* control : {"LeftControl", "RightControl"}) {
+                const std::string what = std::string(seat) + "/" + control;
+                const engine::Rect b = box(half->Find(control));
+                EXPECT_TRUE(b.xMin() >= 0 && b.yMin() >= 0 && b.xMax() <= static_cast<float>(w) && b.yMax() <= static_cast<float>(h))
+                    << what << " leaves the screen";
+                for (const auto& [name, over] : shell) EXPECT_FALSE(b.Overlaps(over)) << what << " lies under " << name;
+            }
+            const engine::Rect trunk = box(half->Find("Trunk"));
+            const float middle = static_cast<float>(h) / 2;
+            if (half->gameObject()->name() == "BlueSeat")
+                EXPECT_TRUE(trunk.yMin() <= 0.5f && trunk.yMax() >= middle - 0.5f) << "blue's trunk spans y " << trunk.yMin() << ".." << trunk.yMax();
+            else
+                EXPECT_TRUE(trunk.yMin() <= middle + 0.5f && trunk.yMax() >= static_cast<float>(h) - 0.5f)
+                    << "red's trunk spans y " << trunk.yMin() << ".." << trunk.yMax();
+        }
+    }
+    driver->SetScreen(540, 960);
 }
 
 // The winner is the strictly highest score, red on a tie, blue's score passed first.
