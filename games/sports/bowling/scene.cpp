@@ -113,6 +113,9 @@ engine::Camera* Camera() {
     auto* cam = go->AddComponent<engine::Camera>();
     cam->orthographic = true;
     cam->orthographicSize = SV::kCameraOrthographicSize;
+    // a screen taller than the reference shows more floor beyond the lane's ends rather than a
+    // larger lane, whose far pins then reached up under the top score
+    cam->fitWidthAspect = WidgetScene::kReferenceAspect;
     cam->farClipPlane = 2 * SV::kCameraDistance;
     cam->backgroundColor = SV::kBlueBackground;
     return cam;

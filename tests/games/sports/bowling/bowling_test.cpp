@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -11,6 +13,8 @@
 #include "engine/input/SeatKeys.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "games/sports/bowling/BallController.h"
 #include "games/sports/bowling/SceneValues.h"
 #include "games/sports/bowling/scene.h"
@@ -19,6 +23,7 @@
 #include "hub/widgets/Labels.h"
 #include "tests/games/sports/PictureDump.h"
 #include "tests/games/sports/SceneTestSupport.h"
+#include "tests/support/BannerStrip.h"
 
 using namespace MultiplayerGames;
 using namespace MultiplayerGames::Bowling;
@@ -109,6 +114,43 @@ TEST_F(BowlingScene, TheLaneBothWays) {
     EXPECT_NEAR(cam->transform()->eulerAngles().z, 180, 0.5f);
     EXPECT_GT(cam->WorldToScreenPoint(Ball()->pos).y, H() / 2);
     DumpPicture("red");
+}
+
+// Every pin shows whole on the screen, clear of both score chips and the pause button, in blue's
+// view and in red's turned one, on the window's shape, the reference screen and a tall phone.
+TEST_F(BowlingScene, ThePinsLieClearOfTheScoresAndThePauseButton) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        const auto expectClear = [](const char* view) {
+            SCOPED_TRACE(view);
+            std::vector<std::pair<std::string, engine::Rect>> shell;
+            for (const char* name : {"PauseButton", "player1Score", "player2Score"}) {
+                engine::GameObject* go = engine::GameObject::Find(name);
+                ASSERT_NE(go, nullptr) << name;
+                shell.emplace_back(name, testsupport::ScreenBoxOf(static_cast<engine::RectTransform*>(go->transform())));
+            }
+            int pins = 0;
+            for (const engine::Renderer* r : Pins()->GetComponentsInChildren<engine::Renderer>()) {
+                ++pins;
+                const engine::Rect box = testsupport::ScreenBoxOf(r);
+                EXPECT_TRUE(testsupport::InsideScreen(r->gameObject()->name(), box));
+                for (const auto& [name, over] : shell) EXPECT_FALSE(box.Overlaps(over)) << r->gameObject()->name() << " lies under " << name;
+            }
+            EXPECT_GE(pins, 10);
+        };
+        WaitSwinging();
+        expectClear("blue's view");
+        HoldAt(0);
+        Ball()->Throw(0);
+        driver->StepSeconds(3.6);
+        WaitSwinging();
+        ASSERT_TRUE(Ball()->turns.isPlayer2sTurn);
+        driver->StepSeconds(0.5);
+        expectClear("red's view");
+    }
+    driver->SetScreen(540, 960);
 }
 
 // At the game's scale: a straight ball at the head pin fells seven or more, a gutter ball none,
