@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -13,9 +16,12 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "hub/game/GameManager.h"
+#include "hub/widgets/SelectRandomGame.h"
 #include "hub/widgets/ShellButtons.h"
+#include "hub/widgets/UiBuild.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "tests/support/Driver.h"
 
@@ -49,6 +55,27 @@ inline void ClosePause(testsupport::Driver& driver) {
     engine::GameObject::Find("ResumeButton")->GetComponent<engine::Button>()->Press();
     driver.Step(1);
     EXPECT_TRUE(MultiplayerGames::GameManager::IsPlaying());
+}
+
+// The screen boxes of the shell's pause button, the two scores and the next-game panel, which is
+// first moved to where it rests in play, for checks that a game's controls keep clear of them.
+inline std::vector<std::pair<std::string, engine::Rect>> ShellBoxesInPlay() {
+    std::vector<std::pair<std::string, engine::Rect>> boxes;
+    engine::GameObject* panel = engine::GameObject::Find("SelectRandomGame");
+    auto* next = panel ? panel->GetComponent<MultiplayerGames::SelectRandomGame>() : nullptr;
+    if (next && next->rectTransform)
+        next->rectTransform->SetAnchoredPosition({next->playInX, next->playY});
+    else
+        ADD_FAILURE() << "no next-game panel";
+    for (const char* name : {"PauseButton", "player1Score", "player2Score", "SelectRandomGame"}) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        if (!go) {
+            ADD_FAILURE() << "no " << name;
+            continue;
+        }
+        boxes.emplace_back(name, MultiplayerGames::UiBuild::ScreenRect(static_cast<engine::RectTransform*>(go->transform())));
+    }
+    return boxes;
 }
 
 }  // namespace reflextest

@@ -636,6 +636,25 @@ TEST_F(NineMensMorrisScene, TheBottomStonesAndTheBoardClearTheBannerStrip) {
     }
 }
 
+// The screen box of everything the board and each stone draw, named "<object>/<part>"; empty, with
+// a failure, when one of them is missing.
+std::vector<std::pair<std::string, engine::Rect>> BoardAndStoneBoxes() {
+    std::vector<std::string> names = {"Board"};
+    for (const char* colour : {"StoneWhite", "StoneBlack"})
+        for (int i = 1; i <= Game::kStonesPerPlayer; ++i) names.push_back(colour + std::to_string(i));
+    std::vector<std::pair<std::string, engine::Rect>> drawn;
+    for (const std::string& name : names) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        if (!go) {
+            ADD_FAILURE() << "no " << name;
+            return {};
+        }
+        for (const engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true))
+            drawn.emplace_back(name + "/" + r->gameObject()->name(), testsupport::ScreenBoxOf(r));
+    }
+    return drawn;
+}
+
 // The lines between the board and each row of waiting stones (the turn hints, the hub's turn
 // banners and, against the computer, the result panel) lie clear of the board and of every stone
 // and inside the screen, in either mode, on the window's shape, the reference screen and a tall
@@ -647,16 +666,8 @@ TEST_F(NineMensMorrisScene, TheHintsBannersAndResultLieBetweenTheBoardAndTheSton
             Boot(1);
             driver->SetScreen(w, h);
             Start(mode);
-            std::vector<std::pair<std::string, engine::Rect>> drawn;
-            std::vector<std::string> names = {"Board"};
-            for (const char* colour : {"StoneWhite", "StoneBlack"})
-                for (int i = 1; i <= Game::kStonesPerPlayer; ++i) names.push_back(colour + std::to_string(i));
-            for (const std::string& name : names) {
-                engine::GameObject* go = engine::GameObject::Find(name);
-                ASSERT_NE(go, nullptr) << name;
-                for (const engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true))
-                    drawn.emplace_back(name + "/" + r->gameObject()->name(), testsupport::ScreenBoxOf(r));
-            }
+            const auto drawn = BoardAndStoneBoxes();
+            ASSERT_FALSE(drawn.empty());
             std::vector<std::pair<std::string, const engine::RectTransform*>> lines;
             ASSERT_TRUE(TurnHint::instance && TurnHint::instance->bottom);
             lines.emplace_back("the bottom hint", static_cast<engine::RectTransform*>(TurnHint::instance->bottom->transform()));
@@ -727,15 +738,9 @@ TEST_F(NineMensMorrisScene, ThePauseButtonCoversNeitherBoardNorStonesNorTheTable
         Boot(1);
         driver->SetScreen(w, h);
         Start(LevelMode::TWO_PLAYER);
-        std::vector<std::string> names = {"Board"};
-        for (const char* colour : {"StoneWhite", "StoneBlack"})
-            for (int i = 1; i <= Game::kStonesPerPlayer; ++i) names.push_back(colour + std::to_string(i));
-        for (const std::string& name : names) {
-            engine::GameObject* go = engine::GameObject::Find(name);
-            ASSERT_NE(go, nullptr) << name;
-            for (const engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true))
-                EXPECT_TRUE(testsupport::ClearOfPauseButton(name + "/" + r->gameObject()->name(), testsupport::ScreenBoxOf(r)));
-        }
+        const auto drawn = BoardAndStoneBoxes();
+        ASSERT_FALSE(drawn.empty());
+        for (const auto& [what, box] : drawn) EXPECT_TRUE(testsupport::ClearOfPauseButton(what, box));
         EXPECT_EQ(TableEdgeUnderThePauseButton(), "");
     }
 }

@@ -17,7 +17,6 @@
 #include "games/reflex/lumberjack/SceneValues.h"
 #include "games/reflex/lumberjack/TreeLumberJack.h"
 #include "games/reflex/lumberjack/scene.h"
-#include "hub/widgets/SelectRandomGame.h"
 #include "hub/widgets/UiBuild.h"
 #include "hub/game/GameManager.h"
 #include "tests/games/reflex/ReflexScene.h"
@@ -204,15 +203,7 @@ TEST_F(LumberJackScene, TheControlsLieClearOfTheShellAndTheTrunksReachTheMiddle)
         driver->SetScreen(w, h);
         Start(LevelMode::TWO_PLAYER);
         const auto box = [](engine::Transform* t) { return UiBuild::ScreenRect(static_cast<engine::RectTransform*>(t)); };
-        auto* next = engine::GameObject::Find("SelectRandomGame")->GetComponent<SelectRandomGame>();
-        ASSERT_TRUE(next && next->rectTransform);
-        next->rectTransform->SetAnchoredPosition({next->playInX, next->playY});
-        std::vector<std::pair<std::string, engine::Rect>> shell;
-        for (const char* name : {"PauseButton", "player1Score", "player2Score", "SelectRandomGame"}) {
-            engine::GameObject* go = engine::GameObject::Find(name);
-            ASSERT_NE(go, nullptr) << name;
-            shell.emplace_back(name, box(go->transform()));
-        }
+        const auto shell = reflextest::ShellBoxesInPlay();
         for (const char* seat : {"BlueSeat", "RedSeat"}) {
             engine::Transform* half = engine::GameObject::Find(seat)->transform();
             for (const char* control : {"LeftControl", "RightControl"}) {

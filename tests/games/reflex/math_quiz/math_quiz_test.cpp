@@ -19,7 +19,6 @@
 #include "games/reflex/math_quiz/SceneValues.h"
 #include "games/reflex/math_quiz/scene.h"
 #include "hub/game/GameManager.h"
-#include "hub/widgets/SelectRandomGame.h"
 #include "hub/widgets/UiBuild.h"
 #include "tests/games/reflex/ReflexScene.h"
 #include "tests/hub/widgets/GameOverCheck.h"
@@ -217,15 +216,7 @@ TEST_F(MathQuizScene, TheAnswersLieClearOfThePauseButtonTheScoresAndTheNextGameP
             SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (mode == LevelMode::VS_COMPUTER ? " computer" : " two"));
             driver->SetScreen(w, h);
             Start(mode);
-            auto* next = engine::GameObject::Find("SelectRandomGame")->GetComponent<SelectRandomGame>();
-            ASSERT_TRUE(next && next->rectTransform);
-            next->rectTransform->SetAnchoredPosition({next->playInX, next->playY});
-            std::vector<std::pair<std::string, engine::Rect>> shell;
-            for (const char* name : {"PauseButton", "player1Score", "player2Score", "SelectRandomGame"}) {
-                engine::GameObject* go = engine::GameObject::Find(name);
-                ASSERT_NE(go, nullptr) << name;
-                shell.emplace_back(name, UiBuild::ScreenRect(static_cast<engine::RectTransform*>(go->transform())));
-            }
+            const auto shell = reflextest::ShellBoxesInPlay();
             for (engine::Transform* row : {M()->answerBlue.get(), M()->answerRed.get()})
                 for (int i = 0; i < row->childCount(); ++i) {
                     const std::string what = row->gameObject()->name() + "/" + row->GetChild(i)->gameObject()->name();
