@@ -4,7 +4,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <new>
 
 #include "engine/core/GameObject.h"
@@ -313,7 +315,12 @@ public:
     // do), so a contact finds its colliders without a look at the bodies.
     static Collider* PartOf(const btCollisionObject* o, int index) {
         const btCollisionShape* s = o->getCollisionShape();
-        if (!s->isCompound()) return static_cast<Collider*>(s->getUserPointer());
+        if (!s->isCompound()) {
+            if (s->getUserPointer()) return static_cast<Collider*>(s->getUserPointer());
+            // a shared shape: its body is all of one collider
+            const Rigidbody* rb = BodyOf(o);
+            return rb && rb->parts_.size() == 1 ? rb->parts_[0] : nullptr;
+        }
         const auto* compound = static_cast<const btCompoundShape*>(s);
         if (index < 0 || index >= compound->getNumChildShapes()) return nullptr;
         return static_cast<Collider*>(compound->getChildShape(index)->getUserPointer());
@@ -376,8 +383,8 @@ public:
             if (c->rb_ == rb) Detach(c);
         if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
         rb->body_.reset();
+        ReleaseParts(rb);
         rb->shape_.reset();
-        rb->parts_.clear();
         bodies.erase(std::remove(bodies.begin(), bodies.end(), rb), bodies.end());
         ++epoch;
         StartOverIfEmpty();
@@ -446,7 +453,8 @@ public:
         if (!c->inWorld_) return;
         // a part's shape is held by its body's compound (or is the body's own shape) and goes
         // with the collider: the body takes the parts it has left at once
-        Rigidbody* holder = c->partShape_ && c->rb_ && c->rb_->body_ ? c->rb_ : nullptr;
+        const bool part = c->rb_ && std::find(c->rb_->parts_.begin(), c->rb_->parts_.end(), c) != c->rb_->parts_.end();
+        Rigidbody* holder = part && c->rb_->body_ ? c->rb_ : nullptr;
         Detach(c);
         c->inWorld_ = false;
         colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
@@ -474,7 +482,12 @@ public:
             c->own_.reset();
             c->ownShape_.reset();
         }
-        if (c->rb_) c->rb_->shapeDirty_ = true;
+        if (c->rb_) {
+            // its shape stays in the body's compound until the body is rebuilt
+            std::vector<Collider*>& parts = c->rb_->parts_;
+            parts.erase(std::remove(parts.begin(), parts.end(), c), parts.end());
+            c->rb_->shapeDirty_ = true;
+        }
         c->rb_ = nullptr;
         c->syncedEpoch_ = ~0ull;
         c->syncedVersion_ = ~0ull;
@@ -492,17 +505,70 @@ public:
         return shape;
     }
     static std::unique_ptr<btCollisionShape> BuildShape(const Collider* c) {
-        Vector3 s = Abs(c->transform()->lossyScale());
-        Vector3 h = c->LocalHalfExtents();
         switch (c->shape()) {
-            case ColliderShape::Sphere: return std::make_unique<btSphereShape>(std::max(1e-4f, h.x * std::max({s.x, s.y, s.z})));
+            case ColliderShape::Sphere: return std::make_unique<btSphereShape>(Size(c).x());
             case ColliderShape::Box: break;
             case ColliderShape::Capsule:
-            case ColliderShape::Cylinder: return MakeRound(static_cast<const CapsuleCollider*>(c), s);
-            case ColliderShape::Mesh: return MakeMesh(static_cast<const MeshCollider*>(c), s);
+            case ColliderShape::Cylinder: return MakeRound(static_cast<const CapsuleCollider*>(c), Abs(c->transform()->lossyScale()));
+            case ColliderShape::Mesh: return MakeMesh(static_cast<const MeshCollider*>(c), Abs(c->transform()->lossyScale()));
         }
-        return std::make_unique<btBoxShape>(btVector3(std::max(1e-4f, h.x * s.x), std::max(1e-4f, h.y * s.y), std::max(1e-4f, h.z * s.z)));
+        return std::make_unique<btBoxShape>(Size(c));
     }
+    // A box's half extents or a ball's radius (in x), scaled.
+    static btVector3 Size(const Collider* c) {
+        Vector3 s = Abs(c->transform()->lossyScale());
+        Vector3 h = c->LocalHalfExtents();
+        if (c->shape() == ColliderShape::Sphere) {
+            const float r = std::max(1e-4f, h.x * std::max({s.x, s.y, s.z}));
+            return {r, r, r};
+        }
+        return {std::max(1e-4f, h.x * s.x), std::max(1e-4f, h.y * s.y), std::max(1e-4f, h.z * s.z)};
+    }
+    // Boxes and balls of one size that are each all of their body share one shape, as a program
+    // of its own would make them: the narrow phase then reads one shape for all of them rather
+    // than one a body, out of cache. A shared shape knows no collider (PartOf finds it from the
+    // body); a part of a compound, or a shape of its own object, is the collider's own.
+    class SharedShapes {
+    public:
+        btCollisionShape* Take(const Collider* c) {
+            const ColliderShape kind = c->shape();
+            const btVector3 size = Size(c);
+            const Key key{static_cast<float>(kind), size.x(), size.y(), size.z()};
+            Entry& e = byKey_[key];
+            if (!e.shape) {
+                if (kind == ColliderShape::Sphere) e.shape = std::make_unique<btSphereShape>(size.x());
+                else e.shape = std::make_unique<btBoxShape>(size);
+                e.shape->setUserIndex(kShared);
+                keyOf_[e.shape.get()] = key;
+            }
+            ++e.users;
+            return e.shape.get();
+        }
+        static bool Shareable(const Collider* c) { return c->shape() == ColliderShape::Box || c->shape() == ColliderShape::Sphere; }
+        // A part's shape as the part lets it go: a shared one goes with its last user.
+        void Give(btCollisionShape* s) {
+            if (!s || s->getUserIndex() != kShared) {
+                delete s;
+                return;
+            }
+            const auto k = keyOf_.find(s);
+            const auto e = byKey_.find(k->second);
+            if (--e->second.users > 0) return;
+            keyOf_.erase(k);
+            byKey_.erase(e);
+        }
+
+    private:
+        static constexpr int kShared = 1;
+        using Key = std::array<float, 4>;
+        struct Entry {
+            std::unique_ptr<btCollisionShape> shape;
+            int users = 0;
+        };
+        std::map<Key, Entry> byKey_;
+        std::map<const btCollisionShape*, Key> keyOf_;
+    };
+    SharedShapes sharedShapes;
     static std::unique_ptr<btCollisionShape> MakeRound(const CapsuleCollider* c, Vector3 s) {
         int d = c->direction();
         float along = s[d], across = std::max(s[(d + 1) % 3], s[(d + 2) % 3]);
@@ -658,27 +724,36 @@ public:
         if (c->transform() != rb->transform()) return x;
         return btTransform(btQuaternion::getIdentity(), c->center_ == Vector3::zero() ? btVector3(0, 0, 0) : x.getOrigin());
     }
+    // A body's compound holds its parts' shapes: they go with it (a part that has gone to
+    // another body meanwhile has left this one's list, and its new shape is not touched).
+    void ReleaseParts(Rigidbody* rb) {
+        for (Collider* c : rb->parts_) c->partShape_ = nullptr;
+        rb->parts_.clear();
+        while (rb->shape_->getNumChildShapes() > 0) {
+            const int last = rb->shape_->getNumChildShapes() - 1;
+            btCollisionShape* s = rb->shape_->getChildShape(last);
+            rb->shape_->removeChildShapeByIndex(last);
+            sharedShapes.Give(s);
+        }
+    }
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
         // out of the world first: its pairs' algorithms were made for the shapes about to go
         if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
         rb->body_->setCollisionShape(rb->shape_.get());
-        while (rb->shape_->getNumChildShapes() > 0) rb->shape_->removeChildShapeByIndex(rb->shape_->getNumChildShapes() - 1);
-        for (Collider* c : rb->parts_) delete c->partShape_;
-        for (Collider* c : rb->parts_) c->partShape_ = nullptr;
-        rb->parts_.clear();
-        btTransform inv = rb->body_->getWorldTransform().inverse();
-        for (Collider* c : colliders) {
-            if (c->rb_ != rb || c->isTrigger_) continue;
-            c->partShape_ = MakeShape(c).release();
-            rb->shape_->addChildShape(PartPose(rb, c, inv), c->partShape_);
-            rb->parts_.push_back(c);
-        }
-        rb->shape_->recalculateLocalAabb();
+        ReleaseParts(rb);
+        for (Collider* c : colliders)
+            if (c->rb_ == rb && !c->isTrigger_) rb->parts_.push_back(c);
         // a body of one collider on its own object collides through that collider's shape: a
         // compound around it costs the narrow phase much and serves nothing (the mass and
         // inertia still come from the compound)
         const bool single = rb->parts_.size() == 1 && rb->parts_[0]->transform() == rb->transform() && rb->parts_[0]->center_ == Vector3::zero();
+        btTransform inv = rb->body_->getWorldTransform().inverse();
+        for (Collider* c : rb->parts_) {
+            c->partShape_ = single && SharedShapes::Shareable(c) ? sharedShapes.Take(c) : MakeShape(c).release();
+            rb->shape_->addChildShape(PartPose(rb, c, inv), c->partShape_);
+        }
+        rb->shape_->recalculateLocalAabb();
         rb->body_->setCollisionShape(single ? rb->parts_[0]->partShape_ : static_cast<btCollisionShape*>(rb->shape_.get()));
         rb->body_->setUserIndex2(single ? rb->parts_[0]->GetInstanceID() : 0);
         rb->body_->setUserIndex3(single ? KeepMaterial(rb->body_.get(), rb->parts_[0]) : 0);
@@ -1292,7 +1367,6 @@ Collider::Collider() = default;
 Collider::Collider(const Collider& o) : Component(o), isTrigger_(o.isTrigger_), center_(o.center_), material_(o.material_) {}
 Collider::~Collider() {
     Physics3DWorld::Get().RemoveCollider(this, false);
-    delete partShape_;
 }
 void Collider::OnEnable() { Physics3DWorld::Get().AddCollider(this); }
 void Collider::OnDisable() { Physics3DWorld::Get().RemoveCollider(this, true); }
