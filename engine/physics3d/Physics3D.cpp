@@ -135,11 +135,16 @@ public:
     // the two colliders' ids, the lower one first (in the high half)
     using Key = unsigned long long;
     static Key KeyOf(int lo, int hi) { return static_cast<Key>(static_cast<unsigned>(lo)) << 32 | static_cast<unsigned>(hi); }
+    // A touching pair's points lie in one flat array with those of the other pairs of its step
+    // (`pairPoints`), so that gathering writes them one after another rather than each pair to a
+    // block of its own; an event carries a copy of its own, as it may be delivered after another
+    // step.
     struct PairState {
         Ref<Collider> a, b;
         Key key;
         bool trigger = false;
-        std::vector<PointState> points;
+        unsigned first = 0, count = 0;  // in `pairPoints`
+        std::vector<PointState> points;  // an event's own
     };
     using Stage = physics::Stage;
     using Event = physics::ContactEvent<PairState>;
@@ -198,6 +203,7 @@ public:
     unsigned long long epoch = 1;
     physics::LayerMatrix matrix;
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
+    std::vector<PointState> pairPoints, nextPoints;  // of `pairs`, and of the step being gathered
     std::vector<Event> pending;
     // a step's findings, kept between steps so that gathering allocates little
     // a run of one manifold's points between the same two colliders, copied to `hitPoints` as
@@ -792,8 +798,9 @@ public:
             b->setUserIndex3((b->getUserIndex3() & ~kAwake) | (b->isActive() ? kAwake : 0));
         }
         int n = SubSteps(dt);
-        // the last step but one's pairs, their points' storage used again
+        // the last step but one's pairs, their storage used again
         std::vector<PairState>& now = merged;
+        nextPoints.clear();
         bool first = true;
         if (n == 1) {
             for (Rigidbody* rb : bodies)
@@ -844,6 +851,7 @@ public:
         LetStaticsSleep();
         QueueChanges(now);
         pairs.swap(now);
+        pairPoints.swap(nextPoints);
         for (Rigidbody* rb : bodies) {
             if ((rb->hasMove_ || rb->hasRotate_) && !rb->kinematic_) EndMove(rb);
             rb->hasMove_ = rb->hasRotate_ = false;
@@ -1085,16 +1093,19 @@ public:
         for (size_t i = 0; i < order.size(); ++i) {
             const Hit& h = hits[order[i].second];
             if (h.first == kKept) {
-                // as it was: a pair then is one now, with its points (a swap again)
+                // as it was: a pair then is one now, with its points (its references a swap again)
                 while (before < pairs.size() && pairs[before].key < h.key) ++before;
                 if (before == pairs.size() || pairs[before].key != h.key || pairs[before].trigger != h.trigger) continue;
                 if (used == to.size()) to.emplace_back();
                 PairState& ps = to[used++];
-                std::swap(ps.a, pairs[before].a);
-                std::swap(ps.b, pairs[before].b);
-                std::swap(ps.points, pairs[before].points);
+                PairState& was = pairs[before];
+                std::swap(ps.a, was.a);
+                std::swap(ps.b, was.b);
                 ps.key = h.key;
                 ps.trigger = h.trigger;
+                ps.first = static_cast<unsigned>(nextPoints.size());
+                ps.count = was.count;
+                nextPoints.insert(nextPoints.end(), pairPoints.begin() + was.first, pairPoints.begin() + was.first + was.count);
                 continue;
             }
             if (i == 0 || order[i - 1].first != h.key) {
@@ -1122,11 +1133,12 @@ public:
                 }
                 ps.key = h.key;
                 ps.trigger = h.trigger;
-                ps.points.clear();
+                ps.first = static_cast<unsigned>(nextPoints.size());
+                ps.count = 0;
             }
             if (h.trigger) continue;
-            std::vector<PointState>& out = to[used - 1].points;
-            out.insert(out.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+            nextPoints.insert(nextPoints.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+            to[used - 1].count += static_cast<unsigned>(h.count);
         }
         if (first) {
             now.resize(used);
@@ -1165,12 +1177,12 @@ public:
         for (const PairState& ps : after) {
             while (j < pairs.size() && pairs[j].key < ps.key) ++j;
             if (j == pairs.size() || pairs[j].key != ps.key) {
-                pending.push_back({Stage::Enter, ps});
+                Queue(Stage::Enter, ps);
             } else if (pairs[j].trigger != ps.trigger) {
                 pending.push_back({Stage::Exit, pairs[j]});
-                pending.push_back({Stage::Enter, ps});
+                Queue(Stage::Enter, ps);
             } else if (staysHeard && (HearsStay(ps.trigger, ps.a.Raw()) || HearsStay(ps.trigger, ps.b.Raw()))) {
-                pending.push_back({Stage::Stay, ps});
+                Queue(Stage::Stay, ps);
             }
         }
         size_t i = 0;
@@ -1180,11 +1192,23 @@ public:
         }
     }
 
+    // An enter or stay event of a pair of the step just gathered, with a copy of its points.
+    void Queue(Stage st, const PairState& ps) {
+        pending.push_back({st, ps});
+        pending.back().pair.points.assign(nextPoints.begin() + ps.first, nextPoints.begin() + ps.first + ps.count);
+    }
     // A pair's points as seen from one side (a when `selfIsA`).
-    static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA) {
+    static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA, const PointState* points, size_t count) {
         Collider* self = selfIsA ? ps.a.get() : ps.b.get();
         Collider* other = selfIsA ? ps.b.get() : ps.a.get();
-        for (const PointState& p : ps.points) out.push_back({p.point, selfIsA ? p.normal : -p.normal, p.separation, self, other});
+        for (size_t i = 0; i < count; ++i) {
+            const PointState& p = points[i];
+            out.push_back({p.point, selfIsA ? p.normal : -p.normal, p.separation, self, other});
+        }
+    }
+    // ... of a pair touching as of the last step
+    static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA) {
+        AppendPoints(out, ps, selfIsA, Get().pairPoints.data() + ps.first, ps.count);
     }
 
     static Vector3 Vel(const Collider* c) { return c->rb_ && c->rb_->body_ ? c->rb_->preStepVelocity_ : Vector3{}; }
@@ -1197,7 +1221,7 @@ public:
             col.gameObject = other->gameObject();
             col.transform = other->transform();
             col.relativeVelocity = Vel(other) - Vel(self);
-            if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA);
+            if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA, ps.points.data(), ps.points.size());
         }
         std::vector<Ref<Component>> comps;
         physics::Notify<kCallbacks>(st, trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr, other, col,
