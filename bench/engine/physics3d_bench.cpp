@@ -125,6 +125,10 @@ static void BM_Physics3D_VsRawBullet(benchmark::State& state) {
     double runtimeCpu = 0, rawCpu = 0;
     long long enters = 0;
     double gap = 0;
+    // The runtime builds its Bullet world on first use, and a world's pools are filled as it is
+    // built: that happens here, before the timed steps, as the raw side builds its own outside them.
+    BuildRuntimeScene(1);
+    Runtime::Reset(1);
     for (auto _ : state) {
         const std::vector<Rigidbody*> boxes = BuildRuntimeScene(n);
         Counter::enters = 0;
