@@ -495,6 +495,7 @@ public:
             parts.erase(std::remove(parts.begin(), parts.end(), c), parts.end());
             c->rb_->shapeDirty_ = true;
         }
+        c->partShape_ = nullptr;
         c->rb_ = nullptr;
         c->syncedEpoch_ = ~0ull;
         c->syncedVersion_ = ~0ull;

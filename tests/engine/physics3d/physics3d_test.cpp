@@ -464,6 +464,42 @@ TEST_F(Physics3DTest, APartMovedToAnotherBodyServesIt) {
     }
 }
 
+// Bodies of one box or ball of the same size (each as big as the others): one resized or
+// gone leaves the others as they were, and each is named as its own in contacts and sweeps.
+TEST_F(Physics3DTest, LikeBodiesStayTheirOwnSizeAndNameTheirOwnColliders) {
+    WipedFrees::Install();
+    WipedFrees::wipe = true;
+    for (bool balls : {false, true}) {
+        auto* f = Floor();
+        std::vector<GameObject*> like;
+        std::vector<Collider*> colliders;
+        for (int i = 0; i < 3; ++i) {
+            auto* g = GameObject::Create("like" + std::to_string(i));
+            g->transform()->SetPosition({static_cast<float>(i) * 3 - 3, 0.5f, 0});
+            colliders.push_back(balls ? static_cast<Collider*>(g->AddComponent<SphereCollider>()) : g->AddComponent<BoxCollider>());
+            g->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+            like.push_back(g);
+        }
+        Steps(10);
+        if (balls) static_cast<SphereCollider*>(colliders[0])->SetRadius(1);
+        else static_cast<BoxCollider*>(colliders[0])->SetSize({2, 2, 2});
+        DestroyImmediate(like[2]);
+        Steps(60);
+        EXPECT_NEAR(like[0]->transform()->position().y, 1.f, 0.05f) << balls << ": the grown one stands on its new size";
+        EXPECT_NEAR(like[1]->transform()->position().y, 0.5f, 0.05f) << balls << ": the other keeps its own";
+        for (int i = 0; i < 2; ++i) {
+            std::vector<ContactPoint> contacts;
+            ASSERT_GT(like[i]->GetComponent<Rigidbody>()->GetContacts(contacts), 0) << balls << i;
+            for (const ContactPoint& p : contacts) EXPECT_EQ(p.thisCollider, colliders[i]) << balls << i;
+            const Vector3 above = like[i]->transform()->position() + Vector3{0, 3, 0};
+            const Physics::CapsuleSweep hit = Physics::SweepCapsule(above, 1, 0.2f, {0, -3, 0});
+            EXPECT_EQ(hit.collider, colliders[i]) << balls << i << ": a sweep down onto it names it";
+        }
+        for (GameObject* g : {like[0], like[1], f}) DestroyImmediate(g);
+    }
+    WipedFrees::wipe = false;
+}
+
 // A material given to a collider already in play counts from the next contact on, whether it
 // is the ball's or the floor's.
 TEST_F(Physics3DTest, AMaterialChangedInPlayTakesEffect) {
