@@ -1163,10 +1163,11 @@ public:
 
     // Sorts entries made in the order found by key, keeping that order among equal keys (as a
     // sort of key and place would): by the bytes in which the keys differ, least first. Ids are
-    // small, so that is about four passes over a pile's 2,000 contacts, a fifth of the time a
-    // comparison sort takes.
+    // small, so that is about four passes, a quarter of the time a comparison sort takes over a
+    // pile's 1,300 contacts; a few hundred or fewer (found nearly in order) sort quicker by
+    // comparison.
     static void SortByKey(std::vector<std::pair<Key, unsigned>>& v, std::vector<std::pair<Key, unsigned>>& scratch) {
-        if (v.size() < 64) {
+        if (v.size() < 256) {
             std::sort(v.begin(), v.end());
             return;
         }
