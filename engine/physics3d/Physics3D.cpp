@@ -577,6 +577,9 @@ public:
         if (!rb->kinematic_) rb->body_->setInterpolationWorldTransform(x);
         rb->body_->activate(true);
         rb->syncedVersion_ = t->version();
+        // a rescale of its object (or above it) reshapes its parts; parts below it also see it
+        // as a move in the body, but those on its own object never move in it
+        if (t->lossyScale() != rb->shapeScale_) rb->shapeDirty_ = true;
     }
     void Sync() {
         for (Rigidbody* rb : bodies) SyncBody(rb);
@@ -668,6 +671,7 @@ public:
         for (Collider* c : rb->parts_) c->partShape_ = nullptr;
         rb->parts_.clear();
         btTransform inv = rb->body_->getWorldTransform().inverse();
+        rb->shapeScale_ = rb->transform()->lossyScale();
         for (Collider* c : colliders) {
             if (c->rb_ != rb || c->isTrigger_) continue;
             c->partShape_ = MakeShape(c).release();

@@ -149,6 +149,7 @@ private:
     std::unique_ptr<btCompoundShape> shape_;
     std::vector<Collider*> parts_;  // compound children, in order
     bool shapeDirty_ = true;
+    Vector3 shapeScale_;  // its object's scale as its parts were made
     unsigned long long syncedVersion_ = ~0ull;
     bool hasMove_ = false, hasRotate_ = false;
     Vector3 moveTarget_;

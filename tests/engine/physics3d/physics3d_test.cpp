@@ -181,6 +181,46 @@ TEST_F(Physics3DTest, KinematicMovePositionAndScaledShapes) {
     EXPECT_FALSE(Physics::Raycast({2.1f, 10, 0}, {0, -1, 0}));
 }
 
+// A body's box rescaled in play collides at its new size, wherever the scale comes from: its
+// own object, the object above it, or (for a part below the body) the body's object.
+TEST_F(Physics3DTest, ABodyRescaledInPlayCollidesAtItsNewSize) {
+    enum class Part { OnBody, OnChild };
+    enum class Scaled { Body, Parent };
+    const struct { bool kinematic; Part part; Scaled scaled; float height; } cases[] = {
+        {true, Part::OnBody, Scaled::Body, 3},   {true, Part::OnBody, Scaled::Body, 0.5f},
+        {false, Part::OnBody, Scaled::Body, 3},  {false, Part::OnBody, Scaled::Body, 0.5f},
+        {true, Part::OnBody, Scaled::Parent, 3}, {false, Part::OnBody, Scaled::Parent, 3},
+        {true, Part::OnChild, Scaled::Body, 3},  {false, Part::OnChild, Scaled::Parent, 3},
+    };
+    for (const auto& c : cases) {
+        auto* stand = GameObject::Create("stand");
+        auto* box = GameObject::Create("box");
+        box->transform()->SetParent(stand->transform());
+        auto* rb = box->AddComponent<Rigidbody>();
+        if (c.kinematic) rb->SetIsKinematic(true);
+        else rb->SetConstraints(RigidbodyConstraints::FreezeAll);
+        GameObject* holder = box;
+        if (c.part == Part::OnChild) {
+            holder = GameObject::Create("part");
+            holder->transform()->SetParent(box->transform(), false);
+        }
+        holder->AddComponent<BoxCollider>();
+        Steps(5);
+        (c.scaled == Scaled::Body ? box : stand)->transform()->SetLocalScale({1, c.height, 1});
+        Steps(1);
+        auto* ball = GameObject::Create("ball");
+        ball->transform()->SetPosition({0, 4, 0});
+        ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
+        auto* fall = ball->AddComponent<Rigidbody>();
+        Steps(100);
+        EXPECT_NEAR(fall->position().y, c.height * 0.5f + 0.25f, 0.03f)
+            << "kinematic " << c.kinematic << " part " << static_cast<int>(c.part) << " scaled " << static_cast<int>(c.scaled)
+            << " to " << c.height;
+        DestroyImmediate(ball);
+        DestroyImmediate(stand);
+    }
+}
+
 // ---------------------------------------------------------------- contacts outside callbacks
 
 TEST_F(Physics3DTest, ContactsAndTouchingAreReadableBetweenSteps) {
