@@ -168,6 +168,53 @@ TEST_F(Physics3DTest, RaysSkipColliderTheyStartInAndFilterLayers) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 3.6f}, 2.f).size(), 2u);
 }
 
+// Layers that ignore each other never touch, whether the rule or the layer comes before the
+// objects or while they lie on each other, and touch again once the rule goes.
+TEST_F(Physics3DTest, IgnoredLayersPassThroughWheneverTheRuleOrTheLayerIsSet) {
+    enum class Change { RuleFirst, RuleInPlay, RuleLifted, LayerChangedInPlay, SettingsReset };
+    const struct { Change change; bool throughFloor; } cases[] = {
+        {Change::RuleFirst, true}, {Change::RuleInPlay, true}, {Change::RuleLifted, false},
+        {Change::LayerChangedInPlay, false}, {Change::SettingsReset, false},
+    };
+    for (const auto& c : cases) {
+        Physics::ResetSettings();
+        if (c.change != Change::RuleInPlay) Physics::IgnoreLayerCollision(8, 9);
+        auto* f = Floor();
+        f->SetLayer(9);
+        auto* g = GameObject::Create("ball");
+        g->transform()->SetPosition({0, 1, 0});
+        g->SetLayer(8);
+        g->AddComponent<SphereCollider>();
+        auto* rb = g->AddComponent<Rigidbody>();
+        Steps(c.change == Change::RuleFirst ? 0 : 50);
+        switch (c.change) {
+            case Change::RuleFirst: break;
+            case Change::RuleInPlay: Physics::IgnoreLayerCollision(8, 9); break;
+            case Change::RuleLifted: Physics::IgnoreLayerCollision(8, 9, false); break;
+            case Change::LayerChangedInPlay: g->SetLayer(10); break;
+            case Change::SettingsReset: Physics::ResetSettings(); break;
+        }
+        if (c.change != Change::RuleFirst) {
+            rb->SetPosition({0, 1, 0});
+            rb->SetVelocity({});
+        }
+        Steps(60);
+        EXPECT_EQ(rb->position().y < 0, c.throughFloor) << static_cast<int>(c.change) << ": at " << rb->position().y;
+        DestroyImmediate(g);
+        DestroyImmediate(f);
+    }
+    // a sweep filters by the mask it is given, whatever the layers' own rules
+    Physics::ResetSettings();
+    Physics::IgnoreLayerCollision(9, 0);
+    auto* f = Floor();
+    f->SetLayer(9);
+    const Physics::CapsuleSweep hit = Physics::SweepCapsule({0, 2, 0}, 1, 0.25f, {0, -4, 0});
+    EXPECT_TRUE(hit.hit);
+    EXPECT_NEAR(hit.fraction, 1.5f / 4, 0.02f);
+    EXPECT_FALSE(Physics::SweepCapsule({0, 2, 0}, 1, 0.25f, {0, -4, 0}, nullptr, ~(1 << 9)).hit);
+    DestroyImmediate(f);
+}
+
 TEST_F(Physics3DTest, KinematicMovePositionAndScaledShapes) {
     auto* g = GameObject::Create("k");
     g->AddComponent<BoxCollider>();
@@ -557,6 +604,44 @@ TEST_F(Physics3DTest, SleepingBodyStaysUntilWoken) {
         Steps(1);
         EXPECT_FALSE(rb->IsSleeping());
     }
+}
+
+// A sleeping body is at rest in the contacts it makes asleep, though it was falling as it was
+// put to sleep; once struck awake it falls with the world's gravity as it is now, though that
+// changed while it slept.
+TEST_F(Physics3DTest, ASleepingBodyIsAtRestAndWakesToTheGravityOfNow) {
+    auto* g = GameObject::Create("sleeper");
+    g->transform()->SetPosition({0, 3, 0});
+    g->AddComponent<BoxCollider>();
+    auto* sleeper = g->AddComponent<Rigidbody>();
+    auto* rec = g->AddComponent<Recorder>();
+    Steps(5);
+    sleeper->Sleep();
+    Steps(5);
+    ASSERT_TRUE(sleeper->IsSleeping());
+    const float y = sleeper->position().y;
+    auto* pad = GameObject::Create("Pad");
+    pad->transform()->SetPosition({0, y, 0.99f});
+    pad->AddComponent<BoxCollider>();
+    Steps(2);
+    ASSERT_EQ(rec->enters.size(), 1u);
+    EXPECT_EQ(rec->enters[0].relativeVelocity, Vector3::zero());
+    EXPECT_TRUE(sleeper->IsSleeping());
+    Physics::gravity = {0, 0, -5};
+    Steps(5);
+    ASSERT_TRUE(sleeper->IsSleeping());
+    auto* b = GameObject::Create("striker");
+    b->transform()->SetPosition({-3, y, 0});
+    b->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    auto* striker = b->AddComponent<Rigidbody>();
+    striker->SetUseGravity(false);
+    striker->SetVelocity({10, 0, 0});
+    Steps(30);
+    EXPECT_FALSE(sleeper->IsSleeping());
+    EXPECT_GT(sleeper->velocity().x, 1.f);
+    EXPECT_LT(sleeper->velocity().z, -1.f);
+    EXPECT_NEAR(sleeper->velocity().y, 0, 1e-3f);
+    EXPECT_NEAR(sleeper->position().y, y, 0.01f);
 }
 
 // Colliders without a body sleep; one moved or added still makes and breaks contact with a
