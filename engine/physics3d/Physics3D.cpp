@@ -171,7 +171,7 @@ public:
         SweepingWorld world{&dispatcher, &broadphase, &solver, &config};
     };
     // Built on first use, so that a program which puts nothing in the world (the home screen)
-    // never builds one; the first body or collider builds it, so that no step pays for it.
+    // never builds one.
     class LazySim {
     public:
         explicit LazySim(Physics3DWorld* owner) : owner_(owner) {}
@@ -180,9 +180,6 @@ public:
             return sim_.get();
         }
         bool built() const { return sim_ != nullptr; }
-        void Ready() {
-            if (!sim_) Build();
-        }
         void Build() {
             sim_ = std::make_unique<Sim>();
             sim_->world.getPairCache()->setOverlapFilterCallback(owner_);
@@ -372,7 +369,6 @@ public:
         rb->body_->setUserPointer(rb);
         rb->body_->setFlags(rb->body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rb->body_->setCollisionFlags(rb->body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-        sim.Ready();
         Transform* t = rb->tf_ = rb->transform();
         btTransform x(B(t->rotation()), B(t->position()));
         rb->body_->setWorldTransform(x);
@@ -463,7 +459,6 @@ public:
     }
     void AddCollider(Collider* c) {
         if (c->inWorld_) return;
-        sim.Ready();
         c->inWorld_ = true;
         c->tf_ = c->transform();
         c->syncedEpoch_ = ~0ull;
