@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -34,6 +35,18 @@ protected:
     void TearDown() override { Physics::ResetSettings(); }
     static void Steps(int n) {
         for (int i = 0; i < n; ++i) Physics::Simulate(0.02f);
+    }
+    // A box body at `at` with a recorder of its contacts, put to sleep after three steps.
+    static std::pair<Rigidbody*, Recorder*> SleepingBox(const char* name, Vector3 at) {
+        auto* g = GameObject::Create(name);
+        g->transform()->SetPosition(at);
+        g->AddComponent<BoxCollider>();
+        auto* rb = g->AddComponent<Rigidbody>();
+        auto* rec = g->AddComponent<Recorder>();
+        Steps(3);
+        rb->Sleep();
+        Steps(3);
+        return {rb, rec};
     }
     static GameObject* Floor() {
         auto* g = GameObject::Create("Floor");
@@ -610,14 +623,7 @@ TEST_F(Physics3DTest, SleepingBodyStaysUntilWoken) {
 // put to sleep; once struck awake it falls with the world's gravity as it is now, though that
 // changed while it slept.
 TEST_F(Physics3DTest, ASleepingBodyIsAtRestAndWakesToTheGravityOfNow) {
-    auto* g = GameObject::Create("sleeper");
-    g->transform()->SetPosition({0, 3, 0});
-    g->AddComponent<BoxCollider>();
-    auto* sleeper = g->AddComponent<Rigidbody>();
-    auto* rec = g->AddComponent<Recorder>();
-    Steps(5);
-    sleeper->Sleep();
-    Steps(5);
+    auto [sleeper, rec] = SleepingBox("sleeper", {0, 3, 0});
     ASSERT_TRUE(sleeper->IsSleeping());
     const float y = sleeper->position().y;
     auto* pad = GameObject::Create("Pad");
@@ -648,14 +654,7 @@ TEST_F(Physics3DTest, ASleepingBodyIsAtRestAndWakesToTheGravityOfNow) {
 // sleeping body, which sleeps on.
 TEST_F(Physics3DTest, StaticCollidersMovedOrAddedAtASleepingBodyMakeAndBreakContact) {
     Floor();
-    auto* g = GameObject::Create("box");
-    g->transform()->SetPosition({0, 0.5f, 0});
-    g->AddComponent<BoxCollider>();
-    auto* rb = g->AddComponent<Rigidbody>();
-    auto* rec = g->AddComponent<Recorder>();
-    Steps(3);
-    rb->Sleep();
-    Steps(3);
+    auto [rb, rec] = SleepingBox("box", {0, 0.5f, 0});
     ASSERT_TRUE(rb->IsSleeping());
     // a move wakes it, and the step after it sees it off the floor
     auto* floor = GameObject::Find("Floor")->GetComponent<BoxCollider>();
