@@ -201,6 +201,17 @@ public:
     LazySim sim{this};
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    std::vector<btRigidBody*> rigid;  // each body's, in the order of `bodies`
+    std::vector<Rigidbody*> moves;  // bodies in the world told to move, in the order told
+    std::vector<Rigidbody*> moving;  // those moving over this step
+    unsigned long long steps = 0;
+    // The colliders a step looks at: a part on its body's own object changes only by a change
+    // of its own (which sets `rescan`) or of the world's bodies (`epoch`), so it is left out
+    // until then; the others follow their transforms.
+    std::vector<Collider*> watched;
+    bool rescan = true;
+    unsigned long long scannedEpoch = 0;
+    btVector3 lastGravity{0, 0, 0};  // as handed to the bodies at the last step
     unsigned long long epoch = 1;
     physics::LayerMatrix matrix;
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
@@ -339,24 +350,28 @@ public:
     static Collider* ColliderOf(const btCollisionObject* o) {
         return o->getUserIndex() == kColliderTag ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
     }
-    static int LayerOf(const btCollisionObject* o) {
-        if (Rigidbody* rb = BodyOf(o)) return rb->gameObject()->layer() & 31;
-        if (Collider* c = ColliderOf(o)) return c->gameObject()->layer() & 31;
-        return 0;
-    }
+    static bool HasOwner(const btCollisionObject* o) { return o->getUserIndex() == kBodyTag || (o->getUserIndex3() & kOnBody); }
     static Rigidbody* OwnerOf(const btCollisionObject* o) {
         if (Rigidbody* rb = BodyOf(o)) return rb;
         Collider* c = ColliderOf(o);
         return c ? c->rb_ : nullptr;
     }
+    // Each object stands in the broadphase with its layer's bit as its group and the layers that
+    // layer collides with as its mask, so a new pair's layers need no look at the objects.
+    void AddToWorld(btCollisionObject* o, const GameObject* g) {
+        const int layer = g->layer() & 31;
+        const int group = static_cast<int>(1u << layer), mask = matrix.Mask(layer);
+        if (auto* b = btRigidBody::upcast(o)) sim->world.addRigidBody(b, group, mask);
+        else sim->world.addCollisionObject(o, group, mask);
+    }
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        Rigidbody* ra = OwnerOf(a);
-        Rigidbody* rb = OwnerOf(b);
+        const bool ownedA = HasOwner(a), ownedB = HasOwner(b);
         // a body's own triggers never touch its own parts
-        if ((!ra && !rb) || ra == rb) return false;
-        return matrix.CollidesAll() || matrix.Collide(LayerOf(a), LayerOf(b));
+        if (!ownedA && !ownedB) return false;
+        return !(ownedA && ownedB) || OwnerOf(a) != OwnerOf(b);
     }
 
     // ---- membership
@@ -368,18 +383,22 @@ public:
         rb->body_->setUserPointer(rb);
         rb->body_->setFlags(rb->body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rb->body_->setCollisionFlags(rb->body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-        Transform* t = rb->transform();
+        Transform* t = rb->tf_ = rb->transform();
         btTransform x(B(t->rotation()), B(t->position()));
         rb->body_->setWorldTransform(x);
         rb->body_->setInterpolationWorldTransform(x);
         rb->syncedVersion_ = t->version();
         rb->shapeDirty_ = true;
         ApplySettings(rb);
+        // a body asleep at its first step is passed over, so it takes its gravity now
+        if (rb->useGravity_ && !rb->kinematic_) rb->body_->setGravity(B(Physics::gravity));
         rb->body_->setLinearVelocity(B(rb->velocity_));
         rb->body_->setAngularVelocity(B(rb->angularVelocity_));
         // it joins the Bullet world with its shape, at the next step: after the colliders of
         // their own made before it, in the order the bodies came
         bodies.push_back(rb);
+        rigid.push_back(rb->body_.get());
+        if ((rb->hasMove_ || rb->hasRotate_) && std::find(moves.begin(), moves.end(), rb) == moves.end()) moves.push_back(rb);
         ++epoch;
     }
     void RemoveBody(Rigidbody* rb) {
@@ -389,6 +408,8 @@ public:
         for (Collider* c : colliders)
             if (c->rb_ == rb) Detach(c);
         if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
+        rigid.erase(std::remove(rigid.begin(), rigid.end(), rb->body_.get()), rigid.end());
+        moves.erase(std::remove(moves.begin(), moves.end(), rb), moves.end());
         rb->body_.reset();
         ReleaseParts(rb);
         rb->shape_.reset();
@@ -448,13 +469,15 @@ public:
         // the parts of a compound are told apart per contact point
         const bool one = b->getCollisionShape() != rb->shape_.get();
         b->setUserIndex3(one ? kOneCollider | kOnBody | (rb->kinematic_ ? 0 : kDynamicPart) | (b->getUserIndex3() & kRules) : 0);
-        if (inWorld) sim->world.addRigidBody(b);
+        if (inWorld) AddToWorld(b, rb->gameObject());
     }
     void AddCollider(Collider* c) {
         if (c->inWorld_) return;
         c->inWorld_ = true;
+        c->tf_ = c->transform();
         c->syncedEpoch_ = ~0ull;
         colliders.push_back(c);
+        rescan = true;
     }
     void RemoveCollider(Collider* c, bool dispatch) {
         if (!c->inWorld_) return;
@@ -465,6 +488,7 @@ public:
         Detach(c);
         c->inWorld_ = false;
         colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
+        watched.erase(std::remove(watched.begin(), watched.end(), c), watched.end());
         if (holder) {
             SyncBody(holder);
             RebuildCompound(holder);
@@ -499,6 +523,7 @@ public:
         c->rb_ = nullptr;
         c->syncedEpoch_ = ~0ull;
         c->syncedVersion_ = ~0ull;
+        rescan = true;
     }
 
     // ---- shapes
@@ -644,22 +669,36 @@ public:
     }
 
     static void SyncBody(Rigidbody* rb) {
-        Transform* t = rb->transform();
+        Transform* t = rb->tf_;
         if (t->version() == rb->syncedVersion_) return;
         btTransform x(B(t->rotation()), B(t->position()));
         rb->body_->setWorldTransform(x);
         if (!rb->kinematic_) rb->body_->setInterpolationWorldTransform(x);
         rb->body_->activate(true);
         rb->syncedVersion_ = t->version();
+        // a rescale of its object (or above it) reshapes its parts; parts below it also see it
+        // as a move in the body, but those on its own object never move in it
+        if (t->lossyScale() != rb->shapeScale_) rb->shapeDirty_ = true;
     }
+    static bool OnItsBodysObject(const Collider* c) { return c->rb_ && !c->own_ && c->tf_ == c->rb_->tf_; }
     void Sync() {
         for (Rigidbody* rb : bodies) SyncBody(rb);
-        for (Collider* c : colliders) SyncCollider(c);
+        if (rescan || scannedEpoch != epoch) {
+            rescan = false;
+            scannedEpoch = epoch;
+            watched.clear();
+            for (Collider* c : colliders) {
+                SyncCollider(c);
+                if (!OnItsBodysObject(c)) watched.push_back(c);
+            }
+        } else {
+            for (Collider* c : watched) SyncCollider(c);
+        }
         for (Rigidbody* rb : bodies)
             if (rb->shapeDirty_) RebuildCompound(rb);
     }
     void SyncCollider(Collider* c) {
-        unsigned long long v = c->transform()->version();
+        unsigned long long v = c->tf_->version();
         if (c->syncedEpoch_ != epoch || c->dirty_) {
             Rigidbody* rb = FindBody(c);
             if (rb != c->rb_ || c->dirty_) {
@@ -688,7 +727,7 @@ public:
                     }
                     c->own_->setCollisionFlags(flags);
                     c->own_->setWorldTransform(WorldPose(c));
-                    sim->world.addCollisionObject(c->own_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+                    AddToWorld(c->own_.get(), c->gameObject());
                     if (!rb) Rouse(c);
                     c->syncedVersion_ = v;
                 }
@@ -711,8 +750,8 @@ public:
         } else if (c->rb_) {
             // a part moved relative to its body (a body's own write-back is not such a move; a
             // part on the body's own object never moves in it)
-            const Transform* body = c->rb_->transform();
-            if (c->transform() != body && c->rb_->syncedVersion_ == body->version()) c->rb_->shapeDirty_ = true;
+            const Transform* body = c->rb_->tf_;
+            if (c->tf_ != body && c->rb_->syncedVersion_ == body->version()) c->rb_->shapeDirty_ = true;
         }
     }
     void Rouse(Collider* c) {
@@ -750,6 +789,7 @@ public:
         if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
         rb->body_->setCollisionShape(rb->shape_.get());
         ReleaseParts(rb);
+        rb->shapeScale_ = rb->transform()->lossyScale();
         for (Collider* c : colliders)
             if (c->rb_ == rb && !c->isTrigger_) rb->parts_.push_back(c);
         // a body of one collider on its own object collides through that collider's shape: a
@@ -766,7 +806,7 @@ public:
         rb->body_->setUserIndex2(single ? rb->parts_[0]->GetInstanceID() : 0);
         rb->body_->setUserIndex3(single ? KeepMaterial(rb->body_.get(), rb->parts_[0]) : 0);
         ApplySettings(rb);
-        sim->world.addRigidBody(rb->body_.get());
+        AddToWorld(rb->body_.get(), rb->gameObject());
     }
 
     // ---- step
@@ -786,27 +826,53 @@ public:
         Sync();
         sim->world.movers.clear();
         sim->world.sweeps = false;
-        for (Rigidbody* rb : bodies) {
-            btRigidBody* b = rb->body_.get();
-            const btVector3 gravity = rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0);
-            if (b->getGravity() != gravity) b->setGravity(gravity);
+        moving.clear();
+        ++steps;
+        // A sleeping body is passed over: its gravity is as the last step left it unless the
+        // world's changed, and it starts the step at rest (a move is made below, from `moves`).
+        const btVector3 worldGravity = B(Physics::gravity);
+        const bool gravityChanged = worldGravity != lastGravity;
+        lastGravity = worldGravity;
+        int n = 1;
+        bool kinematicMoves = false;
+        for (size_t i = 0; i < rigid.size(); ++i) {
+            btRigidBody* b = rigid[i];
             sim->world.sweeps = sim->world.sweeps || b->getCcdMotionThreshold() > 0;
-            rb->preStepVelocity_ = V(b->getLinearVelocity());
-            if (rb->hasMove_ || rb->hasRotate_) {
-                if (rb->kinematic_) BeginKinematicMove(rb, dt);
-                else BeginMove(rb, dt);
+            if (!b->isActive() && !gravityChanged) {
+                if (b->getUserIndex3() & kAwake) b->setUserIndex3(b->getUserIndex3() & ~kAwake);
+                continue;
             }
-            // after the moves, which wake it
+            Rigidbody* rb = bodies[i];
+            const btVector3 gravity = rb->useGravity_ && !rb->kinematic_ ? worldGravity : btVector3(0, 0, 0);
+            if (b->getGravity() != gravity) b->setGravity(gravity);
+            rb->preStepVelocity_ = V(b->getLinearVelocity());
+            rb->preStepAt_ = steps;
+            if (rb->hasMove_ || rb->hasRotate_) continue;
             b->setUserIndex3((b->getUserIndex3() & ~kAwake) | (b->isActive() ? kAwake : 0));
+            n = std::max(n, ContinuousParts(rb, dt));
         }
-        int n = SubSteps(dt);
+        // the bodies told to move (all in the world: one leaving it leaves `moves`)
+        moving.swap(moves);
+        for (Rigidbody* rb : moving) {
+            kinematicMoves = kinematicMoves || rb->kinematic_;
+            if (rb->kinematic_) BeginKinematicMove(rb, dt);
+            else BeginMove(rb, dt);
+            // after the move, which wakes it
+            btRigidBody* b = rb->body_.get();
+            b->setUserIndex3((b->getUserIndex3() & ~kAwake) | (b->isActive() ? kAwake : 0));
+            n = std::max(n, ContinuousParts(rb, dt));
+        }
+        // a kinematic move's parts look at the dynamic bodies where their own moves left them
+        if (kinematicMoves)
+            for (const Rigidbody* rb : moving)
+                if (rb->kinematic_) n = std::max(n, static_cast<int>(std::min(KinematicParts(rb), static_cast<float>(kMaxSubSteps))));
         // the last step but one's pairs, their storage used again
         std::vector<PairState>& now = merged;
         nextPoints.clear();
         bool first = true;
-        if (n == 1) {
-            for (Rigidbody* rb : bodies)
-                if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) rb->body_->setWorldTransform(KinematicTarget(rb));
+        if (n == 1 && kinematicMoves) {
+            for (Rigidbody* rb : moving)
+                if (rb->kinematic_) rb->body_->setWorldTransform(KinematicTarget(rb));
         }
         if (n == 1) {
             StepBullet(dt);
@@ -854,21 +920,24 @@ public:
         QueueChanges(now);
         pairs.swap(now);
         pairPoints.swap(nextPoints);
-        for (Rigidbody* rb : bodies) {
-            if ((rb->hasMove_ || rb->hasRotate_) && !rb->kinematic_) EndMove(rb);
+        for (Rigidbody* rb : moving) {
+            if (!rb->kinematic_) EndMove(rb);
             rb->hasMove_ = rb->hasRotate_ = false;
+        }
+        // only awake bodies move (a kinematic one never sleeps)
+        for (size_t i = 0; i < rigid.size(); ++i) {
+            const btRigidBody* b = rigid[i];
+            if (!b->isActive()) continue;
+            Rigidbody* rb = bodies[i];
+            const btTransform& x = b->getWorldTransform();
+            Transform* t = rb->tf_;
             if (rb->kinematic_) {
                 rb->syncedVersion_ = ~0ull;  // its transform follows the move below
-                const btTransform& x = rb->body_->getWorldTransform();
-                Transform* t = rb->transform();
                 if (V(x.getOrigin()) != t->position()) t->SetPosition(V(x.getOrigin()));
                 if (Q(x.getRotation()) != t->rotation()) t->SetRotation(Q(x.getRotation()));
                 rb->syncedVersion_ = t->version();
                 continue;
             }
-            if (!rb->body_->isActive()) continue;
-            const btTransform& x = rb->body_->getWorldTransform();
-            Transform* t = rb->transform();
             t->SetPositionAndRotation(V(x.getOrigin()), Q(x.getRotation()));
             rb->syncedVersion_ = t->version();
         }
@@ -932,30 +1001,22 @@ public:
     }
 
     // How many equal parts this step needs so that no continuous body moves further in one
-    // than a quarter of its thickness, and no kinematic move steps over what it strikes.
+    // than a quarter of its thickness, and no kinematic move steps over what it strikes
+    // (KinematicParts).
     static constexpr int kMaxSubSteps = 32;
-    int SubSteps(float dt) const {
-        int n = 1;
-        for (const Rigidbody* rb : bodies) {
-            if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) {
-                float parts = KinematicParts(rb);
-                if (parts > static_cast<float>(n)) n = static_cast<int>(std::min(parts, static_cast<float>(kMaxSubSteps)));
-                continue;
-            }
-            if (rb->ccd_ == CollisionDetectionMode::Discrete || rb->kinematic_) continue;
-            const btRigidBody* b = rb->body_.get();
-            if (!b->isActive() || rb->shape_->getNumChildShapes() == 0) continue;
-            btVector3 v = b->getLinearVelocity() + b->getGravity() * dt;
-            float travel = v.length() * dt;
-            if (rb->hasMove_) travel = std::max(travel, (B(rb->moveTarget_) - b->getWorldTransform().getOrigin()).length());
-            btVector3 mn, mx;
-            rb->shape_->getAabb(btTransform::getIdentity(), mn, mx);
-            btVector3 size = mx - mn;
-            float thick = std::max(1e-3f, std::min({size.x(), size.y(), size.z()}));
-            float parts = std::ceil(travel / (0.25f * thick));
-            if (parts > static_cast<float>(n)) n = static_cast<int>(std::min(parts, static_cast<float>(kMaxSubSteps)));
-        }
-        return n;
+    static int ContinuousParts(const Rigidbody* rb, float dt) {
+        if (rb->ccd_ == CollisionDetectionMode::Discrete || rb->kinematic_) return 1;
+        const btRigidBody* b = rb->body_.get();
+        if (!b->isActive() || rb->shape_->getNumChildShapes() == 0) return 1;
+        btVector3 v = b->getLinearVelocity() + b->getGravity() * dt;
+        float travel = v.length() * dt;
+        if (rb->hasMove_) travel = std::max(travel, (B(rb->moveTarget_) - b->getWorldTransform().getOrigin()).length());
+        btVector3 mn, mx;
+        rb->shape_->getAabb(btTransform::getIdentity(), mn, mx);
+        btVector3 size = mx - mn;
+        float thick = std::max(1e-3f, std::min({size.x(), size.y(), size.z()}));
+        float parts = std::ceil(travel / (0.25f * thick));
+        return parts > 1 ? static_cast<int>(std::min(parts, static_cast<float>(kMaxSubSteps))) : 1;
     }
 
     // A dynamic body's move: the velocity that covers the distance in this one step, with
@@ -1237,7 +1298,10 @@ public:
         AppendPoints(out, ps, selfIsA, Get().pairPoints.data() + ps.first, ps.count);
     }
 
-    static Vector3 Vel(const Collider* c) { return c->rb_ && c->rb_->body_ ? c->rb_->preStepVelocity_ : Vector3{}; }
+    // A body asleep as the step began was at rest.
+    static Vector3 Vel(const Collider* c) {
+        return c->rb_ && c->rb_->body_ && c->rb_->preStepAt_ == Get().steps ? c->rb_->preStepVelocity_ : Vector3{};
+    }
 
     static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const PairState& ps, bool selfIsA) {
         Collision col;
@@ -1347,8 +1411,17 @@ Vector3 Rigidbody::position() const { return body_ ? V(body_->getWorldTransform(
 void Rigidbody::SetPosition(Vector3 p) { transform()->SetPosition(p); }
 Quaternion Rigidbody::rotation() const { return body_ ? Q(body_->getWorldTransform().getRotation()) : transform()->rotation(); }
 void Rigidbody::SetRotation(Quaternion q) { transform()->SetRotation(q); }
-void Rigidbody::MovePosition(Vector3 p) { hasMove_ = true; moveTarget_ = p; }
-void Rigidbody::MoveRotation(Quaternion q) { hasRotate_ = true; rotateTarget_ = q; }
+// The world keeps the bodies told to move, so that its step need not look at the others.
+void Rigidbody::MovePosition(Vector3 p) {
+    if (!hasMove_ && !hasRotate_ && body_) Physics3DWorld::Get().moves.push_back(this);
+    hasMove_ = true;
+    moveTarget_ = p;
+}
+void Rigidbody::MoveRotation(Quaternion q) {
+    if (!hasMove_ && !hasRotate_ && body_) Physics3DWorld::Get().moves.push_back(this);
+    hasRotate_ = true;
+    rotateTarget_ = q;
+}
 void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
     if (!body_ || kinematic_) return;
     body_->activate(true);
@@ -1423,6 +1496,7 @@ void Collider::OnDisable() { Physics3DWorld::Get().RemoveCollider(this, true); }
 void Collider::OnDestroy() { Physics3DWorld::Get().FlushFor(this); }
 void Collider::MarkDirty() {
     dirty_ = true;
+    Physics3DWorld::Get().rescan = true;
     if (rb_) rb_->shapeDirty_ = true;
 }
 void Collider::SetIsTrigger(bool t) {
@@ -1679,6 +1753,8 @@ namespace {
 struct SolidSweep : btCollisionWorld::ClosestConvexResultCallback {
     SolidSweep(const btVector3& from, const btVector3& to, const GameObject* ignore, int mask)
         : ClosestConvexResultCallback(from, to), ignore_(ignore), mask_(mask) {}
+    // the objects' broadphase groups are their layers, which `mask_` filters below
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const Collider* c = Physics3DWorld::PartOf(r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
         if (!c || c->isTrigger() || !((1 << (c->gameObject()->layer() & 31)) & mask_)) return 1;
@@ -1737,7 +1813,11 @@ void Physics::ResetSettings() {
     gravity = {0, -9.81f, 0};
     queriesHitTriggers = true;
     auto& w = Physics3DWorld::Get();
+    const bool ignored = !w.matrix.CollidesAll();
     w.matrix.Reset();
+    // the objects stand in the broadphase with their layers' masks: they take the new ones
+    if (ignored)
+        for (Collider* c : w.colliders) c->SetCenter(c->center());
     w.pending.clear();
 }
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
