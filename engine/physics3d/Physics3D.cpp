@@ -1153,6 +1153,12 @@ public:
         // the first part of a step fills `now` itself, over its old entries
         std::vector<PairState>& to = first ? now : found;
         size_t used = 0, before = 0;
+        // room for the points found and those of the pairs kept as they were: the runs of a few
+        // points each are then copied on in place, never growing the array
+        nextPoints.reserve(nextPoints.size() + hitPoints.size() + (still ? pairPoints.size() : 0));
+        auto copy = [this](const std::vector<PointState>& from, size_t at, size_t n) {
+            for (size_t k = 0; k < n; ++k) nextPoints.push_back(from[at + k]);
+        };
         for (size_t i = 0; i < order.size(); ++i) {
             const Hit& h = hits[order[i].second];
             if (h.first == kKept) {
@@ -1168,7 +1174,7 @@ public:
                 ps.trigger = h.trigger;
                 ps.first = static_cast<unsigned>(nextPoints.size());
                 ps.count = was.count;
-                nextPoints.insert(nextPoints.end(), pairPoints.begin() + was.first, pairPoints.begin() + was.first + was.count);
+                copy(pairPoints, was.first, was.count);
                 continue;
             }
             if (i == 0 || order[i - 1].first != h.key) {
@@ -1200,7 +1206,7 @@ public:
                 ps.count = 0;
             }
             if (h.trigger) continue;
-            nextPoints.insert(nextPoints.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+            copy(hitPoints, static_cast<size_t>(h.first), static_cast<size_t>(h.count));
             to[used - 1].count += static_cast<unsigned>(h.count);
         }
         if (first) {
