@@ -1062,6 +1062,18 @@ public:
         __builtin_prefetch(end - 40);
         __builtin_prefetch(end - 24);
     }
+    // an object's flags and ids (its user indices), which gathering reads of both objects of each
+    // manifold
+    struct FlagsAt : btCollisionObject {
+        static size_t Offset() {
+            static const size_t at = [] {
+                const FlagsAt probe;
+                return static_cast<size_t>(reinterpret_cast<const char*>(&probe.m_userIndex3) - reinterpret_cast<const char*>(&probe));
+            }();
+            return at;
+        }
+    };
+    static void PrefetchFlags(const btCollisionObject* o) { __builtin_prefetch(reinterpret_cast<const char*>(o) + FlagsAt::Offset()); }
     static constexpr int kKept = -1;  // a hit's `first` when its manifold is as the last step left it
     static constexpr float kTouching = 0.01f;  // a point this far apart or nearer is a contact
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
@@ -1079,10 +1091,14 @@ public:
         hits.clear();
         hitPoints.clear();
         std::vector<unsigned char>& marks = sim->dispatcher.mayHavePoints;
-        marked.clear();
-        for (size_t i = 0; i < marks.size(); ++i)
-            if (marks[i]) marked.push_back(static_cast<int>(i));
-        const size_t count = marked.size();
+        // about half are marked: written through, not branched on
+        marked.resize(marks.size());
+        size_t count = 0;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            marked[count] = static_cast<int>(i);
+            count += marks[i] != 0;
+        }
+        marked.resize(count);
         for (size_t at = 0; at < count; ++at) {
             const int i = marked[at];
             btPersistentManifold* m = sim->dispatcher.getManifoldByIndexInternal(i);
@@ -1091,6 +1107,8 @@ public:
             if (at + 2 * kAhead < count) PrefetchEnd(sim->dispatcher.getManifoldByIndexInternal(marked[at + 2 * kAhead]));
             if (at + kAhead < count) {
                 const btPersistentManifold* ahead = sim->dispatcher.getManifoldByIndexInternal(marked[at + kAhead]);
+                PrefetchFlags(ahead->getBody0());
+                PrefetchFlags(ahead->getBody1());
                 for (int j = 0; j < ahead->getNumContacts(); ++j) {
                     __builtin_prefetch(&ahead->getContactPoint(j).m_positionWorldOnB);
                     __builtin_prefetch(&ahead->getContactPoint(j).m_distance1);
