@@ -138,17 +138,19 @@ public:
     static Key KeyOf(int lo, int hi) { return static_cast<Key>(static_cast<unsigned>(lo)) << 32 | static_cast<unsigned>(hi); }
     // A touching pair's points lie in one flat array with those of the other pairs of its step
     // (`pairPoints`), so that gathering writes them one after another rather than each pair to a
-    // block of its own; an event carries a copy of its own, as it may be delivered after another
-    // step.
+    // block of its own; an event's pair carries a copy of its own, as it may be delivered after
+    // another step.
     struct PairState {
         Ref<Collider> a, b;
         Key key;
         bool trigger = false;
         unsigned first = 0, count = 0;  // in `pairPoints`
-        std::vector<PointState> points;  // an event's own
+    };
+    struct EventPair : PairState {
+        std::vector<PointState> points;
     };
     using Stage = physics::Stage;
-    using Event = physics::ContactEvent<PairState>;
+    using Event = physics::ContactEvent<EventPair>;
 
     // Beside each manifold, whether it may hold points: most of a pile's manifolds are empty
     // (boxes near each other, not touching), and gathering contacts then reads only the others.
@@ -496,7 +498,7 @@ public:
         std::vector<Event> exits;
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (physics::Involves(*it, c)) {
-                exits.push_back({Stage::Exit, *it});
+                exits.push_back({Stage::Exit, {*it, {}}});
                 it = pairs.erase(it);
             } else {
                 ++it;
@@ -1290,7 +1292,7 @@ public:
             if (j == pairs.size() || pairs[j].key != ps.key) {
                 Queue(Stage::Enter, ps);
             } else if (pairs[j].trigger != ps.trigger) {
-                pending.push_back({Stage::Exit, pairs[j]});
+                pending.push_back({Stage::Exit, {pairs[j], {}}});
                 Queue(Stage::Enter, ps);
             } else if (staysHeard && (HearsStay(ps.trigger, ps.a.Raw()) || HearsStay(ps.trigger, ps.b.Raw()))) {
                 Queue(Stage::Stay, ps);
@@ -1299,14 +1301,13 @@ public:
         size_t i = 0;
         for (PairState& old : pairs) {
             while (i < after.size() && after[i].key < old.key) ++i;
-            if (i == after.size() || after[i].key != old.key) pending.push_back({Stage::Exit, std::move(old)});
+            if (i == after.size() || after[i].key != old.key) pending.push_back({Stage::Exit, {std::move(old), {}}});
         }
     }
 
     // An enter or stay event of a pair of the step just gathered, with a copy of its points.
     void Queue(Stage st, const PairState& ps) {
-        pending.push_back({st, ps});
-        pending.back().pair.points.assign(nextPoints.begin() + ps.first, nextPoints.begin() + ps.first + ps.count);
+        pending.push_back({st, {ps, std::vector<PointState>(nextPoints.begin() + ps.first, nextPoints.begin() + ps.first + ps.count)}});
     }
     // A pair's points as seen from one side (a when `selfIsA`).
     static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA, const PointState* points, size_t count) {
@@ -1327,7 +1328,7 @@ public:
         return c->rb_ && c->rb_->body_ && c->rb_->preStepAt_ == Get().steps ? c->rb_->preStepVelocity_ : Vector3{};
     }
 
-    static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const PairState& ps, bool selfIsA) {
+    static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const EventPair& ps, bool selfIsA) {
         Collision col;
         if (!trigger) {
             col.collider = other;
