@@ -4,8 +4,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <new>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -133,11 +136,16 @@ public:
     // the two colliders' ids, the lower one first (in the high half)
     using Key = unsigned long long;
     static Key KeyOf(int lo, int hi) { return static_cast<Key>(static_cast<unsigned>(lo)) << 32 | static_cast<unsigned>(hi); }
+    // A touching pair's points lie in one flat array with those of the other pairs of its step
+    // (`pairPoints`), so that gathering writes them one after another rather than each pair to a
+    // block of its own; an event carries a copy of its own, as it may be delivered after another
+    // step.
     struct PairState {
         Ref<Collider> a, b;
         Key key;
         bool trigger = false;
-        std::vector<PointState> points;
+        unsigned first = 0, count = 0;  // in `pairPoints`
+        std::vector<PointState> points;  // an event's own
     };
     using Stage = physics::Stage;
     using Event = physics::ContactEvent<PairState>;
@@ -207,6 +215,7 @@ public:
     unsigned long long epoch = 1;
     physics::LayerMatrix matrix;
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
+    std::vector<PointState> pairPoints, nextPoints;  // of `pairs`, and of the step being gathered
     std::vector<Event> pending;
     // a step's findings, kept between steps so that gathering allocates little
     // a run of one manifold's points between the same two colliders, copied to `hitPoints` as
@@ -222,7 +231,7 @@ public:
     };
     std::vector<Hit> hits;
     std::vector<int> marked;  // the manifolds that may hold points, in the dispatcher's order
-    std::vector<std::pair<Key, unsigned>> order;
+    std::vector<std::pair<Key, unsigned>> order, orderScratch;
     std::vector<PointState> hitPoints;
     std::vector<PairState> found, merged;
     // Room for bodies in blocks, so that they lie together (as a program's own array of them
@@ -324,7 +333,12 @@ public:
     // do), so a contact finds its colliders without a look at the bodies.
     static Collider* PartOf(const btCollisionObject* o, int index) {
         const btCollisionShape* s = o->getCollisionShape();
-        if (!s->isCompound()) return static_cast<Collider*>(s->getUserPointer());
+        if (!s->isCompound()) {
+            if (s->getUserPointer()) return static_cast<Collider*>(s->getUserPointer());
+            // a shared shape: its body is all of one collider
+            const Rigidbody* rb = BodyOf(o);
+            return rb && rb->parts_.size() == 1 ? rb->parts_[0] : nullptr;
+        }
         const auto* compound = static_cast<const btCompoundShape*>(s);
         if (index < 0 || index >= compound->getNumChildShapes()) return nullptr;
         return static_cast<Collider*>(compound->getChildShape(index)->getUserPointer());
@@ -397,8 +411,8 @@ public:
         rigid.erase(std::remove(rigid.begin(), rigid.end(), rb->body_.get()), rigid.end());
         moves.erase(std::remove(moves.begin(), moves.end(), rb), moves.end());
         rb->body_.reset();
+        ReleaseParts(rb);
         rb->shape_.reset();
-        rb->parts_.clear();
         bodies.erase(std::remove(bodies.begin(), bodies.end(), rb), bodies.end());
         ++epoch;
         StartOverIfEmpty();
@@ -469,7 +483,8 @@ public:
         if (!c->inWorld_) return;
         // a part's shape is held by its body's compound (or is the body's own shape) and goes
         // with the collider: the body takes the parts it has left at once
-        Rigidbody* holder = c->partShape_ && c->rb_ && c->rb_->body_ ? c->rb_ : nullptr;
+        const bool part = c->rb_ && std::find(c->rb_->parts_.begin(), c->rb_->parts_.end(), c) != c->rb_->parts_.end();
+        Rigidbody* holder = part && c->rb_->body_ ? c->rb_ : nullptr;
         Detach(c);
         c->inWorld_ = false;
         colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
@@ -498,7 +513,13 @@ public:
             c->own_.reset();
             c->ownShape_.reset();
         }
-        if (c->rb_) c->rb_->shapeDirty_ = true;
+        if (c->rb_) {
+            // its shape stays in the body's compound until the body is rebuilt
+            std::vector<Collider*>& parts = c->rb_->parts_;
+            parts.erase(std::remove(parts.begin(), parts.end(), c), parts.end());
+            c->rb_->shapeDirty_ = true;
+        }
+        c->partShape_ = nullptr;
         c->rb_ = nullptr;
         c->syncedEpoch_ = ~0ull;
         c->syncedVersion_ = ~0ull;
@@ -517,17 +538,70 @@ public:
         return shape;
     }
     static std::unique_ptr<btCollisionShape> BuildShape(const Collider* c) {
-        Vector3 s = Abs(c->transform()->lossyScale());
-        Vector3 h = c->LocalHalfExtents();
         switch (c->shape()) {
-            case ColliderShape::Sphere: return std::make_unique<btSphereShape>(std::max(1e-4f, h.x * std::max({s.x, s.y, s.z})));
+            case ColliderShape::Sphere: return std::make_unique<btSphereShape>(Size(c).x());
             case ColliderShape::Box: break;
             case ColliderShape::Capsule:
-            case ColliderShape::Cylinder: return MakeRound(static_cast<const CapsuleCollider*>(c), s);
-            case ColliderShape::Mesh: return MakeMesh(static_cast<const MeshCollider*>(c), s);
+            case ColliderShape::Cylinder: return MakeRound(static_cast<const CapsuleCollider*>(c), Abs(c->transform()->lossyScale()));
+            case ColliderShape::Mesh: return MakeMesh(static_cast<const MeshCollider*>(c), Abs(c->transform()->lossyScale()));
         }
-        return std::make_unique<btBoxShape>(btVector3(std::max(1e-4f, h.x * s.x), std::max(1e-4f, h.y * s.y), std::max(1e-4f, h.z * s.z)));
+        return std::make_unique<btBoxShape>(Size(c));
     }
+    // A box's half extents or a ball's radius (in x), scaled.
+    static btVector3 Size(const Collider* c) {
+        Vector3 s = Abs(c->transform()->lossyScale());
+        Vector3 h = c->LocalHalfExtents();
+        if (c->shape() == ColliderShape::Sphere) {
+            const float r = std::max(1e-4f, h.x * std::max({s.x, s.y, s.z}));
+            return {r, r, r};
+        }
+        return {std::max(1e-4f, h.x * s.x), std::max(1e-4f, h.y * s.y), std::max(1e-4f, h.z * s.z)};
+    }
+    // Boxes and balls of one size that are each all of their body share one shape, as a program
+    // of its own would make them: the narrow phase then reads one shape for all of them rather
+    // than one a body, out of cache. A shared shape knows no collider (PartOf finds it from the
+    // body); a part of a compound, or a shape of its own object, is the collider's own.
+    class SharedShapes {
+    public:
+        btCollisionShape* Take(const Collider* c) {
+            const ColliderShape kind = c->shape();
+            const btVector3 size = Size(c);
+            const Key key{static_cast<float>(kind), size.x(), size.y(), size.z()};
+            Entry& e = byKey_[key];
+            if (!e.shape) {
+                if (kind == ColliderShape::Sphere) e.shape = std::make_unique<btSphereShape>(size.x());
+                else e.shape = std::make_unique<btBoxShape>(size);
+                e.shape->setUserIndex(kShared);
+                keyOf_[e.shape.get()] = key;
+            }
+            ++e.users;
+            return e.shape.get();
+        }
+        static bool Shareable(const Collider* c) { return c->shape() == ColliderShape::Box || c->shape() == ColliderShape::Sphere; }
+        // A part's shape as the part lets it go: a shared one goes with its last user.
+        void Give(btCollisionShape* s) {
+            if (!s || s->getUserIndex() != kShared) {
+                delete s;
+                return;
+            }
+            const auto k = keyOf_.find(s);
+            const auto e = byKey_.find(k->second);
+            if (--e->second.users > 0) return;
+            keyOf_.erase(k);
+            byKey_.erase(e);
+        }
+
+    private:
+        static constexpr int kShared = 1;
+        using Key = std::array<float, 4>;
+        struct Entry {
+            std::unique_ptr<btCollisionShape> shape;
+            int users = 0;
+        };
+        std::map<Key, Entry> byKey_;
+        std::map<const btCollisionShape*, Key> keyOf_;
+    };
+    SharedShapes sharedShapes;
     static std::unique_ptr<btCollisionShape> MakeRound(const CapsuleCollider* c, Vector3 s) {
         int d = c->direction();
         float along = s[d], across = std::max(s[(d + 1) % 3], s[(d + 2) % 3]);
@@ -697,28 +771,37 @@ public:
         if (c->transform() != rb->transform()) return x;
         return btTransform(btQuaternion::getIdentity(), c->center_ == Vector3::zero() ? btVector3(0, 0, 0) : x.getOrigin());
     }
+    // A body's compound holds its parts' shapes: they go with it (a part that has gone to
+    // another body meanwhile has left this one's list, and its new shape is not touched).
+    void ReleaseParts(Rigidbody* rb) {
+        for (Collider* c : rb->parts_) c->partShape_ = nullptr;
+        rb->parts_.clear();
+        while (rb->shape_->getNumChildShapes() > 0) {
+            const int last = rb->shape_->getNumChildShapes() - 1;
+            btCollisionShape* s = rb->shape_->getChildShape(last);
+            rb->shape_->removeChildShapeByIndex(last);
+            sharedShapes.Give(s);
+        }
+    }
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
         // out of the world first: its pairs' algorithms were made for the shapes about to go
         if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
         rb->body_->setCollisionShape(rb->shape_.get());
-        while (rb->shape_->getNumChildShapes() > 0) rb->shape_->removeChildShapeByIndex(rb->shape_->getNumChildShapes() - 1);
-        for (Collider* c : rb->parts_) delete c->partShape_;
-        for (Collider* c : rb->parts_) c->partShape_ = nullptr;
-        rb->parts_.clear();
-        btTransform inv = rb->body_->getWorldTransform().inverse();
-        rb->shapeScale_ = rb->transform()->lossyScale();
-        for (Collider* c : colliders) {
-            if (c->rb_ != rb || c->isTrigger_) continue;
-            c->partShape_ = MakeShape(c).release();
-            rb->shape_->addChildShape(PartPose(rb, c, inv), c->partShape_);
-            rb->parts_.push_back(c);
-        }
-        rb->shape_->recalculateLocalAabb();
+        ReleaseParts(rb);
+        rb->shapeScale_ = rb->tf_->lossyScale();
+        for (Collider* c : colliders)
+            if (c->rb_ == rb && !c->isTrigger_) rb->parts_.push_back(c);
         // a body of one collider on its own object collides through that collider's shape: a
         // compound around it costs the narrow phase much and serves nothing (the mass and
         // inertia still come from the compound)
         const bool single = rb->parts_.size() == 1 && rb->parts_[0]->transform() == rb->transform() && rb->parts_[0]->center_ == Vector3::zero();
+        btTransform inv = rb->body_->getWorldTransform().inverse();
+        for (Collider* c : rb->parts_) {
+            c->partShape_ = single && SharedShapes::Shareable(c) ? sharedShapes.Take(c) : MakeShape(c).release();
+            rb->shape_->addChildShape(PartPose(rb, c, inv), c->partShape_);
+        }
+        rb->shape_->recalculateLocalAabb();
         rb->body_->setCollisionShape(single ? rb->parts_[0]->partShape_ : static_cast<btCollisionShape*>(rb->shape_.get()));
         rb->body_->setUserIndex2(single ? rb->parts_[0]->GetInstanceID() : 0);
         rb->body_->setUserIndex3(single ? KeepMaterial(rb->body_.get(), rb->parts_[0]) : 0);
@@ -783,8 +866,9 @@ public:
         if (kinematicMoves)
             for (const Rigidbody* rb : moving)
                 if (rb->kinematic_) n = std::max(n, static_cast<int>(std::min(KinematicParts(rb), static_cast<float>(kMaxSubSteps))));
-        // the last step but one's pairs, their points' storage used again
+        // the last step but one's pairs, their storage used again
         std::vector<PairState>& now = merged;
+        nextPoints.clear();
         bool first = true;
         if (n == 1 && kinematicMoves) {
             for (Rigidbody* rb : moving)
@@ -835,6 +919,7 @@ public:
         LetStaticsSleep();
         QueueChanges(now);
         pairs.swap(now);
+        pairPoints.swap(nextPoints);
         for (Rigidbody* rb : moving) {
             if (!rb->kinematic_) EndMove(rb);
             rb->hasMove_ = rb->hasRotate_ = false;
@@ -1064,23 +1149,26 @@ public:
         // by key, the points of a pair in the order found (small entries sort faster)
         order.clear();
         for (size_t i = 0; i < hits.size(); ++i) order.push_back({hits[i].key, static_cast<unsigned>(i)});
-        std::sort(order.begin(), order.end());
+        SortByKey(order, orderScratch);
         // the first part of a step fills `now` itself, over its old entries
         std::vector<PairState>& to = first ? now : found;
         size_t used = 0, before = 0;
         for (size_t i = 0; i < order.size(); ++i) {
             const Hit& h = hits[order[i].second];
             if (h.first == kKept) {
-                // as it was: a pair then is one now, with its points (a swap again)
+                // as it was: a pair then is one now, with its points (its references a swap again)
                 while (before < pairs.size() && pairs[before].key < h.key) ++before;
                 if (before == pairs.size() || pairs[before].key != h.key || pairs[before].trigger != h.trigger) continue;
                 if (used == to.size()) to.emplace_back();
                 PairState& ps = to[used++];
-                std::swap(ps.a, pairs[before].a);
-                std::swap(ps.b, pairs[before].b);
-                std::swap(ps.points, pairs[before].points);
+                PairState& was = pairs[before];
+                std::swap(ps.a, was.a);
+                std::swap(ps.b, was.b);
                 ps.key = h.key;
                 ps.trigger = h.trigger;
+                ps.first = static_cast<unsigned>(nextPoints.size());
+                ps.count = was.count;
+                nextPoints.insert(nextPoints.end(), pairPoints.begin() + was.first, pairPoints.begin() + was.first + was.count);
                 continue;
             }
             if (i == 0 || order[i - 1].first != h.key) {
@@ -1108,11 +1196,12 @@ public:
                 }
                 ps.key = h.key;
                 ps.trigger = h.trigger;
-                ps.points.clear();
+                ps.first = static_cast<unsigned>(nextPoints.size());
+                ps.count = 0;
             }
             if (h.trigger) continue;
-            std::vector<PointState>& out = to[used - 1].points;
-            out.insert(out.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+            nextPoints.insert(nextPoints.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+            to[used - 1].count += static_cast<unsigned>(h.count);
         }
         if (first) {
             now.resize(used);
@@ -1133,6 +1222,30 @@ public:
         now.swap(joined);
     }
 
+    // Sorts entries made in the order found by key, keeping that order among equal keys (as a
+    // sort of key and place would): by the bytes in which the keys differ, least first. Ids are
+    // small, so that is about four passes, a quarter of the time a comparison sort takes over a
+    // pile's 1,300 contacts; a few hundred or fewer (found nearly in order) sort quicker by
+    // comparison.
+    static void SortByKey(std::vector<std::pair<Key, unsigned>>& v, std::vector<std::pair<Key, unsigned>>& scratch) {
+        if (v.size() < 256) {
+            std::sort(v.begin(), v.end());
+            return;
+        }
+        Key differ = 0;
+        for (const auto& e : v) differ |= e.first ^ v[0].first;
+        scratch.resize(v.size());
+        for (int shift = 0; shift < 64; shift += 8) {
+            if (((differ >> shift) & 0xff) == 0) continue;
+            size_t starts[256] = {};
+            for (const auto& e : v) ++starts[(e.first >> shift) & 0xff];
+            size_t at = 0;
+            for (size_t& n : starts) at += std::exchange(n, at);
+            for (const auto& e : v) scratch[starts[(e.first >> shift) & 0xff]++] = e;
+            v.swap(scratch);
+        }
+    }
+
     // Whether a component of the receivers has its own stay callback: most contacts stay for
     // many steps, and most objects have none, so the stay event is then not queued at all.
     static bool HearsStay(bool trigger, const Collider* c) {
@@ -1151,12 +1264,12 @@ public:
         for (const PairState& ps : after) {
             while (j < pairs.size() && pairs[j].key < ps.key) ++j;
             if (j == pairs.size() || pairs[j].key != ps.key) {
-                pending.push_back({Stage::Enter, ps});
+                Queue(Stage::Enter, ps);
             } else if (pairs[j].trigger != ps.trigger) {
                 pending.push_back({Stage::Exit, pairs[j]});
-                pending.push_back({Stage::Enter, ps});
+                Queue(Stage::Enter, ps);
             } else if (staysHeard && (HearsStay(ps.trigger, ps.a.Raw()) || HearsStay(ps.trigger, ps.b.Raw()))) {
-                pending.push_back({Stage::Stay, ps});
+                Queue(Stage::Stay, ps);
             }
         }
         size_t i = 0;
@@ -1166,11 +1279,23 @@ public:
         }
     }
 
+    // An enter or stay event of a pair of the step just gathered, with a copy of its points.
+    void Queue(Stage st, const PairState& ps) {
+        pending.push_back({st, ps});
+        pending.back().pair.points.assign(nextPoints.begin() + ps.first, nextPoints.begin() + ps.first + ps.count);
+    }
     // A pair's points as seen from one side (a when `selfIsA`).
-    static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA) {
+    static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA, const PointState* points, size_t count) {
         Collider* self = selfIsA ? ps.a.get() : ps.b.get();
         Collider* other = selfIsA ? ps.b.get() : ps.a.get();
-        for (const PointState& p : ps.points) out.push_back({p.point, selfIsA ? p.normal : -p.normal, p.separation, self, other});
+        for (size_t i = 0; i < count; ++i) {
+            const PointState& p = points[i];
+            out.push_back({p.point, selfIsA ? p.normal : -p.normal, p.separation, self, other});
+        }
+    }
+    // ... of a pair touching as of the last step
+    static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA) {
+        AppendPoints(out, ps, selfIsA, Get().pairPoints.data() + ps.first, ps.count);
     }
 
     // A body asleep as the step began was at rest.
@@ -1186,7 +1311,7 @@ public:
             col.gameObject = other->gameObject();
             col.transform = other->transform();
             col.relativeVelocity = Vel(other) - Vel(self);
-            if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA);
+            if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA, ps.points.data(), ps.points.size());
         }
         std::vector<Ref<Component>> comps;
         physics::Notify<kCallbacks>(st, trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr, other, col,
@@ -1365,7 +1490,6 @@ Collider::Collider() = default;
 Collider::Collider(const Collider& o) : Component(o), isTrigger_(o.isTrigger_), center_(o.center_), material_(o.material_) {}
 Collider::~Collider() {
     Physics3DWorld::Get().RemoveCollider(this, false);
-    delete partShape_;
 }
 void Collider::OnEnable() { Physics3DWorld::Get().AddCollider(this); }
 void Collider::OnDisable() { Physics3DWorld::Get().RemoveCollider(this, true); }

@@ -209,7 +209,7 @@ private:
     Rigidbody* rb_ = nullptr;
     std::unique_ptr<btCollisionObject> own_;  // when not a part of a body's compound
     std::unique_ptr<btCollisionShape> ownShape_;
-    btCollisionShape* partShape_ = nullptr;  // owned: its shape inside the body's compound
+    btCollisionShape* partShape_ = nullptr;  // its shape in its body's compound, which holds it
     Vector3 ownShapeScale_;  // the scale `ownShape_` was made at: a move alone keeps the shape
     unsigned long long syncedVersion_ = ~0ull;
     unsigned long long syncedEpoch_ = ~0ull;

@@ -1,7 +1,11 @@
+#include <LinearMath/btAlignedAllocator.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,28 @@ struct Recorder : Component {
     void OnCollisionExit(const Collision& c) override { log.push_back("CX " + c.gameObject->name()); }
     void OnTriggerEnter(Collider* o) override { log.push_back("TE " + o->gameObject()->name()); }
     void OnTriggerExit(Collider* o) override { log.push_back("TX " + o->gameObject()->name()); }
+};
+
+// Bullet's memory through this test's hands: while `wipe` is on, a block freed is zeroed and
+// never handed out again, so that a shape still in use after it was freed fails at once rather
+// than by the chance of what the allocator puts there next. Once installed it stays (blocks
+// handed out by it must come back to it).
+struct WipedFrees {
+    static inline std::unordered_map<void*, size_t> live;
+    static inline bool wipe = false;
+    static void* Alloc(size_t n) {
+        void* p = std::malloc(n);
+        live[p] = n;
+        return p;
+    }
+    static void Free(void* p) {
+        const auto it = live.find(p);
+        if (it == live.end()) return std::free(p);  // from before it was installed
+        if (wipe) return static_cast<void>(std::memset(p, 0, it->second));
+        live.erase(it);
+        std::free(p);
+    }
+    static void Install() { btAlignedAllocSetCustom(&Alloc, &Free); }
 };
 
 class Physics3DTest : public ::testing::Test {
@@ -493,6 +519,85 @@ TEST_F(Physics3DTest, ABodyPlaysOnWhenAPartGoes) {
         DestroyImmediate(body);
         DestroyImmediate(f);
     }
+}
+
+// A part moved under another body becomes that body's part, whichever of the two bodies came
+// first: the taker stands on it (touching the floor through it alone), the giver falls without it.
+TEST_F(Physics3DTest, APartMovedToAnotherBodyServesIt) {
+    for (bool takerFirst : {true, false}) {
+        auto* f = Floor();
+        GameObject* taker = nullptr;
+        GameObject* giver = nullptr;
+        for (int i = 0; i < 2; ++i) {
+            const bool makeTaker = (i == 0) == takerFirst;
+            auto* g = GameObject::Create(makeTaker ? "taker" : "giver");
+            g->transform()->SetPosition({makeTaker ? -3.f : 3.f, makeTaker ? 0.5f : 3.5f, 0});
+            g->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+            g->AddComponent<BoxCollider>();
+            (makeTaker ? taker : giver) = g;
+        }
+        auto* leg = GameObject::Create("leg");
+        leg->transform()->SetParent(giver->transform(), false);
+        leg->transform()->SetLocalPosition({0, -2, 0});
+        auto* legCollider = leg->AddComponent<BoxCollider>();
+        legCollider->SetSize({1, 3, 1});
+        Steps(30);
+        ASSERT_NEAR(giver->transform()->position().y, 3.5f, 0.05f) << takerFirst << ": the giver stands on its leg";
+        WipedFrees::Install();
+        WipedFrees::wipe = true;
+        taker->transform()->SetPosition({-3, 3.5f, 0});
+        leg->transform()->SetParent(taker->transform(), false);
+        leg->transform()->SetLocalPosition({0, -2, 0});
+        // a body coming makes the world look again at which body each collider is of
+        auto* other = GameObject::Create("other");
+        other->transform()->SetPosition({0, 0.5f, 6});
+        other->AddComponent<SphereCollider>();
+        other->AddComponent<Rigidbody>();
+        Steps(60);
+        EXPECT_NEAR(taker->transform()->position().y, 3.5f, 0.05f) << takerFirst << ": the taker stands on the leg";
+        EXPECT_NEAR(giver->transform()->position().y, 0.5f, 0.05f) << takerFirst << ": the giver falls without it";
+        std::vector<ContactPoint> contacts;
+        ASSERT_GT(taker->GetComponent<Rigidbody>()->GetContacts(contacts), 0) << takerFirst;
+        for (const ContactPoint& p : contacts) EXPECT_EQ(p.thisCollider, legCollider) << takerFirst;
+        for (GameObject* g : {other, leg, taker, giver, f}) DestroyImmediate(g);
+        WipedFrees::wipe = false;
+    }
+}
+
+// Bodies of one box or ball of the same size (each as big as the others): one resized or
+// gone leaves the others as they were, and each is named as its own in contacts and sweeps.
+TEST_F(Physics3DTest, LikeBodiesStayTheirOwnSizeAndNameTheirOwnColliders) {
+    WipedFrees::Install();
+    WipedFrees::wipe = true;
+    for (bool balls : {false, true}) {
+        auto* f = Floor();
+        std::vector<GameObject*> like;
+        std::vector<Collider*> colliders;
+        for (int i = 0; i < 3; ++i) {
+            auto* g = GameObject::Create("like" + std::to_string(i));
+            g->transform()->SetPosition({static_cast<float>(i) * 3 - 3, 0.5f, 0});
+            colliders.push_back(balls ? static_cast<Collider*>(g->AddComponent<SphereCollider>()) : g->AddComponent<BoxCollider>());
+            g->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+            like.push_back(g);
+        }
+        Steps(10);
+        if (balls) static_cast<SphereCollider*>(colliders[0])->SetRadius(1);
+        else static_cast<BoxCollider*>(colliders[0])->SetSize({2, 2, 2});
+        DestroyImmediate(like[2]);
+        Steps(60);
+        EXPECT_NEAR(like[0]->transform()->position().y, 1.f, 0.05f) << balls << ": the grown one stands on its new size";
+        EXPECT_NEAR(like[1]->transform()->position().y, 0.5f, 0.05f) << balls << ": the other keeps its own";
+        for (int i = 0; i < 2; ++i) {
+            std::vector<ContactPoint> contacts;
+            ASSERT_GT(like[i]->GetComponent<Rigidbody>()->GetContacts(contacts), 0) << balls << i;
+            for (const ContactPoint& p : contacts) EXPECT_EQ(p.thisCollider, colliders[i]) << balls << i;
+            const Vector3 above = like[i]->transform()->position() + Vector3{0, 3, 0};
+            const Physics::CapsuleSweep hit = Physics::SweepCapsule(above, 1, 0.2f, {0, -3, 0});
+            EXPECT_EQ(hit.collider, colliders[i]) << balls << i << ": a sweep down onto it names it";
+        }
+        for (GameObject* g : {like[0], like[1], f}) DestroyImmediate(g);
+    }
+    WipedFrees::wipe = false;
 }
 
 // A material given to a collider already in play counts from the next contact on, whether it
