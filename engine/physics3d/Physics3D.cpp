@@ -682,7 +682,8 @@ public:
     }
     static bool OnItsBodysObject(const Collider* c) { return c->rb_ && !c->own_ && c->tf_ == c->rb_->tf_; }
     void Sync() {
-        for (Rigidbody* rb : bodies) SyncBody(rb);
+        for (Rigidbody* rb : bodies)
+            if (rb->tf_->version() != rb->syncedVersion_) SyncBody(rb);
         if (rescan || scannedEpoch != epoch) {
             rescan = false;
             scannedEpoch = epoch;
