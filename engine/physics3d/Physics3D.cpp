@@ -684,7 +684,8 @@ public:
     }
     static bool OnItsBodysObject(const Collider* c) { return c->rb_ && !c->own_ && c->tf_ == c->rb_->tf_; }
     void Sync() {
-        for (Rigidbody* rb : bodies) SyncBody(rb);
+        for (Rigidbody* rb : bodies)
+            if (rb->tf_->version() != rb->syncedVersion_) SyncBody(rb);
         if (rescan || scannedEpoch != epoch) {
             rescan = false;
             scannedEpoch = epoch;
@@ -791,7 +792,7 @@ public:
         if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
         rb->body_->setCollisionShape(rb->shape_.get());
         ReleaseParts(rb);
-        rb->shapeScale_ = rb->transform()->lossyScale();
+        rb->shapeScale_ = rb->tf_->lossyScale();
         for (Collider* c : colliders)
             if (c->rb_ == rb && !c->isTrigger_) rb->parts_.push_back(c);
         // a body of one collider on its own object collides through that collider's shape: a
