@@ -138,17 +138,19 @@ public:
     static Key KeyOf(int lo, int hi) { return static_cast<Key>(static_cast<unsigned>(lo)) << 32 | static_cast<unsigned>(hi); }
     // A touching pair's points lie in one flat array with those of the other pairs of its step
     // (`pairPoints`), so that gathering writes them one after another rather than each pair to a
-    // block of its own; an event carries a copy of its own, as it may be delivered after another
-    // step.
+    // block of its own; an event's pair carries a copy of its own, as it may be delivered after
+    // another step.
     struct PairState {
         Ref<Collider> a, b;
         Key key;
         bool trigger = false;
         unsigned first = 0, count = 0;  // in `pairPoints`
-        std::vector<PointState> points;  // an event's own
+    };
+    struct EventPair : PairState {
+        std::vector<PointState> points;
     };
     using Stage = physics::Stage;
-    using Event = physics::ContactEvent<PairState>;
+    using Event = physics::ContactEvent<EventPair>;
 
     // Beside each manifold, whether it may hold points: most of a pile's manifolds are empty
     // (boxes near each other, not touching), and gathering contacts then reads only the others.
@@ -496,7 +498,7 @@ public:
         std::vector<Event> exits;
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (physics::Involves(*it, c)) {
-                exits.push_back({Stage::Exit, *it});
+                exits.push_back({Stage::Exit, {*it, {}}});
                 it = pairs.erase(it);
             } else {
                 ++it;
@@ -1063,6 +1065,18 @@ public:
         __builtin_prefetch(end - 40);
         __builtin_prefetch(end - 24);
     }
+    // an object's flags and ids (its user indices), which gathering reads of both objects of each
+    // manifold
+    struct FlagsAt : btCollisionObject {
+        static size_t Offset() {
+            static const size_t at = [] {
+                const FlagsAt probe;
+                return static_cast<size_t>(reinterpret_cast<const char*>(&probe.m_userIndex3) - reinterpret_cast<const char*>(&probe));
+            }();
+            return at;
+        }
+    };
+    static void PrefetchFlags(const btCollisionObject* o) { __builtin_prefetch(reinterpret_cast<const char*>(o) + FlagsAt::Offset()); }
     static constexpr int kKept = -1;  // a hit's `first` when its manifold is as the last step left it
     static constexpr float kTouching = 0.01f;  // a point this far apart or nearer is a contact
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
@@ -1080,10 +1094,14 @@ public:
         hits.clear();
         hitPoints.clear();
         std::vector<unsigned char>& marks = sim->dispatcher.mayHavePoints;
-        marked.clear();
-        for (size_t i = 0; i < marks.size(); ++i)
-            if (marks[i]) marked.push_back(static_cast<int>(i));
-        const size_t count = marked.size();
+        // about half are marked: written through, not branched on
+        marked.resize(marks.size());
+        size_t count = 0;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            marked[count] = static_cast<int>(i);
+            count += marks[i] != 0;
+        }
+        marked.resize(count);
         for (size_t at = 0; at < count; ++at) {
             const int i = marked[at];
             btPersistentManifold* m = sim->dispatcher.getManifoldByIndexInternal(i);
@@ -1092,6 +1110,8 @@ public:
             if (at + 2 * kAhead < count) PrefetchEnd(sim->dispatcher.getManifoldByIndexInternal(marked[at + 2 * kAhead]));
             if (at + kAhead < count) {
                 const btPersistentManifold* ahead = sim->dispatcher.getManifoldByIndexInternal(marked[at + kAhead]);
+                PrefetchFlags(ahead->getBody0());
+                PrefetchFlags(ahead->getBody1());
                 for (int j = 0; j < ahead->getNumContacts(); ++j) {
                     __builtin_prefetch(&ahead->getContactPoint(j).m_positionWorldOnB);
                     __builtin_prefetch(&ahead->getContactPoint(j).m_distance1);
@@ -1154,6 +1174,12 @@ public:
         // the first part of a step fills `now` itself, over its old entries
         std::vector<PairState>& to = first ? now : found;
         size_t used = 0, before = 0;
+        // room for the points found and those of the pairs kept as they were: the runs of a few
+        // points each are then copied on in place, never growing the array
+        nextPoints.reserve(nextPoints.size() + hitPoints.size() + (still ? pairPoints.size() : 0));
+        auto copy = [this](const std::vector<PointState>& from, size_t at, size_t n) {
+            for (size_t k = 0; k < n; ++k) nextPoints.push_back(from[at + k]);
+        };
         for (size_t i = 0; i < order.size(); ++i) {
             const Hit& h = hits[order[i].second];
             if (h.first == kKept) {
@@ -1169,7 +1195,7 @@ public:
                 ps.trigger = h.trigger;
                 ps.first = static_cast<unsigned>(nextPoints.size());
                 ps.count = was.count;
-                nextPoints.insert(nextPoints.end(), pairPoints.begin() + was.first, pairPoints.begin() + was.first + was.count);
+                copy(pairPoints, was.first, was.count);
                 continue;
             }
             if (i == 0 || order[i - 1].first != h.key) {
@@ -1201,7 +1227,7 @@ public:
                 ps.count = 0;
             }
             if (h.trigger) continue;
-            nextPoints.insert(nextPoints.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+            copy(hitPoints, static_cast<size_t>(h.first), static_cast<size_t>(h.count));
             to[used - 1].count += static_cast<unsigned>(h.count);
         }
         if (first) {
@@ -1267,7 +1293,7 @@ public:
             if (j == pairs.size() || pairs[j].key != ps.key) {
                 Queue(Stage::Enter, ps);
             } else if (pairs[j].trigger != ps.trigger) {
-                pending.push_back({Stage::Exit, pairs[j]});
+                pending.push_back({Stage::Exit, {pairs[j], {}}});
                 Queue(Stage::Enter, ps);
             } else if (staysHeard && (HearsStay(ps.trigger, ps.a.Raw()) || HearsStay(ps.trigger, ps.b.Raw()))) {
                 Queue(Stage::Stay, ps);
@@ -1276,14 +1302,13 @@ public:
         size_t i = 0;
         for (PairState& old : pairs) {
             while (i < after.size() && after[i].key < old.key) ++i;
-            if (i == after.size() || after[i].key != old.key) pending.push_back({Stage::Exit, std::move(old)});
+            if (i == after.size() || after[i].key != old.key) pending.push_back({Stage::Exit, {std::move(old), {}}});
         }
     }
 
     // An enter or stay event of a pair of the step just gathered, with a copy of its points.
     void Queue(Stage st, const PairState& ps) {
-        pending.push_back({st, ps});
-        pending.back().pair.points.assign(nextPoints.begin() + ps.first, nextPoints.begin() + ps.first + ps.count);
+        pending.push_back({st, {ps, std::vector<PointState>(nextPoints.begin() + ps.first, nextPoints.begin() + ps.first + ps.count)}});
     }
     // A pair's points as seen from one side (a when `selfIsA`).
     static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA, const PointState* points, size_t count) {
@@ -1304,7 +1329,7 @@ public:
         return c->rb_ && c->rb_->body_ && c->rb_->preStepAt_ == Get().steps ? c->rb_->preStepVelocity_ : Vector3{};
     }
 
-    static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const PairState& ps, bool selfIsA) {
+    static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const EventPair& ps, bool selfIsA) {
         Collision col;
         if (!trigger) {
             col.collider = other;
