@@ -125,6 +125,19 @@ static void BM_Physics3D_VsRawBullet(benchmark::State& state) {
     double runtimeCpu = 0, rawCpu = 0;
     long long enters = 0;
     double gap = 0;
+    // The runtime builds its Bullet world on first use, and a world's pools are filled as it is
+    // built: that happens here, before the timed steps, as the raw side builds its own outside them.
+    // Both sides then play one turn of the scene untimed, so that neither times its first growth
+    // of what it keeps between steps, nor the code's first run.
+    BuildRuntimeScene(n);
+    {
+        Raw warm(n);
+        for (int s = 0; s < kTurn; ++s) {
+            Physics::Simulate(kDt);
+            warm.Step();
+        }
+    }
+    Runtime::Reset(1);
     for (auto _ : state) {
         const std::vector<Rigidbody*> boxes = BuildRuntimeScene(n);
         Counter::enters = 0;

@@ -4,8 +4,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <new>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -133,14 +136,21 @@ public:
     // the two colliders' ids, the lower one first (in the high half)
     using Key = unsigned long long;
     static Key KeyOf(int lo, int hi) { return static_cast<Key>(static_cast<unsigned>(lo)) << 32 | static_cast<unsigned>(hi); }
+    // A touching pair's points lie in one flat array with those of the other pairs of its step
+    // (`pairPoints`), so that gathering writes them one after another rather than each pair to a
+    // block of its own; an event's pair carries a copy of its own, as it may be delivered after
+    // another step.
     struct PairState {
         Ref<Collider> a, b;
         Key key;
         bool trigger = false;
+        unsigned first = 0, count = 0;  // in `pairPoints`
+    };
+    struct EventPair : PairState {
         std::vector<PointState> points;
     };
     using Stage = physics::Stage;
-    using Event = physics::ContactEvent<PairState>;
+    using Event = physics::ContactEvent<EventPair>;
 
     // Beside each manifold, whether it may hold points: most of a pile's manifolds are empty
     // (boxes near each other, not touching), and gathering contacts then reads only the others.
@@ -193,9 +203,21 @@ public:
     LazySim sim{this};
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    std::vector<btRigidBody*> rigid;  // each body's, in the order of `bodies`
+    std::vector<Rigidbody*> moves;  // bodies in the world told to move, in the order told
+    std::vector<Rigidbody*> moving;  // those moving over this step
+    unsigned long long steps = 0;
+    // The colliders a step looks at: a part on its body's own object changes only by a change
+    // of its own (which sets `rescan`) or of the world's bodies (`epoch`), so it is left out
+    // until then; the others follow their transforms.
+    std::vector<Collider*> watched;
+    bool rescan = true;
+    unsigned long long scannedEpoch = 0;
+    btVector3 lastGravity{0, 0, 0};  // as handed to the bodies at the last step
     unsigned long long epoch = 1;
     physics::LayerMatrix matrix;
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
+    std::vector<PointState> pairPoints, nextPoints;  // of `pairs`, and of the step being gathered
     std::vector<Event> pending;
     // a step's findings, kept between steps so that gathering allocates little
     // a run of one manifold's points between the same two colliders, copied to `hitPoints` as
@@ -211,7 +233,7 @@ public:
     };
     std::vector<Hit> hits;
     std::vector<int> marked;  // the manifolds that may hold points, in the dispatcher's order
-    std::vector<std::pair<Key, unsigned>> order;
+    std::vector<std::pair<Key, unsigned>> order, orderScratch;
     std::vector<PointState> hitPoints;
     std::vector<PairState> found, merged;
     // Room for bodies in blocks, so that they lie together (as a program's own array of them
@@ -313,7 +335,12 @@ public:
     // do), so a contact finds its colliders without a look at the bodies.
     static Collider* PartOf(const btCollisionObject* o, int index) {
         const btCollisionShape* s = o->getCollisionShape();
-        if (!s->isCompound()) return static_cast<Collider*>(s->getUserPointer());
+        if (!s->isCompound()) {
+            if (s->getUserPointer()) return static_cast<Collider*>(s->getUserPointer());
+            // a shared shape: its body is all of one collider
+            const Rigidbody* rb = BodyOf(o);
+            return rb && rb->parts_.size() == 1 ? rb->parts_[0] : nullptr;
+        }
         const auto* compound = static_cast<const btCompoundShape*>(s);
         if (index < 0 || index >= compound->getNumChildShapes()) return nullptr;
         return static_cast<Collider*>(compound->getChildShape(index)->getUserPointer());
@@ -325,24 +352,28 @@ public:
     static Collider* ColliderOf(const btCollisionObject* o) {
         return o->getUserIndex() == kColliderTag ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
     }
-    static int LayerOf(const btCollisionObject* o) {
-        if (Rigidbody* rb = BodyOf(o)) return rb->gameObject()->layer() & 31;
-        if (Collider* c = ColliderOf(o)) return c->gameObject()->layer() & 31;
-        return 0;
-    }
+    static bool HasOwner(const btCollisionObject* o) { return o->getUserIndex() == kBodyTag || (o->getUserIndex3() & kOnBody); }
     static Rigidbody* OwnerOf(const btCollisionObject* o) {
         if (Rigidbody* rb = BodyOf(o)) return rb;
         Collider* c = ColliderOf(o);
         return c ? c->rb_ : nullptr;
     }
+    // Each object stands in the broadphase with its layer's bit as its group and the layers that
+    // layer collides with as its mask, so a new pair's layers need no look at the objects.
+    void AddToWorld(btCollisionObject* o, const GameObject* g) {
+        const int layer = g->layer() & 31;
+        const int group = static_cast<int>(1u << layer), mask = matrix.Mask(layer);
+        if (auto* b = btRigidBody::upcast(o)) sim->world.addRigidBody(b, group, mask);
+        else sim->world.addCollisionObject(o, group, mask);
+    }
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        Rigidbody* ra = OwnerOf(a);
-        Rigidbody* rb = OwnerOf(b);
+        const bool ownedA = HasOwner(a), ownedB = HasOwner(b);
         // a body's own triggers never touch its own parts
-        if ((!ra && !rb) || ra == rb) return false;
-        return matrix.CollidesAll() || matrix.Collide(LayerOf(a), LayerOf(b));
+        if (!ownedA && !ownedB) return false;
+        return !(ownedA && ownedB) || OwnerOf(a) != OwnerOf(b);
     }
 
     // ---- membership
@@ -354,18 +385,22 @@ public:
         rb->body_->setUserPointer(rb);
         rb->body_->setFlags(rb->body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rb->body_->setCollisionFlags(rb->body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-        Transform* t = rb->transform();
+        Transform* t = rb->tf_ = rb->transform();
         btTransform x(B(t->rotation()), B(t->position()));
         rb->body_->setWorldTransform(x);
         rb->body_->setInterpolationWorldTransform(x);
         rb->syncedVersion_ = t->version();
         rb->shapeDirty_ = true;
         ApplySettings(rb);
+        // a body asleep at its first step is passed over, so it takes its gravity now
+        if (rb->useGravity_ && !rb->kinematic_) rb->body_->setGravity(B(Physics::gravity));
         rb->body_->setLinearVelocity(B(rb->velocity_));
         rb->body_->setAngularVelocity(B(rb->angularVelocity_));
         // it joins the Bullet world with its shape, at the next step: after the colliders of
         // their own made before it, in the order the bodies came
         bodies.push_back(rb);
+        rigid.push_back(rb->body_.get());
+        if ((rb->hasMove_ || rb->hasRotate_) && std::find(moves.begin(), moves.end(), rb) == moves.end()) moves.push_back(rb);
         ++epoch;
     }
     void RemoveBody(Rigidbody* rb) {
@@ -375,9 +410,11 @@ public:
         for (Collider* c : colliders)
             if (c->rb_ == rb) Detach(c);
         if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
+        rigid.erase(std::remove(rigid.begin(), rigid.end(), rb->body_.get()), rigid.end());
+        moves.erase(std::remove(moves.begin(), moves.end(), rb), moves.end());
         rb->body_.reset();
+        ReleaseParts(rb);
         rb->shape_.reset();
-        rb->parts_.clear();
         bodies.erase(std::remove(bodies.begin(), bodies.end(), rb), bodies.end());
         ++epoch;
         StartOverIfEmpty();
@@ -434,22 +471,26 @@ public:
         // the parts of a compound are told apart per contact point
         const bool one = b->getCollisionShape() != rb->shape_.get();
         b->setUserIndex3(one ? kOneCollider | kOnBody | (rb->kinematic_ ? 0 : kDynamicPart) | (b->getUserIndex3() & kRules) : 0);
-        if (inWorld) sim->world.addRigidBody(b);
+        if (inWorld) AddToWorld(b, rb->gameObject());
     }
     void AddCollider(Collider* c) {
         if (c->inWorld_) return;
         c->inWorld_ = true;
+        c->tf_ = c->transform();
         c->syncedEpoch_ = ~0ull;
         colliders.push_back(c);
+        rescan = true;
     }
     void RemoveCollider(Collider* c, bool dispatch) {
         if (!c->inWorld_) return;
         // a part's shape is held by its body's compound (or is the body's own shape) and goes
         // with the collider: the body takes the parts it has left at once
-        Rigidbody* holder = c->partShape_ && c->rb_ && c->rb_->body_ ? c->rb_ : nullptr;
+        const bool part = c->rb_ && std::find(c->rb_->parts_.begin(), c->rb_->parts_.end(), c) != c->rb_->parts_.end();
+        Rigidbody* holder = part && c->rb_->body_ ? c->rb_ : nullptr;
         Detach(c);
         c->inWorld_ = false;
         colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
+        watched.erase(std::remove(watched.begin(), watched.end(), c), watched.end());
         if (holder) {
             SyncBody(holder);
             RebuildCompound(holder);
@@ -457,7 +498,7 @@ public:
         std::vector<Event> exits;
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (physics::Involves(*it, c)) {
-                exits.push_back({Stage::Exit, *it});
+                exits.push_back({Stage::Exit, {*it, {}}});
                 it = pairs.erase(it);
             } else {
                 ++it;
@@ -474,10 +515,17 @@ public:
             c->own_.reset();
             c->ownShape_.reset();
         }
-        if (c->rb_) c->rb_->shapeDirty_ = true;
+        if (c->rb_) {
+            // its shape stays in the body's compound until the body is rebuilt
+            std::vector<Collider*>& parts = c->rb_->parts_;
+            parts.erase(std::remove(parts.begin(), parts.end(), c), parts.end());
+            c->rb_->shapeDirty_ = true;
+        }
+        c->partShape_ = nullptr;
         c->rb_ = nullptr;
         c->syncedEpoch_ = ~0ull;
         c->syncedVersion_ = ~0ull;
+        rescan = true;
     }
 
     // ---- shapes
@@ -492,17 +540,70 @@ public:
         return shape;
     }
     static std::unique_ptr<btCollisionShape> BuildShape(const Collider* c) {
-        Vector3 s = Abs(c->transform()->lossyScale());
-        Vector3 h = c->LocalHalfExtents();
         switch (c->shape()) {
-            case ColliderShape::Sphere: return std::make_unique<btSphereShape>(std::max(1e-4f, h.x * std::max({s.x, s.y, s.z})));
+            case ColliderShape::Sphere: return std::make_unique<btSphereShape>(Size(c).x());
             case ColliderShape::Box: break;
             case ColliderShape::Capsule:
-            case ColliderShape::Cylinder: return MakeRound(static_cast<const CapsuleCollider*>(c), s);
-            case ColliderShape::Mesh: return MakeMesh(static_cast<const MeshCollider*>(c), s);
+            case ColliderShape::Cylinder: return MakeRound(static_cast<const CapsuleCollider*>(c), Abs(c->transform()->lossyScale()));
+            case ColliderShape::Mesh: return MakeMesh(static_cast<const MeshCollider*>(c), Abs(c->transform()->lossyScale()));
         }
-        return std::make_unique<btBoxShape>(btVector3(std::max(1e-4f, h.x * s.x), std::max(1e-4f, h.y * s.y), std::max(1e-4f, h.z * s.z)));
+        return std::make_unique<btBoxShape>(Size(c));
     }
+    // A box's half extents or a ball's radius (in x), scaled.
+    static btVector3 Size(const Collider* c) {
+        Vector3 s = Abs(c->transform()->lossyScale());
+        Vector3 h = c->LocalHalfExtents();
+        if (c->shape() == ColliderShape::Sphere) {
+            const float r = std::max(1e-4f, h.x * std::max({s.x, s.y, s.z}));
+            return {r, r, r};
+        }
+        return {std::max(1e-4f, h.x * s.x), std::max(1e-4f, h.y * s.y), std::max(1e-4f, h.z * s.z)};
+    }
+    // Boxes and balls of one size that are each all of their body share one shape, as a program
+    // of its own would make them: the narrow phase then reads one shape for all of them rather
+    // than one a body, out of cache. A shared shape knows no collider (PartOf finds it from the
+    // body); a part of a compound, or a shape of its own object, is the collider's own.
+    class SharedShapes {
+    public:
+        btCollisionShape* Take(const Collider* c) {
+            const ColliderShape kind = c->shape();
+            const btVector3 size = Size(c);
+            const Key key{static_cast<float>(kind), size.x(), size.y(), size.z()};
+            Entry& e = byKey_[key];
+            if (!e.shape) {
+                if (kind == ColliderShape::Sphere) e.shape = std::make_unique<btSphereShape>(size.x());
+                else e.shape = std::make_unique<btBoxShape>(size);
+                e.shape->setUserIndex(kShared);
+                keyOf_[e.shape.get()] = key;
+            }
+            ++e.users;
+            return e.shape.get();
+        }
+        static bool Shareable(const Collider* c) { return c->shape() == ColliderShape::Box || c->shape() == ColliderShape::Sphere; }
+        // A part's shape as the part lets it go: a shared one goes with its last user.
+        void Give(btCollisionShape* s) {
+            if (!s || s->getUserIndex() != kShared) {
+                delete s;
+                return;
+            }
+            const auto k = keyOf_.find(s);
+            const auto e = byKey_.find(k->second);
+            if (--e->second.users > 0) return;
+            keyOf_.erase(k);
+            byKey_.erase(e);
+        }
+
+    private:
+        static constexpr int kShared = 1;
+        using Key = std::array<float, 4>;
+        struct Entry {
+            std::unique_ptr<btCollisionShape> shape;
+            int users = 0;
+        };
+        std::map<Key, Entry> byKey_;
+        std::map<const btCollisionShape*, Key> keyOf_;
+    };
+    SharedShapes sharedShapes;
     static std::unique_ptr<btCollisionShape> MakeRound(const CapsuleCollider* c, Vector3 s) {
         int d = c->direction();
         float along = s[d], across = std::max(s[(d + 1) % 3], s[(d + 2) % 3]);
@@ -570,22 +671,37 @@ public:
     }
 
     static void SyncBody(Rigidbody* rb) {
-        Transform* t = rb->transform();
+        Transform* t = rb->tf_;
         if (t->version() == rb->syncedVersion_) return;
         btTransform x(B(t->rotation()), B(t->position()));
         rb->body_->setWorldTransform(x);
         if (!rb->kinematic_) rb->body_->setInterpolationWorldTransform(x);
         rb->body_->activate(true);
         rb->syncedVersion_ = t->version();
+        // a rescale of its object (or above it) reshapes its parts; parts below it also see it
+        // as a move in the body, but those on its own object never move in it
+        if (t->lossyScale() != rb->shapeScale_) rb->shapeDirty_ = true;
     }
+    static bool OnItsBodysObject(const Collider* c) { return c->rb_ && !c->own_ && c->tf_ == c->rb_->tf_; }
     void Sync() {
-        for (Rigidbody* rb : bodies) SyncBody(rb);
-        for (Collider* c : colliders) SyncCollider(c);
+        for (Rigidbody* rb : bodies)
+            if (rb->tf_->version() != rb->syncedVersion_) SyncBody(rb);
+        if (rescan || scannedEpoch != epoch) {
+            rescan = false;
+            scannedEpoch = epoch;
+            watched.clear();
+            for (Collider* c : colliders) {
+                SyncCollider(c);
+                if (!OnItsBodysObject(c)) watched.push_back(c);
+            }
+        } else {
+            for (Collider* c : watched) SyncCollider(c);
+        }
         for (Rigidbody* rb : bodies)
             if (rb->shapeDirty_) RebuildCompound(rb);
     }
     void SyncCollider(Collider* c) {
-        unsigned long long v = c->transform()->version();
+        unsigned long long v = c->tf_->version();
         if (c->syncedEpoch_ != epoch || c->dirty_) {
             Rigidbody* rb = FindBody(c);
             if (rb != c->rb_ || c->dirty_) {
@@ -614,7 +730,7 @@ public:
                     }
                     c->own_->setCollisionFlags(flags);
                     c->own_->setWorldTransform(WorldPose(c));
-                    sim->world.addCollisionObject(c->own_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+                    AddToWorld(c->own_.get(), c->gameObject());
                     if (!rb) Rouse(c);
                     c->syncedVersion_ = v;
                 }
@@ -637,8 +753,8 @@ public:
         } else if (c->rb_) {
             // a part moved relative to its body (a body's own write-back is not such a move; a
             // part on the body's own object never moves in it)
-            const Transform* body = c->rb_->transform();
-            if (c->transform() != body && c->rb_->syncedVersion_ == body->version()) c->rb_->shapeDirty_ = true;
+            const Transform* body = c->rb_->tf_;
+            if (c->tf_ != body && c->rb_->syncedVersion_ == body->version()) c->rb_->shapeDirty_ = true;
         }
     }
     void Rouse(Collider* c) {
@@ -658,32 +774,42 @@ public:
         if (c->transform() != rb->transform()) return x;
         return btTransform(btQuaternion::getIdentity(), c->center_ == Vector3::zero() ? btVector3(0, 0, 0) : x.getOrigin());
     }
+    // A body's compound holds its parts' shapes: they go with it (a part that has gone to
+    // another body meanwhile has left this one's list, and its new shape is not touched).
+    void ReleaseParts(Rigidbody* rb) {
+        for (Collider* c : rb->parts_) c->partShape_ = nullptr;
+        rb->parts_.clear();
+        while (rb->shape_->getNumChildShapes() > 0) {
+            const int last = rb->shape_->getNumChildShapes() - 1;
+            btCollisionShape* s = rb->shape_->getChildShape(last);
+            rb->shape_->removeChildShapeByIndex(last);
+            sharedShapes.Give(s);
+        }
+    }
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
         // out of the world first: its pairs' algorithms were made for the shapes about to go
         if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
         rb->body_->setCollisionShape(rb->shape_.get());
-        while (rb->shape_->getNumChildShapes() > 0) rb->shape_->removeChildShapeByIndex(rb->shape_->getNumChildShapes() - 1);
-        for (Collider* c : rb->parts_) delete c->partShape_;
-        for (Collider* c : rb->parts_) c->partShape_ = nullptr;
-        rb->parts_.clear();
-        btTransform inv = rb->body_->getWorldTransform().inverse();
-        for (Collider* c : colliders) {
-            if (c->rb_ != rb || c->isTrigger_) continue;
-            c->partShape_ = MakeShape(c).release();
-            rb->shape_->addChildShape(PartPose(rb, c, inv), c->partShape_);
-            rb->parts_.push_back(c);
-        }
-        rb->shape_->recalculateLocalAabb();
+        ReleaseParts(rb);
+        rb->shapeScale_ = rb->tf_->lossyScale();
+        for (Collider* c : colliders)
+            if (c->rb_ == rb && !c->isTrigger_) rb->parts_.push_back(c);
         // a body of one collider on its own object collides through that collider's shape: a
         // compound around it costs the narrow phase much and serves nothing (the mass and
         // inertia still come from the compound)
         const bool single = rb->parts_.size() == 1 && rb->parts_[0]->transform() == rb->transform() && rb->parts_[0]->center_ == Vector3::zero();
+        btTransform inv = rb->body_->getWorldTransform().inverse();
+        for (Collider* c : rb->parts_) {
+            c->partShape_ = single && SharedShapes::Shareable(c) ? sharedShapes.Take(c) : MakeShape(c).release();
+            rb->shape_->addChildShape(PartPose(rb, c, inv), c->partShape_);
+        }
+        rb->shape_->recalculateLocalAabb();
         rb->body_->setCollisionShape(single ? rb->parts_[0]->partShape_ : static_cast<btCollisionShape*>(rb->shape_.get()));
         rb->body_->setUserIndex2(single ? rb->parts_[0]->GetInstanceID() : 0);
         rb->body_->setUserIndex3(single ? KeepMaterial(rb->body_.get(), rb->parts_[0]) : 0);
         ApplySettings(rb);
-        sim->world.addRigidBody(rb->body_.get());
+        AddToWorld(rb->body_.get(), rb->gameObject());
     }
 
     // ---- step
@@ -703,26 +829,53 @@ public:
         Sync();
         sim->world.movers.clear();
         sim->world.sweeps = false;
-        for (Rigidbody* rb : bodies) {
-            btRigidBody* b = rb->body_.get();
-            const btVector3 gravity = rb->useGravity_ && !rb->kinematic_ ? B(Physics::gravity) : btVector3(0, 0, 0);
-            if (b->getGravity() != gravity) b->setGravity(gravity);
+        moving.clear();
+        ++steps;
+        // A sleeping body is passed over: its gravity is as the last step left it unless the
+        // world's changed, and it starts the step at rest (a move is made below, from `moves`).
+        const btVector3 worldGravity = B(Physics::gravity);
+        const bool gravityChanged = worldGravity != lastGravity;
+        lastGravity = worldGravity;
+        int n = 1;
+        bool kinematicMoves = false;
+        for (size_t i = 0; i < rigid.size(); ++i) {
+            btRigidBody* b = rigid[i];
             sim->world.sweeps = sim->world.sweeps || b->getCcdMotionThreshold() > 0;
-            rb->preStepVelocity_ = V(b->getLinearVelocity());
-            if (rb->hasMove_ || rb->hasRotate_) {
-                if (rb->kinematic_) BeginKinematicMove(rb, dt);
-                else BeginMove(rb, dt);
+            if (!b->isActive() && !gravityChanged) {
+                if (b->getUserIndex3() & kAwake) b->setUserIndex3(b->getUserIndex3() & ~kAwake);
+                continue;
             }
-            // after the moves, which wake it
+            Rigidbody* rb = bodies[i];
+            const btVector3 gravity = rb->useGravity_ && !rb->kinematic_ ? worldGravity : btVector3(0, 0, 0);
+            if (b->getGravity() != gravity) b->setGravity(gravity);
+            rb->preStepVelocity_ = V(b->getLinearVelocity());
+            rb->preStepAt_ = steps;
+            if (rb->hasMove_ || rb->hasRotate_) continue;
             b->setUserIndex3((b->getUserIndex3() & ~kAwake) | (b->isActive() ? kAwake : 0));
+            n = std::max(n, ContinuousParts(rb, dt));
         }
-        int n = SubSteps(dt);
-        // the last step but one's pairs, their points' storage used again
+        // the bodies told to move (all in the world: one leaving it leaves `moves`)
+        moving.swap(moves);
+        for (Rigidbody* rb : moving) {
+            kinematicMoves = kinematicMoves || rb->kinematic_;
+            if (rb->kinematic_) BeginKinematicMove(rb, dt);
+            else BeginMove(rb, dt);
+            // after the move, which wakes it
+            btRigidBody* b = rb->body_.get();
+            b->setUserIndex3((b->getUserIndex3() & ~kAwake) | (b->isActive() ? kAwake : 0));
+            n = std::max(n, ContinuousParts(rb, dt));
+        }
+        // a kinematic move's parts look at the dynamic bodies where their own moves left them
+        if (kinematicMoves)
+            for (const Rigidbody* rb : moving)
+                if (rb->kinematic_) n = std::max(n, static_cast<int>(std::min(KinematicParts(rb), static_cast<float>(kMaxSubSteps))));
+        // the last step but one's pairs, their storage used again
         std::vector<PairState>& now = merged;
+        nextPoints.clear();
         bool first = true;
-        if (n == 1) {
-            for (Rigidbody* rb : bodies)
-                if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) rb->body_->setWorldTransform(KinematicTarget(rb));
+        if (n == 1 && kinematicMoves) {
+            for (Rigidbody* rb : moving)
+                if (rb->kinematic_) rb->body_->setWorldTransform(KinematicTarget(rb));
         }
         if (n == 1) {
             StepBullet(dt);
@@ -769,21 +922,25 @@ public:
         LetStaticsSleep();
         QueueChanges(now);
         pairs.swap(now);
-        for (Rigidbody* rb : bodies) {
-            if ((rb->hasMove_ || rb->hasRotate_) && !rb->kinematic_) EndMove(rb);
+        pairPoints.swap(nextPoints);
+        for (Rigidbody* rb : moving) {
+            if (!rb->kinematic_) EndMove(rb);
             rb->hasMove_ = rb->hasRotate_ = false;
+        }
+        // only awake bodies move (a kinematic one never sleeps)
+        for (size_t i = 0; i < rigid.size(); ++i) {
+            const btRigidBody* b = rigid[i];
+            if (!b->isActive()) continue;
+            Rigidbody* rb = bodies[i];
+            const btTransform& x = b->getWorldTransform();
+            Transform* t = rb->tf_;
             if (rb->kinematic_) {
                 rb->syncedVersion_ = ~0ull;  // its transform follows the move below
-                const btTransform& x = rb->body_->getWorldTransform();
-                Transform* t = rb->transform();
                 if (V(x.getOrigin()) != t->position()) t->SetPosition(V(x.getOrigin()));
                 if (Q(x.getRotation()) != t->rotation()) t->SetRotation(Q(x.getRotation()));
                 rb->syncedVersion_ = t->version();
                 continue;
             }
-            if (!rb->body_->isActive()) continue;
-            const btTransform& x = rb->body_->getWorldTransform();
-            Transform* t = rb->transform();
             t->SetPositionAndRotation(V(x.getOrigin()), Q(x.getRotation()));
             rb->syncedVersion_ = t->version();
         }
@@ -847,30 +1004,22 @@ public:
     }
 
     // How many equal parts this step needs so that no continuous body moves further in one
-    // than a quarter of its thickness, and no kinematic move steps over what it strikes.
+    // than a quarter of its thickness, and no kinematic move steps over what it strikes
+    // (KinematicParts).
     static constexpr int kMaxSubSteps = 32;
-    int SubSteps(float dt) const {
-        int n = 1;
-        for (const Rigidbody* rb : bodies) {
-            if (rb->kinematic_ && (rb->hasMove_ || rb->hasRotate_)) {
-                float parts = KinematicParts(rb);
-                if (parts > static_cast<float>(n)) n = static_cast<int>(std::min(parts, static_cast<float>(kMaxSubSteps)));
-                continue;
-            }
-            if (rb->ccd_ == CollisionDetectionMode::Discrete || rb->kinematic_) continue;
-            const btRigidBody* b = rb->body_.get();
-            if (!b->isActive() || rb->shape_->getNumChildShapes() == 0) continue;
-            btVector3 v = b->getLinearVelocity() + b->getGravity() * dt;
-            float travel = v.length() * dt;
-            if (rb->hasMove_) travel = std::max(travel, (B(rb->moveTarget_) - b->getWorldTransform().getOrigin()).length());
-            btVector3 mn, mx;
-            rb->shape_->getAabb(btTransform::getIdentity(), mn, mx);
-            btVector3 size = mx - mn;
-            float thick = std::max(1e-3f, std::min({size.x(), size.y(), size.z()}));
-            float parts = std::ceil(travel / (0.25f * thick));
-            if (parts > static_cast<float>(n)) n = static_cast<int>(std::min(parts, static_cast<float>(kMaxSubSteps)));
-        }
-        return n;
+    static int ContinuousParts(const Rigidbody* rb, float dt) {
+        if (rb->ccd_ == CollisionDetectionMode::Discrete || rb->kinematic_) return 1;
+        const btRigidBody* b = rb->body_.get();
+        if (!b->isActive() || rb->shape_->getNumChildShapes() == 0) return 1;
+        btVector3 v = b->getLinearVelocity() + b->getGravity() * dt;
+        float travel = v.length() * dt;
+        if (rb->hasMove_) travel = std::max(travel, (B(rb->moveTarget_) - b->getWorldTransform().getOrigin()).length());
+        btVector3 mn, mx;
+        rb->shape_->getAabb(btTransform::getIdentity(), mn, mx);
+        btVector3 size = mx - mn;
+        float thick = std::max(1e-3f, std::min({size.x(), size.y(), size.z()}));
+        float parts = std::ceil(travel / (0.25f * thick));
+        return parts > 1 ? static_cast<int>(std::min(parts, static_cast<float>(kMaxSubSteps))) : 1;
     }
 
     // A dynamic body's move: the velocity that covers the distance in this one step, with
@@ -916,6 +1065,18 @@ public:
         __builtin_prefetch(end - 40);
         __builtin_prefetch(end - 24);
     }
+    // an object's flags and ids (its user indices), which gathering reads of both objects of each
+    // manifold
+    struct FlagsAt : btCollisionObject {
+        static size_t Offset() {
+            static const size_t at = [] {
+                const FlagsAt probe;
+                return static_cast<size_t>(reinterpret_cast<const char*>(&probe.m_userIndex3) - reinterpret_cast<const char*>(&probe));
+            }();
+            return at;
+        }
+    };
+    static void PrefetchFlags(const btCollisionObject* o) { __builtin_prefetch(reinterpret_cast<const char*>(o) + FlagsAt::Offset()); }
     static constexpr int kKept = -1;  // a hit's `first` when its manifold is as the last step left it
     static constexpr float kTouching = 0.01f;  // a point this far apart or nearer is a contact
     static bool Dynamic(const Collider* c) { return c->rb_ && !c->rb_->kinematic_ && !c->isTrigger_; }
@@ -933,10 +1094,14 @@ public:
         hits.clear();
         hitPoints.clear();
         std::vector<unsigned char>& marks = sim->dispatcher.mayHavePoints;
-        marked.clear();
-        for (size_t i = 0; i < marks.size(); ++i)
-            if (marks[i]) marked.push_back(static_cast<int>(i));
-        const size_t count = marked.size();
+        // about half are marked: written through, not branched on
+        marked.resize(marks.size());
+        size_t count = 0;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            marked[count] = static_cast<int>(i);
+            count += marks[i] != 0;
+        }
+        marked.resize(count);
         for (size_t at = 0; at < count; ++at) {
             const int i = marked[at];
             btPersistentManifold* m = sim->dispatcher.getManifoldByIndexInternal(i);
@@ -945,6 +1110,8 @@ public:
             if (at + 2 * kAhead < count) PrefetchEnd(sim->dispatcher.getManifoldByIndexInternal(marked[at + 2 * kAhead]));
             if (at + kAhead < count) {
                 const btPersistentManifold* ahead = sim->dispatcher.getManifoldByIndexInternal(marked[at + kAhead]);
+                PrefetchFlags(ahead->getBody0());
+                PrefetchFlags(ahead->getBody1());
                 for (int j = 0; j < ahead->getNumContacts(); ++j) {
                     __builtin_prefetch(&ahead->getContactPoint(j).m_positionWorldOnB);
                     __builtin_prefetch(&ahead->getContactPoint(j).m_distance1);
@@ -1003,23 +1170,32 @@ public:
         // by key, the points of a pair in the order found (small entries sort faster)
         order.clear();
         for (size_t i = 0; i < hits.size(); ++i) order.push_back({hits[i].key, static_cast<unsigned>(i)});
-        std::sort(order.begin(), order.end());
+        SortByKey(order, orderScratch);
         // the first part of a step fills `now` itself, over its old entries
         std::vector<PairState>& to = first ? now : found;
         size_t used = 0, before = 0;
+        // room for the points found and those of the pairs kept as they were: the runs of a few
+        // points each are then copied on in place, never growing the array
+        nextPoints.reserve(nextPoints.size() + hitPoints.size() + (still ? pairPoints.size() : 0));
+        auto copy = [this](const std::vector<PointState>& from, size_t at, size_t n) {
+            for (size_t k = 0; k < n; ++k) nextPoints.push_back(from[at + k]);
+        };
         for (size_t i = 0; i < order.size(); ++i) {
             const Hit& h = hits[order[i].second];
             if (h.first == kKept) {
-                // as it was: a pair then is one now, with its points (a swap again)
+                // as it was: a pair then is one now, with its points (its references a swap again)
                 while (before < pairs.size() && pairs[before].key < h.key) ++before;
                 if (before == pairs.size() || pairs[before].key != h.key || pairs[before].trigger != h.trigger) continue;
                 if (used == to.size()) to.emplace_back();
                 PairState& ps = to[used++];
-                std::swap(ps.a, pairs[before].a);
-                std::swap(ps.b, pairs[before].b);
-                std::swap(ps.points, pairs[before].points);
+                PairState& was = pairs[before];
+                std::swap(ps.a, was.a);
+                std::swap(ps.b, was.b);
                 ps.key = h.key;
                 ps.trigger = h.trigger;
+                ps.first = static_cast<unsigned>(nextPoints.size());
+                ps.count = was.count;
+                copy(pairPoints, was.first, was.count);
                 continue;
             }
             if (i == 0 || order[i - 1].first != h.key) {
@@ -1047,11 +1223,12 @@ public:
                 }
                 ps.key = h.key;
                 ps.trigger = h.trigger;
-                ps.points.clear();
+                ps.first = static_cast<unsigned>(nextPoints.size());
+                ps.count = 0;
             }
             if (h.trigger) continue;
-            std::vector<PointState>& out = to[used - 1].points;
-            out.insert(out.end(), hitPoints.begin() + h.first, hitPoints.begin() + h.first + h.count);
+            copy(hitPoints, static_cast<size_t>(h.first), static_cast<size_t>(h.count));
+            to[used - 1].count += static_cast<unsigned>(h.count);
         }
         if (first) {
             now.resize(used);
@@ -1072,6 +1249,30 @@ public:
         now.swap(joined);
     }
 
+    // Sorts entries made in the order found by key, keeping that order among equal keys (as a
+    // sort of key and place would): by the bytes in which the keys differ, least first. Ids are
+    // small, so that is about four passes, a quarter of the time a comparison sort takes over a
+    // pile's 1,300 contacts; a few hundred or fewer (found nearly in order) sort quicker by
+    // comparison.
+    static void SortByKey(std::vector<std::pair<Key, unsigned>>& v, std::vector<std::pair<Key, unsigned>>& scratch) {
+        if (v.size() < 256) {
+            std::sort(v.begin(), v.end());
+            return;
+        }
+        Key differ = 0;
+        for (const auto& e : v) differ |= e.first ^ v[0].first;
+        scratch.resize(v.size());
+        for (int shift = 0; shift < 64; shift += 8) {
+            if (((differ >> shift) & 0xff) == 0) continue;
+            size_t starts[256] = {};
+            for (const auto& e : v) ++starts[(e.first >> shift) & 0xff];
+            size_t at = 0;
+            for (size_t& n : starts) at += std::exchange(n, at);
+            for (const auto& e : v) scratch[starts[(e.first >> shift) & 0xff]++] = e;
+            v.swap(scratch);
+        }
+    }
+
     // Whether a component of the receivers has its own stay callback: most contacts stay for
     // many steps, and most objects have none, so the stay event is then not queued at all.
     static bool HearsStay(bool trigger, const Collider* c) {
@@ -1090,31 +1291,45 @@ public:
         for (const PairState& ps : after) {
             while (j < pairs.size() && pairs[j].key < ps.key) ++j;
             if (j == pairs.size() || pairs[j].key != ps.key) {
-                pending.push_back({Stage::Enter, ps});
+                Queue(Stage::Enter, ps);
             } else if (pairs[j].trigger != ps.trigger) {
-                pending.push_back({Stage::Exit, pairs[j]});
-                pending.push_back({Stage::Enter, ps});
+                pending.push_back({Stage::Exit, {pairs[j], {}}});
+                Queue(Stage::Enter, ps);
             } else if (staysHeard && (HearsStay(ps.trigger, ps.a.Raw()) || HearsStay(ps.trigger, ps.b.Raw()))) {
-                pending.push_back({Stage::Stay, ps});
+                Queue(Stage::Stay, ps);
             }
         }
         size_t i = 0;
         for (PairState& old : pairs) {
             while (i < after.size() && after[i].key < old.key) ++i;
-            if (i == after.size() || after[i].key != old.key) pending.push_back({Stage::Exit, std::move(old)});
+            if (i == after.size() || after[i].key != old.key) pending.push_back({Stage::Exit, {std::move(old), {}}});
         }
     }
 
+    // An enter or stay event of a pair of the step just gathered, with a copy of its points.
+    void Queue(Stage st, const PairState& ps) {
+        pending.push_back({st, {ps, std::vector<PointState>(nextPoints.begin() + ps.first, nextPoints.begin() + ps.first + ps.count)}});
+    }
     // A pair's points as seen from one side (a when `selfIsA`).
-    static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA) {
+    static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA, const PointState* points, size_t count) {
         Collider* self = selfIsA ? ps.a.get() : ps.b.get();
         Collider* other = selfIsA ? ps.b.get() : ps.a.get();
-        for (const PointState& p : ps.points) out.push_back({p.point, selfIsA ? p.normal : -p.normal, p.separation, self, other});
+        for (size_t i = 0; i < count; ++i) {
+            const PointState& p = points[i];
+            out.push_back({p.point, selfIsA ? p.normal : -p.normal, p.separation, self, other});
+        }
+    }
+    // ... of a pair touching as of the last step
+    static void AppendPoints(std::vector<ContactPoint>& out, const PairState& ps, bool selfIsA) {
+        AppendPoints(out, ps, selfIsA, Get().pairPoints.data() + ps.first, ps.count);
     }
 
-    static Vector3 Vel(const Collider* c) { return c->rb_ && c->rb_->body_ ? c->rb_->preStepVelocity_ : Vector3{}; }
+    // A body asleep as the step began was at rest.
+    static Vector3 Vel(const Collider* c) {
+        return c->rb_ && c->rb_->body_ && c->rb_->preStepAt_ == Get().steps ? c->rb_->preStepVelocity_ : Vector3{};
+    }
 
-    static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const PairState& ps, bool selfIsA) {
+    static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const EventPair& ps, bool selfIsA) {
         Collision col;
         if (!trigger) {
             col.collider = other;
@@ -1122,7 +1337,7 @@ public:
             col.gameObject = other->gameObject();
             col.transform = other->transform();
             col.relativeVelocity = Vel(other) - Vel(self);
-            if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA);
+            if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA, ps.points.data(), ps.points.size());
         }
         std::vector<Ref<Component>> comps;
         physics::Notify<kCallbacks>(st, trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr, other, col,
@@ -1222,8 +1437,17 @@ Vector3 Rigidbody::position() const { return body_ ? V(body_->getWorldTransform(
 void Rigidbody::SetPosition(Vector3 p) { transform()->SetPosition(p); }
 Quaternion Rigidbody::rotation() const { return body_ ? Q(body_->getWorldTransform().getRotation()) : transform()->rotation(); }
 void Rigidbody::SetRotation(Quaternion q) { transform()->SetRotation(q); }
-void Rigidbody::MovePosition(Vector3 p) { hasMove_ = true; moveTarget_ = p; }
-void Rigidbody::MoveRotation(Quaternion q) { hasRotate_ = true; rotateTarget_ = q; }
+// The world keeps the bodies told to move, so that its step need not look at the others.
+void Rigidbody::MovePosition(Vector3 p) {
+    if (!hasMove_ && !hasRotate_ && body_) Physics3DWorld::Get().moves.push_back(this);
+    hasMove_ = true;
+    moveTarget_ = p;
+}
+void Rigidbody::MoveRotation(Quaternion q) {
+    if (!hasMove_ && !hasRotate_ && body_) Physics3DWorld::Get().moves.push_back(this);
+    hasRotate_ = true;
+    rotateTarget_ = q;
+}
 void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
     if (!body_ || kinematic_) return;
     body_->activate(true);
@@ -1292,13 +1516,13 @@ Collider::Collider() = default;
 Collider::Collider(const Collider& o) : Component(o), isTrigger_(o.isTrigger_), center_(o.center_), material_(o.material_) {}
 Collider::~Collider() {
     Physics3DWorld::Get().RemoveCollider(this, false);
-    delete partShape_;
 }
 void Collider::OnEnable() { Physics3DWorld::Get().AddCollider(this); }
 void Collider::OnDisable() { Physics3DWorld::Get().RemoveCollider(this, true); }
 void Collider::OnDestroy() { Physics3DWorld::Get().FlushFor(this); }
 void Collider::MarkDirty() {
     dirty_ = true;
+    Physics3DWorld::Get().rescan = true;
     if (rb_) rb_->shapeDirty_ = true;
 }
 void Collider::SetIsTrigger(bool t) {
@@ -1555,6 +1779,8 @@ namespace {
 struct SolidSweep : btCollisionWorld::ClosestConvexResultCallback {
     SolidSweep(const btVector3& from, const btVector3& to, const GameObject* ignore, int mask)
         : ClosestConvexResultCallback(from, to), ignore_(ignore), mask_(mask) {}
+    // the objects' broadphase groups are their layers, which `mask_` filters below
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const Collider* c = Physics3DWorld::PartOf(r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
         if (!c || c->isTrigger() || !((1 << (c->gameObject()->layer() & 31)) & mask_)) return 1;
@@ -1613,7 +1839,11 @@ void Physics::ResetSettings() {
     gravity = {0, -9.81f, 0};
     queriesHitTriggers = true;
     auto& w = Physics3DWorld::Get();
+    const bool ignored = !w.matrix.CollidesAll();
     w.matrix.Reset();
+    // the objects stand in the broadphase with their layers' masks: they take the new ones
+    if (ignored)
+        for (Collider* c : w.colliders) c->SetCenter(c->center());
     w.pending.clear();
 }
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {

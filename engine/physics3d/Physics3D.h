@@ -141,6 +141,7 @@ private:
     CollisionDetectionMode ccd_ = CollisionDetectionMode::Discrete;
     Vector3 velocity_, angularVelocity_;
     Vector3 preStepVelocity_;
+    unsigned long long preStepAt_ = 0;  // the step that took it: one asleep as it began has none
     // Bodies live side by side in the world's store, which the step walks through.
     struct BodyRelease {
         void operator()(btRigidBody* b) const;
@@ -148,7 +149,9 @@ private:
     std::unique_ptr<btRigidBody, BodyRelease> body_;
     std::unique_ptr<btCompoundShape> shape_;
     std::vector<Collider*> parts_;  // compound children, in order
+    Transform* tf_ = nullptr;  // its object's, kept for the step's passes over every body
     bool shapeDirty_ = true;
+    Vector3 shapeScale_;  // its object's scale as its parts were made
     unsigned long long syncedVersion_ = ~0ull;
     bool hasMove_ = false, hasRotate_ = false;
     Vector3 moveTarget_;
@@ -202,10 +205,11 @@ private:
     Vector3 center_;
     PhysicMaterial material_;
     bool inWorld_ = false;
+    Transform* tf_ = nullptr;  // its object's, kept for the step's pass over the colliders
     Rigidbody* rb_ = nullptr;
     std::unique_ptr<btCollisionObject> own_;  // when not a part of a body's compound
     std::unique_ptr<btCollisionShape> ownShape_;
-    btCollisionShape* partShape_ = nullptr;  // owned: its shape inside the body's compound
+    btCollisionShape* partShape_ = nullptr;  // its shape in its body's compound, which holds it
     Vector3 ownShapeScale_;  // the scale `ownShape_` was made at: a move alone keeps the shape
     unsigned long long syncedVersion_ = ~0ull;
     unsigned long long syncedEpoch_ = ~0ull;

@@ -1,7 +1,12 @@
+#include <LinearMath/btAlignedAllocator.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +30,28 @@ struct Recorder : Component {
     void OnTriggerExit(Collider* o) override { log.push_back("TX " + o->gameObject()->name()); }
 };
 
+// Bullet's memory through this test's hands: while `wipe` is on, a block freed is zeroed and
+// never handed out again, so that a shape still in use after it was freed fails at once rather
+// than by the chance of what the allocator puts there next. Once installed it stays (blocks
+// handed out by it must come back to it).
+struct WipedFrees {
+    static inline std::unordered_map<void*, size_t> live;
+    static inline bool wipe = false;
+    static void* Alloc(size_t n) {
+        void* p = std::malloc(n);
+        live[p] = n;
+        return p;
+    }
+    static void Free(void* p) {
+        const auto it = live.find(p);
+        if (it == live.end()) return std::free(p);  // from before it was installed
+        if (wipe) return static_cast<void>(std::memset(p, 0, it->second));
+        live.erase(it);
+        std::free(p);
+    }
+    static void Install() { btAlignedAllocSetCustom(&Alloc, &Free); }
+};
+
 class Physics3DTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,6 +61,18 @@ protected:
     void TearDown() override { Physics::ResetSettings(); }
     static void Steps(int n) {
         for (int i = 0; i < n; ++i) Physics::Simulate(0.02f);
+    }
+    // A box body at `at` with a recorder of its contacts, put to sleep after three steps.
+    static std::pair<Rigidbody*, Recorder*> SleepingBox(const char* name, Vector3 at) {
+        auto* g = GameObject::Create(name);
+        g->transform()->SetPosition(at);
+        g->AddComponent<BoxCollider>();
+        auto* rb = g->AddComponent<Rigidbody>();
+        auto* rec = g->AddComponent<Recorder>();
+        Steps(3);
+        rb->Sleep();
+        Steps(3);
+        return {rb, rec};
     }
     static GameObject* Floor() {
         auto* g = GameObject::Create("Floor");
@@ -168,6 +207,53 @@ TEST_F(Physics3DTest, RaysSkipColliderTheyStartInAndFilterLayers) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 3.6f}, 2.f).size(), 2u);
 }
 
+// Layers that ignore each other never touch, whether the rule or the layer comes before the
+// objects or while they lie on each other, and touch again once the rule goes.
+TEST_F(Physics3DTest, IgnoredLayersPassThroughWheneverTheRuleOrTheLayerIsSet) {
+    enum class Change { RuleFirst, RuleInPlay, RuleLifted, LayerChangedInPlay, SettingsReset };
+    const struct { Change change; bool throughFloor; } cases[] = {
+        {Change::RuleFirst, true}, {Change::RuleInPlay, true}, {Change::RuleLifted, false},
+        {Change::LayerChangedInPlay, false}, {Change::SettingsReset, false},
+    };
+    for (const auto& c : cases) {
+        Physics::ResetSettings();
+        if (c.change != Change::RuleInPlay) Physics::IgnoreLayerCollision(8, 9);
+        auto* f = Floor();
+        f->SetLayer(9);
+        auto* g = GameObject::Create("ball");
+        g->transform()->SetPosition({0, 1, 0});
+        g->SetLayer(8);
+        g->AddComponent<SphereCollider>();
+        auto* rb = g->AddComponent<Rigidbody>();
+        Steps(c.change == Change::RuleFirst ? 0 : 50);
+        switch (c.change) {
+            case Change::RuleFirst: break;
+            case Change::RuleInPlay: Physics::IgnoreLayerCollision(8, 9); break;
+            case Change::RuleLifted: Physics::IgnoreLayerCollision(8, 9, false); break;
+            case Change::LayerChangedInPlay: g->SetLayer(10); break;
+            case Change::SettingsReset: Physics::ResetSettings(); break;
+        }
+        if (c.change != Change::RuleFirst) {
+            rb->SetPosition({0, 1, 0});
+            rb->SetVelocity({});
+        }
+        Steps(60);
+        EXPECT_EQ(rb->position().y < 0, c.throughFloor) << static_cast<int>(c.change) << ": at " << rb->position().y;
+        DestroyImmediate(g);
+        DestroyImmediate(f);
+    }
+    // a sweep filters by the mask it is given, whatever the layers' own rules
+    Physics::ResetSettings();
+    Physics::IgnoreLayerCollision(9, 0);
+    auto* f = Floor();
+    f->SetLayer(9);
+    const Physics::CapsuleSweep hit = Physics::SweepCapsule({0, 2, 0}, 1, 0.25f, {0, -4, 0});
+    EXPECT_TRUE(hit.hit);
+    EXPECT_NEAR(hit.fraction, 1.5f / 4, 0.02f);
+    EXPECT_FALSE(Physics::SweepCapsule({0, 2, 0}, 1, 0.25f, {0, -4, 0}, nullptr, ~(1 << 9)).hit);
+    DestroyImmediate(f);
+}
+
 TEST_F(Physics3DTest, KinematicMovePositionAndScaledShapes) {
     auto* g = GameObject::Create("k");
     g->AddComponent<BoxCollider>();
@@ -179,6 +265,46 @@ TEST_F(Physics3DTest, KinematicMovePositionAndScaledShapes) {
     EXPECT_NEAR(g->transform()->position().y, 3, 1e-4f);
     EXPECT_TRUE(Physics::Raycast({1.9f, 10, 0}, {0, -1, 0}));
     EXPECT_FALSE(Physics::Raycast({2.1f, 10, 0}, {0, -1, 0}));
+}
+
+// A body's box rescaled in play collides at its new size, wherever the scale comes from: its
+// own object, the object above it, or (for a part below the body) the body's object.
+TEST_F(Physics3DTest, ABodyRescaledInPlayCollidesAtItsNewSize) {
+    enum class Part { OnBody, OnChild };
+    enum class Scaled { Body, Parent };
+    const struct { bool kinematic; Part part; Scaled scaled; float height; } cases[] = {
+        {true, Part::OnBody, Scaled::Body, 3},   {true, Part::OnBody, Scaled::Body, 0.5f},
+        {false, Part::OnBody, Scaled::Body, 3},  {false, Part::OnBody, Scaled::Body, 0.5f},
+        {true, Part::OnBody, Scaled::Parent, 3}, {false, Part::OnBody, Scaled::Parent, 3},
+        {true, Part::OnChild, Scaled::Body, 3},  {false, Part::OnChild, Scaled::Parent, 3},
+    };
+    for (const auto& c : cases) {
+        auto* stand = GameObject::Create("stand");
+        auto* box = GameObject::Create("box");
+        box->transform()->SetParent(stand->transform());
+        auto* rb = box->AddComponent<Rigidbody>();
+        if (c.kinematic) rb->SetIsKinematic(true);
+        else rb->SetConstraints(RigidbodyConstraints::FreezeAll);
+        GameObject* holder = box;
+        if (c.part == Part::OnChild) {
+            holder = GameObject::Create("part");
+            holder->transform()->SetParent(box->transform(), false);
+        }
+        holder->AddComponent<BoxCollider>();
+        Steps(5);
+        (c.scaled == Scaled::Body ? box : stand)->transform()->SetLocalScale({1, c.height, 1});
+        Steps(1);
+        auto* ball = GameObject::Create("ball");
+        ball->transform()->SetPosition({0, 4, 0});
+        ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
+        auto* fall = ball->AddComponent<Rigidbody>();
+        Steps(100);
+        EXPECT_NEAR(fall->position().y, c.height * 0.5f + 0.25f, 0.03f)
+            << "kinematic " << c.kinematic << " part " << static_cast<int>(c.part) << " scaled " << static_cast<int>(c.scaled)
+            << " to " << c.height;
+        DestroyImmediate(ball);
+        DestroyImmediate(stand);
+    }
 }
 
 // ---------------------------------------------------------------- contacts outside callbacks
@@ -395,6 +521,85 @@ TEST_F(Physics3DTest, ABodyPlaysOnWhenAPartGoes) {
     }
 }
 
+// A part moved under another body becomes that body's part, whichever of the two bodies came
+// first: the taker stands on it (touching the floor through it alone), the giver falls without it.
+TEST_F(Physics3DTest, APartMovedToAnotherBodyServesIt) {
+    for (bool takerFirst : {true, false}) {
+        auto* f = Floor();
+        GameObject* taker = nullptr;
+        GameObject* giver = nullptr;
+        for (int i = 0; i < 2; ++i) {
+            const bool makeTaker = (i == 0) == takerFirst;
+            auto* g = GameObject::Create(makeTaker ? "taker" : "giver");
+            g->transform()->SetPosition({makeTaker ? -3.f : 3.f, makeTaker ? 0.5f : 3.5f, 0});
+            g->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+            g->AddComponent<BoxCollider>();
+            (makeTaker ? taker : giver) = g;
+        }
+        auto* leg = GameObject::Create("leg");
+        leg->transform()->SetParent(giver->transform(), false);
+        leg->transform()->SetLocalPosition({0, -2, 0});
+        auto* legCollider = leg->AddComponent<BoxCollider>();
+        legCollider->SetSize({1, 3, 1});
+        Steps(30);
+        ASSERT_NEAR(giver->transform()->position().y, 3.5f, 0.05f) << takerFirst << ": the giver stands on its leg";
+        WipedFrees::Install();
+        WipedFrees::wipe = true;
+        taker->transform()->SetPosition({-3, 3.5f, 0});
+        leg->transform()->SetParent(taker->transform(), false);
+        leg->transform()->SetLocalPosition({0, -2, 0});
+        // a body coming makes the world look again at which body each collider is of
+        auto* other = GameObject::Create("other");
+        other->transform()->SetPosition({0, 0.5f, 6});
+        other->AddComponent<SphereCollider>();
+        other->AddComponent<Rigidbody>();
+        Steps(60);
+        EXPECT_NEAR(taker->transform()->position().y, 3.5f, 0.05f) << takerFirst << ": the taker stands on the leg";
+        EXPECT_NEAR(giver->transform()->position().y, 0.5f, 0.05f) << takerFirst << ": the giver falls without it";
+        std::vector<ContactPoint> contacts;
+        ASSERT_GT(taker->GetComponent<Rigidbody>()->GetContacts(contacts), 0) << takerFirst;
+        for (const ContactPoint& p : contacts) EXPECT_EQ(p.thisCollider, legCollider) << takerFirst;
+        for (GameObject* g : {other, leg, taker, giver, f}) DestroyImmediate(g);
+        WipedFrees::wipe = false;
+    }
+}
+
+// Bodies of one box or ball of the same size (each as big as the others): one resized or
+// gone leaves the others as they were, and each is named as its own in contacts and sweeps.
+TEST_F(Physics3DTest, LikeBodiesStayTheirOwnSizeAndNameTheirOwnColliders) {
+    WipedFrees::Install();
+    WipedFrees::wipe = true;
+    for (bool balls : {false, true}) {
+        auto* f = Floor();
+        std::vector<GameObject*> like;
+        std::vector<Collider*> colliders;
+        for (int i = 0; i < 3; ++i) {
+            auto* g = GameObject::Create("like" + std::to_string(i));
+            g->transform()->SetPosition({static_cast<float>(i) * 3 - 3, 0.5f, 0});
+            colliders.push_back(balls ? static_cast<Collider*>(g->AddComponent<SphereCollider>()) : g->AddComponent<BoxCollider>());
+            g->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+            like.push_back(g);
+        }
+        Steps(10);
+        if (balls) static_cast<SphereCollider*>(colliders[0])->SetRadius(1);
+        else static_cast<BoxCollider*>(colliders[0])->SetSize({2, 2, 2});
+        DestroyImmediate(like[2]);
+        Steps(60);
+        EXPECT_NEAR(like[0]->transform()->position().y, 1.f, 0.05f) << balls << ": the grown one stands on its new size";
+        EXPECT_NEAR(like[1]->transform()->position().y, 0.5f, 0.05f) << balls << ": the other keeps its own";
+        for (int i = 0; i < 2; ++i) {
+            std::vector<ContactPoint> contacts;
+            ASSERT_GT(like[i]->GetComponent<Rigidbody>()->GetContacts(contacts), 0) << balls << i;
+            for (const ContactPoint& p : contacts) EXPECT_EQ(p.thisCollider, colliders[i]) << balls << i;
+            const Vector3 above = like[i]->transform()->position() + Vector3{0, 3, 0};
+            const Physics::CapsuleSweep hit = Physics::SweepCapsule(above, 1, 0.2f, {0, -3, 0});
+            EXPECT_EQ(hit.collider, colliders[i]) << balls << i << ": a sweep down onto it names it";
+        }
+        for (GameObject* g : {like[0], like[1], f}) DestroyImmediate(g);
+    }
+    WipedFrees::wipe = false;
+}
+
 // A material given to a collider already in play counts from the next contact on, whether it
 // is the ball's or the floor's.
 TEST_F(Physics3DTest, AMaterialChangedInPlayTakesEffect) {
@@ -519,18 +724,42 @@ TEST_F(Physics3DTest, SleepingBodyStaysUntilWoken) {
     }
 }
 
+// A sleeping body is at rest in the contacts it makes asleep, though it was falling as it was
+// put to sleep; once struck awake it falls with the world's gravity as it is now, though that
+// changed while it slept.
+TEST_F(Physics3DTest, ASleepingBodyIsAtRestAndWakesToTheGravityOfNow) {
+    auto [sleeper, rec] = SleepingBox("sleeper", {0, 3, 0});
+    ASSERT_TRUE(sleeper->IsSleeping());
+    const float y = sleeper->position().y;
+    auto* pad = GameObject::Create("Pad");
+    pad->transform()->SetPosition({0, y, 0.99f});
+    pad->AddComponent<BoxCollider>();
+    Steps(2);
+    ASSERT_EQ(rec->enters.size(), 1u);
+    EXPECT_EQ(rec->enters[0].relativeVelocity, Vector3::zero());
+    EXPECT_TRUE(sleeper->IsSleeping());
+    Physics::gravity = {0, 0, -5};
+    Steps(5);
+    ASSERT_TRUE(sleeper->IsSleeping());
+    auto* b = GameObject::Create("striker");
+    b->transform()->SetPosition({-3, y, 0});
+    b->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    auto* striker = b->AddComponent<Rigidbody>();
+    striker->SetUseGravity(false);
+    striker->SetVelocity({10, 0, 0});
+    Steps(30);
+    EXPECT_FALSE(sleeper->IsSleeping());
+    EXPECT_GT(sleeper->velocity().x, 1.f);
+    EXPECT_LT(sleeper->velocity().z, -1.f);
+    EXPECT_NEAR(sleeper->velocity().y, 0, 1e-3f);
+    EXPECT_NEAR(sleeper->position().y, y, 0.01f);
+}
+
 // Colliders without a body sleep; one moved or added still makes and breaks contact with a
 // sleeping body, which sleeps on.
 TEST_F(Physics3DTest, StaticCollidersMovedOrAddedAtASleepingBodyMakeAndBreakContact) {
     Floor();
-    auto* g = GameObject::Create("box");
-    g->transform()->SetPosition({0, 0.5f, 0});
-    g->AddComponent<BoxCollider>();
-    auto* rb = g->AddComponent<Rigidbody>();
-    auto* rec = g->AddComponent<Recorder>();
-    Steps(3);
-    rb->Sleep();
-    Steps(3);
+    auto [rb, rec] = SleepingBox("box", {0, 0.5f, 0});
     ASSERT_TRUE(rb->IsSleeping());
     // a move wakes it, and the step after it sees it off the floor
     auto* floor = GameObject::Find("Floor")->GetComponent<BoxCollider>();
