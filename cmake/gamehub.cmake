@@ -30,10 +30,9 @@ foreach(h engine/core/GameObject.h engine/core/Transform.h engine/core/Scene.h e
 endforeach()
 # Test bodies are built for a quick build, the runtime they test as it ships: they keep line tables
 # only (a backtrace still names file and line), as full debug info made up a third of their compile
-# time, and -O1 takes about 30 % off -O2. In the sanitizer tree -Og takes 35-40 % off -O1, the
-# checks see as much, and a test that scans pictures in its body runs as quick (at -O0, twice as
-# slow)
-set(GH_TEST_BODY_FLAGS $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Sanitize>:-Og>)
+# time, and -O1 takes about 30 % off -O2. The sanitizer tree builds everything at -Og (a test that
+# scans pictures in its body runs as quick as at -O1; at -O0, twice as slow)
+set(GH_TEST_BODY_FLAGS $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1>)
 # The runtime and the games keep line tables only too, unless asked for more (GH_FULL_DEBUG_INFO):
 # full debug info was a quarter to a third of their compile time, and a backtrace needs only lines
 set(GH_LIBRARY_FLAGS)
