@@ -20,12 +20,25 @@ foreach(h engine/core/GameObject.h engine/core/Transform.h engine/core/Scene.h e
           engine/ui/Widgets.h hub/game/GameManager.h hub/widgets/WidgetTemplates.h)
   list(APPEND GH_PCH_HEADERS ${CMAKE_SOURCE_DIR}/${h})
 endforeach()
+# The standard and core headers nearly every runtime file includes, precompiled once in engine/core
+# for every library that has no header of its own (gh_library): a quarter of a small file's
+# compile went to parsing them
+set(GH_RUNTIME_PCH_HEADERS <algorithm> <cmath> <functional> <map> <memory> <optional> <string> <unordered_map>
+    <vector>)
+foreach(h engine/core/GameObject.h engine/core/Transform.h engine/core/Scene.h engine/core/Log.h)
+  list(APPEND GH_RUNTIME_PCH_HEADERS ${CMAKE_SOURCE_DIR}/${h})
+endforeach()
 # Test bodies are built for a quick build, the runtime they test as it ships: they keep line tables
 # only (a backtrace still names file and line), as full debug info made up a third of their compile
-# time, and -O1 takes about 30 % off -O2. In the sanitizer tree -Og takes 35-40 % off -O1, the
-# checks see as much, and a test that scans pictures in its body runs as quick (at -O0, twice as
-# slow)
-set(GH_TEST_BODY_FLAGS $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Sanitize>:-Og>)
+# time, and -O1 takes about 30 % off -O2. The sanitizer tree builds everything at -Og (a test that
+# scans pictures in its body runs as quick as at -O1; at -O0, twice as slow)
+set(GH_TEST_BODY_FLAGS $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1>)
+# The runtime and the games keep line tables only too, unless asked for more (GH_FULL_DEBUG_INFO):
+# full debug info was a quarter to a third of their compile time, and a backtrace needs only lines
+set(GH_LIBRARY_FLAGS)
+if(NOT GH_FULL_DEBUG_INFO)
+  set(GH_LIBRARY_FLAGS $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+endif()
 
 # Target name from a folder: engine/core -> engine_core.
 function(gh_target_name out dir)
@@ -43,6 +56,12 @@ function(gh_add_modules layer)
   endif()
   file(GLOB_RECURSE lists RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${root}/*/CMakeLists.txt ${root}/CMakeLists.txt)
   list(SORT lists)
+  # engine/core comes first: the other libraries reuse its precompiled header, which needs the
+  # target made
+  if("engine/core/CMakeLists.txt" IN_LIST lists)
+    list(REMOVE_ITEM lists engine/core/CMakeLists.txt)
+    list(PREPEND lists engine/core/CMakeLists.txt)
+  endif()
   foreach(l ${lists})
     get_filename_component(d ${l} DIRECTORY)
     # the runtime core, input and platform are always built: the test driver needs them
@@ -79,12 +98,23 @@ function(gh_library)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_compile_options(${name} PRIVATE ${GH_WARNINGS})
+    target_compile_options(${name} PRIVATE ${GH_WARNINGS} ${GH_LIBRARY_FLAGS})
     target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
     # most of a game scene's compile time goes to the runtime's and the hub's headers: every game
     # module on the hub's widgets reuses the one precompiled header hub/widgets builds of them
     if(name MATCHES "^games_" AND "hub_widgets" IN_LIST A_DEPS)
       target_precompile_headers(${name} REUSE_FROM hub_widgets)
+      target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS})
+    else()
+      if(name STREQUAL "engine_core")
+        target_precompile_headers(${name} PRIVATE ${GH_RUNTIME_PCH_HEADERS})
+      elseif(NOT name STREQUAL "hub_widgets")
+        target_precompile_headers(${name} REUSE_FROM engine_core)
+      endif()
+      # a precompiled header serves only files that see the same macros: SDL's flags define
+      # _REENTRANT (an old glibc alias that changes nothing under g++) for most of the runtime,
+      # so the rest gets it too
+      target_compile_definitions(${name} PRIVATE _REENTRANT)
       target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS})
     endif()
   else()
