@@ -1,6 +1,7 @@
 // The program as people start it: its options, its checks of the resources folder, and a clean
 // exit from every scene it has (in the sanitizer tree, any report at exit fails here).
 #ifdef GH_PROGRAM
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -200,6 +201,32 @@ TEST_F(ProgramTest, UntilHomeStopsOnceTheHomeScreenIsShown) {
         EXPECT_NE(at, std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("home frame shown", at + 1), std::string::npos) << "said once: " << r.out;
     }
+}
+
+// A window started at home shows the home's own frame first, with the consent card a fresh data
+// folder asks for, rather than the boot's dark loading curtain for a frame or two.
+TEST_F(ProgramTest, AWindowStartedAtHomeShowsTheHomeFirst) {
+    OffscreenWindow window;
+    fs::path png = dir / "first.png";
+    Outcome r = Start({"--frames", "1", "--set", "ads_fill=false", "--screenshot", png.string()});
+    if (r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos)
+        GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
+    ASSERT_EQ(r.code, 0) << r.out;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    long light = 0;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < picture->w; ++x)
+            if (row[4 * x] > 230 && row[4 * x + 1] > 230 && row[4 * x + 2] > 230) ++light;
+    }
+    const double share = static_cast<double>(light) / (static_cast<double>(picture->w) * picture->h);
+    SDL_FreeSurface(picture);
+    // the card covers about a third of the window; the curtain is dark but for its "0%"
+    EXPECT_GT(share, 0.15) << "the first frame shown is not the home with its consent card";
 }
 
 // The start loads no HTTP library: libcurl and its chain come with the first client.
