@@ -1,7 +1,7 @@
 // The program as people start it: its options, its checks of the resources folder, and a clean
 // exit from every scene it has (in the sanitizer tree, any report at exit fails here).
 #ifdef GH_PROGRAM
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/render/ImageFiles.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -212,8 +214,8 @@ TEST_F(ProgramTest, AWindowStartedAtHomeShowsTheHomeFirst) {
     if (r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos)
         GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
     ASSERT_EQ(r.code, 0) << r.out;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* loaded = engine::ImageFiles::Load(png.string());
+    ASSERT_NE(loaded, nullptr) << engine::ImageFiles::Error();
     SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     ASSERT_NE(picture, nullptr);
@@ -229,14 +231,30 @@ TEST_F(ProgramTest, AWindowStartedAtHomeShowsTheHomeFirst) {
     EXPECT_GT(share, 0.15) << "the first frame shown is not the home with its consent card";
 }
 
-// The start loads no HTTP library: libcurl and its chain come with the first client.
+// The start loads no HTTP library nor picture decoders: libcurl and its chain come with the first
+// client, SDL2_image and its decoders with the first picture file read or written.
 TEST_F(ProgramTest, TheStartLoadsNoHttpLibrary) {
     ::setenv("LD_DEBUG", "files", 1);
     Outcome r = Start({"--headless", "--until-home"});
     ::unsetenv("LD_DEBUG");
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("libSDL2"), std::string::npos) << "no report of the loaded libraries: " << r.out.substr(0, 2000);
-    EXPECT_EQ(r.out.find("libcurl"), std::string::npos);
+    EXPECT_NE(r.out.find("libSDL2-2.0"), std::string::npos) << "no report of the loaded libraries: " << r.out.substr(0, 2000);
+    for (const char* library : {"libcurl", "libSDL2_image", "libtiff", "libwebp", "libjpeg"})
+        EXPECT_EQ(r.out.find(library), std::string::npos) << library;
+}
+
+// Pictures still load and save once the picture library comes on first use: a screenshot is
+// written and read back whole.
+TEST_F(ProgramTest, AScreenshotIsWrittenAndReadsBack) {
+    fs::path png = dir / "shot.png";
+    Outcome r = Start({"--headless", "--frames", "2", "--set", "ads_fill=false", "--screenshot", png.string()});
+    ASSERT_EQ(r.code, 0) << r.out;
+    SDL_Surface* picture = engine::ImageFiles::Load(png.string());
+    ASSERT_NE(picture, nullptr) << engine::ImageFiles::Error();
+    EXPECT_EQ(picture->w, 540);
+    EXPECT_EQ(picture->h, 960);
+    SDL_FreeSurface(picture);
+    EXPECT_EQ(engine::ImageFiles::Load((dir / "none.png").string()), nullptr);
 }
 
 TEST_F(ProgramTest, FrameCountsOutOfRangeAreRefused) {
