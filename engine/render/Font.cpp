@@ -58,6 +58,11 @@ struct FontState {
     bool initByUs = false;
     bool warned = false;
     std::map<int, TTF_Font*> fonts;
+    // one more face of the main font, set to whatever size a one-off line is measured or drawn
+    // at: a face's first glyph at a size costs about 0.3 ms (the hinter surveys the whole font),
+    // a size set on a face already surveyed about 0.002 ms, and the lines come out the same
+    TTF_Font* resized = nullptr;
+    int resizedPx = 0;
     std::map<int, TTF_Font*> fallbackFonts;
     // each file read once: every size opens from memory instead of seeking through the file
     std::map<std::string, std::vector<char>> files;
@@ -132,6 +137,25 @@ void* Fonts::Get(int px) {
 }
 
 namespace {
+// The size's own face when it is open, else the resized one set to that size.
+TTF_Font* ForLine(int px) {
+    if (!Fonts::Available()) return nullptr;
+    px = std::clamp(px, 1, kMaxPixelSize);
+    auto& s = St();
+    if (auto it = s.fonts.find(px); it != s.fonts.end()) return it->second;
+    if (!s.resized) {
+        s.resized = OpenSize(Fonts::Path(), px);
+        if (!s.resized) return static_cast<TTF_Font*>(Fonts::Get(px));  // which logs why
+        TTF_SetFontHinting(s.resized, TTF_HINTING_LIGHT);
+        s.resizedPx = px;
+    }
+    if (s.resizedPx != px) {
+        if (TTF_SetFontSize(s.resized, px) != 0) return static_cast<TTF_Font*>(Fonts::Get(px));
+        s.resizedPx = px;
+    }
+    return s.resized;
+}
+
 // Characters the main font lacks (Chinese, for one) come from the fallback font when installed.
 std::string FallbackPath() {
     if (const char* e = std::getenv("GAMEHUB_FALLBACK_FONT"); e && *e) return e;
@@ -210,11 +234,11 @@ const GlyphPicture* Fonts::Glyph(int px, char32_t c) {
 }
 
 TexturePtr Fonts::RenderLine(const std::string& utf8, int px, Color color) {
-    return RenderWith(static_cast<TTF_Font*>(Get(px)), utf8, color);
+    return RenderWith(ForLine(px), utf8, color);
 }
 
 int Fonts::LineWidth(const std::string& utf8, int px) {
-    auto* f = static_cast<TTF_Font*>(Get(px));
+    TTF_Font* f = ForLine(px);
     int w = 0, h = 0;
     if (!f || utf8.empty() || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return -1;
     return w;
@@ -226,6 +250,8 @@ void Fonts::Shutdown() {
     for (auto& [k, f] : s.fonts)
         if (f) TTF_CloseFont(f);
     s.fonts.clear();
+    if (s.resized) TTF_CloseFont(s.resized);
+    s.resized = nullptr;
     for (auto& [k, f] : s.fallbackFonts)
         if (f) TTF_CloseFont(f);
     s.fallbackFonts.clear();
