@@ -157,13 +157,18 @@ struct OffscreenWindow {
     Env leaks{"ASAN_OPTIONS", std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0"};
 };
 
+// The program said it could not open its window (an SDL built without the off-screen driver).
+bool NoWindow(const Outcome& r) {
+    return r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos;
+}
+
 // A window (here one of SDL's off-screen driver, which needs no display) also stops after the
 // frames it was given, writing its picture on the way.
 TEST_F(ProgramTest, AWindowStopsAfterItsFrameCount) {
     OffscreenWindow window;
     fs::path png = dir / "window.png";
     Outcome r = Start({"--frames", "20", "--set", "ads_fill=false", "--screenshot", png.string()});
-    if (r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos)
+    if (NoWindow(r))
         GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_TRUE(fs::exists(png));
@@ -196,7 +201,7 @@ TEST_F(ProgramTest, UntilHomeStopsOnceTheHomeScreenIsShown) {
         std::vector<std::string> args = {"--until-home", "--frames", "300"};
         if (headless) args.insert(args.begin(), "--headless");
         Outcome r = Start(args);
-        if (r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos)
+        if (NoWindow(r))
             GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
         EXPECT_EQ(r.code, 0) << r.out;
         const size_t at = r.out.find("home frame shown\n");
@@ -211,7 +216,7 @@ TEST_F(ProgramTest, AWindowStartedAtHomeShowsTheHomeFirst) {
     OffscreenWindow window;
     fs::path png = dir / "first.png";
     Outcome r = Start({"--frames", "1", "--set", "ads_fill=false", "--screenshot", png.string()});
-    if (r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos)
+    if (NoWindow(r))
         GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
     ASSERT_EQ(r.code, 0) << r.out;
     SDL_Surface* loaded = engine::ImageFiles::Load(png.string());
