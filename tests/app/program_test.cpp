@@ -237,15 +237,26 @@ TEST_F(ProgramTest, AWindowStartedAtHomeShowsTheHomeFirst) {
 }
 
 // The start loads no HTTP library nor picture decoders: libcurl and its chain come with the first
-// client, SDL2_image and its decoders with the first picture file read or written.
+// client, SDL2_image and its decoders with the first picture file read or written, SDL2_ttf and
+// its chain with the first text (in a window, after the GL driver).
 TEST_F(ProgramTest, TheStartLoadsNoHttpLibrary) {
-    ::setenv("LD_DEBUG", "files", 1);
-    Outcome r = Start({"--headless", "--until-home"});
-    ::unsetenv("LD_DEBUG");
-    EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("libSDL2-2.0"), std::string::npos) << "no report of the loaded libraries: " << r.out.substr(0, 2000);
-    for (const char* library : {"libcurl", "libSDL2_image", "libtiff", "libwebp", "libjpeg"})
-        EXPECT_EQ(r.out.find(library), std::string::npos) << library;
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<const char*> libraries;
+    };
+    const Case cases[] = {
+        {{"--headless", "--until-home"}, {"libcurl", "libSDL2_image", "libtiff", "libwebp", "libjpeg"}},
+        {{"--list-scenes"}, {"libcurl", "libSDL2_image", "libSDL2_ttf", "libfreetype", "libharfbuzz"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        ::setenv("LD_DEBUG", "files", 1);
+        Outcome r = Start(c.args);
+        ::unsetenv("LD_DEBUG");
+        EXPECT_EQ(r.code, 0) << r.out;
+        EXPECT_NE(r.out.find("libSDL2-2.0"), std::string::npos) << "no report of the loaded libraries: " << r.out.substr(0, 2000);
+        for (const char* library : c.libraries) EXPECT_EQ(r.out.find(library), std::string::npos) << library;
+    }
 }
 
 // Pictures still load and save once the picture library comes on first use: a screenshot is
