@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/OnFirstUse.h"
 
 namespace engine {
 
@@ -74,24 +74,14 @@ struct TtfLibrary {
     decltype(&TTF_SizeUTF8) SizeUTF8 = nullptr;
 };
 
-template <typename F>
-bool Bind(void* lib, const char* name, F& out) {
-    out = reinterpret_cast<F>(::dlsym(lib, name));
-    return out != nullptr;
-}
-
 // Loaded once; a library that is missing or lacks a function is logged, and text is then not
 // drawn, as without the font.
 const TtfLibrary& Ttf() {
     static const TtfLibrary ttf = [] {
         TtfLibrary t{};
-        void* lib = ::dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            const char* why = ::dlerror();
-            Log::Error(std::string("Text: cannot load the font library SDL2_ttf: ") + (why ? why : "unknown error") + "; text is not drawn");
-            return t;
-        }
-        // never unloaded: fonts closed at the end still go through it
+        void* lib = onfirstuse::Open("libSDL2_ttf-2.0.so.0", "Text: cannot load the font library SDL2_ttf: ", "; text is not drawn");
+        if (!lib) return t;
+        using onfirstuse::Bind;
         t.loaded = Bind(lib, "TTF_WasInit", t.WasInit) &&
                    Bind(lib, "TTF_Init", t.Init) &&
                    Bind(lib, "TTF_Quit", t.Quit) &&

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <dlfcn.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/OnFirstUse.h"
 
 namespace engine {
 
@@ -17,12 +17,6 @@ struct ImageLibrary {
     decltype(&IMG_SavePNG) savePng = nullptr;
 };
 
-template <typename F>
-bool Bind(void* lib, const char* name, F& out) {
-    out = reinterpret_cast<F>(::dlsym(lib, name));
-    return out != nullptr;
-}
-
 constexpr const char* kNotLoaded = "the picture library SDL2_image is not loaded";
 
 // Loaded once, on the first picture; a library that is missing or lacks a function is logged,
@@ -30,13 +24,9 @@ constexpr const char* kNotLoaded = "the picture library SDL2_image is not loaded
 const ImageLibrary& Library() {
     static const ImageLibrary image = [] {
         ImageLibrary l{};
-        void* lib = ::dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            const char* why = ::dlerror();
-            Log::Error(std::string("Pictures: cannot load SDL2_image: ") + (why ? why : "unknown error"));
-            return l;
-        }
-        // never unloaded: the decoders it pulls in keep state of their own
+        void* lib = onfirstuse::Open("libSDL2_image-2.0.so.0", "Pictures: cannot load SDL2_image: ");
+        if (!lib) return l;
+        using onfirstuse::Bind;
         l.loaded = Bind(lib, "IMG_Load_RW", l.load) && Bind(lib, "IMG_LoadTyped_RW", l.loadTyped) &&
                    Bind(lib, "IMG_SavePNG", l.savePng);
         if (!l.loaded) Log::Error("Pictures: the SDL2_image found lacks a function it needs");
