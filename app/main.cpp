@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,8 @@ namespace {
 
 // Headless runs stop by themselves after this many frames unless --frames says otherwise.
 constexpr int kHeadlessDefaultFrames = 300;
+// A window's boot draws nothing for this long while the home loads.
+constexpr std::chrono::milliseconds kBootShownAfter{300};
 
 struct Options {
     bool headless = false;
@@ -319,6 +323,16 @@ int main(int argc, char** argv) {
         }
         if (soundAtHome) engine::Audio::Install(false);
     };
+    // A window started at home shows nothing while the boot loads the home, so its first frame
+    // shown is the home's own; a load that takes long shows the boot's curtain after all.
+    if (!o.headless && o.scene.empty()) {
+        w.holdFrame = [since = std::optional<std::chrono::steady_clock::time_point>{}]() mutable {
+            if (engine::SceneManager::GetActiveScene().name() != MultiplayerGames::FirstScene::kSceneName) return false;
+            const auto now = std::chrono::steady_clock::now();
+            if (!since) since = now;
+            return now - *since < kBootShownAfter;
+        };
+    }
     // headless runs stop by themselves; a window runs until closed
     w.frames = o.frames > 0 ? o.frames : (o.headless ? kHeadlessDefaultFrames : 0);
     if (!soundAtHome) engine::Audio::Install(o.headless);

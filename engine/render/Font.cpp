@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/OnFirstUse.h"
 
 namespace engine {
 
@@ -52,12 +53,68 @@ std::string EncodeUtf8(const std::u32string& s) {
 }
 
 namespace {
+// SDL2_ttf and its chain (FreeType, HarfBuzz, GLib and their own: nine libraries) are loaded with
+// the first text, not at the program's start: in a window that is after the GL driver, whose
+// loading looks each of its symbols up through every library loaded before it.
+struct TtfLibrary {
+    bool loaded = false;
+    decltype(&TTF_WasInit) WasInit = nullptr;
+    decltype(&TTF_Init) Init = nullptr;
+    decltype(&TTF_Quit) Quit = nullptr;
+    decltype(&TTF_OpenFont) OpenFont = nullptr;
+    decltype(&TTF_OpenFontRW) OpenFontRW = nullptr;
+    decltype(&TTF_CloseFont) CloseFont = nullptr;
+    decltype(&TTF_SetFontHinting) SetFontHinting = nullptr;
+    decltype(&TTF_SetFontSize) SetFontSize = nullptr;
+    decltype(&TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
+    decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
+    decltype(&TTF_FontAscent) FontAscent = nullptr;
+    decltype(&TTF_FontHeight) FontHeight = nullptr;
+    decltype(&TTF_GlyphMetrics32) GlyphMetrics32 = nullptr;
+    decltype(&TTF_SizeUTF8) SizeUTF8 = nullptr;
+};
+
+// Loaded once; a library that is missing or lacks a function is logged, and text is then not
+// drawn, as without the font.
+const TtfLibrary& Ttf() {
+    static const TtfLibrary ttf = [] {
+        TtfLibrary t{};
+        void* lib = onfirstuse::Open("libSDL2_ttf-2.0.so.0", "Text: cannot load the font library SDL2_ttf: ", "; text is not drawn");
+        if (!lib) return t;
+        using onfirstuse::Bind;
+        t.loaded = Bind(lib, "TTF_WasInit", t.WasInit) &&
+                   Bind(lib, "TTF_Init", t.Init) &&
+                   Bind(lib, "TTF_Quit", t.Quit) &&
+                   Bind(lib, "TTF_OpenFont", t.OpenFont) &&
+                   Bind(lib, "TTF_OpenFontRW", t.OpenFontRW) &&
+                   Bind(lib, "TTF_CloseFont", t.CloseFont) &&
+                   Bind(lib, "TTF_SetFontHinting", t.SetFontHinting) &&
+                   Bind(lib, "TTF_SetFontSize", t.SetFontSize) &&
+                   Bind(lib, "TTF_GlyphIsProvided32", t.GlyphIsProvided32) &&
+                   Bind(lib, "TTF_RenderUTF8_Blended", t.RenderUTF8_Blended) &&
+                   Bind(lib, "TTF_FontAscent", t.FontAscent) &&
+                   Bind(lib, "TTF_FontHeight", t.FontHeight) &&
+                   Bind(lib, "TTF_GlyphMetrics32", t.GlyphMetrics32) &&
+                   Bind(lib, "TTF_SizeUTF8", t.SizeUTF8);
+        if (!t.loaded) Log::Error("Text: the SDL2_ttf found lacks a function it needs; text is not drawn");
+        return t;
+    }();
+    return ttf;
+}
+}  // namespace
+
+namespace {
 struct FontState {
     bool triedInit = false;
     bool ok = false;
     bool initByUs = false;
     bool warned = false;
     std::map<int, TTF_Font*> fonts;
+    // one more face of the main font, set to whatever size a one-off line is measured or drawn
+    // at: a face's first glyph at a size costs about 0.3 ms (the hinter surveys the whole font),
+    // a size set on a face already surveyed about 0.002 ms, and the lines come out the same
+    TTF_Font* resized = nullptr;
+    int resizedPx = 0;
     std::map<int, TTF_Font*> fallbackFonts;
     // each file read once: every size opens from memory instead of seeking through the file
     std::map<std::string, std::vector<char>> files;
@@ -83,8 +140,8 @@ TTF_Font* OpenSize(const std::string& path, int px) {
         }
         it = files.emplace(path, std::move(bytes)).first;
     }
-    if (it->second.empty()) return TTF_OpenFont(path.c_str(), px);  // the library says why
-    return TTF_OpenFontRW(SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size())), 1, px);
+    if (it->second.empty()) return Ttf().OpenFont(path.c_str(), px);  // the library says why
+    return Ttf().OpenFontRW(SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size())), 1, px);
 }
 }  // namespace
 
@@ -97,8 +154,9 @@ bool Fonts::Available() {
     auto& s = St();
     if (!s.triedInit) {
         s.triedInit = true;
-        if (!TTF_WasInit()) {
-            if (TTF_Init() != 0) {
+        if (!Ttf().loaded) return false;
+        if (!Ttf().WasInit()) {
+            if (Ttf().Init() != 0) {
                 Log::Error(std::string("Text: the font library failed to start: ") + TTF_GetError());
                 return false;
             }
@@ -126,12 +184,31 @@ void* Fonts::Get(int px) {
         s.warned = true;
         Log::Error(std::string("Text: cannot open the font: ") + TTF_GetError());
     }
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (f) Ttf().SetFontHinting(f, TTF_HINTING_LIGHT);
     s.fonts[px] = f;
     return f;
 }
 
 namespace {
+// The size's own face when it is open, else the resized one set to that size.
+TTF_Font* ForLine(int px) {
+    if (!Fonts::Available()) return nullptr;
+    px = std::clamp(px, 1, kMaxPixelSize);
+    auto& s = St();
+    if (auto it = s.fonts.find(px); it != s.fonts.end()) return it->second;
+    if (!s.resized) {
+        s.resized = OpenSize(Fonts::Path(), px);
+        if (!s.resized) return static_cast<TTF_Font*>(Fonts::Get(px));  // which logs why
+        Ttf().SetFontHinting(s.resized, TTF_HINTING_LIGHT);
+        s.resizedPx = px;
+    }
+    if (s.resizedPx != px) {
+        if (Ttf().SetFontSize(s.resized, px) != 0) return static_cast<TTF_Font*>(Fonts::Get(px));
+        s.resizedPx = px;
+    }
+    return s.resized;
+}
+
 // Characters the main font lacks (Chinese, for one) come from the fallback font when installed.
 std::string FallbackPath() {
     if (const char* e = std::getenv("GAMEHUB_FALLBACK_FONT"); e && *e) return e;
@@ -145,7 +222,7 @@ TTF_Font* Fallback(int px) {
     if (it != s.fallbackFonts.end()) return it->second;
     TTF_Font* f = nullptr;
     if (std::filesystem::exists(FallbackPath())) f = OpenSize(FallbackPath(), px);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (f) Ttf().SetFontHinting(f, TTF_HINTING_LIGHT);
     s.fallbackFonts[px] = f;
     return f;
 }
@@ -153,15 +230,15 @@ TTF_Font* Fallback(int px) {
 // The font that draws `c`: the main one, else the fallback when it has the character.
 TTF_Font* FontFor(int px, char32_t c) {
     auto* f = static_cast<TTF_Font*>(Fonts::Get(px));
-    if (!f || c < 0x80 || TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) return f;
+    if (!f || c < 0x80 || Ttf().GlyphIsProvided32(f, static_cast<Uint32>(c))) return f;
     TTF_Font* fb = Fallback(px);
-    return fb && TTF_GlyphIsProvided32(fb, static_cast<Uint32>(c)) ? fb : f;
+    return fb && Ttf().GlyphIsProvided32(fb, static_cast<Uint32>(c)) ? fb : f;
 }
 
 TexturePtr RenderWith(TTF_Font* f, const std::string& utf8, Color color) {
     if (!f || utf8.empty()) return nullptr;
     Color32 c(color);
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
+    SDL_Surface* surf = Ttf().RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
     if (!surf) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surf);
@@ -180,19 +257,19 @@ TexturePtr RenderWith(TTF_Font* f, const std::string& utf8, Color color) {
 
 float Fonts::Ascent(int px) {
     auto* f = static_cast<TTF_Font*>(Get(px));
-    return f ? static_cast<float>(TTF_FontAscent(f)) : px * 0.8f;
+    return f ? static_cast<float>(Ttf().FontAscent(f)) : px * 0.8f;
 }
 
 float Fonts::LineHeight(int px) {
     auto* f = static_cast<TTF_Font*>(Get(px));
-    return f ? static_cast<float>(TTF_FontHeight(f)) : px * 1.2f;
+    return f ? static_cast<float>(Ttf().FontHeight(f)) : px * 1.2f;
 }
 
 float Fonts::Advance(int px, char32_t c) {
     TTF_Font* f = FontFor(std::clamp(px, 1, kMaxPixelSize), c);
     if (!f) return px * 0.5f;
     int minx, maxx, miny, maxy, adv;
-    if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) != 0) return px * 0.5f;
+    if (Ttf().GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) != 0) return px * 0.5f;
     return static_cast<float>(adv);
 }
 
@@ -210,13 +287,13 @@ const GlyphPicture* Fonts::Glyph(int px, char32_t c) {
 }
 
 TexturePtr Fonts::RenderLine(const std::string& utf8, int px, Color color) {
-    return RenderWith(static_cast<TTF_Font*>(Get(px)), utf8, color);
+    return RenderWith(ForLine(px), utf8, color);
 }
 
 int Fonts::LineWidth(const std::string& utf8, int px) {
-    auto* f = static_cast<TTF_Font*>(Get(px));
+    TTF_Font* f = ForLine(px);
     int w = 0, h = 0;
-    if (!f || utf8.empty() || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return -1;
+    if (!f || utf8.empty() || Ttf().SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return -1;
     return w;
 }
 
@@ -224,12 +301,14 @@ void Fonts::Shutdown() {
     auto& s = St();
     s.glyphs.clear();
     for (auto& [k, f] : s.fonts)
-        if (f) TTF_CloseFont(f);
+        if (f) Ttf().CloseFont(f);
     s.fonts.clear();
+    if (s.resized) Ttf().CloseFont(s.resized);
+    s.resized = nullptr;
     for (auto& [k, f] : s.fallbackFonts)
-        if (f) TTF_CloseFont(f);
+        if (f) Ttf().CloseFont(f);
     s.fallbackFonts.clear();
-    if (s.initByUs) TTF_Quit();
+    if (s.initByUs) Ttf().Quit();
     // a later use starts the library again
     s = FontState{};
 }

@@ -174,7 +174,14 @@ void Graphics::Clear(Rect pr, Color c) {
     SDL_SetRenderDrawColor(g.r, k.r, k.g, k.b, 255);
     SDL_Rect rr{static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(g.h - pr.y - pr.height)),
                 static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
-    SDL_RenderFillRect(g.r, &rr);
+    // the whole target with nothing clipped: a clear, which the GL driver does without a shader
+    // of its own (a fill costs it a compile at the first frame) and which leaves the same pixels
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(g.r, &clip);
+    const bool whole = rr.x == 0 && rr.y == 0 && rr.w == g.w && rr.h == g.h;
+    const bool unclipped = !SDL_RenderIsClipEnabled(g.r) || (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= g.w && clip.y + clip.h >= g.h);
+    if (whole && unclipped) SDL_RenderClear(g.r);
+    else SDL_RenderFillRect(g.r, &rr);
     SDL_SetRenderDrawBlendMode(g.r, SDL_BLENDMODE_BLEND);
     Record(SdlCall::Kind::Fill, nullptr, nullptr, &rr, {k.r, k.g, k.b, 255}, false);
 }

@@ -1,11 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageFiles.h"
 
 namespace engine {
 
@@ -53,7 +53,7 @@ bool FromSurface(SDL_Surface* src, int& w, int& h, std::vector<Color32>& out) {
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    SDL_Surface* s = ImageFiles::Load(rw);
     int w = 0, h = 0;
     std::vector<Color32> px;
     bool ok = FromSurface(s, w, h, px);
@@ -67,7 +67,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
+    SDL_Surface* s = ImageFiles::Load(path);
     int w = 0, h = 0;
     std::vector<Color32> px;
     bool ok = FromSurface(s, w, h, px);

@@ -1,7 +1,6 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageFiles.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/EventSystem.h"
 
@@ -103,8 +103,8 @@ bool Window::RenderToPng(const std::string& file, int w, int h, int frames, doub
     Screen::Set(w, h, Screen::dpi);
     Graphics::SetTarget(r, w, h, surf);
     for (int i = 0; i < std::max(1, frames); ++i) Runtime::Frame(step);
-    bool ok = IMG_SavePNG(surf, file.c_str()) == 0;
-    if (!ok) Log::Error("Screenshot: cannot write " + file + ": " + IMG_GetError());
+    bool ok = ImageFiles::SavePng(surf, file);
+    if (!ok) Log::Error("Screenshot: cannot write " + file + ": " + ImageFiles::Error());
     Graphics::SetTarget(nullptr, 0, 0);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surf);
@@ -210,21 +210,26 @@ int Window::Run(const WindowOptions& o) {
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         const bool firstAwaited = !awaited && o.awaitedScreen && o.awaitedScreen();
+        const bool held = !firstAwaited && o.holdFrame && o.holdFrame();
+        // no target: the frame's updates run, its drawing is skipped (until the next frame's)
+        if (held) Graphics::SetTarget(nullptr, 0, 0);
         const int scene = SceneManager::GetActiveScene().handle();
         Runtime::Frame(dt);
-        SDL_RenderPresent(ren);
-        ++frame;
-        if (firstAwaited) {
-            awaited = true;
-            if (o.awaitedScreenShown) o.awaitedScreenShown();
-            if (o.stopAtAwaitedScreen) quit = true;
+        if (!held) {
+            SDL_RenderPresent(ren);
+            ++frame;
+            if (firstAwaited) {
+                awaited = true;
+                if (o.awaitedScreenShown) o.awaitedScreenShown();
+                if (o.stopAtAwaitedScreen) quit = true;
+            }
+            if (!o.screenshot.empty() && frame == std::max(1, o.frames)) {
+                SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
+                if (s && SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0) ImageFiles::SavePng(s, o.screenshot);
+                if (s) SDL_FreeSurface(s);
+            }
+            if (o.frames > 0 && frame >= o.frames) quit = true;
         }
-        if (!o.screenshot.empty() && frame == std::max(1, o.frames)) {
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
-            if (s && SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0) IMG_SavePNG(s, o.screenshot.c_str());
-            if (s) SDL_FreeSurface(s);
-        }
-        if (o.frames > 0 && frame >= o.frames) quit = true;
         // the frames of a scene load are not paced, nor the one that switched: they only bring
         // the next screen's first frame nearer (a load held back from switching is paced again)
         const bool loading = SceneManager::HasPending() || SceneManager::GetActiveScene().handle() != scene;

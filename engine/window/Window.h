@@ -21,6 +21,9 @@ struct WindowOptions {
     std::function<bool()> awaitedScreen;
     std::function<void()> awaitedScreenShown;
     bool stopAtAwaitedScreen = false;
+    // In a window, a frame that begins while this holds runs but is neither drawn nor shown, nor
+    // counted in `frames` (a start whose first screen is still loading).
+    std::function<bool()> holdFrame;
 };
 
 class Window {

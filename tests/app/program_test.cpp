@@ -1,6 +1,7 @@
 // The program as people start it: its options, its checks of the resources folder, and a clean
 // exit from every scene it has (in the sanitizer tree, any report at exit fails here).
 #ifdef GH_PROGRAM
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/render/ImageFiles.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -154,13 +157,18 @@ struct OffscreenWindow {
     Env leaks{"ASAN_OPTIONS", std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0"};
 };
 
+// The program said it could not open its window (an SDL built without the off-screen driver).
+bool NoWindow(const Outcome& r) {
+    return r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos;
+}
+
 // A window (here one of SDL's off-screen driver, which needs no display) also stops after the
 // frames it was given, writing its picture on the way.
 TEST_F(ProgramTest, AWindowStopsAfterItsFrameCount) {
     OffscreenWindow window;
     fs::path png = dir / "window.png";
     Outcome r = Start({"--frames", "20", "--set", "ads_fill=false", "--screenshot", png.string()});
-    if (r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos)
+    if (NoWindow(r))
         GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_TRUE(fs::exists(png));
@@ -193,7 +201,7 @@ TEST_F(ProgramTest, UntilHomeStopsOnceTheHomeScreenIsShown) {
         std::vector<std::string> args = {"--until-home", "--frames", "300"};
         if (headless) args.insert(args.begin(), "--headless");
         Outcome r = Start(args);
-        if (r.out.find("cannot open a window") != std::string::npos || r.out.find("SDL failed to start") != std::string::npos)
+        if (NoWindow(r))
             GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
         EXPECT_EQ(r.code, 0) << r.out;
         const size_t at = r.out.find("home frame shown\n");
@@ -202,14 +210,67 @@ TEST_F(ProgramTest, UntilHomeStopsOnceTheHomeScreenIsShown) {
     }
 }
 
-// The start loads no HTTP library: libcurl and its chain come with the first client.
+// A window started at home shows the home's own frame first, with the consent card a fresh data
+// folder asks for, rather than the boot's dark loading curtain for a frame or two.
+TEST_F(ProgramTest, AWindowStartedAtHomeShowsTheHomeFirst) {
+    OffscreenWindow window;
+    fs::path png = dir / "first.png";
+    Outcome r = Start({"--frames", "1", "--set", "ads_fill=false", "--screenshot", png.string()});
+    if (NoWindow(r))
+        GTEST_SKIP() << "no off-screen video driver in this SDL: " << r.out;
+    ASSERT_EQ(r.code, 0) << r.out;
+    SDL_Surface* loaded = engine::ImageFiles::Load(png.string());
+    ASSERT_NE(loaded, nullptr) << engine::ImageFiles::Error();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    long light = 0;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < picture->w; ++x)
+            if (row[4 * x] > 230 && row[4 * x + 1] > 230 && row[4 * x + 2] > 230) ++light;
+    }
+    const double share = static_cast<double>(light) / (static_cast<double>(picture->w) * picture->h);
+    SDL_FreeSurface(picture);
+    // the card covers about a third of the window; the curtain is dark but for its "0%"
+    EXPECT_GT(share, 0.15) << "the first frame shown is not the home with its consent card";
+}
+
+// The start loads no HTTP library nor picture decoders: libcurl and its chain come with the first
+// client, SDL2_image and its decoders with the first picture file read or written, SDL2_ttf and
+// its chain with the first text (in a window, after the GL driver).
 TEST_F(ProgramTest, TheStartLoadsNoHttpLibrary) {
-    ::setenv("LD_DEBUG", "files", 1);
-    Outcome r = Start({"--headless", "--until-home"});
-    ::unsetenv("LD_DEBUG");
-    EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("libSDL2"), std::string::npos) << "no report of the loaded libraries: " << r.out.substr(0, 2000);
-    EXPECT_EQ(r.out.find("libcurl"), std::string::npos);
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<const char*> libraries;
+    };
+    const Case cases[] = {
+        {{"--headless", "--until-home"}, {"libcurl", "libSDL2_image", "libtiff", "libwebp", "libjpeg"}},
+        {{"--list-scenes"}, {"libcurl", "libSDL2_image", "libSDL2_ttf", "libfreetype", "libharfbuzz"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        ::setenv("LD_DEBUG", "files", 1);
+        Outcome r = Start(c.args);
+        ::unsetenv("LD_DEBUG");
+        EXPECT_EQ(r.code, 0) << r.out;
+        EXPECT_NE(r.out.find("libSDL2-2.0"), std::string::npos) << "no report of the loaded libraries: " << r.out.substr(0, 2000);
+        for (const char* library : c.libraries) EXPECT_EQ(r.out.find(library), std::string::npos) << library;
+    }
+}
+
+// Pictures still load and save once the picture library comes on first use: a screenshot is
+// written and read back whole.
+TEST_F(ProgramTest, AScreenshotIsWrittenAndReadsBack) {
+    fs::path png = dir / "shot.png";
+    Outcome r = Start({"--headless", "--frames", "2", "--set", "ads_fill=false", "--screenshot", png.string()});
+    ASSERT_EQ(r.code, 0) << r.out;
+    SDL_Surface* picture = engine::ImageFiles::Load(png.string());
+    ASSERT_NE(picture, nullptr) << engine::ImageFiles::Error();
+    EXPECT_EQ(picture->w, 540);
+    EXPECT_EQ(picture->h, 960);
+    SDL_FreeSurface(picture);
+    EXPECT_EQ(engine::ImageFiles::Load((dir / "none.png").string()), nullptr);
 }
 
 TEST_F(ProgramTest, FrameCountsOutOfRangeAreRefused) {

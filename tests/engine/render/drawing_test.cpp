@@ -202,6 +202,39 @@ TEST(Drawing, LineWidthIsTheWidthOfTheLineDrawn) {
     EXPECT_EQ(Fonts::LineWidth("", 20), -1);
 }
 
+// A one-off line at a size no text has opened is measured and drawn on one face that changes
+// size: the same width and the same pixels as the size's own face gives, in any order of sizes.
+TEST(Drawing, LinesAtSizesNotOpenAreTheSameAsOnTheirOwnFace) {
+    struct Line {
+        int width;
+        std::vector<Color32> pixels;
+    };
+    const std::vector<const char*> texts = {"Nine Mens Morris", "W", "caf\u00e9 \u00e0 la carte", "NEW GAMES"};
+    const std::vector<int> sizes = {81, 13, 64, 200, 6, 51, 13, 40};
+    auto lines = [&] {
+        std::vector<Line> out;
+        for (int px : sizes)
+            for (const char* text : texts) {
+                TexturePtr drawn = Fonts::RenderLine(text, px, Color(0.9f, 0.4f, 0.1f, 1));
+                out.push_back({Fonts::LineWidth(text, px), drawn ? drawn->GetPixels32() : std::vector<Color32>{}});
+            }
+        return out;
+    };
+    Fonts::Shutdown();
+    ASSERT_TRUE(Fonts::Available());
+    const std::vector<Line> resized = lines();
+    for (int px : sizes) ASSERT_NE(Fonts::Get(px), nullptr);
+    const std::vector<Line> own = lines();
+    ASSERT_EQ(resized.size(), own.size());
+    for (size_t i = 0; i < own.size(); ++i) {
+        SCOPED_TRACE(std::string(texts[i % texts.size()]) + " at " + std::to_string(sizes[i / texts.size()]));
+        EXPECT_EQ(resized[i].width, own[i].width);
+        EXPECT_TRUE(resized[i].pixels.size() == own[i].pixels.size() &&
+                    std::memcmp(resized[i].pixels.data(), own[i].pixels.data(), own[i].pixels.size() * sizeof(Color32)) == 0);
+        EXPECT_FALSE(own[i].pixels.empty());
+    }
+}
+
 TEST(Sprite, ALabelTooWideAtEverySizeIsDrawnAtTheSmallest) {
     ShapeSpec plain;
     plain.kind = ShapeKind::Rectangle;

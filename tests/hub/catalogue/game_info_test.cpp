@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <set>
@@ -13,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/ImageFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "hub/catalogue/CatalogueCheck.h"
@@ -206,7 +206,7 @@ TEST_F(GameInfoTest, PreviewIsThePictureUnderGamePreviews) {
     std::filesystem::create_directories(root / "GamePreviews");
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(picture, nullptr);
-    ASSERT_EQ(IMG_SavePNG(picture, (root / "GamePreviews" / "Reversi.png").string().c_str()), 0);
+    ASSERT_TRUE(engine::ImageFiles::SavePng(picture, (root / "GamePreviews" / "Reversi.png").string())) << engine::ImageFiles::Error();
     SDL_FreeSurface(picture);
     engine::Resources::SetRoot(root);
     auto preview = GameInfo::GetPreview("Reversi");
