@@ -545,6 +545,10 @@ int Midpoint(GState& g, int i, int j) {
 // queued in the triangle's winding.
 void KeepPieces(GState& g, const SDL_Rect& screen, int i0, int i1, int i2, float tw, float th, int depth = 24) {
     const int tri[3] = {i0, i1, i2};
+    for (int i : tri) {
+        const SDL_FPoint p = g.verts[static_cast<size_t>(i)].position;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // no place on any screen
+    }
     if (!Reaches(g, screen, tri)) return;
     if (depth == 0 || SafeForSdl(g, tri, tw, th)) {
         g.pending.insert(g.pending.end(), tri, tri + 3);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -423,6 +424,14 @@ TEST(Drawing, TurnedQuadsFarLargerThanTheScreenShowTheirOwnTexels) {
         EXPECT_EQ(wrong, 0);
         EXPECT_GT(checked, c.across < kW ? 100 : kW * kH / 2);
     }
+    // a corner at no finite place: nothing is drawn
+    Offscreen off(kW, kH);
+    Graphics::Clear(Rect(0, 0, kW, kH), Color::black());
+    const float inf = std::numeric_limits<float>::infinity();
+    DrawVertex v[3] = {{{10, 10}, Color::white(), {0, 0}}, {{inf, 10}, Color::white(), {1, 0}}, {{10, 40}, Color::white(), {0, 1}}};
+    Graphics::DrawTriangles(tex.get(), v, 3, nullptr, 0);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) ASSERT_EQ(off.At(x, y).r + off.At(x, y).g + off.At(x, y).b, 0) << x << "," << y;
 }
 
 // See-through fills blended straight into the software renderer's surface leave the very bytes
