@@ -625,7 +625,7 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
                 }
                 g.pending.swap(apart);
             }
-            // (with the vertices pieces of large triangles added)
+            // (the vertices of large triangles' pieces included)
             const int all = static_cast<int>(g.verts.size());
             SDL_RenderGeometry(g.r, st, g.verts.data(), all, g.pending.data(), static_cast<int>(g.pending.size()));
             RecordGeometry(st, g.verts, all, g.pending);
