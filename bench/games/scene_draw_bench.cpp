@@ -1,8 +1,10 @@
 // One drawn frame of each catalogue game (two people, play under way) at 540 x 960 and at
 // 1080 x 1920 (the default window's size doubled, as on a sharp phone) in the software renderer, next to its reference: the very SDL calls that frame made (clips, fills, copies of
 // the same cached pictures, triangle batches, the 3D scenes' finished depth-buffered pictures
-// uploaded and copied) replayed through SDL alone. Frame / DirectSdl is the runtime's cost over
-// the SDL drawing it asks for. The ad and consent cards a first start shows are not in these
+// uploaded and copied) replayed through SDL alone. The see-through fills and faded or tinted
+// copies the runtime blends into the software surface itself are replayed as SDL's own blended
+// fills and copies, which cost more: where a frame has many, it reads under 1. Frame / DirectSdl
+// is the runtime's cost over the same drawing through SDL. The ad and consent cards a first start shows are not in these
 // frames. Beside them, one played frame (input, physics, the games' updates, routines and tweens,
 // no drawing) of each four-seat arcade game with the computer on every seat but 0; the magnet
 // game on a full field.
@@ -111,7 +113,7 @@ void BM_SceneDirectSdl(benchmark::State& state, const std::string& name, int siz
         SDL_RenderFlush(target.ren);
     }
     state.counters["sdl_calls"] = static_cast<double>(calls.size());
-    state.SetLabel("reference: the frame's own SDL calls replayed");
+    state.SetLabel("reference: the frame's drawing replayed through SDL alone, its own blends too");
 }
 
 // The arcade game with one person, well into play.

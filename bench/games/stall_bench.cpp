@@ -2,7 +2,8 @@
 // played step and its drawing. The longest frame of a game-over dialog's build, of a scene switch
 // from the home screen into each catalogue game (the first switch into it of the process, as after
 // a start), and the cost a frame pays for each overlay card over a played board (OverlayFrame/none
-// is the same board bare: the reference the others are read against).
+// is the same board bare: the reference the others are read against), with the longest frame of
+// bringing the card up and its first second on the screen (opening_worst_ms).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -96,9 +97,10 @@ void BM_SceneSwitch(benchmark::State& state, const std::string& name) {
 
 enum class Overlay { None, Consent, Interstitial, Banner };
 
-bool Raise(Overlay overlay) {
+// Brings the card up, frame by frame; `longest` is the longest of those frames.
+bool Raise(Overlay overlay, SDL_Renderer* ren, double& longest) {
     auto& mediation = engine::sdk::Sdk::Mediation();
-    auto step = [] { engine::Runtime::Frame(kStep); };
+    auto step = [&] { longest = std::max(longest, TimedFrame(ren)); };
     switch (overlay) {
         case Overlay::None: return true;
         case Overlay::Consent: {
@@ -131,16 +133,23 @@ void BM_OverlayFrame(benchmark::State& state, Overlay overlay) {
     benchsupport::SoftwareTarget target;
     benchsupport::LoadAndPlay("Reversi", LevelMode::TWO_PLAYER, 150);
     if (auto* m = dynamic_cast<engine::sdk::AdMediationStandIn*>(&engine::sdk::Sdk::Mediation())) m->SetFill(true);
-    if (!Raise(overlay)) {
+    double opening = 0;
+    if (!Raise(overlay, target.ren, opening)) {
         state.SkipWithError("the overlay never came up");
         return;
     }
-    for (int i = 0; i < 30; ++i) engine::Runtime::Frame(kStep);  // every case on a board as far into play
+    // every case on a board as far into play; the card's first frames count to its opening
+    for (int i = 0; i < 30; ++i) opening = std::max(opening, TimedFrame(target.ren));
     engine::RenderPipeline::RenderFrame();  // its labels drawn once, as in a running game
     for (auto _ : state) {
         engine::RenderPipeline::RenderFrame();
         SDL_RenderFlush(target.ren);
     }
+    // over every run of the case: the first, which draws the card's pictures, is the one that counts
+    static double worstOpening[4] = {};
+    double& worst = worstOpening[static_cast<int>(overlay)];
+    worst = std::max(worst, opening);
+    state.counters["opening_worst_ms"] = worst * 1e3;
     state.counters["draw_calls"] = static_cast<double>(engine::Graphics::drawCalls);
     state.counters["triangles"] = static_cast<double>(engine::Graphics::trianglesDrawn);
     state.counters["rectangles"] = static_cast<double>(engine::Graphics::rectanglesDrawn);

@@ -516,6 +516,58 @@ bool Reaches(const GState& g, const SDL_Rect& screen, const int* tri) {
            y0 <= static_cast<float>(screen.y + screen.h);
 }
 
+// SDL's software renderer works a triangle out in 32-bit integers at half-pixel precision, and a
+// picture's texels scaled by the triangle's area: a triangle far larger than the screen, or large
+// for its picture (900 px across from a 1024-texel one), reads texels far off (wrong pixels, or a
+// crash). Whether SDL can take this one whole; pictures are `tw` x `th` texels, 0 without one.
+bool SafeForSdl(const GState& g, const int* tri, float tw, float th) {
+    constexpr float kMostAcross = 4096;
+    const SDL_Vertex& a = g.verts[static_cast<size_t>(tri[0])];
+    const SDL_Vertex& b = g.verts[static_cast<size_t>(tri[1])];
+    const SDL_Vertex& c = g.verts[static_cast<size_t>(tri[2])];
+    const float x0 = std::min({a.position.x, b.position.x, c.position.x}), x1 = std::max({a.position.x, b.position.x, c.position.x});
+    const float y0 = std::min({a.position.y, b.position.y, c.position.y}), y1 = std::max({a.position.y, b.position.y, c.position.y});
+    if (!(x1 - x0 <= kMostAcross && y1 - y0 <= kMostAcross)) return false;
+    if (tw <= 0) return true;
+    const double cross = std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                   static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+    double texel = 0;
+    for (const SDL_Vertex* v : {&a, &b, &c})
+        texel = std::max({texel, std::fabs(static_cast<double>(v->tex_coord.x) * tw), std::fabs(static_cast<double>(v->tex_coord.y) * th)});
+    // SDL's area is four times this cross product; half the integer range is kept as a margin
+    return cross * 4 * (texel + 1) < 1073741824.0;
+}
+
+// The vertex halfway between two, added to the frame's vertices.
+int Midpoint(GState& g, int i, int j) {
+    const SDL_Vertex a = g.verts[static_cast<size_t>(i)], b = g.verts[static_cast<size_t>(j)];
+    auto mid = [](Uint8 p, Uint8 q) { return static_cast<Uint8>((p + q + 1) / 2); };
+    g.verts.push_back({{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+                       {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+                       {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}});
+    return static_cast<int>(g.verts.size()) - 1;
+}
+
+// The triangle's pieces that reach the screen, each small enough for SDL's software renderer,
+// queued in the triangle's winding.
+void KeepPieces(GState& g, const SDL_Rect& screen, int i0, int i1, int i2, float tw, float th, int depth = 24) {
+    const int tri[3] = {i0, i1, i2};
+    for (int i : tri) {
+        const SDL_FPoint p = g.verts[static_cast<size_t>(i)].position;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // no place on any screen
+    }
+    if (!Reaches(g, screen, tri)) return;
+    if (depth == 0 || SafeForSdl(g, tri, tw, th)) {
+        g.pending.insert(g.pending.end(), tri, tri + 3);
+        return;
+    }
+    const int m01 = Midpoint(g, i0, i1), m12 = Midpoint(g, i1, i2), m20 = Midpoint(g, i2, i0);
+    KeepPieces(g, screen, i0, m01, m20, tw, th, depth - 1);
+    KeepPieces(g, screen, m01, i1, m12, tw, th, depth - 1);
+    KeepPieces(g, screen, m20, m12, i2, tw, th, depth - 1);
+    KeepPieces(g, screen, m01, m12, m20, tw, th, depth - 1);
+}
+
 }  // namespace
 
 void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, const int* idx, int ni) {
@@ -561,6 +613,10 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
         // quads come as triangle pairs; each pair that is an upright rectangle is copied or filled
         // in order: the triangles gathered so far, then each rectangle as it comes
         g.pending.clear();
+        const float tw = st ? static_cast<float>(tex->width()) : 0, th = st ? static_cast<float>(tex->height()) : 0;
+        auto keepPieces = [&](const int* tris, int k) {
+            for (int t = 0; t + 3 <= k; t += 3) KeepPieces(g, screen, tris[t], tris[t + 1], tris[t + 2], tw, th);
+        };
         auto flush = [&] {
             if (g.pending.empty()) return;
             // SDL's software path copies two textured triangles that make an upright box as one
@@ -576,8 +632,10 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
                 }
                 g.pending.swap(apart);
             }
-            SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.pending.data(), static_cast<int>(g.pending.size()));
-            RecordGeometry(st, g.verts, count, g.pending);
+            // (the vertices of large triangles' pieces included)
+            const int all = static_cast<int>(g.verts.size());
+            SDL_RenderGeometry(g.r, st, g.verts.data(), all, g.pending.data(), static_cast<int>(g.pending.size()));
+            RecordGeometry(st, g.verts, all, g.pending);
             g.pending.clear();
         };
         int i = 0;
@@ -591,9 +649,9 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
                     continue;
                 }
             }
-            keep(pair, 6);
+            keepPieces(pair, 6);
         }
-        keep(g.indices.data() + i, n - i);
+        keepPieces(g.indices.data() + i, n - i);
         flush();
     }
     ++drawCalls;

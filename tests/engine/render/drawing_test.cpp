@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -405,6 +406,65 @@ TEST(Drawing, QuadsFarLargerThanTheScreenAreCutToItOnTheSamePixels) {
     // wholly off the screen: nothing is drawn
     const auto none = DrawOne(tex.get(), 100, 100, 3000, 3000, false);
     for (const Color32& p : none) ASSERT_EQ(p.r + p.g + p.b, 0);
+}
+
+// A turned picture far larger than the screen, from a large texture: SDL's software renderer works
+// a triangle's texels out in 32-bit integers scaled by its area, so one such triangle read far
+// outside its picture. Each pixel shows the texel the whole picture puts there, whatever the size.
+TEST(Drawing, TurnedQuadsFarLargerThanTheScreenShowTheirOwnTexels) {
+    testsupport::Driver d;
+    constexpr int kTex = 1024, kStripe = 128, kW = 60, kH = 50;
+    auto tex = std::make_shared<Texture2D>(kTex, kTex);
+    const Color stripes[8] = {Color::red(), Color::green(), Color::blue(), Color::white(),
+                              Color(1, 1, 0, 1), Color(0, 1, 1, 1), Color(1, 0, 1, 1), Color(0.5f, 0.5f, 0.5f, 1)};
+    for (int y = 0; y < kTex; ++y)
+        for (int x = 0; x < kTex; ++x) tex->SetPixel(x, y, stripes[x / kStripe]);
+    tex->filterMode = FilterMode::Point;
+    tex->Apply();
+    struct Case { float across, degrees, cx, cy; bool tinted; };
+    const Case cases[] = {{40, 10, 30, 25, false},  {900, 10, 30, 25, false},    {1600, 10, 30, 25, true},
+                          {5000, 30, -900, 25, false}, {20000, 80, 30, 3000, true}, {1600, -45, 30, 25, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.across << " across, turned " << c.degrees << (c.tinted ? ", tinted" : ""));
+        Offscreen off(kW, kH);
+        Graphics::Clear(Rect(0, 0, kW, kH), Color::black());
+        const float a = c.degrees * Mathf::Deg2Rad, ca = std::cos(a), sa = std::sin(a);
+        // corners (u, v) of the picture at their places, y up as the runtime draws
+        auto at = [&](float u, float v) {
+            const float x = (u - 0.5f) * c.across, y = (v - 0.5f) * c.across;
+            return Vector2(c.cx + ca * x - sa * y, c.cy + sa * x + ca * y);
+        };
+        const Color col = c.tinted ? Color(1, 1, 1, 254.f / 255) : Color::white();
+        DrawVertex v[4] = {{at(0, 0), col, {0, 0}}, {at(1, 0), col, {1, 0}}, {at(1, 1), col, {1, 1}}, {at(0, 1), col, {0, 1}}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        Graphics::DrawTriangles(tex.get(), v, 4, idx, 6);
+        int checked = 0, wrong = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                // the pixel centre back in the picture
+                const float px = static_cast<float>(x) + 0.5f - c.cx, py = static_cast<float>(y) + 0.5f - c.cy;
+                const float u = (ca * px + sa * py) / c.across + 0.5f, w = (-sa * px + ca * py) / c.across + 0.5f;
+                const float texel = u * kTex;
+                const float margin = 2 + 2 * kTex / c.across;  // rounding at the stripes' edges
+                if (u < 0 || u > 1 || w < 0 || w > 1) continue;
+                if (std::fabs(texel - std::round(texel / kStripe) * kStripe) < margin) continue;
+                if (std::min({u, 1 - u, w, 1 - w}) * c.across < 2) continue;  // the picture's own edge
+                const Color32 want(stripes[static_cast<int>(texel) / kStripe]);
+                const Color32 got = off.At(x, y);
+                wrong += std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2 ? 0 : 1;
+                ++checked;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(checked, c.across < kW ? 100 : kW * kH / 2);
+    }
+    // a corner at no finite place: nothing is drawn
+    Offscreen off(kW, kH);
+    Graphics::Clear(Rect(0, 0, kW, kH), Color::black());
+    const float inf = std::numeric_limits<float>::infinity();
+    DrawVertex v[3] = {{{10, 10}, Color::white(), {0, 0}}, {{inf, 10}, Color::white(), {1, 0}}, {{10, 40}, Color::white(), {0, 1}}};
+    Graphics::DrawTriangles(tex.get(), v, 3, nullptr, 0);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) ASSERT_EQ(off.At(x, y).r + off.At(x, y).g + off.At(x, y).b, 0) << x << "," << y;
 }
 
 // See-through fills blended straight into the software renderer's surface leave the very bytes
