@@ -102,6 +102,10 @@ function(gh_library)
     target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
     # most of a game scene's compile time goes to the runtime's and the hub's headers: every game
     # module on the hub's widgets reuses the one precompiled header hub/widgets builds of them
+    # a precompiled header serves only files that see the same macros: SDL's flags define
+    # _REENTRANT (an old glibc alias that changes nothing under g++) for the libraries that link
+    # SDL, so every library gets it, whichever header it reuses
+    target_compile_definitions(${name} PRIVATE _REENTRANT)
     if(name MATCHES "^games_" AND "hub_widgets" IN_LIST A_DEPS)
       target_precompile_headers(${name} REUSE_FROM hub_widgets)
       target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS})
@@ -111,10 +115,6 @@ function(gh_library)
       elseif(NOT name STREQUAL "hub_widgets")
         target_precompile_headers(${name} REUSE_FROM engine_core)
       endif()
-      # a precompiled header serves only files that see the same macros: SDL's flags define
-      # _REENTRANT (an old glibc alias that changes nothing under g++) for most of the runtime,
-      # so the rest gets it too
-      target_compile_definitions(${name} PRIVATE _REENTRANT)
       target_compile_options(${name} PRIVATE ${GH_PCH_WARNINGS})
     endif()
   else()
