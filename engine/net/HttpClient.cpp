@@ -1,7 +1,6 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/OnFirstUse.h"
 
 namespace engine {
 
@@ -83,23 +83,14 @@ struct CurlLibrary {
     void (*slist_free_all)(curl_slist*);
 };
 
-template <typename F>
-bool Bind(void* lib, const char* name, F& out) {
-    out = reinterpret_cast<F>(::dlsym(lib, name));
-    return out != nullptr;
-}
-
 // Loaded and set up once, on the first client; a library that is missing or lacks a function is
 // logged, and every transfer then fails to start.
 const CurlLibrary& Curl() {
     static const CurlLibrary curl = [] {
         CurlLibrary c{};
-        void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            const char* why = ::dlerror();
-            Log::Error(std::string("HttpClient: cannot load libcurl: ") + (why ? why : "unknown error"));
-            return c;
-        }
+        void* lib = onfirstuse::Open("libcurl.so.4", "HttpClient: cannot load libcurl: ");
+        if (!lib) return c;
+        using onfirstuse::Bind;
         const bool ok = Bind(lib, "curl_global_init", c.global_init) && Bind(lib, "curl_easy_init", c.easy_init) &&
                         Bind(lib, "curl_easy_setopt", c.easy_setopt) && Bind(lib, "curl_easy_getinfo", c.easy_getinfo) &&
                         Bind(lib, "curl_easy_cleanup", c.easy_cleanup) && Bind(lib, "curl_easy_strerror", c.easy_strerror) &&

@@ -12,7 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/OnFirstUse.h"
+#include "engine/core/OnFirstUse.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/OnFirstUse.h"
+#include "engine/core/OnFirstUse.h"
 
 namespace engine {
 
