@@ -32,10 +32,11 @@ struct Recorder : Component {
 
 // Bullet's memory through this test's hands: while `wipe` is on, a block freed is zeroed and
 // never handed out again, so that a shape still in use after it was freed fails at once rather
-// than by the chance of what the allocator puts there next. Once installed it stays (blocks
-// handed out by it must come back to it).
+// than by the chance of what the allocator puts there next; the blocks kept go back when the
+// wiping stops. Once installed it stays (blocks handed out by it must come back to it).
 struct WipedFrees {
     static inline std::unordered_map<void*, size_t> live;
+    static inline std::vector<void*> kept;
     static inline bool wipe = false;
     static void* Alloc(size_t n) {
         void* p = std::malloc(n);
@@ -45,11 +46,20 @@ struct WipedFrees {
     static void Free(void* p) {
         const auto it = live.find(p);
         if (it == live.end()) return std::free(p);  // from before it was installed
-        if (wipe) return static_cast<void>(std::memset(p, 0, it->second));
+        if (wipe) {
+            std::memset(p, 0, it->second);
+            kept.push_back(p);
+        } else {
+            std::free(p);
+        }
         live.erase(it);
-        std::free(p);
     }
     static void Install() { btAlignedAllocSetCustom(&Alloc, &Free); }
+    static void StopWiping() {
+        wipe = false;
+        for (void* p : kept) std::free(p);
+        kept.clear();
+    }
 };
 
 class Physics3DTest : public ::testing::Test {
@@ -560,7 +570,7 @@ TEST_F(Physics3DTest, APartMovedToAnotherBodyServesIt) {
         ASSERT_GT(taker->GetComponent<Rigidbody>()->GetContacts(contacts), 0) << takerFirst;
         for (const ContactPoint& p : contacts) EXPECT_EQ(p.thisCollider, legCollider) << takerFirst;
         for (GameObject* g : {other, leg, taker, giver, f}) DestroyImmediate(g);
-        WipedFrees::wipe = false;
+        WipedFrees::StopWiping();
     }
 }
 
@@ -597,7 +607,7 @@ TEST_F(Physics3DTest, LikeBodiesStayTheirOwnSizeAndNameTheirOwnColliders) {
         }
         for (GameObject* g : {like[0], like[1], f}) DestroyImmediate(g);
     }
-    WipedFrees::wipe = false;
+    WipedFrees::StopWiping();
 }
 
 // A material given to a collider already in play counts from the next contact on, whether it
