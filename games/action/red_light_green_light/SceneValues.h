@@ -59,6 +59,10 @@ inline constexpr float kLineHeight = 0.16f;
 inline constexpr float kGoalY = 2.95f;
 inline constexpr std::array<float, 4> kGoalX{-1.1f, -0.4f, 0.4f, 1.1f};
 
+// The joysticks stand beside the course's bottom end, clear of its walls and of the scores
+// below them (reference pixels from the screen's centre).
+inline constexpr std::array<engine::Vector2, 2> kStickAt{engine::Vector2{-440, -560}, engine::Vector2{440, -560}};
+
 inline constexpr float kRunnerRadius = 0.2f;
 inline constexpr std::array<engine::Vector2, 2> kStart{engine::Vector2{-0.8f, -2.15f}, engine::Vector2{0.8f, -2.15f}};
 

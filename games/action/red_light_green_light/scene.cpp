@@ -230,7 +230,7 @@ void BuildRedLightGreenLightScene(engine::Scene&) {
     std::vector<engine::Joystick*> sticks;
     for (int s = 0; s < RedGreenRules::kRunners; ++s) {
         runners.push_back(Runner(s, states));
-        sticks.push_back(RunnerControls::SeatStick(s, canvas->transform(), "RedLightGreenLight"));
+        sticks.push_back(RunnerControls::SeatStick(s, canvas->transform(), "RedLightGreenLight", V::kStickAt[static_cast<size_t>(s)]));
         runners.back()->joystick = sticks.back();
     }
     std::vector<engine::Ref<engine::Transform>> goals;

@@ -49,6 +49,8 @@ inline constexpr const char* kBarrierHex = "E0A030";
 inline constexpr const char* kCommuterHexes[] = {"D9D9D9", "8FD0C8", "C9A0DC"};
 inline constexpr const char* kExhaustHex = "BFC3CC";
 inline constexpr int kGrassOrder = 0, kRoadOrder = 1, kStripeOrder = 2, kCommuterOrder = 4, kCarOrder = 5, kExhaustOrder = 3;
+// the pause button stands on the verge above the road, clear of the cars' lanes and red's score
+inline constexpr float kPauseY = 675;
 // the next-game panel rests on the verge below the road, beside blue's stick
 inline constexpr float kNextGameY = -740, kNextGameScale = 0.7f;
 // the joysticks: each seat's at its own edge of the screen, off the road

@@ -133,7 +133,7 @@ void Road(float viewWidth) {
 
 void BuildTrafficJamScene(engine::Scene&) {
     SceneKit::MainCamera2D({.background = Hex(kGrassHex), .orthographicSize = 5});
-    engine::GameObject* canvas = SceneKit::GameCanvas({.nextGameY = kNextGameY, .nextGameScale = kNextGameScale});
+    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = kPauseY, .nextGameY = kNextGameY, .nextGameScale = kNextGameScale});
     WidgetScene::AddScoreboard(canvas->transform(), 2);
     engine::GameObject::Create("Effects")->AddComponent<CommonEffectRandomizer>();
     engine::GameObject::Create(kManagerName)->AddComponent<TrafficJamLM>();

@@ -94,7 +94,9 @@ inline constexpr engine::Vector3 kPlacementRotation{0, 180, 0};
 // against 25 from over the player's grid), between the fleet panel and the bottom hint, clear of
 // the pause button, with the die's tray in view.
 inline constexpr engine::Vector3 kPos1{0, 0, -2};
-inline constexpr engine::Vector3 kPos3{0, 0, -1};
+// Where the flight rests, the rig stands a little raised, so the frame's near corners, the widest
+// part of the aimed grid on screen, stay inside the screen's sides.
+inline constexpr engine::Vector3 kPos3{0, 1, -1};
 inline constexpr float kFieldOfView = 60;
 
 // ---- colours ----

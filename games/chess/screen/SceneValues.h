@@ -83,5 +83,9 @@ inline constexpr engine::Color kVersionColour{0.20f, 0.20f, 0.24f, 1};
 // the room between the strip and White's clock, so what it says is never under the ad.
 inline constexpr float kBannerInset = 112;
 inline constexpr float kBottomBannerInset = 236;
+// The pause button and the next-game panel stand over Black's clock, each with a gap to the next.
+inline constexpr float kPauseY = 700;
+inline constexpr float kNextGameY = 870;
+inline constexpr float kNextGameScale = 0.7f;
 
 }  // namespace Chess::Game::SceneValues

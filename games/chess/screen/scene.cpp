@@ -143,7 +143,8 @@ void MoveBannersOut(MultiplayerGames::UIPlayersTurn* turn) {
 
 void BuildChessAIScene(engine::Scene&) {
     BuildBoardCamera();
-    engine::GameObject* canvas = SceneKit::GameCanvas({.pauseY = 680, .nextGameY = 860, .nextGameScale = 0.75f});
+    engine::GameObject* canvas =
+        SceneKit::GameCanvas({.pauseY = V::kPauseY, .nextGameY = V::kNextGameY, .nextGameScale = V::kNextGameScale});
     MoveBannersOut(MultiplayerGames::WidgetScene::AddPlayersTurn(canvas->transform()));
     BoardUI* boardUI = BuildBoardView();
     boardUI->whiteIsBottom = V::kHumanPlaysWhite;

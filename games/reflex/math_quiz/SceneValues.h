@@ -35,6 +35,9 @@ inline constexpr engine::Color kOutline{0.2f, 0.2f, 0.25f, 1};
 // The computer's row is covered and takes the touches meant for it.
 inline constexpr engine::Color kOverlayColor{0.2f, 0.2f, 0.25f, 0.55f};
 inline constexpr int kOverlayFont = 64;
+// The cover's label fills the gap between the middle line and red's question.
+inline constexpr engine::Vector2 kOverlayLabelSize{900, 120};
+inline constexpr float kOverlayLabelFromMiddle = (kQuestionFromMiddle - kQuestionSize.y / 2) / 2;
 
 // The sounds: files of these names under resources/ when added, else generated stand-ins.
 inline constexpr const char* kCorrectSoundPath = "Sounds/MathQuiz/correct";

@@ -71,11 +71,14 @@ void BuildMathQuizScene(engine::Scene&) {
     Half red = BuildHalf(board, true);
     WidgetScene::AddScoreboard(canvas->transform(), 2);
 
-    // against the computer red's half is covered, and the cover takes the touches on it
+    // against the computer red's half is covered, and the cover takes the touches on it; its label
+    // sits between the middle line and red's question, turned back to face the one person playing
     engine::RectTransform* cover = SceneKit::Stretch("Overlay", red.row->parent());
     SceneKit::AddImage(cover, engine::Sprites::White(), SV::kOverlayColor, true);
-    SceneKit::AddText(SceneKit::Rect("OverlayLabel", cover, {900, 120}, {0, -SV::kQuestionFromMiddle}, {0.5f, 1}), "COMPUTER", SV::kOverlayFont,
-                      engine::Color::white());
+    engine::RectTransform* coverLabel =
+        SceneKit::Rect("OverlayLabel", cover, SV::kOverlayLabelSize, {0, -SV::kOverlayLabelFromMiddle}, {0.5f, 1});
+    SceneKit::FaceTop(coverLabel);
+    SceneKit::AddText(coverLabel, "COMPUTER", SV::kOverlayFont, engine::Color::white());
 
     engine::GameObject* go = engine::GameObject::Create("MathQuizManager");
     auto* m = go->AddComponent<MathQuizManager>();

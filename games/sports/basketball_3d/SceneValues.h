@@ -68,7 +68,8 @@ inline constexpr engine::Color kBallColor{0.92f, 0.45f, 0.12f, 1};
 inline constexpr engine::Color kLabelColor{1, 1, 1, 1};
 inline constexpr int kTimeFont = 64;
 inline constexpr int kScoreFont = 84;
-inline constexpr engine::Vector2 kLabelSize{320, 110};
+// narrow enough to stay off the end balls of the rack, which spread wider on tall phones
+inline constexpr engine::Vector2 kLabelSize{220, 110};
 // from the canvas's bottom (blue) or top (red) middle, in reference pixels
 inline constexpr engine::Vector2 kTimeAt{-330, 90};
 inline constexpr engine::Vector2 kScoreAt{330, 90};

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -23,6 +24,7 @@
 #include "hub/widgets/ShellButtons.h"
 #include "tests/games/action/ActionSceneTest.h"
 #include "tests/hub/widgets/GameOverCheck.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -318,6 +320,36 @@ TEST_F(RedGreenSceneTest, ThePauseHoldsTheRunnersAndTheLightAndTheGamePlaysOn) {
     EXPECT_GT((Pos(1) - at).magnitude(), 0.05f);
     ASSERT_TRUE(driver.WaitUntilSeconds([] { return GameManager::lastResult().has_value(); }, 240));
     EXPECT_EQ(GameManager::lastResult()->winner, Player::PLAYER_2);
+}
+
+// Both sticks stand clear of the course's walls and of both scores, inside the screen, on the
+// window's shape and on phones (where the course and the sticks scale with the width alike).
+TEST_F(RedGreenSceneTest, TheSticksStandClearOfTheCourseWallsAndTheScores) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 1600}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_NO_FATAL_FAILURE(LoadScene(V::kSceneName, LevelMode::TWO_PLAYER));
+        driver.Step(1);
+        std::vector<std::pair<std::string, engine::Rect>> others;
+        for (const engine::Renderer* r : engine::FindObjectsOfType<engine::Renderer>())
+            if (r->gameObject()->name() == "Wall") others.emplace_back("a wall", testsupport::ScreenBoxOf(r));
+        ASSERT_EQ(others.size(), 4u);
+        for (const char* name : {"player1Score", "player2Score", "PauseButton"}) {
+            const engine::GameObject* go = engine::GameObject::Find(name);
+            ASSERT_NE(go, nullptr) << name;
+            others.emplace_back(name, testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(go->transform())));
+        }
+        for (int seat = 0; seat < 2; ++seat) {
+            const std::string name = "Joystick" + std::to_string(seat);
+            const engine::GameObject* go = engine::GameObject::Find(name);
+            ASSERT_NE(go, nullptr) << name;
+            const engine::Rect ring = testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(go->transform()));
+            EXPECT_TRUE(testsupport::InsideScreen(name, ring));
+            for (const auto& [what, box] : others) EXPECT_FALSE(ring.Overlaps(box)) << name << " touches " << what;
+        }
+    }
+    driver.SetScreen(540, 960);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "services/profile/GameHManager.h"
 #include "services/profile/ProfileHolder.h"
 #include "tests/games/action/ActionSceneTest.h"
+#include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
 
 using namespace MultiplayerGames;
@@ -337,6 +338,38 @@ TEST_F(TrafficJamScene, PausedMidPlayNothingMovesOrScoresAndThenItPlaysOnToTheEn
     driver->KeyUp(engine::SeatKeys::KeyFor(0, engine::SeatKey::Left));
     const GameResult r = *GameManager::lastResult();
     ASSERT_NO_FATAL_FAILURE(ExpectResult(r.scores[0] <= 0 ? Player::PLAYER_2 : Player::PLAYER_1, r.scores[0], r.scores[1]));
+}
+
+// The pause button stands on the verge above the road: off the road the cars drive on, its
+// barriers, both sticks and both scores, on the window's shape and on phones, in either mode.
+TEST_F(TrafficJamScene, ThePauseButtonStandsClearOfTheRoadTheSticksAndTheScores) {
+    for (LevelMode mode : {LevelMode::TWO_PLAYER, LevelMode::VS_COMPUTER})
+        for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 1600}, std::pair{1080, 2340}}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (mode == LevelMode::VS_COMPUTER ? " computer" : " two"));
+            GameManager::Reset();
+            driver->SetScreen(w, h);
+            Start(mode);
+            driver->Step(1);
+            const engine::GameObject* pauseGo = engine::GameObject::Find("PauseButton");
+            ASSERT_NE(pauseGo, nullptr);
+            const engine::Rect pause = testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(pauseGo->transform()));
+            EXPECT_TRUE(testsupport::InsideScreen("PauseButton", pause));
+            for (const char* name : {"Road", "LeftBarrier", "RightBarrier"}) {
+                const engine::GameObject* go = engine::GameObject::Find(name);
+                ASSERT_NE(go, nullptr) << name;
+                EXPECT_FALSE(pause.Overlaps(testsupport::ScreenBoxOf(go->GetComponent<engine::Renderer>())))
+                    << "the pause button lies on " << name;
+            }
+            for (const char* name : {"Joystick0", "Joystick1", "player1Score", "player2Score"}) {
+                const engine::GameObject* go = engine::GameObject::Find(name);
+                // against the computer its stick is put away
+                if (!go && mode == LevelMode::VS_COMPUTER && std::string(name) == "Joystick1") continue;
+                ASSERT_NE(go, nullptr) << name;
+                EXPECT_FALSE(pause.Overlaps(testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(go->transform()))))
+                    << "the pause button lies on " << name;
+            }
+        }
+    driver->SetScreen(540, 960);
 }
 
 }  // namespace

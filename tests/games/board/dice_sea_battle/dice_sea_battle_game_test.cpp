@@ -27,6 +27,14 @@ protected:
         StartBattle();
         ASSERT_TRUE(ui->diceArrow->activeSelf());
     }
+    // A fresh scene on a screen of this size, after its first frame.
+    void ReloadAt(int w, int h) {
+        MultiplayerGames::GameManager::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(SV::kSceneName));
+        ASSERT_NO_FATAL_FAILURE(Bind());
+        driver.Step(1);
+    }
     void Aim(int enemyIndex) { init->AimAt(map->enemyNodes[enemyIndex]->position()); }
     int FirstEnemy(int state) {
         for (size_t i = 0; i < map->enemyStateNodes.size(); ++i)
@@ -377,8 +385,9 @@ TEST_F(DiceSeaBattleTurnTest, ASinkingRandomHitLoadsNothingAndTheLastPartLosesTh
 }
 
 // The grid the player aims at is comfortable to tap on a 540 x 960 screen: through the battle
-// camera's flight its cells stay far larger than the 25 px they had from over the player's grid,
-// and where the flight rests the whole grid is on screen.
+// camera's flight its cells stay far larger than the 25 px they had from over the player's grid
+// (about 38 px at the far corners, where the flight rests with the grid's frame on screen), and
+// where the flight rests the whole grid is on screen.
 TEST_F(DiceSeaBattleTurnTest, TheAimedGridIsLargeOnAPhoneScreen) {
     driver.SetScreen(540, 960);
     driver.StepSeconds(2.5);  // past the hand's first seconds: the next touch puts it away
@@ -405,9 +414,26 @@ TEST_F(DiceSeaBattleTurnTest, TheAimedGridIsLargeOnAPhoneScreen) {
         if (engine::Time::time - start > 2.3) smallest = std::min(smallest, smallestCell(&shown));
         return engine::Time::time - start > 25;
     }, 900);
-    EXPECT_GT(smallest, 40) << "cells of the aimed grid";
+    EXPECT_GT(smallest, 38) << "cells of the aimed grid";
     smallestCell(&shown);
     EXPECT_TRUE(shown) << "the aimed grid where the flight ends";
+}
+
+// Where the battle flight comes to rest, the aimed grid shows whole with its frame on the window's
+// shape and on phones (the frame's corners nearest the camera are the widest part of it).
+TEST_F(DiceSeaBattleTurnTest, WhereTheBattleFlightRestsTheAimedGridAndItsFrameShowWhole) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 1600}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        ASSERT_NO_FATAL_FAILURE(ReloadAt(w, h));
+        StartBattle();
+        driver.StepSeconds(25);  // the flight's 2 s, its 1.5 s wait and its 20 s, and the last turn
+        for (const char* part : {"EnemyNodes", "EnemyNodesWalls"}) {
+            engine::GameObject* holder = engine::GameObject::Find(part);
+            ASSERT_NE(holder, nullptr) << part;
+            testsupport::ExpectDrawnInsideScreen(holder);
+        }
+    }
+    driver.SetScreen(540, 960);
 }
 
 // ---- whole games through the pointer ----
@@ -528,11 +554,7 @@ TEST_F(DiceSeaBattleTurnTest, TheBottomButtonsAndHintsClearTheBannerStrip) {
     };
     for (auto [w, h] : testsupport::kBannerScreens) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        MultiplayerGames::GameManager::Reset();
-        driver.SetScreen(w, h);
-        ASSERT_TRUE(driver.LoadScene(SV::kSceneName));
-        ASSERT_NO_FATAL_FAILURE(Bind());
-        driver.Step(1);
+        ASSERT_NO_FATAL_FAILURE(ReloadAt(w, h));
         expectClear({"Hint", "RandomButton", "RotateButton", "TurnAllButton", "StartButton"});
         ASSERT_NO_FATAL_FAILURE(OpenBattle());
         ui->bombingButton->SetActive(true);  // as after a throw that leaves bombs to drop
@@ -597,11 +619,7 @@ TEST_F(DiceSeaBattleTurnTest, BothGridsShowWholeAndClearOfTheButtonsWhileShipsAr
 TEST_F(DiceSeaBattleTurnTest, TheBoardAndButtonsStayOnNarrowerScreens) {
     for (auto [w, h] : testsupport::kNarrowScreens) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        MultiplayerGames::GameManager::Reset();
-        driver.SetScreen(w, h);
-        ASSERT_TRUE(driver.LoadScene(SV::kSceneName));
-        ASSERT_NO_FATAL_FAILURE(Bind());
-        driver.Step(1);
+        ASSERT_NO_FATAL_FAILURE(ReloadAt(w, h));
         for (const char* name : {"RandomButton", "RotateButton", "TurnAllButton", "StartButton"}) EXPECT_TRUE(testsupport::UiInsideScreen(name));
         testsupport::ExpectButtonsInsideScreen();
         ASSERT_NO_FATAL_FAILURE(OpenBattle());

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +24,8 @@
 #include "games/chess/screen/scene.h"
 #include "hub/game/GameManager.h"
 #include "hub/widgets/PlayersTurn.h"
+#include "hub/widgets/PlayingCanvas.h"
+#include "hub/widgets/SelectRandomGame.h"
 #include "hub/widgets/WidgetTemplates.h"
 #include "tests/support/BannerStrip.h"
 #include "tests/support/Driver.h"
@@ -390,6 +393,39 @@ TEST_F(ChessAIScene, TurnBannersLieClearOfTheBoardClocksLabelAndAdStrip) {
                 EXPECT_FALSE(banner.Overlaps(testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(go->transform()))))
                     << other;
             }
+        }
+    }
+}
+
+// The pause button keeps a clear gap to Black's clock under it and to the next-game panel over it
+// (where the panel rests), and all three stay inside the screen, on the window's shape and on phones.
+TEST_F(ChessAIScene, ThePauseButtonKeepsAGapToTheClockAndTheNextGamePanel) {
+    constexpr float kGap = 6;  // screen pixels
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 1600}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Hub::Reset();
+        driver.SetScreen(w, h);
+        ASSERT_TRUE(driver.LoadScene(SceneValues::kSceneName));
+        driver.Step(2);
+        const auto box = [](const char* name) {
+            const engine::GameObject* go = engine::GameObject::Find(name);
+            EXPECT_NE(go, nullptr) << name;
+            return go ? testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(go->transform())) : engine::Rect{};
+        };
+        auto* canvas = engine::FindObjectOfType<MultiplayerGames::PlayingCanvas>();
+        ASSERT_TRUE(canvas && canvas->selectRandomGame);
+        auto* panel = canvas->selectRandomGame->GetComponent<MultiplayerGames::SelectRandomGame>();
+        ASSERT_TRUE(panel && panel->rectTransform);
+        panel->rectTransform->SetAnchoredPosition({panel->playInX, panel->playY});  // where it rests while shown
+        const engine::Rect pause = box("PauseButton");
+        const engine::Rect grown =
+            engine::Rect::MinMaxRect(pause.xMin() - kGap, pause.yMin() - kGap, pause.xMax() + kGap, pause.yMax() + kGap);
+        const std::pair<const char*, engine::Rect> others[] = {
+            {"BlackTime", box("BlackTime")}, {"the next-game panel", testsupport::ScreenBoxOf(panel->rectTransform.get())}};
+        EXPECT_TRUE(testsupport::InsideScreen("PauseButton", pause));
+        for (const auto& [name, other] : others) {
+            EXPECT_TRUE(testsupport::InsideScreen(name, other));
+            EXPECT_FALSE(grown.Overlaps(other)) << "the pause button lies within " << kGap << " px of " << name;
         }
     }
 }

@@ -229,6 +229,31 @@ TEST_F(MathQuizScene, TheAnswersLieClearOfThePauseButtonTheScoresAndTheNextGameP
     driver->SetScreen(540, 960);
 }
 
+// Against the computer the cover's "COMPUTER" label leaves red's question readable and reads the
+// right way up for the one person playing from the bottom, on the window's shape and on phones.
+TEST_F(MathQuizScene, TheComputersCoverLabelIsUprightAndClearOfRedsQuestion) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 1600}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        driver->SetScreen(w, h);
+        Start(LevelMode::VS_COMPUTER);
+        ASSERT_TRUE(M()->overlay && M()->overlay->activeSelf());
+        engine::GameObject* label = engine::GameObject::Find("OverlayLabel");
+        ASSERT_NE(label, nullptr);
+        auto* rt = static_cast<engine::RectTransform*>(label->transform());
+        const engine::Rect box = UiBuild::ScreenRect(rt);
+        const engine::Rect question = UiBuild::ScreenRect(static_cast<engine::RectTransform*>(M()->txtQuestionRed->transform()));
+        EXPECT_FALSE(box.Overlaps(question)) << "the label lies over red's question";
+        EXPECT_TRUE(box.xMin() >= 0 && box.xMax() <= static_cast<float>(w)) << "the label leaves the screen";
+        EXPECT_GT(box.yMin(), static_cast<float>(h) / 2) << "the label leaves red's half";
+        // corners go bottom left, top left, top right, bottom right: upright, the second is above the first
+        engine::Vector3 c[4];
+        rt->GetWorldCorners(c);
+        EXPECT_GT(c[1].y, c[0].y) << "the label reads upside down";
+        EXPECT_GT(c[3].x, c[0].x) << "the label reads mirrored";
+    }
+    driver->SetScreen(540, 960);
+}
+
 TEST_F(MathQuizScene, ThePKeyAsksANewQuestionOnlyInDevelopmentBuilds) {
     Start(LevelMode::TWO_PLAYER);
     const bool dev = engine::Application::isDevelopmentBuild;

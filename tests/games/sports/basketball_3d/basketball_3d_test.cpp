@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +16,7 @@
 #include "engine/input/SeatKeys.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "games/sports/basketball_3d/BasketBall3DLM.h"
@@ -22,6 +25,7 @@
 #include "hub/game/GameManager.h"
 #include "tests/games/sports/PictureDump.h"
 #include "tests/games/sports/SceneTestSupport.h"
+#include "tests/support/BannerStrip.h"
 
 using namespace MultiplayerGames;
 using namespace MultiplayerGames::_3dBasketball;
@@ -99,6 +103,36 @@ TEST_F(BasketballScene, EachCourtShowsInItsHalfRedsTurned) {
     EXPECT_GT(ScreenOf(true, MiddleBall(true)->transform()->position()).y, h * 0.75f);
     EXPECT_LT(ScreenOf(true, HoopWorld(true)).y, ScreenOf(true, MiddleBall(true)->transform()->position()).y);
     EXPECT_NEAR(engine::Physics::gravity.y, -SV::kGravity, 1e-3f);
+}
+
+// Each side's clock and score boxes stay off the balls of its rack, the end balls included, on
+// the window's shape and on phones (where the racks spread wider across the screen).
+TEST_F(BasketballScene, TheClockAndScoreBoxesStayOffTheRacks) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 1600}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        GameManager::Reset();
+        driver->SetScreen(w, h);
+        Start(LevelMode::TWO_PLAYER);
+        for (bool red : {false, true}) {
+            const char* labels[] = {red ? "TopTime" : "BottomTime", red ? "TopScore" : "BottomScore"};
+            for (const auto& ball : Court(red)->balls) {
+                // the ball's box as its court's camera shows it
+                const engine::Bounds b = ball->GetComponent<engine::Renderer>()->bounds();
+                Vector2 corners[8];
+                for (int i = 0; i < 8; ++i)
+                    corners[i] = ScreenOf(red, {i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y,
+                                                i & 4 ? b.max().z : b.min().z});
+                const engine::Rect ballBox = testsupport::BoxOfPoints(corners, 8);
+                for (const char* label : labels) {
+                    const engine::GameObject* go = engine::GameObject::Find(label);
+                    ASSERT_NE(go, nullptr) << label;
+                    EXPECT_FALSE(testsupport::ScreenBoxOf(static_cast<const engine::RectTransform*>(go->transform())).Overlaps(ballBox))
+                        << label << " reaches over " << ball->name();
+                }
+            }
+        }
+    }
+    driver->SetScreen(540, 960);
 }
 
 // A person's straight throw and the computer's straight throw at a still basket both score,
