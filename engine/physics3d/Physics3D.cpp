@@ -786,10 +786,29 @@ public:
             sharedShapes.Give(s);
         }
     }
+    // Wakes the dynamic bodies whose bounds meet an object's as it leaves the world: their pairs
+    // with it go, and one asleep on it would stay where it was, though the object comes back
+    // smaller or elsewhere.
+    void WakeNeighbours(const btCollisionObject* o) {
+        struct Waker : btBroadphaseAabbCallback {
+            const btCollisionObject* self;
+            explicit Waker(const btCollisionObject* s) : self(s) {}
+            bool process(const btBroadphaseProxy* p) override {
+                auto* other = static_cast<btCollisionObject*>(p->m_clientObject);
+                if (other != self && !other->isStaticOrKinematicObject()) other->activate();
+                return true;
+            }
+        } waker(o);
+        const btBroadphaseProxy* p = o->getBroadphaseHandle();
+        sim->broadphase.aabbTest(p->m_aabbMin, p->m_aabbMax, waker);
+    }
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
         // out of the world first: its pairs' algorithms were made for the shapes about to go
-        if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
+        if (rb->body_->isInWorld()) {
+            WakeNeighbours(rb->body_.get());
+            sim->world.removeRigidBody(rb->body_.get());
+        }
         rb->body_->setCollisionShape(rb->shape_.get());
         ReleaseParts(rb);
         rb->shapeScale_ = rb->tf_->lossyScale();
@@ -934,16 +953,30 @@ public:
             Rigidbody* rb = bodies[i];
             const btTransform& x = b->getWorldTransform();
             Transform* t = rb->tf_;
+            const bool compound = b->getCollisionShape() == rb->shape_.get();
+            if (compound) HoldParts(rb);
             if (rb->kinematic_) {
                 rb->syncedVersion_ = ~0ull;  // its transform follows the move below
                 if (V(x.getOrigin()) != t->position()) t->SetPosition(V(x.getOrigin()));
                 if (Q(x.getRotation()) != t->rotation()) t->SetRotation(Q(x.getRotation()));
-                rb->syncedVersion_ = t->version();
-                continue;
+            } else {
+                t->SetPositionAndRotation(V(x.getOrigin()), Q(x.getRotation()));
             }
-            t->SetPositionAndRotation(V(x.getOrigin()), Q(x.getRotation()));
             rb->syncedVersion_ = t->version();
+            if (compound) ReleaseHeldParts(rb);
         }
+    }
+    // A body's write-back carries the parts below its object with it, not in it: those in step
+    // with their transforms before it stay so, rather than read as moved and rebuild the body
+    // (which would wake it every step).
+    static constexpr unsigned long long kHeld = ~1ull;
+    static void HoldParts(const Rigidbody* rb) {
+        for (Collider* c : rb->parts_)
+            if (c->tf_ != rb->tf_ && c->syncedVersion_ == c->tf_->version()) c->syncedVersion_ = kHeld;
+    }
+    static void ReleaseHeldParts(const Rigidbody* rb) {
+        for (Collider* c : rb->parts_)
+            if (c->syncedVersion_ == kHeld) c->syncedVersion_ = c->tf_->version();
     }
 
     // Where a kinematic body's move ends.
