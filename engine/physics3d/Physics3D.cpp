@@ -331,6 +331,20 @@ public:
         cp.m_combinedRestitution = Combine(a.bounceRule, b.bounceRule, a.bounce, b.bounce);
         return true;
     }
+    // Two objects each all of one collider are mixed by Bullet's own combiners, given the rules
+    // while this world steps: they need no call a point. A compound asks for MixMaterials, which
+    // comes after and finds each point's part.
+    static PhysicMaterialCombine Rule(int flags, int shift) { return static_cast<PhysicMaterialCombine>(flags >> shift & 3); }
+    static btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+        const int fa = a->getUserIndex3(), fb = b->getUserIndex3();
+        if (!(fa & fb & kOneCollider)) return btManifoldResult::calculateCombinedFriction(a, b);
+        return Combine(Rule(fa, kFrictionRuleShift), Rule(fb, kFrictionRuleShift), a->getFriction(), b->getFriction());
+    }
+    static btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) {
+        const int fa = a->getUserIndex3(), fb = b->getUserIndex3();
+        if (!(fa & fb & kOneCollider)) return btManifoldResult::calculateCombinedRestitution(a, b);
+        return Combine(Rule(fa, kBounceRuleShift), Rule(fb, kBounceRuleShift), a->getRestitution(), b->getRestitution());
+    }
     // Every shape in the world knows its collider (a body's compound knows none: its children
     // do), so a contact finds its colliders without a look at the bodies.
     static Collider* PartOf(const btCollisionObject* o, int index) {
@@ -384,7 +398,6 @@ public:
         rb->body_->setUserIndex(kBodyTag);
         rb->body_->setUserPointer(rb);
         rb->body_->setFlags(rb->body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        rb->body_->setCollisionFlags(rb->body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         Transform* t = rb->tf_ = rb->transform();
         btTransform x(B(t->rotation()), B(t->position()));
         rb->body_->setWorldTransform(x);
@@ -720,7 +733,7 @@ public:
                     c->own_->setUserPointer(c);
                     c->own_->setUserIndex2(c->GetInstanceID());
                     c->own_->setUserIndex3(kOneCollider | (c->isTrigger_ ? kTriggerPart : 0) | (rb ? kOnBody : 0) | KeepMaterial(c->own_.get(), c));
-                    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+                    int flags = 0;
                     if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
                     if (rb) {
                         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -827,6 +840,8 @@ public:
         rb->body_->setCollisionShape(single ? rb->parts_[0]->partShape_ : static_cast<btCollisionShape*>(rb->shape_.get()));
         rb->body_->setUserIndex2(single ? rb->parts_[0]->GetInstanceID() : 0);
         rb->body_->setUserIndex3(single ? KeepMaterial(rb->body_.get(), rb->parts_[0]) : 0);
+        const int flags = rb->body_->getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+        rb->body_->setCollisionFlags(single ? flags : flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         ApplySettings(rb);
         AddToWorld(rb->body_.get(), rb->gameObject());
     }
@@ -836,11 +851,16 @@ public:
         Get().sim->dispatcher.mayHavePoints[static_cast<size_t>(m->m_index1a)] = 1;
     }
     void StepBullet(float dt) {
-        // only for this world's manifolds: another world in the process pays nothing for it
-        ContactStartedCallback before = gContactStartedCallback;
+        // only for this world's points: another world in the process keeps Bullet's own
+        const ContactStartedCallback started = gContactStartedCallback;
+        const CalculateCombinedCallback friction = gCalculateCombinedFrictionCallback, bounce = gCalculateCombinedRestitutionCallback;
         gContactStartedCallback = &Started;
+        gCalculateCombinedFrictionCallback = &CombinedFriction;
+        gCalculateCombinedRestitutionCallback = &CombinedBounce;
         sim->world.stepSimulation(dt, 0);
-        gContactStartedCallback = before;
+        gContactStartedCallback = started;
+        gCalculateCombinedFrictionCallback = friction;
+        gCalculateCombinedRestitutionCallback = bounce;
     }
     void Step(float dt) {
         // nothing was ever in the world: there is nothing to step or to report
