@@ -13,11 +13,19 @@
 // world in the same order, after the floor, so both solve the same contacts in the same order.
 // `height_gap` is the mean difference of the boxes' heights between the two sides at the end:
 // 0 when they run the very same simulation.
+//
+// A run plays each size several times (8 at 100 boxes, 3 at 500 and 1,000), each time with new
+// scenes and its steps in turns, and sums each side's processor time over all of them: the
+// ratio is of those totals, so one run weighs some seconds of each side rather than one pass,
+// and a moment of load on the machine moves it less. The side that starts a turn alternates.
+// The first of the 300 steps is left out of the times on both sides: the runtime's bodies join
+// its Bullet world in it, which the raw side does untimed as it makes its bodies.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -116,9 +124,9 @@ double ThreadSeconds() {
 }
 }  // namespace
 
-// Each iteration: both scenes built, then their steps run in turns of 25, the runtime's first.
-// The time shown is the runtime's; `ratio` is runtime steps over raw ones per second of
-// processor time (1 = no cost of its own).
+// Each iteration: both scenes built and stepped once, then their other steps run in turns of 25,
+// either side first in turn. The time shown is the runtime's; `ratio` is runtime steps over raw ones per second of
+// processor time over all iterations (1 = no cost of its own).
 static void BM_Physics3D_VsRawBullet(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     constexpr int kTurn = 25;
@@ -143,15 +151,32 @@ static void BM_Physics3D_VsRawBullet(benchmark::State& state) {
         Counter::enters = 0;
         Raw raw(n);
         double iteration = 0;
-        for (int done = 0; done < kSteps; done += kTurn) {
-            double t0 = ThreadSeconds();
-            for (int s = 0; s < kTurn; ++s) Physics::Simulate(kDt);
-            double t1 = ThreadSeconds();
-            for (int s = 0; s < kTurn; ++s) raw.Step();
-            double t2 = ThreadSeconds();
-            runtimeCpu += t1 - t0;
-            rawCpu += t2 - t1;
-            iteration += t1 - t0;
+        // Each side's first step is not timed: in it the runtime's bodies join its Bullet world, as
+        // the raw ones joined theirs as they were made.
+        Physics::Simulate(kDt);
+        raw.Step();
+        int m = kTurn;  // steps in this turn
+        auto runtimeTurn = [&] {
+            const double t0 = ThreadSeconds();
+            for (int s = 0; s < m; ++s) Physics::Simulate(kDt);
+            const double t = ThreadSeconds() - t0;
+            runtimeCpu += t;
+            iteration += t;
+        };
+        auto rawTurn = [&] {
+            const double t0 = ThreadSeconds();
+            for (int s = 0; s < m; ++s) raw.Step();
+            rawCpu += ThreadSeconds() - t0;
+        };
+        for (int done = 1, turn = 0; done < kSteps; done += m, ++turn) {
+            m = std::min(kTurn, kSteps - done);
+            if (turn % 2 == 0) {
+                runtimeTurn();
+                rawTurn();
+            } else {
+                rawTurn();
+                runtimeTurn();
+            }
         }
         enters += Counter::enters;
         for (int i = 0; i < n; ++i)
@@ -159,7 +184,7 @@ static void BM_Physics3D_VsRawBullet(benchmark::State& state) {
         state.SetIterationTime(iteration);
         Runtime::Reset(1);
     }
-    const double steps = kSteps * static_cast<double>(state.iterations());
+    const double steps = (kSteps - 1) * static_cast<double>(state.iterations());
     state.counters["runtime_steps_per_s"] = steps / runtimeCpu;
     state.counters["raw_steps_per_s"] = steps / rawCpu;
     state.counters["ratio"] = rawCpu / runtimeCpu;
@@ -167,6 +192,7 @@ static void BM_Physics3D_VsRawBullet(benchmark::State& state) {
     state.counters["height_gap"] = gap / (static_cast<double>(n) * static_cast<double>(state.iterations()));
     state.SetLabel("target: ratio >= 0.9");
 }
-BENCHMARK(BM_Physics3D_VsRawBullet)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Physics3D_VsRawBullet)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+BENCHMARK(BM_Physics3D_VsRawBullet)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 BENCHMARK_MAIN();

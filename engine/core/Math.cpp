@@ -90,6 +90,7 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
 
 Quaternion Quaternion::Normalize(const Quaternion& q) {
     float m = std::sqrt(Dot(q, q));
+    if (m == 1) return q;  // what dividing by 1 would give, bit for bit
     if (m < 1e-12f) return identity();
     return {q.x / m, q.y / m, q.z / m, q.w / m};
 }

@@ -331,6 +331,20 @@ public:
         cp.m_combinedRestitution = Combine(a.bounceRule, b.bounceRule, a.bounce, b.bounce);
         return true;
     }
+    // Two objects each all of one collider are mixed by Bullet's own combiners, given the rules
+    // while this world steps: they need no call a point. A compound asks for MixMaterials, which
+    // comes after and finds each point's part.
+    static PhysicMaterialCombine Rule(int flags, int shift) { return static_cast<PhysicMaterialCombine>(flags >> shift & 3); }
+    static btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+        const int fa = a->getUserIndex3(), fb = b->getUserIndex3();
+        if (!(fa & fb & kOneCollider)) return btManifoldResult::calculateCombinedFriction(a, b);
+        return Combine(Rule(fa, kFrictionRuleShift), Rule(fb, kFrictionRuleShift), a->getFriction(), b->getFriction());
+    }
+    static btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) {
+        const int fa = a->getUserIndex3(), fb = b->getUserIndex3();
+        if (!(fa & fb & kOneCollider)) return btManifoldResult::calculateCombinedRestitution(a, b);
+        return Combine(Rule(fa, kBounceRuleShift), Rule(fb, kBounceRuleShift), a->getRestitution(), b->getRestitution());
+    }
     // Every shape in the world knows its collider (a body's compound knows none: its children
     // do), so a contact finds its colliders without a look at the bodies.
     static Collider* PartOf(const btCollisionObject* o, int index) {
@@ -384,7 +398,6 @@ public:
         rb->body_->setUserIndex(kBodyTag);
         rb->body_->setUserPointer(rb);
         rb->body_->setFlags(rb->body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        rb->body_->setCollisionFlags(rb->body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         Transform* t = rb->tf_ = rb->transform();
         btTransform x(B(t->rotation()), B(t->position()));
         rb->body_->setWorldTransform(x);
@@ -720,7 +733,7 @@ public:
                     c->own_->setUserPointer(c);
                     c->own_->setUserIndex2(c->GetInstanceID());
                     c->own_->setUserIndex3(kOneCollider | (c->isTrigger_ ? kTriggerPart : 0) | (rb ? kOnBody : 0) | KeepMaterial(c->own_.get(), c));
-                    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+                    int flags = 0;
                     if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
                     if (rb) {
                         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -786,10 +799,29 @@ public:
             sharedShapes.Give(s);
         }
     }
+    // Wakes the dynamic bodies whose bounds meet an object's as it leaves the world: their pairs
+    // with it go, and one asleep on it would stay where it was, though the object comes back
+    // smaller or elsewhere.
+    void WakeNeighbours(const btCollisionObject* o) {
+        struct Waker : btBroadphaseAabbCallback {
+            const btCollisionObject* self;
+            explicit Waker(const btCollisionObject* s) : self(s) {}
+            bool process(const btBroadphaseProxy* p) override {
+                auto* other = static_cast<btCollisionObject*>(p->m_clientObject);
+                if (other != self && !other->isStaticOrKinematicObject()) other->activate();
+                return true;
+            }
+        } waker(o);
+        const btBroadphaseProxy* p = o->getBroadphaseHandle();
+        sim->broadphase.aabbTest(p->m_aabbMin, p->m_aabbMax, waker);
+    }
     void RebuildCompound(Rigidbody* rb) {
         rb->shapeDirty_ = false;
         // out of the world first: its pairs' algorithms were made for the shapes about to go
-        if (rb->body_->isInWorld()) sim->world.removeRigidBody(rb->body_.get());
+        if (rb->body_->isInWorld()) {
+            WakeNeighbours(rb->body_.get());
+            sim->world.removeRigidBody(rb->body_.get());
+        }
         rb->body_->setCollisionShape(rb->shape_.get());
         ReleaseParts(rb);
         rb->shapeScale_ = rb->tf_->lossyScale();
@@ -808,6 +840,8 @@ public:
         rb->body_->setCollisionShape(single ? rb->parts_[0]->partShape_ : static_cast<btCollisionShape*>(rb->shape_.get()));
         rb->body_->setUserIndex2(single ? rb->parts_[0]->GetInstanceID() : 0);
         rb->body_->setUserIndex3(single ? KeepMaterial(rb->body_.get(), rb->parts_[0]) : 0);
+        const int flags = rb->body_->getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+        rb->body_->setCollisionFlags(single ? flags : flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         ApplySettings(rb);
         AddToWorld(rb->body_.get(), rb->gameObject());
     }
@@ -817,11 +851,16 @@ public:
         Get().sim->dispatcher.mayHavePoints[static_cast<size_t>(m->m_index1a)] = 1;
     }
     void StepBullet(float dt) {
-        // only for this world's manifolds: another world in the process pays nothing for it
-        ContactStartedCallback before = gContactStartedCallback;
+        // only for this world's points: another world in the process keeps Bullet's own
+        const ContactStartedCallback started = gContactStartedCallback;
+        const CalculateCombinedCallback friction = gCalculateCombinedFrictionCallback, bounce = gCalculateCombinedRestitutionCallback;
         gContactStartedCallback = &Started;
+        gCalculateCombinedFrictionCallback = &CombinedFriction;
+        gCalculateCombinedRestitutionCallback = &CombinedBounce;
         sim->world.stepSimulation(dt, 0);
-        gContactStartedCallback = before;
+        gContactStartedCallback = started;
+        gCalculateCombinedFrictionCallback = friction;
+        gCalculateCombinedRestitutionCallback = bounce;
     }
     void Step(float dt) {
         // nothing was ever in the world: there is nothing to step or to report
@@ -934,16 +973,30 @@ public:
             Rigidbody* rb = bodies[i];
             const btTransform& x = b->getWorldTransform();
             Transform* t = rb->tf_;
+            const bool compound = b->getCollisionShape() == rb->shape_.get();
+            if (compound) HoldParts(rb);
             if (rb->kinematic_) {
                 rb->syncedVersion_ = ~0ull;  // its transform follows the move below
                 if (V(x.getOrigin()) != t->position()) t->SetPosition(V(x.getOrigin()));
                 if (Q(x.getRotation()) != t->rotation()) t->SetRotation(Q(x.getRotation()));
-                rb->syncedVersion_ = t->version();
-                continue;
+            } else {
+                t->SetPositionAndRotation(V(x.getOrigin()), Q(x.getRotation()));
             }
-            t->SetPositionAndRotation(V(x.getOrigin()), Q(x.getRotation()));
             rb->syncedVersion_ = t->version();
+            if (compound) ReleaseHeldParts(rb);
         }
+    }
+    // A body's write-back carries the parts below its object with it, not in it: those in step
+    // with their transforms before it stay so, rather than read as moved and rebuild the body
+    // (which would wake it every step).
+    static constexpr unsigned long long kHeld = ~1ull;
+    static void HoldParts(const Rigidbody* rb) {
+        for (Collider* c : rb->parts_)
+            if (c->tf_ != rb->tf_ && c->syncedVersion_ == c->tf_->version()) c->syncedVersion_ = kHeld;
+    }
+    static void ReleaseHeldParts(const Rigidbody* rb) {
+        for (Collider* c : rb->parts_)
+            if (c->syncedVersion_ == kHeld) c->syncedVersion_ = c->tf_->version();
     }
 
     // Where a kinematic body's move ends.

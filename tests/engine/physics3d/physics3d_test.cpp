@@ -765,6 +765,82 @@ TEST_F(Physics3DTest, ASleepingBodyIsAtRestAndWakesToTheGravityOfNow) {
     EXPECT_NEAR(sleeper->position().y, y, 0.01f);
 }
 
+// A body whose parts lie on objects below its own comes to rest and sleeps as any other: its
+// own moves carry those parts, they do not move in it.
+TEST_F(Physics3DTest, ABodyWithPartsBelowItsObjectSleeps) {
+    const int depths[] = {1, 2};
+    for (int depth : depths) {
+        auto* floor = Floor();
+        auto* g = GameObject::Create("body");
+        g->transform()->SetPosition({0, 0.6f, 0});
+        g->AddComponent<BoxCollider>();
+        Transform* holder = g->transform();
+        for (int i = 0; i < depth; ++i) {
+            auto* part = GameObject::Create("part");
+            part->transform()->SetParent(holder, false);
+            part->transform()->SetLocalPosition({0, 1, 0});
+            holder = part->transform();
+        }
+        holder->gameObject()->AddComponent<BoxCollider>();
+        auto* rb = g->AddComponent<Rigidbody>();
+        auto* rec = g->AddComponent<Recorder>();
+        Steps(300);
+        EXPECT_TRUE(rb->IsSleeping()) << depth;
+        EXPECT_NEAR(rb->position().y, 0.5f, 0.01f) << depth;
+        EXPECT_EQ(rec->log, std::vector<std::string>{"CE Floor"}) << depth;
+        rb->Sleep();
+        Steps(2);
+        EXPECT_TRUE(rb->IsSleeping()) << depth;
+        DestroyImmediate(g);
+        DestroyImmediate(floor);
+    }
+}
+
+// A body rebuilt in play leaves Bullet's world and comes back at its new shape: what slept on it
+// wakes, and comes to rest where the body is now rather than on where it was.
+TEST_F(Physics3DTest, WhatSleepsOnABodyRebuiltInPlayWakes) {
+    enum class Change { Shrunk, PartRemoved, RescaledAndMoved };
+    const struct { Change change; float restsAt; } cases[] = {
+        {Change::Shrunk, 1.0f}, {Change::PartRemoved, 1.5f}, {Change::RescaledAndMoved, 0.5f}};
+    for (const auto& c : cases) {
+        auto* floor = Floor();
+        auto* stand = GameObject::Create("stand");
+        stand->transform()->SetPosition({0, 0.5f, 0});
+        stand->AddComponent<BoxCollider>();
+        GameObject* cap = nullptr;
+        if (c.change == Change::PartRemoved) {
+            cap = GameObject::Create("cap");
+            cap->transform()->SetParent(stand->transform(), false);
+            cap->transform()->SetLocalPosition({0, 1, 0});
+            cap->AddComponent<BoxCollider>();
+        }
+        auto* standBody = stand->AddComponent<Rigidbody>();
+        auto* top = GameObject::Create("top");
+        top->transform()->SetPosition({0, cap ? 2.5f : 1.5f, 0});
+        top->AddComponent<BoxCollider>();
+        auto* topBody = top->AddComponent<Rigidbody>();
+        Steps(3);
+        standBody->Sleep();
+        topBody->Sleep();
+        Steps(3);
+        ASSERT_TRUE(topBody->IsSleeping()) << static_cast<int>(c.change);
+        ASSERT_TRUE(standBody->IsSleeping()) << static_cast<int>(c.change);
+        switch (c.change) {
+            case Change::Shrunk: stand->transform()->SetLocalScale({1, 0.5f, 1}); break;
+            case Change::PartRemoved: DestroyImmediate(cap); break;
+            case Change::RescaledAndMoved:
+                stand->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+                stand->transform()->SetPosition({3, 0.5f, 0});
+                break;
+        }
+        Steps(100);
+        EXPECT_NEAR(topBody->position().y, c.restsAt, 0.03f) << static_cast<int>(c.change);
+        DestroyImmediate(top);
+        DestroyImmediate(stand);
+        DestroyImmediate(floor);
+    }
+}
+
 // Colliders without a body sleep; one moved or added still makes and breaks contact with a
 // sleeping body, which sleeps on.
 TEST_F(Physics3DTest, StaticCollidersMovedOrAddedAtASleepingBodyMakeAndBreakContact) {
