@@ -681,6 +681,16 @@ void Graphics::SetClip(const Rect* r) {
     Record(SdlCall::Kind::Clip, nullptr, nullptr, &rr, {}, false);
 }
 
+bool Graphics::CanShow(Rect box) {
+    auto& g = G();
+    if (!g.r) return true;
+    if (!(box.width > 0) || !(box.height > 0)) return false;
+    const SDL_Rect screen = Drawable(g);
+    const float top = static_cast<float>(g.h) - box.yMax(), bottom = static_cast<float>(g.h) - box.yMin();
+    return box.xMax() >= static_cast<float>(screen.x) && box.xMin() <= static_cast<float>(screen.x + screen.w) &&
+           bottom >= static_cast<float>(screen.y) && top <= static_cast<float>(screen.y + screen.h);
+}
+
 void Graphics::ClipBox(int& x, int& y, int& w, int& h) {
     auto& g = G();
     SDL_Rect full{0, 0, g.w, g.h}, out = full;
