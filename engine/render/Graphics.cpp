@@ -64,6 +64,8 @@ struct GState {
     bool clipped = false;
     SDL_Texture* pixels = nullptr;  // DrawPixels' texture
     int pixelsW = 0, pixelsH = 0;
+    SDL_Texture* white = nullptr;  // plain colours on a GPU, made with the first one
+    bool whiteTried = false;
     bool alive = true;
 };
 // Never destroyed: a texture held by a static cache can still take itself out while statics go.
@@ -100,6 +102,25 @@ void RecordGeometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, int coun
     std::memcpy(call.vertices.data(), v.data(), sizeof(SDL_Vertex) * static_cast<size_t>(count));
     call.indices = idx;
     Graphics::sdlRecorder->push_back(std::move(call));
+}
+
+// A white picture a plain colour is drawn through on a GPU: the colour times white is the
+// colour, pixel for pixel, and every draw then takes the same shader. A software GL driver
+// builds each shader's pipeline when first drawn with, and one for plain colours nearly doubled
+// that work at the first frame. Null when it cannot be made: the colour is drawn plain.
+SDL_Texture* White(GState& g) {
+    if (g.white || g.whiteTried) return g.white;
+    g.whiteTried = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    g.white = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    if (!g.white) return nullptr;
+    SDL_SetTextureBlendMode(g.white, SDL_BLENDMODE_BLEND);
+    const std::vector<Color32> px(16, Color32(255, 255, 255, 255));
+    if (SDL_UpdateTexture(g.white, nullptr, px.data(), 4 * 4) != 0) {
+        SDL_DestroyTexture(g.white);
+        g.white = nullptr;
+    }
+    return g.white;
 }
 
 SDL_Texture* Upload(Texture2D* t) {
@@ -597,16 +618,20 @@ void Graphics::DrawTriangles(Texture2D* tex, const DrawVertex* v, int count, con
     for (int i = 0; i < n; ++i) g.indices[static_cast<size_t>(i)] = idx ? idx[i] : i;
     // nothing that lies wholly off the screen (or outside the clip) goes to SDL
     const SDL_Rect screen = Drawable(g);
-    auto keep = [&](const int* tris, int k) {
-        for (int t = 0; t + 3 <= k; t += 3)
-            if (Reaches(g, screen, tris + t)) g.pending.insert(g.pending.end(), tris + t, tris + t + 3);
-    };
     if (!g.software) {
-        // a GPU draws triangles as fast as rectangles, and filters them
+        // a GPU draws triangles as fast as rectangles, and filters them. Every draw blends, so a
+        // triangle wholly see-through leaves the pixels as they were (as the software path skips
+        // such rectangles): a list's invisible touch area no longer blends over the whole list
         g.pending.clear();
-        keep(g.indices.data(), n);
+        for (int t = 0; t + 3 <= n; t += 3) {
+            const int* tri = g.indices.data() + t;
+            if (g.verts[static_cast<size_t>(tri[0])].color.a == 0 && g.verts[static_cast<size_t>(tri[1])].color.a == 0 &&
+                g.verts[static_cast<size_t>(tri[2])].color.a == 0)
+                continue;
+            if (Reaches(g, screen, tri)) g.pending.insert(g.pending.end(), tri, tri + 3);
+        }
         if (!g.pending.empty()) {
-            SDL_RenderGeometry(g.r, st, g.verts.data(), count, g.pending.data(), static_cast<int>(g.pending.size()));
+            SDL_RenderGeometry(g.r, st ? st : White(g), g.verts.data(), count, g.pending.data(), static_cast<int>(g.pending.size()));
             RecordGeometry(st, g.verts, count, g.pending);
         }
     } else {
@@ -679,6 +704,16 @@ void Graphics::SetClip(const Rect* r) {
     g.clip = rr;
     SDL_RenderSetClipRect(g.r, &rr);
     Record(SdlCall::Kind::Clip, nullptr, nullptr, &rr, {}, false);
+}
+
+bool Graphics::CanShow(Rect box) {
+    auto& g = G();
+    if (!g.r) return true;
+    if (!(box.width > 0) || !(box.height > 0)) return false;
+    const SDL_Rect screen = Drawable(g);
+    const float top = static_cast<float>(g.h) - box.yMax(), bottom = static_cast<float>(g.h) - box.yMin();
+    return box.xMax() >= static_cast<float>(screen.x) && box.xMin() <= static_cast<float>(screen.x + screen.w) &&
+           bottom >= static_cast<float>(screen.y) && top <= static_cast<float>(screen.y + screen.h);
 }
 
 void Graphics::ClipBox(int& x, int& y, int& w, int& h) {
@@ -759,6 +794,9 @@ void Graphics::ForgetAll() {
     }
     if (g.r && g.pixels) SDL_DestroyTexture(g.pixels);
     g.pixels = nullptr;
+    if (g.r && g.white) SDL_DestroyTexture(g.white);
+    g.white = nullptr;
+    g.whiteTried = false;
     g.pixelsW = g.pixelsH = 0;
     g.cache.clear();
     g.scaled.clear();

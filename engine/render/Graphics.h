@@ -36,6 +36,10 @@ public:
     static void SetClip(const Rect* r);
     // The clip as SDL takes it (pixels, y down), the whole target when there is none.
     static void ClipBox(int& x, int& y, int& w, int& h);
+    // Whether a draw within `box` (screen pixels, y up) can change a pixel of the target: false
+    // when it has no area or lies wholly off the screen or outside the clip, by the same test
+    // that keeps such triangles from SDL. True without a target: nothing is known of the screen.
+    static bool CanShow(Rect box);
     // The box (x, y, w, h) of a picture made on the CPU (RGBA bytes, rows of `pitch` pixels from
     // the top, as large as the target) blended onto the same box of the target (pixels, y down),
     // through one streaming texture kept for it.

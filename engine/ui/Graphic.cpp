@@ -30,6 +30,21 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 
 void Graphic::DrawUI(const Matrix4x4& m, float alpha, Vector2 (*toScreen)(const Canvas*, Vector3), const Canvas* c) const {
+    // a picture draws within its rect: one scaled to nothing, or wholly off the screen or outside
+    // its mask, is not drawn, nor made (a picture's pixels are made the first time it is drawn).
+    // Screen canvases only: seen through a camera that shows depth, the corners need not bound it
+    const Canvas* root = c ? c->rootCanvas() : nullptr;
+    RectTransform* rt = root && root->renderMode != RenderMode::WorldSpace ? rectTransform() : nullptr;
+    if (rt) {
+        const Rect r = rt->rect();
+        Vector2 lo, hi;
+        for (int k = 0; k < 4; ++k) {
+            const Vector2 p = toScreen(c, m.MultiplyPoint3x4(Vector3(k & 1 ? r.xMax() : r.xMin(), k & 2 ? r.yMax() : r.yMin(), 0)));
+            lo = k ? Vector2(std::min(lo.x, p.x), std::min(lo.y, p.y)) : p;
+            hi = k ? Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y)) : p;
+        }
+        if (!Graphics::CanShow(Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y))) return;
+    }
     UIMesh mesh;
     Vector3 s = transform()->lossyScale();
     PopulateMesh(mesh, std::max(0.01f, std::fabs(s.y)));

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 #include <filesystem>
 #include <limits>
@@ -584,4 +587,91 @@ TEST(Drawing, TintedPicturesLeaveSdlsPixels) {
             SDL_FreeSurface(want);
         }
     }
+}
+
+// On a GPU, plain colours drawn through the runtime leave the very pixels SDL's own plain
+// triangles leave, over a picture of every kind of texel, at every alpha and with see-through
+// corners; triangles wholly see-through change nothing. Needs SDL's off-screen GL.
+TEST(Drawing, PlainColoursOnAGpuLeaveSdlsPixels) {
+    testsupport::Driver d;
+    const char* was = std::getenv("SDL_VIDEODRIVER");
+    const std::string before = was ? was : "";
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (was) ::setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+    else ::unsetenv("SDL_VIDEODRIVER");
+    if (!video) GTEST_SKIP() << "no off-screen video: " << SDL_GetError();
+    static constexpr int kW = 64, kH = 48;
+    SDL_Window* win = SDL_CreateWindow("gpu", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_RendererInfo info{};
+    if (!ren || SDL_GetRendererInfo(ren, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) {
+        if (ren) SDL_DestroyRenderer(ren);
+        if (win) SDL_DestroyWindow(win);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "no GPU renderer off the screen";
+    }
+    auto back = std::make_shared<Texture2D>(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const int i = y * kW + x;
+            back->SetPixel(x, y, Color32(static_cast<uint8_t>(i), static_cast<uint8_t>(i * 7 + 3), static_cast<uint8_t>(i * 13 + 5),
+                                         static_cast<uint8_t>(i * 29 + 11)));
+        }
+    back->filterMode = FilterMode::Point;
+    back->Apply();
+    struct Tri {
+        Vector2 a, b, c;
+        Color ca, cb, cc;
+    };
+    std::vector<Tri> tris;
+    for (int k = 0; k < 24; ++k) {
+        const float x = static_cast<float>(k % 6) * 10.3f + 1.2f, y = static_cast<float>(k / 6) * 11.7f + 0.6f;
+        Color c(static_cast<float>(k * 37 % 256) / 255, static_cast<float>(k * 91 % 256) / 255, static_cast<float>(k * 53 % 256) / 255,
+                static_cast<float>(k * 11 % 256) / 255);
+        Color none = c;
+        none.a = 0;
+        // whole, see-through at two corners, wholly see-through
+        tris.push_back({{x, y}, {x + 14.5f, y + 1.3f}, {x + 3.2f, y + 12.8f}, c, k % 3 == 1 ? none : c, k % 3 ? none : c});
+    }
+    auto draw = [&](bool runtime) {
+        Graphics::SetTarget(ren, kW, kH);
+        SDL_SetRenderDrawColor(ren, 0, 0, 0, 0);
+        SDL_RenderClear(ren);
+        const Vector2 full[4] = {{0, 0}, {kW, 0}, {kW, kH}, {0, kH}};
+        Graphics::DrawQuad(back.get(), full, Rect(0, 0, 1, 1), Color::white());
+        for (const Tri& t : tris) {
+            if (runtime) {
+                const DrawVertex v[3] = {{t.a, t.ca, {0, 0}}, {t.b, t.cb, {1, 0}}, {t.c, t.cc, {0, 1}}};
+                Graphics::DrawTriangles(nullptr, v, 3, nullptr, 0);
+            } else {
+                auto vertex = [](Vector2 p, Color c) {  // SDL's pixels run down from the top
+                    const Color32 k(c);
+                    return SDL_Vertex{{p.x, static_cast<float>(kH) - p.y}, {k.r, k.g, k.b, k.a}, {0, 0}};
+                };
+                const SDL_Vertex v[3] = {vertex(t.a, t.ca), vertex(t.b, t.cb), vertex(t.c, t.cc)};
+                SDL_RenderGeometry(ren, nullptr, v, 3, nullptr, 0);
+            }
+        }
+        std::vector<uint8_t> bytes(static_cast<size_t>(kW * kH * 4));
+        EXPECT_EQ(SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA32, bytes.data(), kW * 4), 0) << SDL_GetError();
+        Graphics::SetTarget(nullptr, 0, 0);
+        return bytes;
+    };
+    const std::vector<uint8_t> sdl = draw(false), ours = draw(true);
+    int differ = 0;
+    for (size_t i = 0; i < sdl.size(); ++i) differ += sdl[i] != ours[i] ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+    // the triangles did draw: the picture alone is not what either shows
+    std::vector<uint8_t> alone;
+    {
+        const auto saved = tris;
+        tris.clear();
+        alone = draw(true);
+        tris = saved;
+    }
+    EXPECT_NE(alone, ours);
+    SDL_DestroyRenderer(ren);
+    SDL_DestroyWindow(win);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

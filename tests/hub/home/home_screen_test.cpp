@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/layout/LayoutComponents.h"
 #include "services/ads/NativeAds.h"
+#include "tests/engine/render/Offscreen.h"
 
 using namespace MultiplayerGames;
 
@@ -177,6 +178,48 @@ TEST_F(HomeScreenTest, ALoadedNativeAdReplacesItsLogo) {
     OpenHome();
     ASSERT_TRUE(driver.WaitUntil([] { return HomeManager::Instances->nativeAds[0]->transform()->localScale().x == 1; }, 300));
     EXPECT_FLOAT_EQ(HomeManager::Instances->logoGame[0]->GetComponent<engine::Image>()->color.a, 0);
+}
+
+// The ad card's picture is made when the card first shows, not with the home; the tiles in
+// sight are made with it.
+TEST_F(HomeScreenTest, TheAdCardsPictureIsMadeWhenTheCardFirstShows) {
+    // the image's picture as it was, counting the times its pixels are made
+    auto counted = [](engine::Image* image) {
+        auto made = std::make_shared<int>(0);
+        const engine::SpritePtr was = image->sprite;
+        image->sprite = engine::Sprite::CreateDeferred(
+            [was, made] {
+                ++*made;
+                return was->texture();
+            },
+            was->rect(), was->normalizedPivot(), was->pixelsPerUnit(), was->border());
+        return made;
+    };
+    for (bool fill : {false, true}) {
+        SCOPED_TRACE(fill ? "an ad loads" : "no ad");
+        rendertest::Offscreen off(1080, 1920);
+        Profile();
+        driver.SetAdsFill(fill);
+        GameHManager::Instances->isTabAllActive = true;
+        ASSERT_TRUE(engine::SceneManager::LoadNow("HomeScreen"));
+        engine::GameObject* slot = nullptr;
+        for (const auto& g : engine::World::Get().objects())
+            if (engine::IsAlive(g.get()) && g->name() == "NativeAds0") slot = g.get();
+        ASSERT_TRUE(slot);
+        auto* card = slot->transform()->Find("Card")->gameObject()->GetComponent<engine::Image>();
+        auto* tile = Levels("ScrollAll")->GetChild(0)->gameObject()->GetComponent<engine::Image>();
+        ASSERT_TRUE(card && card->sprite && tile && tile->sprite);
+        const auto cardMade = counted(card), tileMade = counted(tile);
+        driver.Step(3);
+        if (fill) {
+            ASSERT_TRUE(driver.WaitUntil([slot] { return slot->transform()->localScale().x == 1; }, 300));
+        }
+        driver.Step(3);
+        EXPECT_EQ(*cardMade, fill ? 1 : 0);
+        EXPECT_EQ(*tileMade, 1);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(HomeScreenTest, ATileOpensTheModeScreenForItsGame) {
