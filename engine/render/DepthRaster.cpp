@@ -185,13 +185,18 @@ void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, boo
             const uint32_t packed = Pack(va.r, va.g, va.b, va.a);
             int x = static_cast<int>(lo);
             const float across = dzdy * dy;
+            // a pixel of the run that fails the test was drawn before, inside the drawn box and
+            // the row's span already: a run with any pixel drawn counts whole
+            bool drew = false;
             for (; x + 4 <= static_cast<int>(hi); x += 4) {
                 const F4 at = static_cast<float>(x) + kLanes;
                 const F4 near = (z0 + dzdx * ((at + 0.5f) - va.x)) + across;
                 F4 old;
                 std::memcpy(&old, depthRow + x, sizeof old);
                 const I4 pass = near > old;
-                if (!(pass[0] | pass[1] | pass[2] | pass[3])) continue;
+                uint64_t halves[2];
+                std::memcpy(halves, &pass, sizeof halves);
+                if ((halves[0] | halves[1]) == 0) continue;
                 I4 nearBits, oldBits, colors;
                 std::memcpy(&nearBits, &near, sizeof near);
                 std::memcpy(&oldBits, &old, sizeof old);
@@ -200,11 +205,7 @@ void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, boo
                 colors = (static_cast<int32_t>(packed) & pass) | (colors & ~pass);
                 std::memcpy(depthRow + x, &nearBits, sizeof nearBits);
                 std::memcpy(colorRow + x, &colors, sizeof colors);
-                for (int k = 0; k < 4; ++k) {
-                    if (!pass[k]) continue;
-                    if (first < 0) first = x + k;
-                    last = x + k;
-                }
+                drew = true;
             }
             for (; x < static_cast<int>(hi); ++x) {
                 const float near = z0 + dzdx * (static_cast<float>(x) + 0.5f - va.x) + dzdy * dy;
@@ -213,6 +214,10 @@ void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, boo
                 depthRow[x] = near;
                 if (first < 0) first = x;
                 last = x;
+            }
+            if (drew) {
+                first = static_cast<int>(lo);
+                last = static_cast<int>(hi) - 1;
             }
         } else {
             for (int x = static_cast<int>(lo); x < static_cast<int>(hi); ++x, w0 += sx0, w1 += sx1, w2 += sx2) {
