@@ -1,5 +1,6 @@
-// A 3D frame of 100 lit meshes (about 30,000 triangles seen) in the software renderer at 540 x 960
-// and 1080 x 1920, three ways in one process, in turns:
+// A 3D frame of 100 lit meshes (19,727 triangles seen, of the 39,900 at the levels of detail
+// drawn, at either size) in the software renderer at 540 x 960 and 1080 x 1920, three ways in one
+// process, in turns:
 //   MeshPath  the runtime: MeshRenderer, DepthBatch, DepthRaster, one copy onto the target;
 //   RawRaster a minimal program through the same back end: the same triangles kept in world
 //             space with their colours, projected, culled and rasterised by DepthRaster;

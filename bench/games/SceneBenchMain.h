@@ -1,7 +1,8 @@
 #pragma once
 // The start and end of a benchmark program that plays game scenes: the program's modules
 // registered over a data folder of its own, removed afterwards. `registerMore` adds the
-// benchmarks that need the modules (the scene list) before the run.
+// benchmarks that need the modules (the scene list) before the run; `display`, when given, shows
+// the results in place of the console's own lines.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -67,19 +68,20 @@ inline bool LoadFresh(const std::string& scene, MultiplayerGames::LevelMode mode
 }
 
 // Loads `scene` in `mode` on a phone-shaped screen (540 x 960 unless given) and plays `frames`
-// frames of `step` seconds.
+// frames of `step` seconds; `game` is the catalogue entry played, when the scene has another name.
 inline bool LoadAndPlay(const std::string& scene, MultiplayerGames::LevelMode mode, int frames, double step = 1.0 / 30,
-                        int width = 540, int height = 960) {
+                        int width = 540, int height = 960, const std::string& game = "") {
     engine::Runtime::Reset(1);
     engine::Screen::Set(width, height);
     MultiplayerGames::GameManager::ChangeLevelMode(mode);
-    MultiplayerGames::GameManager::ChangeLevelName(scene);
+    MultiplayerGames::GameManager::ChangeLevelName(game.empty() ? scene : game);
     if (!engine::SceneManager::LoadNow(scene)) return false;
     for (int i = 0; i < frames; ++i) engine::Runtime::Frame(step);
     return true;
 }
 
-inline int RunSceneBenchmarks(int argc, char** argv, const std::function<void()>& registerMore = {}) {
+inline int RunSceneBenchmarks(int argc, char** argv, const std::function<void()>& registerMore = {},
+                              benchmark::BenchmarkReporter* display = nullptr) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     const auto data = std::filesystem::temp_directory_path() / ("gamehub-bench-" + std::to_string(::getpid()));
     engine::Paths::SetDataDir(data.string());
@@ -88,7 +90,8 @@ inline int RunSceneBenchmarks(int argc, char** argv, const std::function<void()>
     gamehub::RegisterAllModules();
     if (registerMore) registerMore();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (display) benchmark::RunSpecifiedBenchmarks(display);
+    else benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     engine::Prefs::Close();
     std::error_code ec;

@@ -15,6 +15,8 @@ struct Tri {
 struct Batch {
     std::vector<Tri> opaque, blended;
     DepthRaster raster;
+    bool open = false;        // a picture begun and not yet on the target
+    bool seeThrough = false;  // it holds pixels neither opaque nor clear
 };
 Batch& B() {
     static Batch b;
@@ -56,24 +58,53 @@ void DepthBatch::Add(const DrawVertex v[3], float depth) {
 
 void DepthBatch::Add(const DrawVertex v[3], const float depth[3], bool perspective) { Gather(v, depth, perspective); }
 
-bool DepthBatch::empty() { return B().opaque.empty() && B().blended.empty(); }
+bool DepthBatch::empty() { return B().opaque.empty() && B().blended.empty() && !B().open; }
 
-void DepthBatch::Flush() {
+namespace {
+// The picture under way onto the target, in one copy.
+void Put(Batch& b) {
+    if (!b.open) return;
+    b.open = false;
+    const DepthRaster& r = b.raster;
+    Graphics::DrawPixels(r.pixels(), r.width(), r.boxX(), r.boxY(), r.boxW(), r.boxH(), !b.seeThrough);
+}
+}  // namespace
+
+void DepthBatch::Layer() {
     Batch& b = B();
-    if (empty()) return;
-    if (Graphics::HasTarget()) {
+    if (b.opaque.empty() && b.blended.empty()) return;
+    if (!Graphics::HasTarget()) {
+        b.opaque.clear();
+        b.blended.clear();
+        b.open = false;
+        return;
+    }
+    DepthRaster& r = b.raster;
+    // see-through triangles are blended in the picture, onto nothing: over a lower layer they go
+    // onto the target, as the renderer blends them, so that layer goes there first
+    if (b.open && !b.blended.empty()) Put(b);
+    if (b.open) {
+        r.ForgetDepth();
+    } else {
         int cx, cy, cw, ch;
         Graphics::ClipBox(cx, cy, cw, ch);
-        DepthRaster& r = b.raster;
         r.Begin(Graphics::targetWidth(), Graphics::targetHeight(), cx, cy, cw, ch);
-        for (const Tri& t : b.opaque) r.Opaque(t.v[0], t.v[1], t.v[2]);
-        std::stable_sort(b.blended.begin(), b.blended.end(), [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
-        for (const Tri& t : b.blended) r.Blended(t.v[0], t.v[1], t.v[2]);
-        Graphics::DrawPixels(r.pixels(), r.width(), r.boxX(), r.boxY(), r.boxW(), r.boxH());
-        Graphics::trianglesDrawn += static_cast<long long>(b.opaque.size() + b.blended.size());
+        b.open = true;
+        b.seeThrough = false;
     }
+    b.seeThrough = b.seeThrough || !b.blended.empty();
+    for (const Tri& t : b.opaque) r.Opaque(t.v[0], t.v[1], t.v[2]);
+    std::stable_sort(b.blended.begin(), b.blended.end(), [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
+    for (const Tri& t : b.blended) r.Blended(t.v[0], t.v[1], t.v[2]);
+    Graphics::trianglesDrawn += static_cast<long long>(b.opaque.size() + b.blended.size());
     b.opaque.clear();
     b.blended.clear();
+}
+
+void DepthBatch::Flush() {
+    Layer();
+    if (Graphics::HasTarget()) Put(B());
+    B().open = false;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -48,6 +49,12 @@ long long Fixed(float v) {
     return static_cast<long long>(f + (f < 0 ? -0.5f : 0.5f));
 }
 long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+// Four floats or ints, one per pixel of a run.
+using F4 = float __attribute__((vector_size(16)));
+using I4 = int32_t __attribute__((vector_size(16)));
+constexpr F4 kLanes = {0, 1, 2, 3};
+// Triangles at most this many pixels across find each row's run pixel by pixel.
+constexpr int kNarrow = 16;
 }  // namespace
 
 void DepthRaster::Begin(int width, int height, int clipX, int clipY, int clipW, int clipH) {
@@ -57,14 +64,16 @@ void DepthRaster::Begin(int width, int height, int clipX, int clipY, int clipW, 
         h_ = std::max(height, 0);
         color_.assign(n, 0);
         depth_.assign(n, kNothing);
+        spanFrom_.assign(static_cast<size_t>(h_), w_);
+        spanTo_.assign(static_cast<size_t>(h_), 0);
+        dy0_ = dy1_ = 0;
     } else {
         for (int y = by0_; y < by1_; ++y) {
             const size_t row = static_cast<size_t>(y) * static_cast<size_t>(w_);
             std::fill(color_.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(bx0_)),
                       color_.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(bx1_)), 0u);
-            std::fill(depth_.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(bx0_)),
-                      depth_.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(bx1_)), kNothing);
         }
+        ForgetDepth();
     }
     cx0_ = std::clamp(clipX, 0, w_);
     cy0_ = std::clamp(clipY, 0, h_);
@@ -72,6 +81,22 @@ void DepthRaster::Begin(int width, int height, int clipX, int clipY, int clipW, 
     cy1_ = std::clamp(clipY + clipH, cy0_, h_);
     bx0_ = by0_ = std::numeric_limits<int>::max();
     bx1_ = by1_ = 0;
+}
+
+void DepthRaster::ForgetDepth() {
+    const F4 nothing = {kNothing, kNothing, kNothing, kNothing};
+    for (int y = dy0_; y < dy1_; ++y) {
+        int& from = spanFrom_[static_cast<size_t>(y)];
+        int& to = spanTo_[static_cast<size_t>(y)];
+        float* row = depth_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+        int x = from;
+        for (; x + 4 <= to; x += 4) std::memcpy(row + x, &nothing, sizeof nothing);
+        for (; x < to; ++x) row[x] = kNothing;
+        from = w_;
+        to = 0;
+    }
+    dy0_ = std::numeric_limits<int>::max();
+    dy1_ = 0;
 }
 
 void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, bool blend) {
@@ -97,7 +122,8 @@ void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, boo
                     b2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
     const bool uniform = va.r == vb.r && va.g == vb.g && va.b == vb.b && va.a == vb.a && vb.r == vc.r && vb.g == vc.g &&
                          vb.b == vc.b && vb.a == vc.a;
-    const double inv = 1.0 / static_cast<double>(area);
+    // the corners' weights only for a triangle whose colours differ
+    const double inv = uniform ? 0.0 : 1.0 / static_cast<double>(area);
     // depth as a plane through the corners where they truly are (not taken down to whole
     // pixels), read at each pixel's centre, so surfaces that meet at a grazing angle meet where
     // they should
@@ -111,6 +137,7 @@ void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, boo
             dzdy = static_cast<float>((dz2 * ex1 - dz1 * ex2) / det);
         }
     }
+    const bool narrow = x1 - x0 <= kNarrow;
     bool any = false;
     int ax0 = x1, ax1 = x0;
     int ay0 = y1, ay1 = y0;
@@ -118,18 +145,31 @@ void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, boo
         // the run of pixels inside all three edges, solved per row: a large triangle costs its
         // pixels, not its box
         long long lo = x0, hi = x1;
-        const auto within = [&](long long row, long long step, long long bias) {
-            if (step == 0) {
-                if (row + bias < 0) hi = lo;
-            } else if (step > 0) {
-                lo = std::max(lo, x0 - FloorDiv(row + bias, step));
-            } else {
-                hi = std::min(hi, x0 + FloorDiv(row + bias, -step) + 1);
+        if (narrow) {
+            // a few pixels across (the most of a finely divided mesh): testing each is cheaper
+            // than the divisions, and finds the same run, as a row crosses a triangle once
+            lo = x1;
+            long long e0 = row0 + b0, e1 = row1 + b1, e2 = row2 + b2;
+            for (int x = x0; x < x1; ++x, e0 += sx0, e1 += sx1, e2 += sx2) {
+                if ((e0 | e1 | e2) < 0) continue;
+                if (lo == x1) lo = x;
+                hi = x + 1;
             }
-        };
-        within(row0, sx0, b0);
-        within(row1, sx1, b1);
-        within(row2, sx2, b2);
+            if (lo == x1) continue;
+        } else {
+            const auto within = [&](long long row, long long step, long long bias) {
+                if (step == 0) {
+                    if (row + bias < 0) hi = lo;
+                } else if (step > 0) {
+                    lo = std::max(lo, x0 - FloorDiv(row + bias, step));
+                } else {
+                    hi = std::min(hi, x0 + FloorDiv(row + bias, -step) + 1);
+                }
+            };
+            within(row0, sx0, b0);
+            within(row1, sx1, b1);
+            within(row2, sx2, b2);
+        }
         if (lo >= hi) continue;
         const long long skip = lo - x0;
         long long w0 = row0 + skip * sx0, w1 = row1 + skip * sx1, w2 = row2 + skip * sx2;
@@ -139,15 +179,45 @@ void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, boo
         uint32_t* colorRow = color_.data() + line;
         int first = -1, last = -1;  // the row's drawn pixels, for the drawn box
         if (uniform && !blend) {
-            // one colour, opaque: the depth test and two writes
+            // one colour, opaque: the depth test and two writes, four pixels at a time where the
+            // row is long (a board's faces), each lane working out the very sum the single pixel
+            // below does
             const uint32_t packed = Pack(va.r, va.g, va.b, va.a);
-            for (int x = static_cast<int>(lo); x < static_cast<int>(hi); ++x) {
+            int x = static_cast<int>(lo);
+            const float across = dzdy * dy;
+            // a pixel of the run that fails the test was drawn before, inside the drawn box and
+            // the row's span already: a run with any pixel drawn counts whole
+            bool drew = false;
+            for (; x + 4 <= static_cast<int>(hi); x += 4) {
+                const F4 at = static_cast<float>(x) + kLanes;
+                const F4 near = (z0 + dzdx * ((at + 0.5f) - va.x)) + across;
+                F4 old;
+                std::memcpy(&old, depthRow + x, sizeof old);
+                const I4 pass = near > old;
+                uint64_t halves[2];
+                std::memcpy(halves, &pass, sizeof halves);
+                if ((halves[0] | halves[1]) == 0) continue;
+                I4 nearBits, oldBits, colors;
+                std::memcpy(&nearBits, &near, sizeof near);
+                std::memcpy(&oldBits, &old, sizeof old);
+                std::memcpy(&colors, colorRow + x, sizeof colors);
+                nearBits = (nearBits & pass) | (oldBits & ~pass);
+                colors = (static_cast<int32_t>(packed) & pass) | (colors & ~pass);
+                std::memcpy(depthRow + x, &nearBits, sizeof nearBits);
+                std::memcpy(colorRow + x, &colors, sizeof colors);
+                drew = true;
+            }
+            for (; x < static_cast<int>(hi); ++x) {
                 const float near = z0 + dzdx * (static_cast<float>(x) + 0.5f - va.x) + dzdy * dy;
                 if (!(near > depthRow[x])) continue;
                 colorRow[x] = packed;
                 depthRow[x] = near;
                 if (first < 0) first = x;
                 last = x;
+            }
+            if (drew) {
+                first = static_cast<int>(lo);
+                last = static_cast<int>(hi) - 1;
             }
         } else {
             for (int x = static_cast<int>(lo); x < static_cast<int>(hi); ++x, w0 += sx0, w1 += sx1, w2 += sx2) {
@@ -176,6 +246,10 @@ void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, boo
             }
         }
         if (first < 0) continue;
+        int& from = spanFrom_[static_cast<size_t>(y)];
+        int& to = spanTo_[static_cast<size_t>(y)];
+        from = std::min(from, first);
+        to = std::max(to, last + 1);
         any = true;
         ax0 = std::min(ax0, first);
         ax1 = std::max(ax1, last + 1);
@@ -187,6 +261,8 @@ void DepthRaster::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, boo
     bx1_ = std::max(bx1_, ax1);
     by0_ = std::min(by0_, ay0);
     by1_ = std::max(by1_, ay1);
+    dy0_ = std::min(dy0_, ay0);
+    dy1_ = std::max(dy1_, ay1);
 }
 
 }  // namespace engine

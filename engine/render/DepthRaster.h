@@ -25,6 +25,9 @@ public:
     // A see-through triangle: blended over what is nearer than nothing it hides, depth kept.
     // Drawn after the opaque ones, farthest first.
     void Blended(const Vertex& a, const Vertex& b, const Vertex& c) { Fill(a, b, c, true); }
+    // What is drawn from now on lies over everything drawn so far, whatever its depth (a layer
+    // above them); the colours stay.
+    void ForgetDepth();
     // The box of pixels drawn since Begin (empty when w or h is 0) and the pixels, RGBA bytes in
     // rows of `width()` from the top; pixels nothing covered are fully transparent.
     int boxX() const { return bx0_; }
@@ -42,6 +45,10 @@ private:
     int cx0_ = 0, cy0_ = 0, cx1_ = 0, cy1_ = 0;  // clip, [x0, x1)
     // drawn box, [x0, x1): the only pixels the next Begin has to clear
     int bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
+    // the rows drawn since Begin or ForgetDepth, and each row's span [from, to): the only depths
+    // set (a layer of small meshes strewn over the picture sets few)
+    int dy0_ = 0, dy1_ = 0;
+    std::vector<int> spanFrom_, spanTo_;
     std::vector<uint32_t> color_;
     std::vector<float> depth_;
 };

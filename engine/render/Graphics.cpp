@@ -726,25 +726,62 @@ void Graphics::ClipBox(int& x, int& y, int& w, int& h) {
     h = out.h;
 }
 
-void Graphics::DrawPixels(const uint32_t* rgba, int pitch, int x, int y, int w, int h) {
+namespace {
+// The opaque pixels of a picture whose every pixel is fully opaque or fully clear over `dst` of
+// the software surface (the same byte order), the clear ones leaving what is there: what SDL's
+// blended copy of it leaves, without the upload and the blend.
+void OpaqueCopy(GState& g, const uint32_t* rgba, int pitch, const SDL_Rect& dst) {
+    SDL_RenderFlush(g.r);  // what was queued before lies under the copy
+    SDL_Surface* s = g.surface;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    uint8_t* const base = static_cast<uint8_t*>(s->pixels);
+    for (int j = 0; j < dst.h; ++j) {
+        const uint32_t* from = rgba + static_cast<size_t>(dst.y + j) * static_cast<size_t>(pitch) + static_cast<size_t>(dst.x);
+        auto* to = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(dst.y + j) * s->pitch) + dst.x;
+        int i = 0;
+#ifdef __SSE2__
+        // the alpha byte is 0 or 255: its top bit, spread, picks the pixel
+        for (; i + 4 <= dst.w; i += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+            const __m128i keep = _mm_srai_epi32(v, 31);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_or_si128(_mm_and_si128(keep, v), _mm_andnot_si128(keep, d)));
+        }
+#endif
+        for (; i < dst.w; ++i)
+            if (from[i] >> 24) to[i] = from[i];
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+}  // namespace
+
+void Graphics::DrawPixels(const uint32_t* rgba, int pitch, int x, int y, int w, int h, bool opaqueOrClear) {
     auto& g = G();
     if (!g.r || w <= 0 || h <= 0) return;
-    if (!g.pixels || g.pixelsW < w || g.pixelsH < h) {
+    // packed as r | g << 8 | b << 16 | a << 24: the surface's own order when it is ABGR8888
+    const SDL_Rect box{0, 0, w, h}, dst{x, y, w, h};
+    const SDL_Rect drawable = Drawable(g);
+    SDL_Rect shown;
+    const bool here = opaqueOrClear && g.surface && g.surface->format->format == SDL_PIXELFORMAT_ABGR8888 &&
+                      SDL_IntersectRect(&dst, &drawable, &shown) && SDL_RectEquals(&shown, &dst);
+    // the texture SDL copies from; a copy made here still records it, for the reference
+    if ((!here || sdlRecorder) && (!g.pixels || g.pixelsW < w || g.pixelsH < h)) {
         if (g.pixels) SDL_DestroyTexture(g.pixels);
         // grown to the target's size at once, so a box that grows frame by frame does not remake it
         g.pixelsW = std::max(w, g.w);
         g.pixelsH = std::max(h, g.h);
-        // packed as r | g << 8 | b << 16 | a << 24
         g.pixels = SDL_CreateTexture(g.r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, g.pixelsW, g.pixelsH);
         if (!g.pixels) return;
         SDL_SetTextureBlendMode(g.pixels, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(g.pixels, SDL_ScaleModeNearest);
     }
-    const SDL_Rect box{0, 0, w, h};
-    SDL_UpdateTexture(g.pixels, &box, rgba + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x),
-                      pitch * 4);
-    const SDL_Rect dst{x, y, w, h};
-    SDL_RenderCopy(g.r, g.pixels, &box, &dst);
+    if (here) {
+        OpaqueCopy(g, rgba, pitch, dst);
+    } else {
+        SDL_UpdateTexture(g.pixels, &box, rgba + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x),
+                          pitch * 4);
+        SDL_RenderCopy(g.r, g.pixels, &box, &dst);
+    }
     if (sdlRecorder) {
         Record(SdlCall::Kind::Pixels, g.pixels, &box, &dst, {255, 255, 255, 255}, true);
         auto& px = sdlRecorder->back().pixels;

@@ -42,8 +42,10 @@ public:
     static bool CanShow(Rect box);
     // The box (x, y, w, h) of a picture made on the CPU (RGBA bytes, rows of `pitch` pixels from
     // the top, as large as the target) blended onto the same box of the target (pixels, y down),
-    // through one streaming texture kept for it.
-    static void DrawPixels(const uint32_t* rgba, int pitch, int x, int y, int w, int h);
+    // through one streaming texture kept for it. A picture whose every pixel is fully opaque or
+    // fully clear (`opaqueOrClear`) is copied straight into a software target's surface instead,
+    // to the same pixels.
+    static void DrawPixels(const uint32_t* rgba, int pitch, int x, int y, int w, int h, bool opaqueOrClear = false);
     // At the start of each frame: drops scaled pictures no longer drawn.
     static void BeginFrame();
     static void ForgetTexture(Texture2D* t);

@@ -89,8 +89,13 @@ void RenderPipeline::RenderFrame() {
         const Item* batchStart = nullptr;
         for (auto& it : items) {
             const bool depth = it.r->drawsInDepth();
-            if (!DepthBatch::empty() && (!depth || (batchStart && (batchStart->layer != it.layer || batchStart->order != it.order))))
+            if (!DepthBatch::empty() && !depth) {
                 DepthBatch::Flush();
+            } else if (!DepthBatch::empty() && batchStart && (batchStart->layer != it.layer || batchStart->order != it.order)) {
+                // the next order lies over this one, in the same picture
+                DepthBatch::Layer();
+                batchStart = &it;
+            }
             if (depth && DepthBatch::empty()) batchStart = &it;
             it.r->Draw(*cam);
         }

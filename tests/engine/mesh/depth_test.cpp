@@ -265,3 +265,61 @@ TEST(DepthDrawing, CrossingBoxesMatchTheDepthOfEveryPixel) {
             EXPECT_GT(cmp.seen[colour], 100) << std::get<0>(colour) << "," << std::get<1>(colour) << "," << std::get<2>(colour);
     }
 }
+
+// ---- layers of sorting order sharing one picture ----
+namespace {
+// A board (order 0), a bar lying just under its top (1, shown by its order alone), a see-through
+// pane across both (2) and a box partly in front of the pane (3), optionally each order after a
+// sprite that draws nothing (which ends the picture, so every order gets one of its own); the
+// frame's pixels and draw calls.
+struct Picture {
+    std::vector<uint8_t> pixels;
+    long long drawCalls = 0;
+};
+Picture LayeredScene(bool ownPictures, bool throughSurface) {
+    testsupport::Driver d;
+    Offscreen off(160, 160);
+    // without the surface the picture goes through SDL's own upload and copy
+    if (!throughSurface) Graphics::SetTarget(off.ren, 160, 160);
+    Perspective({0, 6, -5}, {50, 0, 0});
+    const auto at = [&](GameObject* g, int order) {
+        g->GetComponent<MeshRenderer>()->sortingOrder = order;
+        if (!ownPictures) return;
+        auto* sr = GameObject::Create("gap")->AddComponent<SpriteRenderer>();
+        sr->sprite = Sprites::White();
+        sr->color = Color(1, 1, 1, 0);
+        sr->sortingOrder = order;
+        sr->transform()->SetPosition({0, -20, 20});  // farthest: first of its order
+    };
+    at(Solid(PrimitiveType::Cube, {0, 0, 0}, {4, 0.2f, 4}, Color::green()), 0);
+    at(Solid(PrimitiveType::Cube, {0, 0.05f, 0.5f}, {3, 0.05f, 0.4f}, Color::red()), 1);
+    GameObject* pane = Solid(PrimitiveType::Cube, {0.5f, 0.3f, 0}, {2, 0.05f, 2}, Color(0.2f, 0.3f, 1, 0.45f));
+    at(pane, 2);
+    GameObject* box = Solid(PrimitiveType::Cube, {1.2f, 0.5f, -0.4f}, {0.8f, 0.8f, 0.8f}, Color(1, 0.9f, 0.1f, 1));
+    box->GetComponent<MeshRenderer>()->sharedMaterial = Material::Create(Color(1, 0.9f, 0.1f, 1), true);
+    at(box, 3);
+    d.Step();
+    Picture p;
+    p.drawCalls = Graphics::drawCalls;
+    const auto* bytes = static_cast<const uint8_t*>(off.surf->pixels);
+    p.pixels.assign(bytes, bytes + static_cast<size_t>(off.surf->pitch) * 160);
+    return p;
+}
+}  // namespace
+
+// Orders of meshes one after another share a picture, each over those below whatever their
+// depths, a see-through one blended onto what lies under it: the frame is the very one drawn with
+// a picture for each order, copied into the surface or through SDL.
+TEST(DepthDrawing, OrdersSharingAPictureLeaveTheSamePixelsAsAPictureEach) {
+    const Picture shared = LayeredScene(false, true);
+    const Picture each = LayeredScene(true, true);
+    const Picture viaSdl = LayeredScene(false, false);
+    EXPECT_LT(shared.drawCalls, each.drawCalls) << "the opaque orders share a picture";
+    EXPECT_TRUE(shared.pixels == each.pixels);
+    EXPECT_TRUE(shared.pixels == viaSdl.pixels);
+    // the scene is seen: the bar over the board, the pane over both, the box
+    std::map<std::tuple<int, int, int>, int> colours;
+    for (size_t i = 0; i + 3 < shared.pixels.size(); i += 4) ++colours[{shared.pixels[i], shared.pixels[i + 1], shared.pixels[i + 2]}];
+    EXPECT_GE(colours.size(), 5u);
+    EXPECT_GT((colours[{255, 0, 0}]), 50) << "the bar under the board's top shows by its order";
+}
