@@ -136,8 +136,13 @@ inline constexpr engine::Color kButton{1, 0.8f, 0.25f, 1};
 inline constexpr int kBombIcons = 6;
 inline constexpr float kIconSize = 46;
 inline constexpr float kIconGap = 10;
-inline constexpr engine::Vector2 kBarSize{390, 26};
-inline constexpr engine::Vector2 kPanelSize{880, 150};
+// each bar a little narrower than its half of the fleet panel, with a gap between the two
+inline constexpr engine::Vector2 kBarSize{335, 26};
+// The fleet panel's right edge stands this far in from the screen's, 20 short of the hub's pause
+// button (which reaches 150 in): on a 9:16 screen the button stands level with the panel's lower
+// part. Its left edge stays clear of the home button.
+inline constexpr float kPanelRight = 170;
+inline constexpr engine::Vector2 kPanelSize{750, 150};
 inline constexpr engine::Vector2 kBigButton{380, 150};
 inline constexpr engine::Vector2 kSmallButton{250, 110};
 // The placement panel's centre over the bottom edge: its buttons' lower edge (145) stays above the

@@ -384,13 +384,14 @@ void BuildDiceSeaBattleScene(engine::Scene&) {
     engine::RectTransform* root = UiBuild::Stretch("DiceSeaBattle", canvas->transform());
     auto* ui = root->gameObject()->AddComponent<UIManager>();
 
-    // a slim strip beside the home button, clear of the grids below it
-    engine::RectTransform* bombs =
-        UiBuild::Child("BombsUI", root, {1, 1}, SV::kPanelSize, {-SV::kPanelSize.x / 2 - 20, -SV::kPanelSize.y / 2 - 20});
+    // a slim strip between the home and the pause button, clear of the grids below it
+    engine::RectTransform* bombs = UiBuild::Child("BombsUI", root, {1, 1}, SV::kPanelSize,
+                                                  {-SV::kPanelSize.x / 2 - SV::kPanelRight, -SV::kPanelSize.y / 2 - 20});
     UiBuild::AddImage(bombs, UiBuild::Plate(SV::kPanel, SV::kPanelSize, "", Color(0, 0, 0, 0)));
     const float column = SV::kPanelSize.x / 4;
-    Label(bombs, "PlayerLabel", "YOUR FLEET", {0, 1}, {400, 40}, {column, -28}, SV::kLabelFont, SV::kPaper);
-    Label(bombs, "EnemyLabel", "ENEMY FLEET", {1, 1}, {400, 40}, {-column, -28}, SV::kLabelFont, SV::kPaper);
+    const Vector2 label{2 * column - 20, 40};
+    Label(bombs, "PlayerLabel", "YOUR FLEET", {0, 1}, label, {column, -28}, SV::kLabelFont, SV::kPaper);
+    Label(bombs, "EnemyLabel", "ENEMY FLEET", {1, 1}, label, {-column, -28}, SV::kLabelFont, SV::kPaper);
     ui->playerHealBar = engine::Ref<engine::Image>(Bar(bombs, "PlayerHealBar", {0, 1}, {column, -66}, SV::kPlayerBar));
     ui->enemyHealBar = engine::Ref<engine::Image>(Bar(bombs, "EnemyHealBar", {1, 1}, {-column, -66}, SV::kEnemyBar));
     const float rowWidth = SV::kBombIcons * SV::kIconSize + (SV::kBombIcons - 1) * SV::kIconGap;

@@ -614,6 +614,44 @@ TEST_F(DiceSeaBattleTurnTest, BothGridsShowWholeAndClearOfTheButtonsWhileShipsAr
             }
         }
 }
+
+// The hub's pause button covers nothing the player reads or touches: while the ships are placed,
+// neither grid nor frame, the home button, the placement buttons or hint; in battle, all through
+// the camera's flight, neither the fleet panel (labels, bars, bomb icons), the aimed grid and its
+// frame, the throw hint nor the bomb button; on the window's shape and on two phones.
+TEST_F(DiceSeaBattleTurnTest, ThePauseButtonCoversNoPanelGridOrControlInEitherPhase) {
+    // every UI rect and every drawn thing under each named root
+    const auto expectClear = [](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            engine::GameObject* root = engine::GameObject::Find(name);
+            ASSERT_NE(root, nullptr) << name;
+            std::vector<std::pair<std::string, engine::Rect>> boxes;
+            for (const engine::RectTransform* rt : root->GetComponentsInChildren<engine::RectTransform>())
+                boxes.emplace_back(rt->gameObject()->name(), testsupport::ScreenBoxOf(rt));
+            for (const engine::Renderer* r : root->GetComponentsInChildren<engine::Renderer>())
+                boxes.emplace_back(r->gameObject()->name(), testsupport::ScreenBoxOf(r));
+            EXPECT_FALSE(boxes.empty()) << name;
+            for (const auto& [what, box] : boxes) EXPECT_TRUE(testsupport::ClearOfPauseButton(std::string(name) + "/" + what, box));
+        }
+    };
+    for (auto [w, h] : testsupport::kPauseScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        ASSERT_NO_FATAL_FAILURE(ReloadAt(w, h));
+        ASSERT_NO_FATAL_FAILURE(expectClear({"HomeButton", "PreparePanel", "PlayerNodes", "PlayerNodesWalls", "EnemyNodes", "EnemyNodesWalls"}));
+
+        ASSERT_NO_FATAL_FAILURE(OpenBattle());
+        ui->bombingButton->SetActive(true);  // as after a throw that leaves bombs to drop
+        const double start = engine::Time::time;
+        // the flight's 2 s, its 1.5 s wait and its 20 s, and the turn at its end
+        while (engine::Time::time - start < 25) {
+            driver.StepSeconds(1);
+            SCOPED_TRACE("battle " + std::to_string(static_cast<int>(engine::Time::time - start)) + " s");
+            ASSERT_NO_FATAL_FAILURE(
+                expectClear({"HomeButton", "BombsUI", "DiceArrow", "YourTurnText", "BombingButton", "EnemyNodes", "EnemyNodesWalls"}));
+        }
+    }
+    driver.SetScreen(540, 960);
+}
 }  // namespace
 // On phones narrower than 9:16 the placement and battle buttons stay inside the screen.
 TEST_F(DiceSeaBattleTurnTest, TheBoardAndButtonsStayOnNarrowerScreens) {
