@@ -9,6 +9,8 @@ namespace {
 std::atomic<int> g_nextId{1};
 }
 
+void Object::RestartInstanceIds() { g_nextId = 1; }
+
 Object::Object() : life_(std::make_shared<ObjectLife>()), id_(g_nextId++) { life_->object = this; }
 Object::Object(ProbeTag) : life_(std::make_shared<ObjectLife>()), id_(0) { life_->object = this; }
 Object::Object(const Object&) : Object() {}

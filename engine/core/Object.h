@@ -32,6 +32,9 @@ public:
     virtual ~Object();
 
     int GetInstanceID() const { return id_; }
+    // Ids are handed out again from the first one. Only for the runtime's reset, on an empty
+    // world: what a scene builds then gets the ids (and particle seeds) of a program's start.
+    static void RestartInstanceIds();
     // False once destroyed (also while the memory is still around at the end of the frame).
     bool IsAlive() const { return life_->alive; }
     // True when Destroy was called and has not taken effect yet.

@@ -149,6 +149,9 @@ void Runtime::Reset(unsigned seed) {
     }
     // a hook that reaches a service made on demand must not leave its object in the new world
     if (!hooks.empty() && !World::Get().objects().empty()) World::Get().DestroyAll();
+    // the particle seeds come from the ids: a reset in a process that has already run scenes
+    // (tests, one after another) then gives the same effects as the program's start
+    if (World::Get().objects().empty()) Object::RestartInstanceIds();
     // last, so that no hook's draw shifts the sequence the seed promises
     Random::InitState(seed);
 }

@@ -1,20 +1,23 @@
 // The shell's own pieces on a game's screen (the pause button and the next-game panel that
 // slides in during play) lie on plain ground: drawn without them, the screen under each is one
 // colour, so neither hides a cell, a piece, a control or a label. Every catalogue game, every
-// offline mode it offers, a few frames into play, at the driver's 1080 x 1920.
+// offline mode it offers, a few frames into play, at the driver's 1080 x 1920. The games are dealt
+// to a few shards, each its own test, so that they run side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/Modules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "hub/catalogue/CatalogueCheck.h"
@@ -42,20 +45,56 @@ void RegisterOnce() {
 
 // The colour most of `r` shows (channels rounded to 8 levels) and the share of the rest.
 double ShareOffTheCommonColour(const testsupport::ScreenPicture& p, testsupport::ScreenRect r) {
-    std::map<std::tuple<int, int, int>, int> counts;
-    std::map<std::tuple<int, int, int>, engine::Color32> sample;
+    std::array<int, 8 * 8 * 8> counts{};
+    std::array<engine::Color32, 8 * 8 * 8> sample{};
+    bool any = false;
     for (int y = r.minY; y <= r.maxY; ++y)
         for (int x = r.minX; x <= r.maxX; ++x) {
             const engine::Color32 c = p.At(x, y);
-            const auto key = std::make_tuple(c.r / 32, c.g / 32, c.b / 32);
-            ++counts[key];
-            sample.emplace(key, c);
+            const size_t key = static_cast<size_t>((c.r / 32) * 64 + (c.g / 32) * 8 + c.b / 32);
+            if (counts[key]++ == 0) sample[key] = c;
+            any = true;
         }
-    if (counts.empty()) return 0;
-    const auto common = std::max_element(counts.begin(), counts.end(),
-                                         [](const auto& a, const auto& b) { return a.second < b.second; });
-    return p.ShareUnlike(sample[common->first], r, 40);
+    if (!any) return 0;
+    const auto common = std::max_element(counts.begin(), counts.end());
+    return p.ShareUnlike(sample[static_cast<size_t>(common - counts.begin())], r, 40);
 }
+
+// Particle bursts and smoke pass under anything for a moment and are no cell, counter, control or
+// label: the ground is drawn without them. Their objects go to a layer no camera draws meanwhile;
+// they keep playing (switched off, a system would drop its particles).
+class EffectsHidden {
+public:
+    static constexpr int kLayer = 31;  // a layer no scene uses
+    EffectsHidden() {
+        for (engine::ParticleSystem* ps : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+            engine::GameObject* go = ps->gameObject();
+            // only objects that draw nothing else, so no picture of the game goes with them
+            bool onlyEffects = true;
+            for (engine::Renderer* r : go->GetComponents<engine::Renderer>())
+                onlyEffects = onlyEffects && dynamic_cast<engine::ParticleSystem*>(r) != nullptr;
+            if (!onlyEffects || go->layer() == kLayer) continue;
+            moved_.emplace_back(go, go->layer());
+            go->SetLayer(kLayer);
+        }
+        for (engine::Camera* cam : engine::FindObjectsOfType<engine::Camera>()) {
+            masks_.emplace_back(cam, cam->cullingMask);
+            cam->cullingMask &= ~(1 << kLayer);
+        }
+    }
+    ~EffectsHidden() {
+        for (auto& [cam, mask] : masks_)
+            if (cam) cam->cullingMask = mask;
+        for (auto& [go, layer] : moved_)
+            if (go) go->SetLayer(layer);
+    }
+    EffectsHidden(const EffectsHidden&) = delete;
+    EffectsHidden& operator=(const EffectsHidden&) = delete;
+
+private:
+    std::vector<std::pair<engine::Ref<engine::GameObject>, int>> moved_;
+    std::vector<std::pair<engine::Ref<engine::Camera>, int>> masks_;
+};
 
 // Whole on the screen and out of the bottom banner's strip.
 bool Placeable(engine::RectTransform* rt) {
@@ -119,17 +158,30 @@ void ScanSpots(const std::string& scene, const std::string& mode, SelectRandomGa
 
 }  // namespace
 
-TEST(ShellLayout, ThePauseButtonAndTheNextGamePanelLieOnPlainGround) {
+constexpr LevelMode kModes[] = {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER, LevelMode::THREE_PLAYER, LevelMode::FOUR_PLAYER};
+constexpr int kShards = 6;
+
+// Every catalogue game in every offline mode it offers: the shards together check them all.
+TEST(ShellLayout, TheShardsCoverTheCatalogue) {
+    RegisterOnce();
+    int cases = 0;
+    for (int i = 0; i < GameInfo::GetGameCount(); ++i)
+        for (LevelMode mode : kModes) cases += MaskHasMode(GameInfo::GetModeMask(GameInfo::GetGameName(i)), mode) ? 1 : 0;
+    EXPECT_GE(cases, 40);
+}
+
+class ShellLayoutShard : public testing::TestWithParam<int> {};
+
+TEST_P(ShellLayoutShard, ThePauseButtonAndTheNextGamePanelLieOnPlainGround) {
     RegisterOnce();
     // share of a piece's rectangle that may differ from its ground (antialiased edges)
     constexpr double kMostOff = 0.03;
     constexpr int kMoments = 4;
     constexpr float kBetweenMoments = 1.5f;
-    const LevelMode modes[] = {LevelMode::VS_COMPUTER, LevelMode::TWO_PLAYER, LevelMode::THREE_PLAYER, LevelMode::FOUR_PLAYER};
     int checked = 0;
-    for (int i = 0; i < GameInfo::GetGameCount(); ++i) {
+    for (int i = GetParam(); i < GameInfo::GetGameCount(); i += kShards) {
         const std::string game = GameInfo::GetGameName(i);
-        for (LevelMode mode : modes) {
+        for (LevelMode mode : kModes) {
             if (!MaskHasMode(GameInfo::GetModeMask(game), mode)) continue;
             const std::string scene = hub::SceneOfEntry(game, mode);
             SCOPED_TRACE(scene + " / " + ModeName(mode));
@@ -158,7 +210,10 @@ TEST(ShellLayout, ThePauseButtonAndTheNextGamePanelLieOnPlainGround) {
             for (int moment = 0; moment < kMoments; ++moment) {
                 if (moment > 0) driver.StepSeconds(kBetweenMoments);
                 shell->SetActive(false);
-                grounds.push_back(testsupport::ScreenPicture::Take());
+                {
+                    const EffectsHidden hidden;
+                    grounds.push_back(testsupport::ScreenPicture::Take());
+                }
                 shell->SetActive(true);
             }
             const auto plainUnder = [&](engine::RectTransform* rt) {
@@ -177,5 +232,7 @@ TEST(ShellLayout, ThePauseButtonAndTheNextGamePanelLieOnPlainGround) {
             engine::World::Get().DestroyAll();
         }
     }
-    EXPECT_GE(checked, 40);
+    EXPECT_GT(checked, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShellLayout, ShellLayoutShard, testing::Range(0, kShards));

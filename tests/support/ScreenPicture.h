@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -34,14 +35,12 @@ public:
         engine::RenderPipeline::Install();
         engine::RenderPipeline::RenderFrame();
         engine::Graphics::SetTarget(nullptr, 0, 0);
-        p.pixels_.resize(static_cast<size_t>(p.w_) * static_cast<size_t>(p.h_));
-        for (int y = 0; y < p.h_; ++y) {
-            const auto* row = static_cast<const uint8_t*>(surf->pixels) + static_cast<ptrdiff_t>(y) * surf->pitch;
-            for (int x = 0; x < p.w_; ++x) {
-                const uint8_t* px = row + x * 4;
-                p.pixels_[static_cast<size_t>((p.h_ - 1 - y) * p.w_ + x)] = {px[0], px[1], px[2], px[3]};
-            }
-        }
+        // whole rows at a time, the lowest first: a pixel at a time was most of a picture's cost
+        const size_t rowBytes = static_cast<size_t>(p.w_) * 4;
+        p.bytes_.resize(rowBytes * static_cast<size_t>(p.h_));
+        for (int y = 0; y < p.h_; ++y)
+            std::memcpy(p.bytes_.data() + static_cast<size_t>(p.h_ - 1 - y) * rowBytes,
+                        static_cast<const uint8_t*>(surf->pixels) + static_cast<ptrdiff_t>(y) * surf->pitch, rowBytes);
         SDL_DestroyRenderer(ren);
         SDL_FreeSurface(surf);
         return p;
@@ -75,7 +74,10 @@ public:
 
     int width() const { return w_; }
     int height() const { return h_; }
-    engine::Color32 At(int x, int yUp) const { return pixels_[static_cast<size_t>(yUp * w_ + x)]; }
+    engine::Color32 At(int x, int yUp) const {
+        const uint8_t* px = bytes_.data() + static_cast<size_t>(yUp * w_ + x) * 4;
+        return {px[0], px[1], px[2], px[3]};
+    }
 
     // Pixels inside `r` that differ from `other`'s by more than `tolerance` in some channel.
     int Differences(const ScreenPicture& other, ScreenRect r, int tolerance = 2) const {
@@ -97,7 +99,7 @@ private:
         return std::abs(a.r - b.r) > t || std::abs(a.g - b.g) > t || std::abs(a.b - b.b) > t;
     }
     int w_ = 0, h_ = 0;
-    std::vector<engine::Color32> pixels_;
+    std::vector<uint8_t> bytes_;  // RGBA, rows from the bottom
 };
 
 }  // namespace testsupport

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/effects/ParticleSystem.h"
@@ -200,6 +202,29 @@ TEST(ParticleSystem, EffectsLeaveTheGameRandomSequenceAlone) {
     ps->main.startSpeed = MinMaxCurve(1, 5);
     ps->Emit(20);
     EXPECT_EQ(Random::value(), first);
+}
+
+// Each system's seed comes from its instance id: a reset hands the ids out again from the first,
+// so a system made after it emits as one made at the program's start, whatever the process made
+// before (tests one after another in one process, a scene loaded again).
+TEST(ParticleSystem, AfterAResetTheParticlesAreTheSameWhateverWasMadeBefore) {
+    const auto emitted = [](int madeBefore) {
+        for (int i = 0; i < madeBefore; ++i) GameObject::Create("Earlier");
+        testsupport::Driver d;
+        ParticleSystem* ps = NewSystem(false);
+        ps->main.startSpeed = MinMaxCurve(1, 5);
+        ps->shape.radius = 2;
+        ps->Emit(20);
+        std::vector<Vector3> out;
+        for (const auto& p : ps->particles()) {
+            out.push_back(p.position);
+            out.push_back(p.velocity);
+        }
+        return out;
+    };
+    const std::vector<Vector3> first = emitted(0);
+    ASSERT_EQ(first.size(), 40u);
+    for (int before : {1, 37, 500}) EXPECT_EQ(emitted(before), first) << before << " objects made before";
 }
 
 TEST(ParticleSystem, DrawsItsParticlesAsRoundDots) {
