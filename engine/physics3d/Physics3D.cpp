@@ -220,7 +220,7 @@ public:
     std::vector<PointState> pairPoints, nextPoints;  // of `pairs`, and of the step being gathered
     std::vector<Event> pending;
     // a step's findings, kept between steps so that gathering allocates little
-    // a run of one manifold's points between the same two colliders, copied to `hitPoints` as
+    // a run of one manifold's points between the same two colliders, copied to `nextPoints` as
     // the manifold is read (its manifold is kept for a new pair's colliders)
     struct Hit {
         Key key;
@@ -229,12 +229,17 @@ public:
         bool trigger;
         const btPersistentManifold* manifold;
         bool flip;  // a is the manifold's body1
-        int first, count;  // in `hitPoints`
+        int first, count;  // in `nextPoints`
     };
     std::vector<Hit> hits;
     std::vector<int> marked;  // the manifolds that may hold points, in the dispatcher's order
-    std::vector<std::pair<Key, unsigned>> order, orderScratch;
-    std::vector<PointState> hitPoints;
+    // `hits` by key (and in the order found among equal keys)
+    std::vector<std::pair<Key, unsigned>> order, orderScratch, orderKept, orderNew;
+    // the last gathering's hits in that order, each by its key and manifold
+    std::vector<std::pair<Key, int>> lastOrder;
+    std::vector<unsigned> hitAt;  // by manifold: the index in `hits` of its last hit
+    std::vector<unsigned char> placed;  // by hit: in `orderKept`
+    std::vector<Key> hitKeys;  // the keys `order` was made from, in the order found
     std::vector<PairState> found, merged;
     // Room for bodies in blocks, so that they lie together (as a program's own array of them
     // would) rather than among the objects made with them; a freed one is used again first.
@@ -335,15 +340,22 @@ public:
     // while this world steps: they need no call a point. A compound asks for MixMaterials, which
     // comes after and finds each point's part.
     static PhysicMaterialCombine Rule(int flags, int shift) { return static_cast<PhysicMaterialCombine>(flags >> shift & 3); }
+    // Both sides averaging (the default) is the rule of nearly every point: it is told without
+    // the choice of the larger rule.
+    static btScalar Combined(int fa, int fb, int shift, float a, float b) {
+        static_assert(static_cast<int>(PhysicMaterialCombine::Average) == 0);
+        if (!((fa | fb) >> shift & 3)) return (a + b) * 0.5f;
+        return Combine(Rule(fa, shift), Rule(fb, shift), a, b);
+    }
     static btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
         const int fa = a->getUserIndex3(), fb = b->getUserIndex3();
         if (!(fa & fb & kOneCollider)) return btManifoldResult::calculateCombinedFriction(a, b);
-        return Combine(Rule(fa, kFrictionRuleShift), Rule(fb, kFrictionRuleShift), a->getFriction(), b->getFriction());
+        return Combined(fa, fb, kFrictionRuleShift, a->getFriction(), b->getFriction());
     }
     static btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) {
         const int fa = a->getUserIndex3(), fb = b->getUserIndex3();
         if (!(fa & fb & kOneCollider)) return btManifoldResult::calculateCombinedRestitution(a, b);
-        return Combine(Rule(fa, kBounceRuleShift), Rule(fb, kBounceRuleShift), a->getRestitution(), b->getRestitution());
+        return Combined(fa, fb, kBounceRuleShift, a->getRestitution(), b->getRestitution());
     }
     // Every shape in the world knows its collider (a body's compound knows none: its children
     // do), so a contact finds its colliders without a look at the bodies.
@@ -384,6 +396,8 @@ public:
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        // two bodies (most pairs): different ones
+        if (a->getUserIndex() == kBodyTag && b->getUserIndex() == kBodyTag) return a->getUserPointer() != b->getUserPointer();
         const bool ownedA = HasOwner(a), ownedB = HasOwner(b);
         // a body's own triggers never touch its own parts
         if (!ownedA && !ownedB) return false;
@@ -1145,7 +1159,6 @@ public:
     // through it are as the last step left them, and so are their pairs.
     void Gather(std::vector<PairState>& now, bool first, bool still = false) {
         hits.clear();
-        hitPoints.clear();
         std::vector<unsigned char>& marks = sim->dispatcher.mayHavePoints;
         // about half are marked: written through, not branched on
         marked.resize(marks.size());
@@ -1191,13 +1204,13 @@ public:
                     continue;
                 }
                 // its points are copied now, while they are at hand (a trigger's are not kept)
-                const int from = static_cast<int>(hitPoints.size());
+                const int from = static_cast<int>(nextPoints.size());
                 int near = 0;
                 for (int j = 0; j < points; ++j) {
                     const btManifoldPoint& pt = m->getContactPoint(j);
                     if (pt.getDistance() > kTouching) continue;
                     ++near;
-                    if (!trigger) hitPoints.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
+                    if (!trigger) nextPoints.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
                 }
                 if (near == 0) continue;
                 hits.push_back({flip ? KeyOf(id1, id0) : KeyOf(id0, id1), i, nullptr, nullptr, trigger, m, flip, from, trigger ? 0 : near});
@@ -1215,21 +1228,19 @@ public:
                 Key k = flip ? KeyOf(cb->GetInstanceID(), ca->GetInstanceID()) : KeyOf(ca->GetInstanceID(), cb->GetInstanceID());
                 // the normal on body1 points towards body0: away from b when a is body0
                 if (hits.empty() || hits.back().seq != i || hits.back().key != k)
-                    hits.push_back({k, i, flip ? cb : ca, flip ? ca : cb, trigger, nullptr, flip, static_cast<int>(hitPoints.size()), 0});
-                hitPoints.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
+                    hits.push_back({k, i, flip ? cb : ca, flip ? ca : cb, trigger, nullptr, flip, static_cast<int>(nextPoints.size()), 0});
+                nextPoints.push_back({V(pt.getPositionWorldOnB()), flip ? -V(pt.m_normalWorldOnB) : V(pt.m_normalWorldOnB), pt.getDistance()});
                 ++hits.back().count;
             }
         }
-        // by key, the points of a pair in the order found (small entries sort faster)
-        order.clear();
-        for (size_t i = 0; i < hits.size(); ++i) order.push_back({hits[i].key, static_cast<unsigned>(i)});
-        SortByKey(order, orderScratch);
+        OrderHits(marks.size());
         // the first part of a step fills `now` itself, over its old entries
         std::vector<PairState>& to = first ? now : found;
         size_t used = 0, before = 0;
-        // room for the points found and those of the pairs kept as they were: the runs of a few
-        // points each are then copied on in place, never growing the array
-        nextPoints.reserve(nextPoints.size() + hitPoints.size() + (still ? pairPoints.size() : 0));
+        // A pair's points stay where its manifold's were copied; those of the pairs kept as they
+        // were, and of a pair of several runs apart, are copied on after them (room for the kept
+        // ones is made first, so that their runs of a few points each never grow the array).
+        if (still) nextPoints.reserve(nextPoints.size() + pairPoints.size());
         auto copy = [this](const std::vector<PointState>& from, size_t at, size_t n) {
             for (size_t k = 0; k < n; ++k) nextPoints.push_back(from[at + k]);
         };
@@ -1280,8 +1291,20 @@ public:
                 ps.count = 0;
             }
             if (h.trigger) continue;
-            copy(hitPoints, static_cast<size_t>(h.first), static_cast<size_t>(h.count));
-            to[used - 1].count += static_cast<unsigned>(h.count);
+            PairState& ps = to[used - 1];
+            const auto at = static_cast<unsigned>(h.first);
+            if (ps.count == 0) {
+                ps.first = at;
+            } else if (ps.first + ps.count != at) {
+                // a later run of the pair, not next to its earlier ones: all of them go to the end
+                if (ps.first + ps.count != nextPoints.size()) {
+                    const unsigned moved = static_cast<unsigned>(nextPoints.size());
+                    copy(nextPoints, ps.first, ps.count);
+                    ps.first = moved;
+                }
+                copy(nextPoints, at, static_cast<size_t>(h.count));
+            }
+            ps.count += static_cast<unsigned>(h.count);
         }
         if (first) {
             now.resize(used);
@@ -1300,6 +1323,48 @@ public:
             }
         }
         now.swap(joined);
+    }
+
+    // Puts `hits` in `order`: by key, the points of a pair in the order found. A manifold keeps
+    // its place between steps, and most hold the pair they held in the last one: those are taken
+    // in the order the last step made (checked as they are taken), and only the others are sorted
+    // and merged in, so a pile at rest sorts next to nothing.
+    void OrderHits(size_t manifolds) {
+        // the very pairs of the last time, in the same order: so is their order by key
+        bool same = hits.size() == hitKeys.size();
+        for (size_t i = 0; same && i < hits.size(); ++i) same = hits[i].key == hitKeys[i];
+        if (same) return;
+        hitKeys.resize(hits.size());
+        for (size_t i = 0; i < hits.size(); ++i) hitKeys[i] = hits[i].key;
+        hitAt.resize(manifolds);
+        for (size_t i = 0; i < hits.size(); ++i) hitAt[static_cast<size_t>(hits[i].seq)] = static_cast<unsigned>(i);
+        placed.assign(hits.size(), 0);
+        orderKept.clear();
+        bool inOrder = true;
+        for (const auto& [key, seq] : lastOrder) {
+            if (static_cast<size_t>(seq) >= manifolds) continue;
+            const unsigned h = hitAt[static_cast<size_t>(seq)];
+            if (h >= hits.size() || placed[h] || hits[h].seq != seq || hits[h].key != key) continue;
+            inOrder = inOrder && (orderKept.empty() || orderKept.back() < std::pair<Key, unsigned>(key, h));
+            orderKept.push_back({key, h});
+            placed[h] = 1;
+        }
+        orderNew.clear();
+        if (!inOrder) {
+            orderKept.clear();
+            placed.assign(hits.size(), 0);
+        }
+        for (size_t i = 0; i < hits.size(); ++i)
+            if (!placed[i]) orderNew.push_back({hits[i].key, static_cast<unsigned>(i)});
+        if (orderNew.empty()) {
+            order.swap(orderKept);
+        } else {
+            SortByKey(orderNew, orderScratch);
+            order.resize(orderKept.size() + orderNew.size());
+            std::merge(orderKept.begin(), orderKept.end(), orderNew.begin(), orderNew.end(), order.begin());
+        }
+        lastOrder.resize(order.size());
+        for (size_t i = 0; i < order.size(); ++i) lastOrder[i] = {order[i].first, hits[order[i].second].seq};
     }
 
     // Sorts entries made in the order found by key, keeping that order among equal keys (as a
@@ -1390,7 +1455,10 @@ public:
             col.gameObject = other->gameObject();
             col.transform = other->transform();
             col.relativeVelocity = Vel(other) - Vel(self);
-            if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA, ps.points.data(), ps.points.size());
+            if (st != Stage::Exit) {
+                col.contacts.reserve(ps.points.size());
+                AppendPoints(col.contacts, ps, selfIsA, ps.points.data(), ps.points.size());
+            }
         }
         std::vector<Ref<Component>> comps;
         physics::Notify<kCallbacks>(st, trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr, other, col,

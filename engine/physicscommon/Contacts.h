@@ -120,6 +120,7 @@ void Notify(Stage st, bool trigger, GameObject* own, GameObject* body, Collider*
     for (GameObject* g : receivers) {
         if (!g || !g->IsAlive() || !g->activeInHierarchy()) continue;
         snapshot.clear();
+        snapshot.reserve(g->components().size());  // one allocation, not one per doubling
         for (auto& c : g->components()) snapshot.emplace_back(c.get());
         for (auto& r : snapshot) {
             Component* c = r.get();
