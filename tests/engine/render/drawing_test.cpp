@@ -25,6 +25,10 @@
 #include "tests/engine/render/Offscreen.h"
 #include "tests/support/Driver.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace engine;
 
 namespace {
@@ -594,6 +598,16 @@ TEST(Drawing, TintedPicturesLeaveSdlsPixels) {
 // corners; triangles wholly see-through change nothing. Needs SDL's off-screen GL.
 TEST(Drawing, PlainColoursOnAGpuLeaveSdlsPixels) {
     testsupport::Driver d;
+    // The GL driver keeps blocks of its own it never frees, and is unloaded when video stops, so a
+    // leak check would blame them on no one: what this thread allocates while it is in use is not
+    // counted (every other test checks the runtime's own)
+    struct DriverBlocks {
+#if defined(__SANITIZE_ADDRESS__)
+        DriverBlocks() { __lsan_disable(); }
+        ~DriverBlocks() { __lsan_enable(); }
+#endif
+    };
+    [[maybe_unused]] const DriverBlocks driverBlocks;
     const char* was = std::getenv("SDL_VIDEODRIVER");
     const std::string before = was ? was : "";
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
