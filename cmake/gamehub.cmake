@@ -33,6 +33,11 @@ endforeach()
 # time, and -O1 takes about 30 % off -O2. The sanitizer tree builds everything at -Og (a test that
 # scans pictures in its body runs as quick as at -O1; at -O0, twice as slow)
 set(GH_TEST_BODY_FLAGS $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1>)
+# In the sanitizer tree the test bodies keep AddressSanitizer and leave UndefinedBehaviorSanitizer
+# to the code under test: its checks of a test's own scripts were a fifth of their compile time
+if(GH_SANITIZE)
+  list(APPEND GH_TEST_BODY_FLAGS -fno-sanitize=undefined)
+endif()
 # The runtime and the games keep line tables only too, unless asked for more (GH_FULL_DEBUG_INFO):
 # full debug info was a quarter to a third of their compile time, and a backtrace needs only lines
 set(GH_LIBRARY_FLAGS)

@@ -3,6 +3,8 @@
 // stops after a fixed number of nodes, as a time limit would, so the games repeat exactly.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,33 +63,50 @@ Outcome PlayOut(const std::string& fen, int maxPlies) {
     return out;
 }
 
-TEST(ChessEngineEndgames, TheStrongerSideMates) {
-    testsupport::Driver driver;
-    struct Case {
-        const char* name;
-        const char* fen;
-        // full moves of the stronger side
-        int moveLimit;
-    } cases[] = {
-        {"rook, kings apart", "8/8/8/4k3/8/8/8/R3K3 w - - 0 1", 30},
-        {"rook, black king in the middle", "8/8/3k4/8/8/4K3/8/7R w - - 0 1", 30},
-        {"rook, black to move", "4k3/8/8/8/8/8/8/R3K3 b - - 0 1", 30},
-        {"rook in the corner", "8/8/8/8/3K4/8/1k6/7R w - - 0 1", 30},
-        {"rook, kings in opposite corners", "7k/8/8/8/8/8/R7/K7 w - - 0 1", 30},
-        {"queen", "8/8/8/2k5/8/8/8/3QK3 w - - 0 1", 20},
-        {"queen, black to move", "8/2k5/8/8/8/8/8/4K2Q b - - 0 1", 20},
-        {"queen and bishop", "8/8/8/4k3/8/8/8/2BQK3 w - - 0 1", 20},
-        {"queen and knight, black to move", "8/8/8/4k3/8/8/8/1N1QK3 b - - 0 1", 20},
-        {"black queen and bishop", "2bqk3/8/8/8/8/8/8/5K2 b - - 0 1", 20},
-    };
-    for (const Case& c : cases) {
-        const Outcome out = PlayOut(c.fen, 2 * c.moveLimit + 1);
-        const bool whiteStronger = std::string(c.name).rfind("black ", 0) != 0;
-        EXPECT_EQ(out.result, whiteStronger ? Result::BlackIsMated : Result::WhiteIsMated)
-            << c.name << ": " << static_cast<int>(out.result) << " after " << out.plies << " plies: " << out.moves;
-        // the same game every time
-        EXPECT_EQ(PlayOut(c.fen, out.plies).moves, out.moves) << c.name;
+struct Endgame {
+    const char* name;
+    const char* fen;
+    // full moves of the stronger side
+    int moveLimit;
+};
+
+void PrintTo(const Endgame& e, std::ostream* os) { *os << e.name; }
+
+// "rook, kings apart" -> "rook_kings_apart"
+std::string EndgameName(const ::testing::TestParamInfo<Endgame>& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        else if (!name.empty() && name.back() != '_') name += '_';
     }
+    return name;
 }
+
+// One test per position, so the twenty long games run side by side
+class ChessEngineEndgames : public ::testing::TestWithParam<Endgame> {};
+
+TEST_P(ChessEngineEndgames, TheStrongerSideMates) {
+    testsupport::Driver driver;
+    const Endgame& c = GetParam();
+    const Outcome out = PlayOut(c.fen, 2 * c.moveLimit + 1);
+    const bool whiteStronger = std::string(c.name).rfind("black ", 0) != 0;
+    EXPECT_EQ(out.result, whiteStronger ? Result::BlackIsMated : Result::WhiteIsMated)
+        << c.name << ": " << static_cast<int>(out.result) << " after " << out.plies << " plies: " << out.moves;
+    // the same game every time
+    EXPECT_EQ(PlayOut(c.fen, out.plies).moves, out.moves) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ChessEngineEndgames,
+                         ::testing::Values(Endgame{"rook, kings apart", "8/8/8/4k3/8/8/8/R3K3 w - - 0 1", 30},
+                                           Endgame{"rook, black king in the middle", "8/8/3k4/8/8/4K3/8/7R w - - 0 1", 30},
+                                           Endgame{"rook, black to move", "4k3/8/8/8/8/8/8/R3K3 b - - 0 1", 30},
+                                           Endgame{"rook in the corner", "8/8/8/8/3K4/8/1k6/7R w - - 0 1", 30},
+                                           Endgame{"rook, kings in opposite corners", "7k/8/8/8/8/8/R7/K7 w - - 0 1", 30},
+                                           Endgame{"queen", "8/8/8/2k5/8/8/8/3QK3 w - - 0 1", 20},
+                                           Endgame{"queen, black to move", "8/2k5/8/8/8/8/8/4K2Q b - - 0 1", 20},
+                                           Endgame{"queen and bishop", "8/8/8/4k3/8/8/8/2BQK3 w - - 0 1", 20},
+                                           Endgame{"queen and knight, black to move", "8/8/8/4k3/8/8/8/1N1QK3 b - - 0 1", 20},
+                                           Endgame{"black queen and bishop", "2bqk3/8/8/8/8/8/8/5K2 b - - 0 1", 20}),
+                         EndgameName);
 
 }  // namespace
