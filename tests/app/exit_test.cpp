@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/Modules.h"
 #include "engine/animation/Animation.h"
@@ -36,8 +35,6 @@ TEST(ProgramExitDeathTest, EndingWithObjectsInTheWorldIsClean) {
                 if (kept) engine::DontDestroyOnLoad(g);
             }
             d.Step(2);
-            // the driver never ends here: its folder goes now
-            std::filesystem::remove_all(d.DataDir());
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

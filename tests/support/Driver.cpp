@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -23,6 +25,20 @@ std::vector<std::function<void()>>& ResetHooks() {
     static std::vector<std::function<void()>> h;
     return h;
 }
+
+// The folders of the drivers alive: a test that ends its process with std::exit while its driver
+// lives (the exit tests do, on purpose) still leaves none behind, as they go with the statics.
+struct LiveFolders {
+    std::set<std::string> dirs;
+    ~LiveFolders() {
+        std::error_code ec;
+        for (const std::string& d : dirs) std::filesystem::remove_all(d, ec);
+    }
+};
+LiveFolders& Live() {
+    static LiveFolders f;
+    return f;
+}
 }  // namespace
 
 void Driver::AddResetHook(std::function<void()> f) { ResetHooks().push_back(std::move(f)); }
@@ -35,6 +51,7 @@ Driver::Driver(unsigned seed) {
     engine::Tasks::SetInline(false);
     std::string tmpl = (std::filesystem::temp_directory_path() / "gamehub-test-XXXXXX").string();
     if (char* d = mkdtemp(tmpl.data())) dataDir_ = d;
+    if (!dataDir_.empty()) Live().dirs.insert(dataDir_);
     // each test gets its own store, never the user's
     engine::Paths::SetDataDir(dataDir_);
     engine::Prefs::Open((std::filesystem::path(dataDir_) / "prefs.db").string());
@@ -53,7 +70,10 @@ Driver::~Driver() {
     engine::sdk::Sdk::Shutdown();
     engine::Time::timeScale = 1;
     std::error_code ec;
-    if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+    if (!dataDir_.empty()) {
+        std::filesystem::remove_all(dataDir_, ec);
+        Live().dirs.erase(dataDir_);
+    }
 }
 
 void Driver::SetAdsFill(bool fill) {

@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -61,8 +60,6 @@ TEST(ShutdownDeathTest, ExitWithObjectsStillInTheWorldIsClean) {
             MakeDrawnObjects(false);
             MakeDrawnObjects(true);
             d.Step(1);
-            // the driver never ends here: its folder goes now
-            std::filesystem::remove_all(d.DataDir());
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
