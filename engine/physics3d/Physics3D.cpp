@@ -275,8 +275,22 @@ public:
     Physics3DWorld() { gContactAddedCallback = &MixMaterials; }
     // A new Bullet world: its broadphase tree, pair cache and solver shuffle keep the history of
     // what was in it, which would make the same scene play out differently after another one.
+    // What it keeps from step to step goes too: the ids its pairs are known by start again after a
+    // reset of the runtime, and a pair kept from before would stand for the new colliders of the
+    // same ids.
     void StartOver() {
         hits.clear();
+        pairs.clear();
+        merged.clear();
+        found.clear();
+        pairPoints.clear();
+        nextPoints.clear();
+        order.clear();
+        orderKept.clear();
+        orderNew.clear();
+        lastOrder.clear();
+        hitKeys.clear();
+        lastWhole = false;
         sim.Build();
     }
     // called as the last body or collider leaves
@@ -1267,14 +1281,15 @@ public:
                 PairState& ps = to[used++];
                 // A pair that touched in the last step as it does now takes over its references
                 // (a swap: no count changes); only the events below read that entry, and of a
-                // kept pair only its key and kind. Ids are never reused, so the same key is the
-                // same live colliders.
+                // kept pair only its key and kind. An entry left from the step before that names
+                // the same live colliders by the same key (ids are not reused while the world
+                // lives) unless it was moved out as an exit, which leaves its references empty.
                 while (first && before < pairs.size() && pairs[before].key < h.key) ++before;
                 PairState* last = first && before < pairs.size() && pairs[before].key == h.key ? &pairs[before] : nullptr;
                 if (last && last->trigger == h.trigger) {
                     std::swap(ps.a, last->a);
                     std::swap(ps.b, last->b);
-                } else if (ps.key != h.key) {
+                } else if (ps.key != h.key || !ps.a.LifeHandle() || !ps.b.LifeHandle()) {
                     Collider* a = h.a;
                     Collider* b = h.b;
                     if (!a) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics3d/Physics3D.h"
 #include "tests/support/Driver.h"
@@ -183,6 +184,31 @@ TEST_F(Physics3DTest, TriggersNeedABodyAndReportEnterExit) {
     k->transform()->SetPosition({5, 0, 0});
     Steps(2);
     EXPECT_EQ(rec->log, (std::vector<std::string>{"TE kin", "TX kin"}));
+}
+
+// A contact that breaks for one step and comes back is a new enter each time, with its colliders,
+// also in a world that started over after a reset of the runtime (whose ids start again).
+TEST_F(Physics3DTest, AContactBrokenForAStepEntersAgain) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Physics::gravity = {0, 0, 0};
+        Floor();
+        auto* g = GameObject::Create("ball");
+        g->transform()->SetPosition({0, 0.5f, 0});
+        auto* ball = g->AddComponent<SphereCollider>();
+        g->AddComponent<Rigidbody>();
+        auto* rec = g->AddComponent<Recorder>();
+        for (int i = 0; i < 3; ++i) {
+            Steps(1);
+            EXPECT_EQ(rec->log.size(), static_cast<size_t>(2 * i + 1));
+            EXPECT_TRUE(ball->IsTouching(GameObject::Find("Floor")->GetComponent<Collider>()));
+            g->transform()->SetPosition({0, 3, 0});
+            Steps(1);
+            g->transform()->SetPosition({0, 0.5f, 0});
+        }
+        EXPECT_EQ(rec->log, (std::vector<std::string>{"CE Floor", "CX Floor", "CE Floor", "CX Floor", "CE Floor", "CX Floor"}));
+        Runtime::Reset(1);
+    }
 }
 
 TEST_F(Physics3DTest, RaysSkipColliderTheyStartInAndFilterLayers) {
