@@ -93,14 +93,15 @@ private:
     friend class World;
     void Touch();
     unsigned long long VersionWithAncestors() const;
+    // what a move writes and a version check reads, together
     Vector3 localPosition_{};
     Quaternion localRotation_{};
-    Vector3 localScale_{1, 1, 1};
-    Vector3 eulerHint_{};
     bool hasEulerHint_ = false;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     unsigned long long version_ = 0;
+    Vector3 localScale_{1, 1, 1};
+    Vector3 eulerHint_{};
+    std::vector<Transform*> children_;
 };
 
 }  // namespace engine

@@ -117,6 +117,49 @@ private:
     btAlignedObjectArray<HeldVelocity> held_;
 };
 
+// A growable array of plain records whose append is inlined where gathering calls it (a vector's
+// is not, in a function that size). What is appended may be one of its own elements.
+template <typename T>
+class Appendable {
+public:
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    void reserve(size_t n) {
+        if (n > cap_) Grow(n);
+    }
+    const T* data() const { return data_.get(); }
+    const T* begin() const { return data_.get(); }
+    const T* end() const { return data_.get() + size_; }
+    T& operator[](size_t i) { return data_[i]; }
+    const T& operator[](size_t i) const { return data_[i]; }
+    T& back() { return data_[size_ - 1]; }
+    [[gnu::always_inline]] void push_back(const T& v) {
+        if (size_ == cap_) [[unlikely]] {
+            const T copy = v;
+            Grow(2 * cap_ + 64);
+            data_[size_++] = copy;
+            return;
+        }
+        data_[size_++] = v;
+    }
+    void swap(Appendable& o) noexcept {
+        data_.swap(o.data_);
+        std::swap(size_, o.size_);
+        std::swap(cap_, o.cap_);
+    }
+
+private:
+    void Grow(size_t n) {
+        std::unique_ptr<T[]> d(new T[n]);
+        std::copy(begin(), end(), d.get());
+        data_.swap(d);
+        cap_ = n;
+    }
+    std::unique_ptr<T[]> data_;
+    size_t size_ = 0, cap_ = 0;
+};
+
 constexpr physics::ContactCallbacks<Collider, Collision> kCallbacks{
     {&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit},
     {&Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit}};
@@ -217,7 +260,7 @@ public:
     unsigned long long epoch = 1;
     physics::LayerMatrix matrix;
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
-    std::vector<PointState> pairPoints, nextPoints;  // of `pairs`, and of the step being gathered
+    Appendable<PointState> pairPoints, nextPoints;  // of `pairs`, and of the step being gathered
     std::vector<Event> pending;
     // a step's findings, kept between steps so that gathering allocates little
     // a run of one manifold's points between the same two colliders, copied to `nextPoints` as
@@ -231,7 +274,7 @@ public:
         bool flip;  // a is the manifold's body1
         int first, count;  // in `nextPoints`
     };
-    std::vector<Hit> hits;
+    Appendable<Hit> hits;
     std::vector<int> marked;  // the manifolds that may hold points, in the dispatcher's order
     // `hits` by key (and in the order found among equal keys)
     std::vector<std::pair<Key, unsigned>> order, orderScratch, orderKept, orderNew;
@@ -1255,7 +1298,7 @@ public:
         // were, and of a pair of several runs apart, are copied on after them (room for the kept
         // ones is made first, so that their runs of a few points each never grow the array).
         if (still) nextPoints.reserve(nextPoints.size() + pairPoints.size());
-        auto copy = [this](const std::vector<PointState>& from, size_t at, size_t n) {
+        auto copy = [this](const Appendable<PointState>& from, size_t at, size_t n) {
             for (size_t k = 0; k < n; ++k) nextPoints.push_back(from[at + k]);
         };
         for (size_t i = 0; i < order.size(); ++i) {
@@ -1408,12 +1451,13 @@ public:
 
     // Whether a component of the receivers has its own stay callback: most contacts stay for
     // many steps, and most objects have none, so the stay event is then not queued at all.
-    static bool HearsStay(bool trigger, const Collider* c) {
+    static bool Hears(HookBits hook, const Collider* c) {
         if (!c) return false;
-        unsigned char hooks = c->gameObject()->hooks();
+        HookBits hooks = c->gameObject()->hooks();
         if (c->rb_ && c->rb_->gameObject() != c->gameObject()) hooks |= c->rb_->gameObject()->hooks();
-        return hooks & (trigger ? kHookTriggerStay : kHookCollisionStay);
+        return hooks & hook;
     }
+    static bool HearsStay(bool trigger, const Collider* c) { return Hears(trigger ? kHookTriggerStay : kHookCollisionStay, c); }
     // The step's events from the pairs touching after it and before it (`pairs`), both sorted by
     // key: enter for a new pair, stay for a kept one someone listens to, exit for a gone one. A
     // pair that turned trigger or solid exits and enters again.
@@ -1462,8 +1506,25 @@ public:
         return c->rb_ && c->rb_->body_ && c->rb_->preStepAt_ == Get().steps ? c->rb_->preStepVelocity_ : Vector3{};
     }
 
-    static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const EventPair& ps, bool selfIsA) {
+    // What a delivery builds, kept for the next one; a callback's own step or flush delivers
+    // inside another delivery, with buffers of its own.
+    struct DeliveryBuffers {
+        std::vector<ContactPoint> contacts;
+        std::vector<Ref<Component>> receivers;
+    };
+    std::vector<std::unique_ptr<DeliveryBuffers>> deliveryBuffers;
+    size_t deliveryDepth = 0;
+    void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const EventPair& ps, bool selfIsA) {
+        if (deliveryDepth == deliveryBuffers.size()) deliveryBuffers.push_back(std::make_unique<DeliveryBuffers>());
+        DeliveryBuffers& buffers = *deliveryBuffers[deliveryDepth];
+        struct Depth {
+            size_t& d;
+            explicit Depth(size_t& depth) : d(depth) { ++d; }
+            ~Depth() { --d; }
+        } depth(deliveryDepth);
         Collision col;
+        col.contacts.swap(buffers.contacts);
+        col.contacts.clear();
         if (!trigger) {
             col.collider = other;
             col.rigidbody = other->rb_;
@@ -1475,12 +1536,26 @@ public:
                 AppendPoints(col.contacts, ps, selfIsA, ps.points.data(), ps.points.size());
             }
         }
-        std::vector<Ref<Component>> comps;
         physics::Notify<kCallbacks>(st, trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr, other, col,
-                                    comps);
+                                    buffers.receivers);
+        col.contacts.clear();
+        buffers.contacts.swap(col.contacts);
+    }
+    static HookBits HookOf(Stage st, bool trigger) {
+        switch (st) {
+            case Stage::Enter: return trigger ? kHookTriggerEnter : kHookCollisionEnter;
+            case Stage::Stay: return trigger ? kHookTriggerStay : kHookCollisionStay;
+            case Stage::Exit: return trigger ? kHookTriggerExit : kHookCollisionExit;
+        }
+        return 0;
     }
     void Dispatch(const std::vector<Event>& events) {
-        physics::DispatchEach(events, [](auto&&... args) { Deliver(args...); });
+        // most of a busy step's events are enters and exits no callback of either side would get
+        auto unheard = [](const Event& ev) {
+            const HookBits hook = HookOf(ev.stage, ev.pair.trigger);
+            return !Hears(hook, ev.pair.a.get()) && !Hears(hook, ev.pair.b.get());
+        };
+        physics::DispatchEach(events, [this](auto&&... args) { Deliver(args...); }, unheard);
     }
     void DispatchPending() {
         physics::DispatchPending(pending, [this](const std::vector<Event>& ev) { Dispatch(ev); });
@@ -1502,14 +1577,14 @@ void Rigidbody::BodyRelease::operator()(btRigidBody* b) const {
 Rigidbody::Rigidbody() = default;
 Rigidbody::Rigidbody(const Rigidbody& o)
     : Component(o),
+      useGravity_(o.useGravity_),
+      kinematic_(o.kinematic_),
+      ccd_(o.ccd_),
       mass_(o.mass_),
       drag_(o.drag_),
       angularDrag_(o.angularDrag_),
       sleepThreshold_(o.sleepThreshold_),
-      useGravity_(o.useGravity_),
-      kinematic_(o.kinematic_),
       constraints_(o.constraints_),
-      ccd_(o.ccd_),
       velocity_(o.velocity()),
       angularVelocity_(o.angularVelocity()) {}
 Rigidbody::~Rigidbody() { Physics3DWorld::Get().RemoveBody(this); }
