@@ -79,6 +79,14 @@ public:
     // Bumped on every change of this transform or an ancestor; physics and UI sync on it.
     unsigned long long version() const { return parent_ ? VersionWithAncestors() : version_; }
     bool hasChanged = false;
+    // Asks for the memory a move writes (its local pose, version and table of calls), for a pass
+    // over many transforms to ask some ahead of the one it is at. Inlined by force, as a function
+    // of prefetches alone is otherwise taken for one without effect and dropped.
+    [[gnu::always_inline]] void PrefetchPose() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&localPosition_);
+        __builtin_prefetch(&version_);
+    }
 
     // Copies the local values (not the hierarchy) from another transform.
     void CopyLocalFrom(const Transform& o);

@@ -766,10 +766,25 @@ public:
         // as a move in the body, but those on its own object never move in it
         if (t->lossyScale() != rb->shapeScale_) rb->shapeDirty_ = true;
     }
+    // The passes over every body read its step fields and its transform, which lie apart from its
+    // Bullet body and from each other: a pile's are asked for some bodies ahead. (Inlined by force:
+    // the compiler takes a function of prefetches alone for one that does nothing, and drops it.)
+    static constexpr size_t kBodiesAhead = 4;
+    [[gnu::always_inline]] void PrefetchAhead(size_t i) const {
+        if (i + 2 * kBodiesAhead < bodies.size()) {
+            const Rigidbody* rb = bodies[i + 2 * kBodiesAhead];
+            __builtin_prefetch(&rb->useGravity_);
+            __builtin_prefetch(&rb->preStepAt_);
+        }
+        if (i + kBodiesAhead < bodies.size()) bodies[i + kBodiesAhead]->tf_->PrefetchPose();
+    }
     static bool OnItsBodysObject(const Collider* c) { return c->rb_ && !c->own_ && c->tf_ == c->rb_->tf_; }
     void Sync() {
-        for (Rigidbody* rb : bodies)
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            PrefetchAhead(i);
+            Rigidbody* rb = bodies[i];
             if (rb->tf_->version() != rb->syncedVersion_) SyncBody(rb);
+        }
         if (rescan || scannedEpoch != epoch) {
             rescan = false;
             scannedEpoch = epoch;
@@ -1039,6 +1054,7 @@ public:
         }
         // only awake bodies move (a kinematic one never sleeps)
         for (size_t i = 0; i < rigid.size(); ++i) {
+            PrefetchAhead(i);
             const btRigidBody* b = rigid[i];
             if (!b->isActive()) continue;
             Rigidbody* rb = bodies[i];
