@@ -42,7 +42,8 @@ struct CloneMap {
 };
 
 // Overridable hooks the runtime asks about before calling them (bits of Component::hooks()).
-enum ComponentHook : unsigned char {
+using HookBits = unsigned short;
+enum ComponentHook : HookBits {
     kHookFixedUpdate = 1,
     kHookUpdate = 2,
     kHookLateUpdate = 4,
@@ -50,6 +51,11 @@ enum ComponentHook : unsigned char {
     kHookTriggerStay2D = 16,
     kHookCollisionStay = 32,
     kHookTriggerStay = 64,
+    // the other 3D contact callbacks: most events of a busy step are heard by no one
+    kHookCollisionEnter = 128,
+    kHookCollisionExit = 256,
+    kHookTriggerEnter = 512,
+    kHookTriggerExit = 1024,
 };
 
 class Component : public Object {
@@ -125,7 +131,7 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
     // Which ComponentHook this type overrides; a call it leaves to the empty default is skipped.
-    unsigned char hooks() const { return hooks_; }
+    HookBits hooks() const { return hooks_; }
 
 protected:
     explicit Component(ProbeTag t) : Object(t) {}
@@ -141,7 +147,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable has run and no OnDisable since
-    unsigned char hooks_ = 0xff;
+    HookBits hooks_ = 0xffff;
 };
 
 }  // namespace engine

@@ -57,7 +57,7 @@ public:
     // Called by the runtime.
     void RemoveComponentNow(Component* c);
     // The hooks of its components together.
-    unsigned char hooks() const { return hooks_; }
+    HookBits hooks() const { return hooks_; }
     // Adds a copy of `c` (of its concrete type); null when that type cannot be copied.
     Component* AddClone(const Component& c);
     // Layers change notification for physics (old layer, new layer).
@@ -85,7 +85,7 @@ public:
 
 private:
     int sceneHandle_ = 0;
-    unsigned char hooks_ = 0;
+    HookBits hooks_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

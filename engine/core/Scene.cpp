@@ -27,7 +27,7 @@ void Guard(Component* c, const char* hook, F&& f) {
 
 // Which hooks the component's type overrides: most components have one or two of them, and a
 // pass over a busy scene would be mostly calls of empty ones.
-unsigned char HooksOf(Component* c) {
+HookBits HooksOf(Component* c) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
@@ -48,7 +48,11 @@ unsigned char HooksOf(Component* c) {
     static const TriggerFn kTriggerStay = reinterpret_cast<TriggerFn>(plain.*(&Component::OnTriggerStay2D));
     static const Collision3Fn kCollisionStay3 = reinterpret_cast<Collision3Fn>(plain.*(&Component::OnCollisionStay));
     static const Trigger3Fn kTriggerStay3 = reinterpret_cast<Trigger3Fn>(plain.*(&Component::OnTriggerStay));
-    unsigned char hooks = 0;
+    static const Collision3Fn kCollisionEnter3 = reinterpret_cast<Collision3Fn>(plain.*(&Component::OnCollisionEnter));
+    static const Collision3Fn kCollisionExit3 = reinterpret_cast<Collision3Fn>(plain.*(&Component::OnCollisionExit));
+    static const Trigger3Fn kTriggerEnter3 = reinterpret_cast<Trigger3Fn>(plain.*(&Component::OnTriggerEnter));
+    static const Trigger3Fn kTriggerExit3 = reinterpret_cast<Trigger3Fn>(plain.*(&Component::OnTriggerExit));
+    HookBits hooks = 0;
     if (reinterpret_cast<Fn>(c->*(&Component::FixedUpdate)) != kFixed) hooks |= kHookFixedUpdate;
     if (reinterpret_cast<Fn>(c->*(&Component::Update)) != kUpdate) hooks |= kHookUpdate;
     if (reinterpret_cast<Fn>(c->*(&Component::LateUpdate)) != kLate) hooks |= kHookLateUpdate;
@@ -56,11 +60,15 @@ unsigned char HooksOf(Component* c) {
     if (reinterpret_cast<TriggerFn>(c->*(&Component::OnTriggerStay2D)) != kTriggerStay) hooks |= kHookTriggerStay2D;
     if (reinterpret_cast<Collision3Fn>(c->*(&Component::OnCollisionStay)) != kCollisionStay3) hooks |= kHookCollisionStay;
     if (reinterpret_cast<Trigger3Fn>(c->*(&Component::OnTriggerStay)) != kTriggerStay3) hooks |= kHookTriggerStay;
+    if (reinterpret_cast<Collision3Fn>(c->*(&Component::OnCollisionEnter)) != kCollisionEnter3) hooks |= kHookCollisionEnter;
+    if (reinterpret_cast<Collision3Fn>(c->*(&Component::OnCollisionExit)) != kCollisionExit3) hooks |= kHookCollisionExit;
+    if (reinterpret_cast<Trigger3Fn>(c->*(&Component::OnTriggerEnter)) != kTriggerEnter3) hooks |= kHookTriggerEnter;
+    if (reinterpret_cast<Trigger3Fn>(c->*(&Component::OnTriggerExit)) != kTriggerExit3) hooks |= kHookTriggerExit;
     return hooks;
 #pragma GCC diagnostic pop
 #else
     (void)c;
-    return 0xff;
+    return 0xffff;
 #endif
 }
 
@@ -193,7 +201,7 @@ void World::EnabledChanged(Component* c) {
     }
 }
 
-template <unsigned char Hook, typename F>
+template <HookBits Hook, typename F>
 static void ForEachRunnable(std::vector<std::unique_ptr<GameObject>>& objs, F&& f) {
     size_t n = objs.size();
     for (size_t i = 0; i < n && i < objs.size(); ++i) {

@@ -127,7 +127,7 @@ public:
     std::vector<std::unique_ptr<Scene>> scenes;
     int buildDepth = 0;
     // The hooks of every component added since the world was last emptied (kHook* bits).
-    unsigned char hooksSeen = 0;
+    HookBits hooksSeen = 0;
     void FlushDeferred();
     Scene* SceneByHandle(int h);
     int nextHandle = 1;

@@ -79,6 +79,14 @@ public:
     // Bumped on every change of this transform or an ancestor; physics and UI sync on it.
     unsigned long long version() const { return parent_ ? VersionWithAncestors() : version_; }
     bool hasChanged = false;
+    // Asks for the memory a move writes (its local pose, version and table of calls), for a pass
+    // over many transforms to ask some ahead of the one it is at. Inlined by force, as a function
+    // of prefetches alone is otherwise taken for one without effect and dropped.
+    [[gnu::always_inline]] void PrefetchPose() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&localPosition_);
+        __builtin_prefetch(&version_);
+    }
 
     // Copies the local values (not the hierarchy) from another transform.
     void CopyLocalFrom(const Transform& o);
@@ -93,14 +101,15 @@ private:
     friend class World;
     void Touch();
     unsigned long long VersionWithAncestors() const;
+    // what a move writes and a version check reads, together
     Vector3 localPosition_{};
     Quaternion localRotation_{};
-    Vector3 localScale_{1, 1, 1};
-    Vector3 eulerHint_{};
     bool hasEulerHint_ = false;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     unsigned long long version_ = 0;
+    Vector3 localScale_{1, 1, 1};
+    Vector3 eulerHint_{};
+    std::vector<Transform*> children_;
 };
 
 }  // namespace engine

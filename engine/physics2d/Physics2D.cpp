@@ -739,7 +739,7 @@ public:
     // Whether a component of the receivers has its own stay callback: most contacts stay for
     // many steps, and most objects have none, so the stay event is then not built at all.
     static bool HearsStay(bool trigger, const GameObject* own, const GameObject* body) {
-        unsigned char hooks = own ? own->hooks() : 0;
+        HookBits hooks = own ? own->hooks() : 0;
         if (body && body != own) hooks |= body->hooks();
         return hooks & (trigger ? kHookTriggerStay2D : kHookCollisionStay2D);
     }

@@ -117,6 +117,49 @@ private:
     btAlignedObjectArray<HeldVelocity> held_;
 };
 
+// A growable array of plain records whose append is inlined where gathering calls it (a vector's
+// is not, in a function that size). What is appended may be one of its own elements.
+template <typename T>
+class Appendable {
+public:
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    void reserve(size_t n) {
+        if (n > cap_) Grow(n);
+    }
+    const T* data() const { return data_.get(); }
+    const T* begin() const { return data_.get(); }
+    const T* end() const { return data_.get() + size_; }
+    T& operator[](size_t i) { return data_[i]; }
+    const T& operator[](size_t i) const { return data_[i]; }
+    T& back() { return data_[size_ - 1]; }
+    [[gnu::always_inline]] void push_back(const T& v) {
+        if (size_ == cap_) [[unlikely]] {
+            const T copy = v;
+            Grow(2 * cap_ + 64);
+            data_[size_++] = copy;
+            return;
+        }
+        data_[size_++] = v;
+    }
+    void swap(Appendable& o) noexcept {
+        data_.swap(o.data_);
+        std::swap(size_, o.size_);
+        std::swap(cap_, o.cap_);
+    }
+
+private:
+    void Grow(size_t n) {
+        std::unique_ptr<T[]> d(new T[n]);
+        std::copy(begin(), end(), d.get());
+        data_.swap(d);
+        cap_ = n;
+    }
+    std::unique_ptr<T[]> data_;
+    size_t size_ = 0, cap_ = 0;
+};
+
 constexpr physics::ContactCallbacks<Collider, Collision> kCallbacks{
     {&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit},
     {&Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit}};
@@ -217,7 +260,7 @@ public:
     unsigned long long epoch = 1;
     physics::LayerMatrix matrix;
     std::vector<PairState> pairs;  // touching as of the last step, sorted by key
-    std::vector<PointState> pairPoints, nextPoints;  // of `pairs`, and of the step being gathered
+    Appendable<PointState> pairPoints, nextPoints;  // of `pairs`, and of the step being gathered
     std::vector<Event> pending;
     // a step's findings, kept between steps so that gathering allocates little
     // a run of one manifold's points between the same two colliders, copied to `nextPoints` as
@@ -231,7 +274,7 @@ public:
         bool flip;  // a is the manifold's body1
         int first, count;  // in `nextPoints`
     };
-    std::vector<Hit> hits;
+    Appendable<Hit> hits;
     std::vector<int> marked;  // the manifolds that may hold points, in the dispatcher's order
     // `hits` by key (and in the order found among equal keys)
     std::vector<std::pair<Key, unsigned>> order, orderScratch, orderKept, orderNew;
@@ -275,8 +318,22 @@ public:
     Physics3DWorld() { gContactAddedCallback = &MixMaterials; }
     // A new Bullet world: its broadphase tree, pair cache and solver shuffle keep the history of
     // what was in it, which would make the same scene play out differently after another one.
+    // What it keeps from step to step goes too: the ids its pairs are known by start again after a
+    // reset of the runtime, and a pair kept from before would stand for the new colliders of the
+    // same ids.
     void StartOver() {
         hits.clear();
+        pairs.clear();
+        merged.clear();
+        found.clear();
+        pairPoints.clear();
+        nextPoints.clear();
+        order.clear();
+        orderKept.clear();
+        orderNew.clear();
+        lastOrder.clear();
+        hitKeys.clear();
+        lastWhole = false;
         sim.Build();
     }
     // called as the last body or collider leaves
@@ -709,10 +766,25 @@ public:
         // as a move in the body, but those on its own object never move in it
         if (t->lossyScale() != rb->shapeScale_) rb->shapeDirty_ = true;
     }
+    // The passes over every body read its step fields and its transform, which lie apart from its
+    // Bullet body and from each other: a pile's are asked for some bodies ahead. (Inlined by force:
+    // the compiler takes a function of prefetches alone for one that does nothing, and drops it.)
+    static constexpr size_t kBodiesAhead = 4;
+    [[gnu::always_inline]] void PrefetchAhead(size_t i) const {
+        if (i + 2 * kBodiesAhead < bodies.size()) {
+            const Rigidbody* rb = bodies[i + 2 * kBodiesAhead];
+            __builtin_prefetch(&rb->useGravity_);
+            __builtin_prefetch(&rb->preStepAt_);
+        }
+        if (i + kBodiesAhead < bodies.size()) bodies[i + kBodiesAhead]->tf_->PrefetchPose();
+    }
     static bool OnItsBodysObject(const Collider* c) { return c->rb_ && !c->own_ && c->tf_ == c->rb_->tf_; }
     void Sync() {
-        for (Rigidbody* rb : bodies)
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            PrefetchAhead(i);
+            Rigidbody* rb = bodies[i];
             if (rb->tf_->version() != rb->syncedVersion_) SyncBody(rb);
+        }
         if (rescan || scannedEpoch != epoch) {
             rescan = false;
             scannedEpoch = epoch;
@@ -982,6 +1054,7 @@ public:
         }
         // only awake bodies move (a kinematic one never sleeps)
         for (size_t i = 0; i < rigid.size(); ++i) {
+            PrefetchAhead(i);
             const btRigidBody* b = rigid[i];
             if (!b->isActive()) continue;
             Rigidbody* rb = bodies[i];
@@ -1241,7 +1314,7 @@ public:
         // were, and of a pair of several runs apart, are copied on after them (room for the kept
         // ones is made first, so that their runs of a few points each never grow the array).
         if (still) nextPoints.reserve(nextPoints.size() + pairPoints.size());
-        auto copy = [this](const std::vector<PointState>& from, size_t at, size_t n) {
+        auto copy = [this](const Appendable<PointState>& from, size_t at, size_t n) {
             for (size_t k = 0; k < n; ++k) nextPoints.push_back(from[at + k]);
         };
         for (size_t i = 0; i < order.size(); ++i) {
@@ -1267,14 +1340,15 @@ public:
                 PairState& ps = to[used++];
                 // A pair that touched in the last step as it does now takes over its references
                 // (a swap: no count changes); only the events below read that entry, and of a
-                // kept pair only its key and kind. Ids are never reused, so the same key is the
-                // same live colliders.
+                // kept pair only its key and kind. An entry left from the step before that names
+                // the same live colliders by the same key (ids are not reused while the world
+                // lives) unless it was moved out as an exit, which leaves its references empty.
                 while (first && before < pairs.size() && pairs[before].key < h.key) ++before;
                 PairState* last = first && before < pairs.size() && pairs[before].key == h.key ? &pairs[before] : nullptr;
                 if (last && last->trigger == h.trigger) {
                     std::swap(ps.a, last->a);
                     std::swap(ps.b, last->b);
-                } else if (ps.key != h.key) {
+                } else if (ps.key != h.key || !ps.a.LifeHandle() || !ps.b.LifeHandle()) {
                     Collider* a = h.a;
                     Collider* b = h.b;
                     if (!a) {
@@ -1393,12 +1467,13 @@ public:
 
     // Whether a component of the receivers has its own stay callback: most contacts stay for
     // many steps, and most objects have none, so the stay event is then not queued at all.
-    static bool HearsStay(bool trigger, const Collider* c) {
+    static bool Hears(HookBits hook, const Collider* c) {
         if (!c) return false;
-        unsigned char hooks = c->gameObject()->hooks();
+        HookBits hooks = c->gameObject()->hooks();
         if (c->rb_ && c->rb_->gameObject() != c->gameObject()) hooks |= c->rb_->gameObject()->hooks();
-        return hooks & (trigger ? kHookTriggerStay : kHookCollisionStay);
+        return hooks & hook;
     }
+    static bool HearsStay(bool trigger, const Collider* c) { return Hears(trigger ? kHookTriggerStay : kHookCollisionStay, c); }
     // The step's events from the pairs touching after it and before it (`pairs`), both sorted by
     // key: enter for a new pair, stay for a kept one someone listens to, exit for a gone one. A
     // pair that turned trigger or solid exits and enters again.
@@ -1447,8 +1522,25 @@ public:
         return c->rb_ && c->rb_->body_ && c->rb_->preStepAt_ == Get().steps ? c->rb_->preStepVelocity_ : Vector3{};
     }
 
-    static void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const EventPair& ps, bool selfIsA) {
+    // What a delivery builds, kept for the next one; a callback's own step or flush delivers
+    // inside another delivery, with buffers of its own.
+    struct DeliveryBuffers {
+        std::vector<ContactPoint> contacts;
+        std::vector<Ref<Component>> receivers;
+    };
+    std::vector<std::unique_ptr<DeliveryBuffers>> deliveryBuffers;
+    size_t deliveryDepth = 0;
+    void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const EventPair& ps, bool selfIsA) {
+        if (deliveryDepth == deliveryBuffers.size()) deliveryBuffers.push_back(std::make_unique<DeliveryBuffers>());
+        DeliveryBuffers& buffers = *deliveryBuffers[deliveryDepth];
+        struct Depth {
+            size_t& d;
+            explicit Depth(size_t& depth) : d(depth) { ++d; }
+            ~Depth() { --d; }
+        } depth(deliveryDepth);
         Collision col;
+        col.contacts.swap(buffers.contacts);
+        col.contacts.clear();
         if (!trigger) {
             col.collider = other;
             col.rigidbody = other->rb_;
@@ -1460,12 +1552,26 @@ public:
                 AppendPoints(col.contacts, ps, selfIsA, ps.points.data(), ps.points.size());
             }
         }
-        std::vector<Ref<Component>> comps;
         physics::Notify<kCallbacks>(st, trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr, other, col,
-                                    comps);
+                                    buffers.receivers);
+        col.contacts.clear();
+        buffers.contacts.swap(col.contacts);
+    }
+    static HookBits HookOf(Stage st, bool trigger) {
+        switch (st) {
+            case Stage::Enter: return trigger ? kHookTriggerEnter : kHookCollisionEnter;
+            case Stage::Stay: return trigger ? kHookTriggerStay : kHookCollisionStay;
+            case Stage::Exit: return trigger ? kHookTriggerExit : kHookCollisionExit;
+        }
+        return 0;
     }
     void Dispatch(const std::vector<Event>& events) {
-        physics::DispatchEach(events, [](auto&&... args) { Deliver(args...); });
+        // most of a busy step's events are enters and exits no callback of either side would get
+        auto unheard = [](const Event& ev) {
+            const HookBits hook = HookOf(ev.stage, ev.pair.trigger);
+            return !Hears(hook, ev.pair.a.get()) && !Hears(hook, ev.pair.b.get());
+        };
+        physics::DispatchEach(events, [this](auto&&... args) { Deliver(args...); }, unheard);
     }
     void DispatchPending() {
         physics::DispatchPending(pending, [this](const std::vector<Event>& ev) { Dispatch(ev); });
@@ -1487,14 +1593,14 @@ void Rigidbody::BodyRelease::operator()(btRigidBody* b) const {
 Rigidbody::Rigidbody() = default;
 Rigidbody::Rigidbody(const Rigidbody& o)
     : Component(o),
+      useGravity_(o.useGravity_),
+      kinematic_(o.kinematic_),
+      ccd_(o.ccd_),
       mass_(o.mass_),
       drag_(o.drag_),
       angularDrag_(o.angularDrag_),
       sleepThreshold_(o.sleepThreshold_),
-      useGravity_(o.useGravity_),
-      kinematic_(o.kinematic_),
       constraints_(o.constraints_),
-      ccd_(o.ccd_),
       velocity_(o.velocity()),
       angularVelocity_(o.angularVelocity()) {}
 Rigidbody::~Rigidbody() { Physics3DWorld::Get().RemoveBody(this); }

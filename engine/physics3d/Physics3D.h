@@ -135,25 +135,27 @@ public:
 private:
     friend class Physics3DWorld;
     friend class Collider;
-    float mass_ = 1, drag_ = 0, angularDrag_ = 0.05f, sleepThreshold_ = 0.005f;
+    // What the step's passes over every body read and write comes first, side by side: a pile's
+    // bodies lie apart in memory, and each line of one is a wait.
     bool useGravity_ = true, kinematic_ = false;
-    int constraints_ = 0;
+    bool hasMove_ = false, hasRotate_ = false;
+    bool shapeDirty_ = true;
     CollisionDetectionMode ccd_ = CollisionDetectionMode::Discrete;
-    Vector3 velocity_, angularVelocity_;
-    Vector3 preStepVelocity_;
-    unsigned long long preStepAt_ = 0;  // the step that took it: one asleep as it began has none
+    Transform* tf_ = nullptr;  // its object's
     // Bodies live side by side in the world's store, which the step walks through.
     struct BodyRelease {
         void operator()(btRigidBody* b) const;
     };
     std::unique_ptr<btRigidBody, BodyRelease> body_;
     std::unique_ptr<btCompoundShape> shape_;
-    std::vector<Collider*> parts_;  // compound children, in order
-    Transform* tf_ = nullptr;  // its object's, kept for the step's passes over every body
-    bool shapeDirty_ = true;
-    Vector3 shapeScale_;  // its object's scale as its parts were made
     unsigned long long syncedVersion_ = ~0ull;
-    bool hasMove_ = false, hasRotate_ = false;
+    Vector3 preStepVelocity_;
+    unsigned long long preStepAt_ = 0;  // the step that took it: one asleep as it began has none
+    float mass_ = 1, drag_ = 0, angularDrag_ = 0.05f, sleepThreshold_ = 0.005f;
+    int constraints_ = 0;
+    Vector3 velocity_, angularVelocity_;
+    std::vector<Collider*> parts_;  // compound children, in order
+    Vector3 shapeScale_;  // its object's scale as its parts were made
     Vector3 moveTarget_;
     Quaternion rotateTarget_;
     Vector3 savedVelocity_, savedAngular_;  // kept over a dynamic body's move step

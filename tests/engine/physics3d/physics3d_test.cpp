@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics3d/Physics3D.h"
 #include "tests/support/Driver.h"
@@ -183,6 +184,75 @@ TEST_F(Physics3DTest, TriggersNeedABodyAndReportEnterExit) {
     k->transform()->SetPosition({5, 0, 0});
     Steps(2);
     EXPECT_EQ(rec->log, (std::vector<std::string>{"TE kin", "TX kin"}));
+}
+
+// Components that each override one contact callback: the runtime passes over the events no one
+// listens to, so each must still get its own, also on a body's object above its collider, and
+// also when it came in a callback of the same step.
+TEST_F(Physics3DTest, AComponentGetsTheOneContactCallbackItOverrides) {
+    static std::vector<std::string> heard;
+    heard.clear();
+    struct EnterOnly : Component {
+        void OnCollisionEnter(const Collision& c) override { heard.push_back(gameObject()->name() + " CE " + c.gameObject->name()); }
+    };
+    struct ExitOnly : Component {
+        void OnCollisionExit(const Collision& c) override { heard.push_back(gameObject()->name() + " CX " + c.gameObject->name()); }
+    };
+    struct TriggerExitOnly : Component {
+        void OnTriggerExit(Collider* o) override { heard.push_back(gameObject()->name() + " TX " + o->gameObject()->name()); }
+    };
+    // on its first enter, makes the other side listen to the exit
+    struct AddsAnExitListener : Component {
+        void OnCollisionEnter(const Collision& c) override {
+            if (!c.gameObject->GetComponent<ExitOnly>()) c.gameObject->AddComponent<ExitOnly>();
+        }
+    };
+    Floor()->AddComponent<AddsAnExitListener>();
+    auto* zone = GameObject::Create("zone");
+    zone->transform()->SetPosition({0, 2, 0});
+    auto* zc = zone->AddComponent<BoxCollider>();
+    zc->SetIsTrigger(true);
+    zc->SetSize({4, 1, 4});
+    zone->AddComponent<TriggerExitOnly>();
+    // the body's object listens for its child's collider
+    auto* body = GameObject::Create("body");
+    body->transform()->SetPosition({0, 4, 0});
+    body->AddComponent<Rigidbody>();
+    body->AddComponent<EnterOnly>();
+    auto* part = GameObject::Create("part");
+    part->transform()->SetParent(body->transform(), false);
+    part->AddComponent<SphereCollider>();
+    Steps(60);  // falls through the zone and lands
+    EXPECT_EQ(heard, (std::vector<std::string>{"zone TX part", "body CE Floor"}));
+    body->transform()->SetPosition({0, 6, 0});  // lifted off: the listener added at the landing hears it
+    Steps(1);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[2], "part CX Floor");
+}
+
+// A contact that breaks for one step and comes back is a new enter each time, with its colliders,
+// also in a world that started over after a reset of the runtime (whose ids start again).
+TEST_F(Physics3DTest, AContactBrokenForAStepEntersAgain) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Physics::gravity = {0, 0, 0};
+        Floor();
+        auto* g = GameObject::Create("ball");
+        g->transform()->SetPosition({0, 0.5f, 0});
+        auto* ball = g->AddComponent<SphereCollider>();
+        g->AddComponent<Rigidbody>();
+        auto* rec = g->AddComponent<Recorder>();
+        for (int i = 0; i < 3; ++i) {
+            Steps(1);
+            EXPECT_EQ(rec->log.size(), static_cast<size_t>(2 * i + 1));
+            EXPECT_TRUE(ball->IsTouching(GameObject::Find("Floor")->GetComponent<Collider>()));
+            g->transform()->SetPosition({0, 3, 0});
+            Steps(1);
+            g->transform()->SetPosition({0, 0.5f, 0});
+        }
+        EXPECT_EQ(rec->log, (std::vector<std::string>{"CE Floor", "CX Floor", "CE Floor", "CX Floor", "CE Floor", "CX Floor"}));
+        Runtime::Reset(1);
+    }
 }
 
 TEST_F(Physics3DTest, RaysSkipColliderTheyStartInAndFilterLayers) {

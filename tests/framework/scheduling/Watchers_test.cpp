@@ -264,7 +264,8 @@ TEST_F(WatchersTest, SceneWorkEndsWithItsSceneWhilePersistentWorkGoesOn) {
     LWatcher::Schedule([&] { ++local; }, 0.5f);
     LWatcher::RunMeEveryNFrames([&] { ++localRepeat; }, 1, false);
     OrvexWatcher::Schedule([&] { ++persistent; }, 0.5f);
-    auto oldScene = LWatcher::instance;
+    // by id: the new one may well take the old one's freed memory
+    const int oldScene = LWatcher::instance->GetInstanceID();
     auto oldHandle = LWatcher::ScheduleFrames([] {}, 1000);
     engine::SceneManager::LoadScene("WatchersB");
     driver.Step(1);
@@ -277,7 +278,7 @@ TEST_F(WatchersTest, SceneWorkEndsWithItsSceneWhilePersistentWorkGoesOn) {
     LWatcher::StopLocalCoroutine(oldHandle);  // a handle of the earlier scene stops nothing
     LWatcher::StopLocalCoroutine(nullptr);
     EXPECT_TRUE(LWatcher::instance);
-    EXPECT_NE(LWatcher::instance.get(), oldScene.Raw());
+    EXPECT_NE(LWatcher::instance->GetInstanceID(), oldScene);
     EXPECT_EQ(LWatcher::instance->gameObject()->name(), "LWatcher");
     EXPECT_EQ(OrvexWatcher::instance->gameObject()->name(), "OrvexWatcher");
 }
