@@ -105,8 +105,7 @@ public:
     bool overlapPairs = false;     // the last gather found pairs in the overlap pass
     std::vector<Event> pending;
     std::vector<std::vector<Event>*> delivering;  // batches being dispatched, innermost last
-    std::vector<std::unique_ptr<Scratch>> scratch;
-    size_t depth = 0;
+    physics::NestedScratch<Scratch> scratch;
     bool installed = false;
 
     Physics2DWorld() { Listen(); }
@@ -747,14 +746,8 @@ public:
     // Sends one side of a pair to its collider's object and, when different, its body's object.
     void Deliver(Stage st, bool trigger, Collider2D* self, Collider2D* other, const PairState& ps, bool selfIsA) {
         if (st == Stage::Stay && !HearsStay(trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr)) return;
-        if (depth == scratch.size()) scratch.push_back(std::make_unique<Scratch>());
-        Scratch& sc = *scratch[depth];
-        struct Nest {
-            size_t& d;
-            explicit Nest(size_t& v) : d(v) { ++d; }
-            ~Nest() { --d; }
-        } nest(depth);
-        Collision2D& col = sc.col;
+        const physics::NestedScratch<Scratch>::Level sc(scratch);
+        Collision2D& col = sc->col;
         if (!trigger) {
             col.collider = other;
             col.otherCollider = self;
@@ -767,7 +760,7 @@ public:
             if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA);
         }
         physics::Notify<kCallbacks>(st, trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr, other, col,
-                                    sc.comps);
+                                    sc->comps);
     }
 
     void Dispatch(const std::vector<Event>& events) {

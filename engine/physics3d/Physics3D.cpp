@@ -1522,40 +1522,26 @@ public:
         return c->rb_ && c->rb_->body_ && c->rb_->preStepAt_ == Get().steps ? c->rb_->preStepVelocity_ : Vector3{};
     }
 
-    // What a delivery builds, kept for the next one; a callback's own step or flush delivers
-    // inside another delivery, with buffers of its own.
-    struct DeliveryBuffers {
-        std::vector<ContactPoint> contacts;
+    // what one delivery builds, kept for the next
+    struct Scratch {
+        Collision col;
         std::vector<Ref<Component>> receivers;
     };
-    std::vector<std::unique_ptr<DeliveryBuffers>> deliveryBuffers;
-    size_t deliveryDepth = 0;
+    physics::NestedScratch<Scratch> scratch;
     void Deliver(Stage st, bool trigger, Collider* self, Collider* other, const EventPair& ps, bool selfIsA) {
-        if (deliveryDepth == deliveryBuffers.size()) deliveryBuffers.push_back(std::make_unique<DeliveryBuffers>());
-        DeliveryBuffers& buffers = *deliveryBuffers[deliveryDepth];
-        struct Depth {
-            size_t& d;
-            explicit Depth(size_t& depth) : d(depth) { ++d; }
-            ~Depth() { --d; }
-        } depth(deliveryDepth);
-        Collision col;
-        col.contacts.swap(buffers.contacts);
-        col.contacts.clear();
+        const physics::NestedScratch<Scratch>::Level sc(scratch);
+        Collision& col = sc->col;
         if (!trigger) {
             col.collider = other;
             col.rigidbody = other->rb_;
             col.gameObject = other->gameObject();
             col.transform = other->transform();
             col.relativeVelocity = Vel(other) - Vel(self);
-            if (st != Stage::Exit) {
-                col.contacts.reserve(ps.points.size());
-                AppendPoints(col.contacts, ps, selfIsA, ps.points.data(), ps.points.size());
-            }
+            col.contacts.clear();
+            if (st != Stage::Exit) AppendPoints(col.contacts, ps, selfIsA, ps.points.data(), ps.points.size());
         }
         physics::Notify<kCallbacks>(st, trigger, self->gameObject(), self->rb_ ? self->rb_->gameObject() : nullptr, other, col,
-                                    buffers.receivers);
-        col.contacts.clear();
-        buffers.contacts.swap(col.contacts);
+                                    sc->receivers);
     }
     static HookBits HookOf(Stage st, bool trigger) {
         switch (st) {

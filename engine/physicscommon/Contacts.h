@@ -4,6 +4,7 @@
 // colliders), `trigger`, and `key` (unique to the pair, ordered).
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,33 @@ void DispatchPending(std::vector<ContactEvent<Pair>>& pending, Dispatch&& dispat
     ev.clear();
     if (pending.empty()) pending.swap(ev);
 }
+
+// What a delivery builds, kept for the next one at the same depth: a callback may cause another
+// delivery inside its own (a step or a flush of its own), which takes a level of its own.
+template <typename T>
+class NestedScratch {
+public:
+    // One level, held while it lives.
+    class Level {
+    public:
+        explicit Level(NestedScratch& s) : s_(s) {
+            if (s.depth_ == s.levels_.size()) s.levels_.push_back(std::make_unique<T>());
+            item_ = s.levels_[s.depth_++].get();
+        }
+        ~Level() { --s_.depth_; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+        T* operator->() const { return item_; }
+
+    private:
+        NestedScratch& s_;
+        T* item_;
+    };
+
+private:
+    std::vector<std::unique_ptr<T>> levels_;
+    size_t depth_ = 0;
+};
 
 // The enter, stay and exit callbacks of one kind (trigger or collision).
 template <typename Arg>
