@@ -1465,8 +1465,9 @@ public:
         }
     }
 
-    // Whether a component of the receivers has its own stay callback: most contacts stay for
-    // many steps, and most objects have none, so the stay event is then not queued at all.
+    // Whether a component of the receivers (the collider's object and its body's) has its own
+    // `hook` callback. Most contacts stay for many steps and most objects have no stay callback,
+    // so a stay no one hears is not even queued; an enter or exit no one hears is passed over.
     static bool Hears(HookBits hook, const Collider* c) {
         if (!c) return false;
         HookBits hooks = c->gameObject()->hooks();
